@@ -1,0 +1,29 @@
+# The front door. Each goal first installs what is missing.
+JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && echo 8 || echo $$n)
+PAGE ?=
+
+.PHONY: setup build test run format format-check clean
+
+setup:
+	@bash tools/setup.sh
+
+build: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+test: setup
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+run: build
+	./build/release/examples/gallery/gallery $(if $(PAGE),--page $(PAGE))
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+clean:
+	rm -rf build

@@ -1,0 +1,6 @@
+file(READ ${IN} hex HEX)
+string(LENGTH "${hex}" hex_length)
+math(EXPR size "${hex_length} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+file(WRITE ${OUT} "#include <cstddef>\n#include <cstdint>\nnamespace vk_recursos {\nextern const uint8_t vk_embebido_${IDENT}[];\nextern const size_t vk_embebido_${IDENT}_tamanyo;\nalignas(8) const uint8_t vk_embebido_${IDENT}[] = {\n${bytes}\n};\nconst size_t vk_embebido_${IDENT}_tamanyo = ${size};\n}\n")

@@ -1,0 +1,12 @@
+// Conversions between ANSI (UTF-8) and wide (UTF-16) texts.
+#pragma once
+
+#include "vk_types.h"
+
+/// A new wide copy of an ANSI text (null for null). Bytes that are not valid
+/// UTF-8 survive the way to wide and back.
+WCHAR* glifora2_ANSI_a_UNICODE(const char* texto);
+/// A new ANSI copy of a wide text (null for null).
+char* glifora2_UNICODE_a_ANSI(const WCHAR* texto);
+void glifora2_destruye_UNICODE(WCHAR** texto);
+void glifora2_destruye_ANSI(char** texto);

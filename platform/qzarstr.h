@@ -1,0 +1,26 @@
+// Owned texts, copies, comparisons and formatting.
+#pragma once
+
+#include "vk_types.h"
+
+/// A new wide copy of `texto` (null for null), freed with widestr_nousar_destruye.
+WCHAR* widestr_nousar_copia(const WCHAR* texto, const char* modulo, int linea);
+/// Frees `*texto` and clears it; tolerates null.
+void widestr_nousar_destruye(WCHAR** texto, const char* modulo, int linea);
+/// True for a text that is neither null nor empty.
+qzbool widestr_nousar_hay_texto(const WCHAR* texto);
+/// Length in code units; 0 for null.
+size_t widestr_longitud(const WCHAR* texto);
+/// 1 when both texts are equal (two nulls are equal).
+qzbool widestr_iguales(const WCHAR* a, const WCHAR* b);
+
+/// A new ANSI copy (null for null), freed with qzarstr_destruye.
+char* cad_copia_cadena(const char* texto);
+void qzarstr_destruye(char** texto);
+
+/// printf-style formatting into a new wide text, which the caller frees with
+/// widestr_nousar_destruye. In the format `%s` takes a wide text, `%hs` an
+/// ANSI one, and `%lu` a 32-bit unsigned value. Numbers use a point.
+WCHAR* copiaforu_nousar_formatea(const WCHAR* formato, ...);
+/// The same in ANSI, freed with qzarstr_destruye. `%s` takes an ANSI text.
+char* nousar_formatea(const char* formato, ...);

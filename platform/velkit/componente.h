@@ -1,0 +1,105 @@
+// Components: the common face of every control and panel of the toolkit.
+#pragma once
+
+#include "../vk_types.h"
+
+// Enabled, shown, ticked. Visible and enabled are each component's own flags,
+// inherited downwards without overwriting a child's.
+void comp_setActivo(Componente_t* comp, qzbool activo);
+qzbool comp_estaActivo(Componente_t* comp);
+/// Hides or shows and keeps the space.
+void comp_setVisible(Componente_t* comp, qzbool visible);
+/// Hides or shows and gives the space up (an emptied table row closes).
+void comp_set_visible_and_resize(Componente_t* comp, qzbool visible);
+/// The component's own flag, whatever its ancestors.
+qzbool comp_esVisibleCompSinMirarPadres(Componente_t* comp);
+qzbool comp_estaMarcado(Componente_t* comp);
+/// Raises 17 or 18 when the state changes, never the action.
+void comp_setMarcado(Componente_t* comp, qzbool marcado);
+
+// Texts. Texts handed in are copied.
+void comp_setTexto(Componente_t* comp, const char* texto);
+void comp_setTexto_u(Componente_t* comp, const WCHAR* texto);
+/// The shown text, lent until the next change.
+const WCHAR* comp_getTexto_u(Componente_t* comp);
+void comp_setToolTip_u(Componente_t* comp, const WCHAR* texto);
+const WCHAR* comp_getToolTip_u(Componente_t* comp);
+void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto);
+
+// Tree. Children count in order of addition, hidden ones included.
+uint32_t comp_getNumHijos(Componente_t* comp);
+Componente_t* comp_getHijo(Componente_t* comp, uint32_t indice);
+Componente_t* comp_getPadre(Componente_t* comp);
+/// The name given at creation (copied).
+const char* comp_getNombre(Componente_t* comp);
+/// 1 when the component was created with exactly this name pointer.
+qzbool comp_idUnico_igual(Componente_t* comp, const char* id);
+
+// Looks and size.
+void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
+/// The smallest size the layout may give it, in pixels.
+void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto);
+/// The size it has now, in pixels.
+void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto);
+void comp_setFoco(Componente_t* comp);
+/// Presses the component as a click would; nothing while disabled.
+void comp_provocaClickSimulado(Componente_t* comp);
+
+/// Ties `dato` to the component under a type tag; when the component dies,
+/// `destructor(&dato)` runs. Any number of data, tags may repeat.
+void comp_destruyeDato(Componente_t* comp, const char* tipo, void* dato, vk_func_destruye_t destructor);
+/// The first datum tied under `tipo`, or null.
+void* comp_getDato(Componente_t* comp, const char* tipo);
+/// Destroys the component, its subtree and its tied data, and clears the
+/// pointer. Inside one of its own handlers it is detached now and destroyed
+/// when the dispatch returns.
+void comp_destruye(Componente_t** comp);
+
+// Receivers run in order of addition; the component owns them.
+void comp_anadeReceptorAccion(Componente_t* comp, ReceptorAccion_t* receptor);
+void comp_anadeReceptorComp(Componente_t* comp, ReceptorComp_t* receptor);
+void comp_anadeReceptorSeleccion(Componente_t* comp, ReceptorItemSel_t* receptor);
+/// A check that may keep the dialog open on OK; the component owns the block.
+void comp_setFuncionSePuedeFinalizar(Componente_t* comp, vk_func_se_puede_finalizar_t funcion,
+                                     bloque_parametros_t* bloque);
+/// 0 exempts the subtree from validation on OK; invalid values there are not
+/// written.
+void comp_set_analizable_al_finalizar(Componente_t* comp, qzbool analizable);
+
+// Re-layout. One process-wide switch (no nesting) and a "wanted" flag.
+void comp_bloquea_redisponer(qzbool bloquear);
+qzbool comp_hay_que_redisponer_tras_desbloquear();
+/// Re-lays out the dialog holding the component (remembered while blocked).
+void comp_redisponeDialogoComponente(Componente_t* comp, uint32_t reservado);
+/// Number of whole-dialog re-layouts done so far (tests and benchmarks).
+uint64_t comp_num_redisposiciones();
+
+// Accepting a subtree while the dialog runs. Never reaches an ancestor and
+// never raises 20.
+void comp_aceptaDatosComponente(Componente_t* comp);
+void comp_aceptaDatosComponenteSinValidar(Componente_t* comp);
+void comp_AceptaDatosComponenteHijosSinValidar(Componente_t* comp);
+/// Validates the descendants; when all pass, writes them and answers 1.
+qzbool comp_seAceptaDatosComponente(Componente_t* comp);
+qzbool comp_seAceptaDatosComponenteParaCerrar(Componente_t* comp);
+
+/// Tells `comp` that data changed in `origen`: raises 20 on it and every
+/// ancestor, once.
+void comp_seHaProducidoCambio(Componente_t* comp, Componente_t* origen);
+void velkit_procesa_cambio_datos(Componente_t* comp);
+
+/// 1 when an editing control that is not hidden lies within the subtree.
+qzbool velkit_tiene_componente_edicion_visible_en_pantalla(Componente_t* comp);
+
+/// Working copies tied to a panel: `*dato` is copied; accepting writes the
+/// copy back into `*dato` (destroying the old value) before the panel's
+/// accept receivers run.
+using vk_func_crea_vacio_t = void* (*)();
+using vk_func_copia_dato_t = void* (*)(const void* dato);
+using vk_func_destruye_dato_t = void (*)(void** dato);
+using vk_func_compara_dato_t = qzbool (*)(const void* dato1, const void* dato2);
+DatoAsociado_t* nousar_CreaDatoAsociado(Panel_t* panel, void** dato, vk_func_crea_vacio_t crea_vacio,
+                                        vk_func_copia_dato_t copia, vk_func_destruye_dato_t destruye,
+                                        vk_func_compara_dato_t iguales);
+/// The working copy itself, at a stable address.
+void* datoasociado_getDato(DatoAsociado_t* dato);

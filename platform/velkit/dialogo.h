@@ -1,0 +1,27 @@
+// Dialogs and message boxes.
+#pragma once
+
+#include "../vk_types.h"
+
+/// Runs a modal OK/Cancel dialog around `panel`, which it owns from then on.
+/// Gives 1 when accepted, after every bound control wrote its variable and
+/// the accept receivers ran; the panel is destroyed before it returns.
+uint32_t dlgokcan_lanza_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                          qzbool redimensionable, uint32_t reservado);
+uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
+                        qzbool redimensionable, uint32_t reservado);
+/// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
+void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
+/// 0: Escape no longer cancels the dialog.
+void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
+Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);
+Panel_t* dialogo_getPanel(Dialogo_t* dialogo);
+
+// Message boxes, modal over `padre` (which may be null).
+void dlgavis_informacion_u(Dialogo_t* padre, const WCHAR* texto);
+void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto);
+void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto);
+/// 1 for Yes.
+uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto);
+/// 1 for Yes; No is the default answer.
+uint32_t dlgavis_preguntar_no_por_defecto_u(Dialogo_t* padre, const WCHAR* texto);

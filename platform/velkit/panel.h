@@ -1,0 +1,98 @@
+// Panels and their layouts.
+#pragma once
+
+#include "../vk_types.h"
+
+/// Toolkit alignment codes, one per axis.
+namespace vk_alinea {
+inline constexpr uint32_t izquierda = 0;
+inline constexpr uint32_t derecha = 1;
+inline constexpr uint32_t arriba = 2;
+inline constexpr uint32_t abajo = 3;
+inline constexpr uint32_t centro_vertical = 4;
+inline constexpr uint32_t centro_horizontal = 5;
+inline constexpr uint32_t expandido_vertical = 6;
+inline constexpr uint32_t expandido_horizontal = 7;
+} // namespace vk_alinea
+
+/// Areas of a border layout.
+namespace vk_borde {
+inline constexpr uint32_t centro = 0;
+inline constexpr uint32_t norte = 1;
+inline constexpr uint32_t sur = 2;
+inline constexpr uint32_t este = 3;
+inline constexpr uint32_t oeste = 4;
+} // namespace vk_borde
+
+// Creation. The name is copied and never shown; the pointer is kept too.
+Panel_t* panel_crea(const char* nombre);
+Panel_t* panel_creaConDisposicion(const char* nombre, Disposicion_t* disposicion);
+Panel_t* panel_crea_vacio();
+Componente_t* panel_getComp(Panel_t* panel);
+/// The panel of a component, or null when it is no panel.
+Panel_t* panel_getPanel(Componente_t* comp);
+
+// Layouts; the panel that receives one owns it. A plain panel stacks its
+// children vertically.
+Disposicion_t* dispcaja_creaCajaVertical();
+Disposicion_t* dispcaja_creaCajaHorizontal();
+Disposicion_t* dispcaja_creaGrid(uint32_t filas, uint32_t columnas);
+Disposicion_t* dispcaja_creaGridColumnasIguales(uint32_t filas, uint32_t columnas);
+Disposicion_t* dispborde_creaDisposicionEnBordes();
+Disposicion_t* dispcapa_creaDisposicionEnCapas();
+Disposicion_t* dispporc_creaCajaVertical();
+Disposicion_t* dispporc_creaCajaHorizontal();
+
+// Children, appended in display order; the panel owns what it gets.
+void panel_anade(Panel_t* panel, Componente_t* comp);
+void panel_anadePanel(Panel_t* panel, Panel_t* hijo);
+void panel_setEnGrid(Panel_t* panel, uint32_t fila, uint32_t columna, Panel_t* hijo);
+void panel_anadeEnGrid(Panel_t* panel, uint32_t fila, uint32_t columna, Componente_t* comp);
+void panel_setEnBorde(Panel_t* panel, Panel_t* hijo, uint32_t area);
+void panel_anadeEnBorde(Panel_t* panel, Componente_t* comp, uint32_t area);
+/// A child of a proportional box with its share of the length.
+void panel_setEnProp(Panel_t* panel, Panel_t* hijo, double proporcion);
+/// Adds the movable divider of a proportional box (kind 0 or 3).
+void panel_anadePanelMovilEx(Panel_t* panel, uint32_t tipo, uint32_t minimo1, uint32_t minimo2, uint32_t reservado);
+/// The divider position is saved and restored by the panel's name.
+void panel_setGrabablePanelMovil(Panel_t* panel);
+/// Share of the first child in a proportional box.
+double panel_getPorcentajePanelMovil(Panel_t* panel);
+void panel_cambiaPorcentajePanelMovil(Panel_t* panel, double proporcion);
+
+/// Shows one layer, numbered from 0 as added; out of range shows none.
+void dispcapa_muestraCapa(Panel_t* panel, uint32_t capa);
+uint32_t dispcapa_numeroDeCapas(Panel_t* panel);
+
+// Alignment of the contents, once per axis. "Stuck" packs the children
+// together and leaves spare room outside them.
+void panel_alinear(Panel_t* panel, uint32_t codigo);
+void panel_alinearPegado(Panel_t* panel, uint32_t codigo);
+
+// Spacing, in pixels.
+void panel_setMargen(Panel_t* panel, uint16_t izquierda, uint16_t derecha);
+void panel_setMargenVertical(Panel_t* panel, uint16_t arriba, uint16_t abajo);
+void panel_setMarco(Panel_t* panel, uint16_t marco);
+void panel_set_margen_entre_celdas(Panel_t* panel, uint16_t margen);
+void panel_setSeparacionFila(Panel_t* panel, uint32_t fila, uint16_t antes, uint16_t despues);
+void panel_setSeparacionColumna(Panel_t* panel, uint32_t columna, uint16_t antes, uint16_t despues);
+/// The column keeps its natural width.
+void panel_setColumnaDeTamanoFijo(Panel_t* panel, uint32_t columna);
+/// Fixed width and height; VK_NINGUNO leaves one free.
+void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto);
+
+/// 1 when something inside can grow.
+qzbool panel_esRedimensionable(Panel_t* panel);
+void panel_setVisible(Panel_t* panel, qzbool visible);
+void panel_set_visible_and_resize(Panel_t* panel, qzbool visible);
+void panel_setActivo(Panel_t* panel, qzbool activo);
+/// 1 once the panel's dialog has opened.
+qzbool panel_esta_creado(Panel_t* panel);
+Dialogo_t* panel_getDialogoPadre(Panel_t* panel);
+
+// Dynamic panels, whose content is replaced at run time.
+Panel_t* panel_crea_dinamico(const char* nombre);
+/// The old content is closed and destroyed; the new one belongs to the panel.
+void panel_cambia_panel_dinamico(Panel_t* dinamico, Panel_t* nuevo);
+/// The same, after accepting the old content's data.
+void panel_cambia_panel_dinamico_aceptando_datos(Panel_t* dinamico, Panel_t* nuevo);

@@ -1,0 +1,60 @@
+// Preconditions. Each source file names its module once:
+//
+//     VK_MODULO("pnpanel (VORMIKA.DLL)");
+//
+// and the macros report with that text and the source line, then leave the
+// function, because the internal-error handler may return.
+#pragma once
+
+#include "platform/qzassert.h"
+
+#define VK_MODULO(texto)                                                                                               \
+    namespace {                                                                                                        \
+    [[maybe_unused]] constexpr const char* vk_modulo = texto;                                                          \
+    }
+
+/// Reports "(x) != NULL" and returns (with `retorno`, in the _OR forms).
+#define REQUIRE_NOT_NULL(x)                                                                                            \
+    do {                                                                                                               \
+        if ((x) == nullptr) {                                                                                          \
+            error_interno("(" #x ") != NULL", vk_modulo, __LINE__, 0);                                                 \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (0)
+
+#define REQUIRE_NOT_NULL_OR(x, retorno)                                                                                \
+    do {                                                                                                               \
+        if ((x) == nullptr) {                                                                                          \
+            error_interno("(" #x ") != NULL", vk_modulo, __LINE__, 0);                                                 \
+            return retorno;                                                                                            \
+        }                                                                                                              \
+    } while (0)
+
+/// Reports the condition's text and returns.
+#define REQUIRE(condicion)                                                                                             \
+    do {                                                                                                               \
+        if (!(condicion)) {                                                                                            \
+            error_interno(#condicion, vk_modulo, __LINE__, 0);                                                         \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (0)
+
+#define REQUIRE_OR(condicion, retorno)                                                                                 \
+    do {                                                                                                               \
+        if (!(condicion)) {                                                                                            \
+            error_interno(#condicion, vk_modulo, __LINE__, 0);                                                         \
+            return retorno;                                                                                            \
+        }                                                                                                              \
+    } while (0)
+
+/// Reports a broken precondition with a text of its own and returns.
+#define REQUIRE_TEXT_OR(condicion, texto, retorno)                                                                     \
+    do {                                                                                                               \
+        if (!(condicion)) {                                                                                            \
+            error_interno(texto, vk_modulo, __LINE__, 0);                                                              \
+            return retorno;                                                                                            \
+        }                                                                                                              \
+    } while (0)
+
+/// Reports an enumeration value that no case handles (does not return).
+#define REPORT_UNHANDLED() error_interno_default_error(0, 0, vk_modulo, __LINE__, 0)

@@ -1,0 +1,71 @@
+#include "tests/driver/fixture.h"
+
+#include "platform/qzarmem.h"
+#include "platform/qzassert.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace vktest {
+
+std::vector<InternalError>& recorded_internal_errors()
+{
+    static std::vector<InternalError> errores;
+    return errores;
+}
+
+namespace {
+
+void record_error(const char* expresion, const char* modulo, int linea)
+{
+    recorded_internal_errors().push_back({expresion != nullptr ? expresion : "", modulo != nullptr ? modulo : "", linea});
+}
+
+std::filesystem::path make_temp_dir()
+{
+    std::random_device azar;
+    auto dir = std::filesystem::temp_directory_path() / ("vormika-test-" + std::to_string(azar()));
+    std::filesystem::create_directories(dir / "config");
+    std::filesystem::create_directories(dir / "tmp");
+    return dir;
+}
+
+} // namespace
+
+void Fixture::SetUp()
+{
+    recorded_internal_errors().clear();
+    error_interno_set_manejador(&record_error);
+    temp_dir_ = make_temp_dir();
+    setenv("XDG_CONFIG_HOME", (temp_dir_ / "config").c_str(), 1);
+    setenv("TMPDIR", (temp_dir_ / "tmp").c_str(), 1);
+    bloques_al_empezar_ = qzarspy_bloques_vivos();
+}
+
+void Fixture::TearDown()
+{
+    for (const auto& e : recorded_internal_errors())
+        ADD_FAILURE() << "unexpected internal error: " << e.expresion << " (" << e.modulo << ", line " << e.linea
+                      << ")";
+    recorded_internal_errors().clear();
+    EXPECT_EQ(qzarspy_bloques_vivos(), bloques_al_empezar_) << "tracked memory not returned";
+    std::error_code ignorado;
+    std::filesystem::remove_all(temp_dir_, ignorado);
+}
+
+std::vector<InternalError> Fixture::take_internal_errors()
+{
+    auto errores = std::move(recorded_internal_errors());
+    recorded_internal_errors().clear();
+    return errores;
+}
+
+void Fixture::expect_internal_error(const std::string& texto)
+{
+    const auto errores = take_internal_errors();
+    ASSERT_EQ(errores.size(), 1u) << "expected one internal error containing \"" << texto << "\"";
+    EXPECT_NE(errores[0].expresion.find(texto), std::string::npos)
+        << "internal error \"" << errores[0].expresion << "\" does not contain \"" << texto << "\"";
+}
+
+} // namespace vktest
