@@ -91,9 +91,12 @@ void velkit_procesa_cambio_datos(Componente_t* comp);
 /// 1 when an editing control that is not hidden lies within the subtree.
 qzbool velkit_tiene_componente_edicion_visible_en_pantalla(Componente_t* comp);
 
-/// Working copies tied to a panel: `*dato` is copied; accepting writes the
-/// copy back into `*dato` (destroying the old value) before the panel's
-/// accept receivers run.
+/// Ties to the panel a working copy of `*dato` (an empty datum from
+/// `crea_vacio` when `*dato` is null) and returns the copy itself, at a stable
+/// address, for controls to edit. Each accept of the panel writes a fresh copy
+/// of it into `*dato` (destroying the old value; skipped when `iguales` says
+/// nothing changed) before the panel's accept receivers run. The copy dies
+/// with the panel.
 using vk_func_crea_vacio_t = void* (*)();
 using vk_func_copia_dato_t = void* (*)(const void* dato);
 using vk_func_destruye_dato_t = void (*)(void** dato);
@@ -101,5 +104,3 @@ using vk_func_compara_dato_t = qzbool (*)(const void* dato1, const void* dato2);
 DatoAsociado_t* nousar_CreaDatoAsociado(Panel_t* panel, void** dato, vk_func_crea_vacio_t crea_vacio,
                                         vk_func_copia_dato_t copia, vk_func_destruye_dato_t destruye,
                                         vk_func_compara_dato_t iguales);
-/// The working copy itself, at a stable address.
-void* datoasociado_getDato(DatoAsociado_t* dato);

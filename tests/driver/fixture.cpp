@@ -1,5 +1,7 @@
 #include "tests/driver/fixture.h"
 
+#include "tests/driver/user.h"
+
 #include "platform/qzarmem.h"
 #include "platform/qzassert.h"
 
@@ -23,8 +25,11 @@ void record_error(const char* expresion, const char* modulo, int linea)
 
 std::filesystem::path make_temp_dir()
 {
+    // Each test points TMPDIR into its own directory; the parent is the one
+    // the process started with.
+    static const std::filesystem::path padre = std::filesystem::temp_directory_path();
     std::random_device azar;
-    auto dir = std::filesystem::temp_directory_path() / ("vormika-test-" + std::to_string(azar()));
+    auto dir = padre / ("vormika-test-" + std::to_string(azar()));
     std::filesystem::create_directories(dir / "config");
     std::filesystem::create_directories(dir / "tmp");
     return dir;
@@ -44,6 +49,7 @@ void Fixture::SetUp()
 
 void Fixture::TearDown()
 {
+    check_no_pending_dialogs("end of test");
     for (const auto& e : recorded_internal_errors())
         ADD_FAILURE() << "unexpected internal error: " << e.expresion << " (" << e.modulo << ", line " << e.linea
                       << ")";

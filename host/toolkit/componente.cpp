@@ -1,0 +1,474 @@
+// Components: tree, flags, texts, tied data and destruction.
+#include "host/toolkit/componente_qt.h"
+
+#include "host/toolkit/dialogo_qt.h"
+#include "host/toolkit/disposicion_qt.h"
+
+#include "platform/qzarmem.h"
+#include "platform/qzassert.h"
+#include "platform/qzarstr.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* modulo = "velkit componentes";
+constexpr const char* propiedad_componente = "vk_componente";
+
+// Components destroyed from inside a dispatch wait here until it returns.
+std::vector<Componente_t*>& pendientes()
+{
+    static std::vector<Componente_t*> lista;
+    return lista;
+}
+
+QString a_qstring(const WCHAR* texto)
+{
+    return texto != nullptr ? QString::fromUtf16(texto) : QString();
+}
+
+void libera_arbol(Componente_t* comp);
+
+} // namespace
+
+Receptor_t::~Receptor_t()
+{
+    qzarspy_bloque_destruye(&bloque);
+}
+
+Componente_t::Componente_t(const char* nombre_componente, QWidget* w)
+    : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente), widget(w)
+{
+    if (w != nullptr) {
+        w->setProperty(propiedad_componente, QVariant::fromValue(static_cast<void*>(this)));
+        w->setObjectName(QString::fromStdString(nombre));
+    }
+}
+
+Componente_t::~Componente_t()
+{
+    for (auto& f : finalizar)
+        qzarspy_bloque_destruye(&f.bloque);
+    delete widget.data();
+}
+
+void Componente_t::set_texto(const QString& texto)
+{
+    if (widget != nullptr)
+        widget->setWindowTitle(texto);
+}
+
+QString Componente_t::texto() const
+{
+    return QString::fromStdU16String(texto_u16);
+}
+
+Componente_t* vk_comp_de_widget(const QWidget* w)
+{
+    for (; w != nullptr; w = w->parentWidget()) {
+        const QVariant v = w->property(propiedad_componente);
+        if (v.isValid())
+            return static_cast<Componente_t*>(v.value<void*>());
+    }
+    return nullptr;
+}
+
+Componente_t* vk_comp(Panel_t* panel)
+{
+    return panel;
+}
+
+void vk_aplica_visible(Componente_t* comp)
+{
+    QWidget* w = comp->widget;
+    if (w == nullptr || w->parentWidget() == nullptr)
+        return;
+    w->setVisible(comp->visible_propio && !comp->desconectado);
+}
+
+void vk_adopta(Componente_t* padre, Componente_t* hijo)
+{
+    if (padre == nullptr || hijo == nullptr)
+        return;
+    if (hijo->padre != nullptr)
+        vk_desprende(hijo);
+    hijo->padre = padre;
+    padre->hijos.push_back(hijo);
+    padre->hijo_anadido(hijo);
+    vk_aplica_visible(hijo);
+}
+
+void vk_desprende(Componente_t* hijo)
+{
+    Componente_t* padre = hijo->padre;
+    if (padre == nullptr)
+        return;
+    auto& h = padre->hijos;
+    h.erase(std::remove(h.begin(), h.end(), hijo), h.end());
+    if (padre->disposicion != nullptr)
+        padre->disposicion->quita(hijo);
+    if (hijo->widget != nullptr) {
+        hijo->widget->hide();
+        hijo->widget->setParent(nullptr);
+    }
+    hijo->padre = nullptr;
+}
+
+bool vk_visible_efectivo(const Componente_t* comp)
+{
+    for (; comp != nullptr; comp = comp->padre)
+        if (!comp->visible_propio || comp->desconectado)
+            return false;
+    return true;
+}
+
+void vk_recorre(Componente_t* comp, const std::function<void(Componente_t*)>& f, bool hijos_primero)
+{
+    if (comp == nullptr)
+        return;
+    if (!hijos_primero)
+        f(comp);
+    // Handlers may change the tree; walk a copy.
+    const std::vector<Componente_t*> hijos = comp->hijos;
+    for (Componente_t* h : hijos)
+        vk_recorre(h, f, hijos_primero);
+    if (hijos_primero)
+        f(comp);
+}
+
+// Flags.
+
+void comp_setActivo(Componente_t* comp, qzbool activo)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    const bool antes = vk_dialogo_de(comp) != nullptr && comp->widget != nullptr && comp->widget->isEnabled();
+    comp->activo_propio = activo == CIERTO;
+    if (comp->widget != nullptr)
+        comp->widget->setEnabled(comp->activo_propio);
+    // An ancestor enabled: 15 through its subtree.
+    if (comp->activo_propio && !antes && vk_dialogo_de(comp) != nullptr)
+        vk_lanza_en_arbol(comp, vk_evento::activado, false, false);
+}
+
+qzbool comp_estaActivo(Componente_t* comp)
+{
+    return comp != nullptr && comp->activo_propio ? CIERTO : FALSO;
+}
+
+namespace {
+
+void cambia_visible(Componente_t* comp, qzbool visible, bool conserva)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    const bool nuevo = visible == CIERTO;
+    const bool cambia = nuevo != comp->visible_propio;
+    comp->visible_propio = nuevo;
+    comp->conserva_espacio = conserva;
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+    vk_aplica_visible(comp);
+    if (cambia && vk_dialogo_de(comp) != nullptr && vk_visible_efectivo(comp->padre))
+        vk_lanza_en_arbol(comp, nuevo ? vk_evento::mostrado : vk_evento::ocultado, false, true);
+}
+
+} // namespace
+
+void comp_setVisible(Componente_t* comp, qzbool visible)
+{
+    cambia_visible(comp, visible, true);
+}
+
+void comp_set_visible_and_resize(Componente_t* comp, qzbool visible)
+{
+    cambia_visible(comp, visible, false);
+    if (comp != nullptr)
+        vk_pide_redisposicion(comp);
+}
+
+qzbool comp_esVisibleCompSinMirarPadres(Componente_t* comp)
+{
+    return comp != nullptr && comp->visible_propio ? CIERTO : FALSO;
+}
+
+qzbool comp_estaMarcado(Componente_t* comp)
+{
+    return comp != nullptr && comp->marcado() ? CIERTO : FALSO;
+}
+
+void comp_setMarcado(Componente_t* comp, qzbool marcado)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    const bool nuevo = marcado == CIERTO;
+    if (comp->marcado() == nuevo)
+        return;
+    comp->set_marcado(nuevo);
+    vk_lanza(comp, TipoReceptor::comp, nuevo ? vk_evento::marcado : vk_evento::desmarcado);
+}
+
+// Texts.
+
+void comp_setTexto_u(Componente_t* comp, const WCHAR* texto)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->texto_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
+    comp->set_texto(a_qstring(texto));
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+}
+
+void comp_setTexto(Componente_t* comp, const char* texto)
+{
+    const QString q = QString::fromUtf8(texto != nullptr ? texto : "");
+    comp_setTexto_u(comp, reinterpret_cast<const WCHAR*>(q.utf16()));
+}
+
+const WCHAR* comp_getTexto_u(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return u"";
+    }
+    comp->texto_u16 = comp->texto().toStdU16String();
+    return comp->texto_u16.c_str();
+}
+
+void comp_setToolTip_u(Componente_t* comp, const WCHAR* texto)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->tooltip_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
+    if (comp->widget != nullptr)
+        comp->widget->setToolTip(a_qstring(texto));
+}
+
+const WCHAR* comp_getToolTip_u(Componente_t* comp)
+{
+    return comp != nullptr ? comp->tooltip_u16.c_str() : nullptr;
+}
+
+void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->ayuda_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
+    if (comp->widget != nullptr)
+        comp->widget->setWhatsThis(a_qstring(texto));
+}
+
+// Tree.
+
+uint32_t comp_getNumHijos(Componente_t* comp)
+{
+    return comp != nullptr ? static_cast<uint32_t>(comp->hijos.size()) : 0;
+}
+
+Componente_t* comp_getHijo(Componente_t* comp, uint32_t indice)
+{
+    if (comp == nullptr || indice >= comp->hijos.size()) {
+        error_interno("indice < comp_getNumHijos(comp)", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    return comp->hijos[indice];
+}
+
+Componente_t* comp_getPadre(Componente_t* comp)
+{
+    return comp != nullptr ? comp->padre : nullptr;
+}
+
+const char* comp_getNombre(Componente_t* comp)
+{
+    return comp != nullptr ? comp->nombre.c_str() : "";
+}
+
+qzbool comp_idUnico_igual(Componente_t* comp, const char* id)
+{
+    return comp != nullptr && comp->id_unico == id ? CIERTO : FALSO;
+}
+
+// Looks and size.
+
+void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
+{
+    if (comp == nullptr || comp->widget == nullptr)
+        return;
+    QPalette p = comp->widget->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    comp->widget->setPalette(p);
+    comp->widget->setAutoFillBackground(true);
+}
+
+void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto)
+{
+    if (comp == nullptr)
+        return;
+    comp->min_ancho = ancho;
+    comp->min_alto = alto;
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+}
+
+void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
+{
+    QSize s;
+    if (comp != nullptr && comp->widget != nullptr)
+        s = comp->widget->size();
+    if (ancho != nullptr)
+        *ancho = static_cast<uint32_t>(std::max(0, s.width()));
+    if (alto != nullptr)
+        *alto = static_cast<uint32_t>(std::max(0, s.height()));
+}
+
+void comp_setFoco(Componente_t* comp)
+{
+    if (comp != nullptr && comp->widget != nullptr)
+        comp->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void comp_provocaClickSimulado(Componente_t* comp)
+{
+    if (comp == nullptr || comp->widget == nullptr || !comp->widget->isEnabled())
+        return;
+    comp->pulsa();
+}
+
+void comp_set_analizable_al_finalizar(Componente_t* comp, qzbool analizable)
+{
+    if (comp != nullptr)
+        comp->analizable = analizable == CIERTO;
+}
+
+// Tied data and destruction.
+
+void comp_destruyeDato(Componente_t* comp, const char* tipo, void* dato, vk_func_destruye_t destructor)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->datos.push_back({tipo != nullptr ? tipo : "", dato, destructor});
+}
+
+void* comp_getDato(Componente_t* comp, const char* tipo)
+{
+    if (comp == nullptr || tipo == nullptr)
+        return nullptr;
+    for (auto& d : comp->datos)
+        if (d.tipo == tipo)
+            return d.dato;
+    return nullptr;
+}
+
+namespace {
+
+// Step 2 of destruction: children before parents, each releases its data;
+// every handle is still valid.
+void libera_datos(Componente_t* comp)
+{
+    vk_recorre(
+        comp,
+        [](Componente_t* c) {
+            for (auto& d : c->datos)
+                if (d.destructor != nullptr)
+                    d.destructor(&d.dato);
+            c->datos.clear();
+            vk_copias_libera(c);
+        },
+        true);
+}
+
+void libera_arbol(Componente_t* comp)
+{
+    for (Componente_t* h : comp->hijos) {
+        h->padre = nullptr;
+        libera_arbol(h);
+    }
+    comp->hijos.clear();
+    delete comp;
+}
+
+void destruye_ahora(Componente_t* comp)
+{
+    if (comp->padre != nullptr)
+        vk_desprende(comp);
+    vk_lanza_en_arbol(comp, vk_evento::ocultado, false, false);
+    vk_lanza_en_arbol(comp, vk_evento::destruido, false, false);
+    libera_datos(comp);
+    libera_arbol(comp);
+}
+
+} // namespace
+
+void comp_destruye(Componente_t** comp)
+{
+    if (comp == nullptr || *comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    Componente_t* c = *comp;
+    *comp = nullptr;
+    if (vk_en_despacho()) {
+        // Detached at once: it no longer counts, shows or is accepted.
+        if (c->padre != nullptr)
+            vk_desprende(c);
+        c->desconectado = true;
+        pendientes().push_back(c);
+        return;
+    }
+    destruye_ahora(c);
+}
+
+void vk_destruye_pendientes()
+{
+    while (!pendientes().empty()) {
+        Componente_t* c = pendientes().back();
+        pendientes().pop_back();
+        destruye_ahora(c);
+    }
+}
+
+void vk_destruye_componente(Componente_t* comp)
+{
+    if (comp != nullptr)
+        destruye_ahora(comp);
+}
+
+namespace {
+
+// Layers and tab pages not shown count: their own hidden flag is the
+// layout's doing, not the application's.
+bool tiene_edicion_visible(const Componente_t* comp, bool mira_flag)
+{
+    if (comp == nullptr || comp->desconectado || (mira_flag && !comp->visible_propio))
+        return false;
+    if (comp->es_edicion())
+        return true;
+    const bool capas = comp->disposicion != nullptr && comp->disposicion->tipo().tipo == TipoDisposicion::capas;
+    return std::any_of(comp->hijos.begin(), comp->hijos.end(),
+                       [capas](const Componente_t* h) { return tiene_edicion_visible(h, !capas); });
+}
+
+} // namespace
+
+qzbool velkit_tiene_componente_edicion_visible_en_pantalla(Componente_t* comp)
+{
+    return tiene_edicion_visible(comp, true) ? CIERTO : FALSO;
+}

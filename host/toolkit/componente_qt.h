@@ -1,0 +1,169 @@
+// The toolkit's component model over Qt widgets. Internal to host/toolkit.
+//
+// Every component is a host record owning one widget. The record tree is
+// the truth: children in order of addition, their own visible and enabled
+// flags, tied data, receivers and can-finish checks. The widget tree mirrors
+// it once a component has a parent; a component without one never opens a
+// window.
+#pragma once
+
+#include "platform/velkit/componente.h"
+#include "platform/velkit/receptor.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VkLayout;
+
+/// What a receiver listens to.
+enum class TipoReceptor { accion, comp, seleccion, raton, tecla, fichero, dibujo };
+
+struct Receptor_t {
+    TipoReceptor tipo = TipoReceptor::accion;
+    uint32_t evento = 0; // for component receivers
+    vk_func_receptor_t manejador = nullptr;
+    bloque_parametros_t* bloque = nullptr;
+    ~Receptor_t();
+};
+
+struct Evento_t {
+    Componente_t* componente = nullptr;
+    uint32_t codigo = 0;
+    bool parar = false;
+};
+
+/// Why a bound control refused its value on OK.
+struct Rechazo {
+    QString mensaje;
+};
+
+struct Componente_t {
+    explicit Componente_t(const char* nombre_componente, QWidget* w);
+    Componente_t(const Componente_t&) = delete;
+    Componente_t& operator=(const Componente_t&) = delete;
+    virtual ~Componente_t();
+
+    // Bound controls override these. `valida` reads what is typed; `escribe`
+    // writes the caller's variable; `es_edicion` marks editing controls for
+    // the visible-edit test.
+    virtual bool es_edicion() const { return false; }
+    virtual bool valida(Rechazo&) { return true; }
+    virtual void escribe() {}
+    virtual void confirma_editor() {}
+    virtual void set_texto(const QString& texto);
+    virtual QString texto() const;
+    virtual void set_marcado(bool) {}
+    virtual bool marcado() const { return false; }
+    /// The press of a click; nothing while disabled.
+    virtual void pulsa() {}
+    /// Called when a child was appended, before its widget is laid out.
+    virtual void hijo_anadido(Componente_t*) {}
+
+    std::string nombre;
+    const char* id_unico = nullptr;
+    Componente_t* padre = nullptr;
+    std::vector<Componente_t*> hijos;
+    QPointer<QWidget> widget;
+    VkLayout* disposicion = nullptr; // panels only
+
+    bool visible_propio = true;
+    bool conserva_espacio = true; // hidden but keeping its room
+    bool activo_propio = true;
+    bool analizable = true;
+    bool crece = false; // can use more room than it asks for
+    bool desconectado = false;
+    uint16_t min_ancho = 0, min_alto = 0;
+    std::u16string texto_u16; // lent by comp_getTexto_u
+    std::u16string tooltip_u16;
+    std::u16string ayuda_u16;
+
+    struct DatoAtado {
+        std::string tipo;
+        void* dato;
+        vk_func_destruye_t destructor;
+    };
+    std::vector<DatoAtado> datos;
+    std::vector<std::unique_ptr<Receptor_t>> receptores;
+    struct SePuedeFinalizar {
+        vk_func_se_puede_finalizar_t funcion;
+        bloque_parametros_t* bloque;
+    };
+    std::vector<SePuedeFinalizar> finalizar;
+    struct CopiaTrabajo {
+        void** dato;
+        void* copia;
+        vk_func_copia_dato_t copia_fn;
+        vk_func_destruye_dato_t destruye;
+        vk_func_compara_dato_t iguales;
+    };
+    std::vector<CopiaTrabajo> copias; // working copies tied to this panel
+    Dialogo_t* dialogo = nullptr;      // on the root panel of a dialog
+};
+
+struct Panel_t : Componente_t {
+    Panel_t(const char* nombre_panel, Disposicion_t* disp);
+    void hijo_anadido(Componente_t* hijo) override;
+    bool es_dinamico = false;
+};
+
+// Tree helpers.
+Componente_t* vk_comp(Panel_t* panel);
+/// Appends `hijo` to `padre`: record tree, widget tree and layout.
+void vk_adopta(Componente_t* padre, Componente_t* hijo);
+/// Takes `hijo` out of its parent without destroying it.
+void vk_desprende(Componente_t* hijo);
+/// Applies the own visible flag to the widget, where it has a parent.
+void vk_aplica_visible(Componente_t* comp);
+/// The dialog whose tree holds the component, or null.
+Dialogo_t* vk_dialogo_de(Componente_t* comp);
+/// 1 when the component and all its ancestors are visible by their flags.
+bool vk_visible_efectivo(const Componente_t* comp);
+/// Visits the subtree, parents before children (or the reverse).
+void vk_recorre(Componente_t* comp, const std::function<void(Componente_t*)>& f, bool hijos_primero = false);
+
+// Events.
+/// Runs the receivers of a kind (and, for component receivers, of an event
+/// code) in order of addition until one stops the chain.
+void vk_lanza(Componente_t* comp, TipoReceptor tipo, uint32_t codigo = 0);
+/// Raises a component event through the subtree, skipping layers and pages
+/// not shown when `solo_mostrado`.
+void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, bool solo_mostrado);
+/// A control's data changed: 20 on it and every ancestor, once, only while
+/// its dialog runs and is neither building nor accepting.
+void vk_notifica_cambio(Componente_t* comp);
+/// True while a dispatch runs; destruction is deferred until it returns.
+bool vk_en_despacho();
+
+// The accept road, shared by dialogs and the subtree calls.
+/// Step 1: commits editors, runs range checks and can-finish checks. On a
+/// refusal shows why (when `avisa`) and answers false.
+bool vk_valida_arbol(Componente_t* raiz, bool avisa);
+/// Steps 2 and 3: bound controls write; then event 0, children first, each
+/// component's working copies written back before its receivers.
+void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento);
+
+// Re-layout.
+/// Re-lays out the dialog holding `comp`, or remembers the wish while the
+/// switch is off.
+void vk_pide_redisposicion(Componente_t* comp);
+
+/// Destroys what was destroyed from inside a dispatch, once it returned.
+void vk_destruye_pendientes();
+/// Destroys a component now: events 3 and 12, data, then the records.
+void vk_destruye_componente(Componente_t* comp);
+/// Frees the working copies tied to a panel.
+void vk_copias_libera(Componente_t* comp);
+/// Writes a panel's working copies back into the caller's data.
+void vk_copias_escribe(Componente_t* comp);
+
+/// Counts one whole-dialog re-layout and clears the "wanted" flag.
+void vk_cuenta_redisposicion();
+
+/// The component whose widget is `w`, or null.
+Componente_t* vk_comp_de_widget(const QWidget* w);

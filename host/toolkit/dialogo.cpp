@@ -1,0 +1,413 @@
+// Dialogs: the OK/Cancel dialog around a panel, message boxes, and the one
+// runner both go through (so that the test driver sees every dialog).
+#include "host/toolkit/dialogo_qt.h"
+
+#include "host/driver_hooks.h"
+#include "host/screenshot.h"
+#include "host/toolkit/componente_qt.h"
+#include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/textos_host.h"
+
+#include "platform/qzarmsgs.h"
+#include "platform/qzassert.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr const char* modulo = "velkit dialogos";
+
+vk_gancho_dialogo_t gancho_dialogo = nullptr;
+
+// Dialogs running now, the innermost last.
+std::vector<Dialogo_t*>& abiertos()
+{
+    static std::vector<Dialogo_t*> lista;
+    return lista;
+}
+
+void acepta(Dialogo_t* d);
+void cancela(Dialogo_t* d);
+
+class VkDialog : public QDialog
+{
+public:
+    VkDialog(Dialogo_t* d, QWidget* padre) : QDialog(padre), d_(d) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            if (d_->escape_cancela)
+                cancela(d_);
+            e->accept();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        // The window's close control cancels; the dialog ends through done().
+        e->ignore();
+        cancela(d_);
+    }
+    void reject() override { cancela(d_); }
+    void accept() override { acepta(d_); }
+
+private:
+    Dialogo_t* d_;
+};
+
+void acepta(Dialogo_t* d)
+{
+    if (d->aceptando || d->ventana == nullptr)
+        return;
+    if (d->tipo == TipoDialogo::mensaje) {
+        d->resultado = 1;
+        d->ventana->done(1);
+        return;
+    }
+    d->aceptando = true;
+    const bool ok = d->panel == nullptr || vk_valida_arbol(d->panel, true);
+    if (ok && d->panel != nullptr)
+        vk_acepta_arbol(d->panel, true, true);
+    d->aceptando = false;
+    if (ok) {
+        d->resultado = 1;
+        d->ventana->done(1);
+    }
+}
+
+void cancela(Dialogo_t* d)
+{
+    if (d->ventana == nullptr || d->aceptando)
+        return;
+    if (d->tipo == TipoDialogo::okcancel && d->panel != nullptr)
+        vk_lanza_en_arbol(d->panel, vk_evento::cancelado, true, false);
+    d->resultado = 0;
+    d->ventana->done(0);
+}
+
+QWidget* ventana_padre(Dialogo_t* padre)
+{
+    if (padre != nullptr && padre->ventana != nullptr)
+        return padre->ventana;
+    if (!abiertos().empty())
+        return abiertos().back()->ventana;
+    return nullptr;
+}
+
+// Builds the window of an OK/Cancel dialog around the panel and raises the
+// opening events. The panel's tree now belongs to the dialog.
+void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
+{
+    auto* ventana = new VkDialog(d, ventana_padre(d->padre));
+    d->ventana = ventana;
+    ventana->setObjectName(QString::fromStdString(d->nombre));
+    ventana->setWindowTitle(titulo != nullptr ? QString::fromUtf16(titulo) : QString());
+    auto* capa = new QVBoxLayout(ventana);
+    capa->setSizeConstraint(d->redimensionable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    if (d->panel != nullptr) {
+        d->panel->dialogo = d;
+        capa->addWidget(d->panel->widget, 1);
+        vk_aplica_visible(d->panel);
+    }
+    auto* botones = new QDialogButtonBox(ventana);
+    d->boton_ok = botones->addButton(vk_texto_host(TextoHost::aceptar), QDialogButtonBox::AcceptRole);
+    d->boton_cancelar = botones->addButton(vk_texto_host(TextoHost::cancelar), QDialogButtonBox::RejectRole);
+    d->boton_ok->setObjectName(QStringLiteral("ok"));
+    d->boton_cancelar->setObjectName(QStringLiteral("cancel"));
+    d->boton_ok->setDefault(true);
+    QObject::connect(botones, &QDialogButtonBox::accepted, ventana, [d] { acepta(d); });
+    QObject::connect(botones, &QDialogButtonBox::rejected, ventana, [d] { cancela(d); });
+    capa->addWidget(botones);
+
+    if (d->panel != nullptr) {
+        vk_lanza_en_arbol(d->panel, vk_evento::mostrado, false, true);
+        vk_lanza(d->panel, TipoReceptor::comp, vk_evento::dialogo_abierto);
+    }
+    d->construyendo = false;
+    ventana->adjustSize();
+}
+
+uint32_t ejecuta(Dialogo_t* d)
+{
+    abiertos().push_back(d);
+    if (gancho_dialogo != nullptr) {
+        QTimer::singleShot(0, d->ventana, [d] {
+            if (gancho_dialogo != nullptr)
+                gancho_dialogo(d);
+        });
+    }
+    d->ventana->exec();
+    abiertos().erase(std::remove(abiertos().begin(), abiertos().end(), d), abiertos().end());
+    return d->resultado;
+}
+
+// The dialog is over: its tree is destroyed (later, when this runs inside a
+// handler) and its window goes.
+void termina(Dialogo_t* d)
+{
+    if (d->panel != nullptr) {
+        d->panel->dialogo = nullptr;
+        if (d->panel->widget != nullptr) {
+            d->panel->widget->hide();
+            d->panel->widget->setParent(nullptr);
+        }
+        Componente_t* c = d->panel;
+        d->panel = nullptr;
+        comp_destruye(&c);
+    }
+    delete d->ventana.data();
+}
+
+uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto)
+{
+    Dialogo_t d;
+    d.tipo = TipoDialogo::mensaje;
+    d.nombre = "mensaje";
+    d.padre = padre;
+    d.tipo_mensaje = tipo;
+    d.texto = texto != nullptr ? QString::fromUtf16(texto) : QString();
+    auto* ventana = new VkDialog(&d, ventana_padre(padre));
+    d.ventana = ventana;
+    ventana->setObjectName(QStringLiteral("mensaje"));
+    auto* capa = new QVBoxLayout(ventana);
+    capa->setSizeConstraint(QLayout::SetFixedSize);
+    auto* fila = new QHBoxLayout;
+    QStyle::StandardPixmap icono = QStyle::SP_MessageBoxInformation;
+    if (tipo == TipoMensaje::aviso)
+        icono = QStyle::SP_MessageBoxWarning;
+    else if (tipo == TipoMensaje::fallo)
+        icono = QStyle::SP_MessageBoxCritical;
+    else if (tipo == TipoMensaje::pregunta || tipo == TipoMensaje::pregunta_no_por_defecto)
+        icono = QStyle::SP_MessageBoxQuestion;
+    auto* imagen = new QLabel(ventana);
+    imagen->setPixmap(ventana->style()->standardIcon(icono).pixmap(32, 32));
+    imagen->setAlignment(Qt::AlignTop);
+    auto* etiqueta = new QLabel(d.texto, ventana);
+    etiqueta->setObjectName(QStringLiteral("texto"));
+    etiqueta->setWordWrap(true);
+    etiqueta->setMinimumWidth(240);
+    etiqueta->setMaximumWidth(480);
+    fila->addWidget(imagen);
+    fila->addWidget(etiqueta, 1);
+    capa->addLayout(fila);
+    auto* botones = new QDialogButtonBox(ventana);
+    const bool pregunta = tipo == TipoMensaje::pregunta || tipo == TipoMensaje::pregunta_no_por_defecto;
+    if (pregunta) {
+        d.boton_ok = botones->addButton(vk_texto_host(TextoHost::si), QDialogButtonBox::YesRole);
+        d.boton_cancelar = botones->addButton(vk_texto_host(TextoHost::no), QDialogButtonBox::NoRole);
+        (tipo == TipoMensaje::pregunta ? d.boton_ok : d.boton_cancelar)->setDefault(true);
+        QObject::connect(d.boton_ok, &QPushButton::clicked, ventana, [&d] { acepta(&d); });
+        QObject::connect(d.boton_cancelar, &QPushButton::clicked, ventana, [&d] { cancela(&d); });
+    } else {
+        d.boton_ok = botones->addButton(vk_texto_host(TextoHost::aceptar), QDialogButtonBox::AcceptRole);
+        d.boton_ok->setDefault(true);
+        QObject::connect(d.boton_ok, &QPushButton::clicked, ventana, [&d] { acepta(&d); });
+    }
+    d.boton_ok->setObjectName(QStringLiteral("ok"));
+    if (d.boton_cancelar != nullptr)
+        d.boton_cancelar->setObjectName(QStringLiteral("cancel"));
+    capa->addWidget(botones);
+    d.construyendo = false;
+    ventana->adjustSize();
+    const uint32_t resultado = ejecuta(&d);
+    delete d.ventana.data();
+    return resultado;
+}
+
+} // namespace
+
+Dialogo_t* vk_dialogo_de(Componente_t* comp)
+{
+    while (comp != nullptr && comp->padre != nullptr)
+        comp = comp->padre;
+    return comp != nullptr ? comp->dialogo : nullptr;
+}
+
+Dialogo_t* vk_dialogo_activo()
+{
+    return abiertos().empty() ? nullptr : abiertos().back();
+}
+
+void vk_redispone_dialogo(Dialogo_t* d)
+{
+    vk_cuenta_redisposicion();
+    d->quiere_redisponer = false;
+    if (d->ventana == nullptr || d->ventana->layout() == nullptr)
+        return;
+    if (d->panel != nullptr) {
+        vk_recorre(d->panel, [](Componente_t* c) {
+            if (c->disposicion != nullptr)
+                c->disposicion->invalidate();
+        });
+    }
+    d->ventana->layout()->invalidate();
+    d->ventana->layout()->activate();
+    if (!d->redimensionable)
+        d->ventana->adjustSize();
+    else
+        d->ventana->resize(d->ventana->size().expandedTo(d->ventana->minimumSizeHint()));
+}
+
+void vk_redispone_pendientes()
+{
+    for (Dialogo_t* d : std::vector<Dialogo_t*>(abiertos()))
+        if (d->quiere_redisponer)
+            vk_redispone_dialogo(d);
+}
+
+uint32_t dlgokcan_lanza_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                          qzbool redimensionable, uint32_t)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return 0;
+    }
+    Dialogo_t d;
+    d.nombre = nombre != nullptr ? nombre : "";
+    d.padre = padre;
+    d.panel = panel;
+    d.redimensionable = redimensionable == CIERTO;
+    prepara_okcancel(&d, titulo);
+    const uint32_t resultado = ejecuta(&d);
+    termina(&d);
+    return resultado;
+}
+
+uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
+                        qzbool redimensionable, uint32_t reservado)
+{
+    const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
+    return dlgokcan_lanza_u(nombre, padre, reinterpret_cast<const WCHAR*>(t.utf16()), panel, redimensionable,
+                            reservado);
+}
+
+void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar)
+{
+    if (dialogo == nullptr) {
+        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (aceptar == 1)
+        acepta(dialogo);
+    else
+        cancela(dialogo);
+}
+
+void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela_con_escape)
+{
+    if (dialogo == nullptr) {
+        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    dialogo->escape_cancela = cancela_con_escape == CIERTO;
+}
+
+Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr ? dialogo->padre : nullptr;
+}
+
+Panel_t* dialogo_getPanel(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr ? dialogo->panel : nullptr;
+}
+
+void dlgavis_informacion_u(Dialogo_t* padre, const WCHAR* texto)
+{
+    mensaje(padre, TipoMensaje::informacion, texto);
+}
+
+void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto)
+{
+    mensaje(padre, TipoMensaje::aviso, texto);
+}
+
+void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto)
+{
+    mensaje(padre, TipoMensaje::fallo, texto);
+}
+
+uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto)
+{
+    return mensaje(padre, TipoMensaje::pregunta, texto);
+}
+
+uint32_t dlgavis_preguntar_no_por_defecto_u(Dialogo_t* padre, const WCHAR* texto)
+{
+    return mensaje(padre, TipoMensaje::pregunta_no_por_defecto, texto);
+}
+
+// What the test driver and the gallery need.
+
+void vk_host_set_gancho_dialogo(vk_gancho_dialogo_t gancho)
+{
+    gancho_dialogo = gancho;
+}
+
+QDialog* vk_host_ventana(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr ? dialogo->ventana.data() : nullptr;
+}
+
+bool vk_host_es_mensaje(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr && dialogo->tipo == TipoDialogo::mensaje;
+}
+
+QString vk_host_texto_mensaje(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr ? dialogo->texto : QString();
+}
+
+QPushButton* vk_host_boton_ok(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr ? dialogo->boton_ok : nullptr;
+}
+
+QPushButton* vk_host_boton_cancelar(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr ? dialogo->boton_cancelar : nullptr;
+}
+
+QWidget* vk_host_widget(Componente_t* comp)
+{
+    return comp != nullptr ? comp->widget.data() : nullptr;
+}
+
+Componente_t* vk_host_comp_de_widget(QWidget* widget)
+{
+    return vk_comp_de_widget(widget);
+}
+
+bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fichero)
+{
+    if (panel == nullptr)
+        return false;
+    Dialogo_t d;
+    d.nombre = "captura";
+    d.panel = panel;
+    const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
+    prepara_okcancel(&d, reinterpret_cast<const WCHAR*>(t.utf16()));
+    d.ventana->show();
+    QApplication::processEvents();
+    d.ventana->adjustSize();
+    QApplication::processEvents();
+    const bool ok = d.ventana->grab().save(QString::fromUtf8(fichero), "PNG");
+    termina(&d);
+    return ok;
+}

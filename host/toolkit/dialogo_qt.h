@@ -1,0 +1,43 @@
+// Dialogs over QDialog. Internal to host/toolkit.
+#pragma once
+
+#include "platform/velkit/dialogo.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <string>
+
+class QPushButton;
+
+enum class TipoDialogo { okcancel, mensaje };
+
+/// Kinds of message box.
+enum class TipoMensaje { informacion, aviso, fallo, pregunta, pregunta_no_por_defecto };
+
+struct Dialogo_t {
+    TipoDialogo tipo = TipoDialogo::okcancel;
+    std::string nombre;
+    QPointer<QDialog> ventana;
+    Panel_t* panel = nullptr;
+    Dialogo_t* padre = nullptr;
+    bool escape_cancela = true;
+    bool construyendo = true;
+    bool aceptando = false;
+    bool quiere_redisponer = false;
+    bool redimensionable = false;
+    uint32_t resultado = 0;
+    QPushButton* boton_ok = nullptr;
+    QPushButton* boton_cancelar = nullptr;
+    // Message boxes.
+    TipoMensaje tipo_mensaje = TipoMensaje::informacion;
+    QString texto;
+};
+
+/// Re-lays the dialog out now.
+void vk_redispone_dialogo(Dialogo_t* dialogo);
+/// Dialogs that asked for a re-layout during the dispatch that just ended.
+void vk_redispone_pendientes();
+/// The dialog running at the top, or null.
+Dialogo_t* vk_dialogo_activo();

@@ -1,0 +1,514 @@
+#include "host/toolkit/disposicion_qt.h"
+
+#include "host/toolkit/componente_qt.h"
+
+#include <QWidget>
+#include <QWidgetItem>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Cells of a border layout: north and south span the three columns.
+VkLayout::Celda celda_de_borde(uint32_t area)
+{
+    switch (area) {
+    case vk_borde::norte: return {0, 0, 1, 3};
+    case vk_borde::sur: return {2, 0, 1, 3};
+    case vk_borde::este: return {1, 2, 1, 1};
+    case vk_borde::oeste: return {1, 0, 1, 1};
+    default: return {1, 1, 1, 1};
+    }
+}
+
+QSize tamano_natural(const Componente_t* comp, bool minimo)
+{
+    QWidget* w = comp->widget;
+    if (w == nullptr)
+        return {};
+    QSize s = minimo ? w->minimumSizeHint() : w->sizeHint();
+    if (!s.isValid())
+        s = s.expandedTo(QSize(0, 0));
+    if (minimo)
+        s = s.expandedTo(w->minimumSize());
+    s = s.expandedTo(QSize(comp->min_ancho, comp->min_alto));
+    if (!minimo)
+        s = s.expandedTo(tamano_natural(comp, true));
+    return s;
+}
+
+bool comp_crece(const Componente_t* comp)
+{
+    if (comp->crece)
+        return true;
+    if (comp->disposicion != nullptr)
+        return comp->disposicion->crece();
+    return false;
+}
+
+// Shares `sobra` among the chosen cells, equally, the first ones taking the
+// remainder.
+void reparte(std::vector<int>& tamanos, const std::vector<bool>& elegidas, int sobra)
+{
+    const int n = static_cast<int>(std::count(elegidas.begin(), elegidas.end(), true));
+    if (n == 0 || sobra <= 0)
+        return;
+    int resto = sobra % n;
+    for (size_t i = 0; i < tamanos.size(); ++i) {
+        if (!elegidas[i])
+            continue;
+        tamanos[i] += sobra / n + (resto > 0 ? 1 : 0);
+        if (resto > 0)
+            --resto;
+    }
+}
+
+// Takes `falta` pixels away, never below the minimum sizes.
+void encoge(std::vector<int>& tamanos, const std::vector<int>& minimos, int falta)
+{
+    while (falta > 0) {
+        int holgura_total = 0;
+        for (size_t i = 0; i < tamanos.size(); ++i)
+            holgura_total += std::max(0, tamanos[i] - minimos[i]);
+        if (holgura_total == 0)
+            return;
+        const int quitar = std::min(falta, holgura_total);
+        int quitado = 0;
+        for (size_t i = 0; i < tamanos.size() && quitado < quitar; ++i) {
+            const int holgura = std::max(0, tamanos[i] - minimos[i]);
+            int parte = static_cast<int>(static_cast<long long>(quitar) * holgura / holgura_total);
+            parte = std::min({parte, holgura, quitar - quitado});
+            if (parte == 0 && holgura > 0)
+                parte = 1;
+            tamanos[i] -= parte;
+            quitado += parte;
+        }
+        falta -= quitado;
+    }
+}
+
+int n_ocupadas(const std::vector<bool>& ocupada)
+{
+    return static_cast<int>(std::count(ocupada.begin(), ocupada.end(), true));
+}
+
+struct Eje {
+    uint32_t codigo;
+    bool pegado;
+    bool es_vertical;
+};
+
+bool es_expandido(const Eje& e)
+{
+    return e.codigo == (e.es_vertical ? vk_alinea::expandido_vertical : vk_alinea::expandido_horizontal);
+}
+
+// Where the packed cells start when the spare room stays outside them.
+int desplazamiento(const Eje& e, int sobra)
+{
+    if (sobra <= 0)
+        return 0;
+    switch (e.codigo) {
+    case vk_alinea::derecha:
+    case vk_alinea::abajo: return sobra;
+    case vk_alinea::centro_horizontal:
+    case vk_alinea::centro_vertical: return sobra / 2;
+    default: return 0;
+    }
+}
+
+// Where a child of natural size `natural` goes inside a cell of `celda`.
+std::pair<int, int> dentro_de_celda(const Eje& e, int inicio, int celda, int natural)
+{
+    if (es_expandido(e) || natural >= celda)
+        return {inicio, celda};
+    switch (e.codigo) {
+    case vk_alinea::derecha:
+    case vk_alinea::abajo: return {inicio + celda - natural, natural};
+    case vk_alinea::centro_horizontal:
+    case vk_alinea::centro_vertical: return {inicio + (celda - natural) / 2, natural};
+    default: return {inicio, natural};
+    }
+}
+
+} // namespace
+
+VkLayout::VkLayout(const Disposicion_t& disposicion) : disposicion_(disposicion)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+    setSizeConstraint(QLayout::SetDefaultConstraint);
+}
+
+VkLayout::~VkLayout()
+{
+    for (auto& h : hijos_)
+        delete h.item;
+}
+
+void VkLayout::anade(Componente_t* comp, const Celda& celda, double prop)
+{
+    addChildWidget(comp->widget);
+    hijos_.push_back({comp, new QWidgetItem(comp->widget), celda, prop});
+    invalidate();
+}
+
+void VkLayout::anade_en_orden(Componente_t* comp)
+{
+    const int n = static_cast<int>(hijos_.size());
+    switch (disposicion_.tipo) {
+    case TipoDisposicion::caja_horizontal:
+    case TipoDisposicion::prop_horizontal: anade(comp, {0, n, 1, 1}); break;
+    case TipoDisposicion::capas:
+        comp->visible_propio = static_cast<uint32_t>(n) == capa_visible;
+        anade(comp, {0, 0, 1, 1});
+        break;
+    case TipoDisposicion::grid: {
+        // Components appended to a grid fill it row by row.
+        const int columnas = std::max(1, static_cast<int>(disposicion_.columnas));
+        anade(comp, {n / columnas, n % columnas, 1, 1});
+        break;
+    }
+    case TipoDisposicion::bordes: anade(comp, celda_de_borde(vk_borde::centro)); break;
+    default: anade(comp, {n, 0, 1, 1}); break;
+    }
+}
+
+void VkLayout::anade_en_borde(Componente_t* comp, uint32_t area)
+{
+    anade(comp, celda_de_borde(area));
+}
+
+void VkLayout::anade_divisor(Componente_t* comp)
+{
+    divisor = comp;
+    anade_en_orden(comp);
+}
+
+void VkLayout::quita(Componente_t* comp)
+{
+    for (auto it = hijos_.begin(); it != hijos_.end(); ++it) {
+        if (it->comp == comp) {
+            delete it->item;
+            hijos_.erase(it);
+            break;
+        }
+    }
+    if (divisor == comp)
+        divisor = nullptr;
+    invalidate();
+}
+
+bool VkLayout::cuenta(const Hijo& h) const
+{
+    // Layers take the size of the largest, shown or not.
+    if (disposicion_.tipo == TipoDisposicion::capas)
+        return true;
+    return h.comp->visible_propio || h.comp->conserva_espacio;
+}
+
+bool VkLayout::crece() const
+{
+    return std::any_of(hijos_.begin(), hijos_.end(),
+                       [this](const Hijo& h) { return h.comp->visible_propio && cuenta(h) && comp_crece(h.comp); });
+}
+
+QMargins VkLayout::margenes() const
+{
+    return {margen_izquierda + marco, margen_arriba + marco, margen_derecha + marco, margen_abajo + marco};
+}
+
+VkLayout::Ejes VkLayout::calcula(bool minimo) const
+{
+    int num_filas = 0, num_columnas = 0;
+    for (const auto& h : hijos_) {
+        num_filas = std::max(num_filas, h.celda.fila + h.celda.filas);
+        num_columnas = std::max(num_columnas, h.celda.columna + h.celda.columnas);
+    }
+    if (disposicion_.tipo == TipoDisposicion::bordes) {
+        num_filas = 3;
+        num_columnas = 3;
+    }
+    if (disposicion_.tipo == TipoDisposicion::grid) {
+        num_filas = std::max(num_filas, static_cast<int>(disposicion_.filas));
+        num_columnas = std::max(num_columnas, static_cast<int>(disposicion_.columnas));
+    }
+    Ejes e;
+    e.filas.assign(static_cast<size_t>(num_filas), 0);
+    e.columnas.assign(static_cast<size_t>(num_columnas), 0);
+    e.fila_crece.assign(e.filas.size(), false);
+    e.columna_crece.assign(e.columnas.size(), false);
+    e.fila_ocupada.assign(e.filas.size(), false);
+    e.columna_ocupada.assign(e.columnas.size(), false);
+
+    // Single cells first, then spanning children widen their last cell.
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        for (const auto& h : hijos_) {
+            if (!cuenta(h))
+                continue;
+            const QSize s = tamano_natural(h.comp, minimo);
+            const auto f = static_cast<size_t>(h.celda.fila);
+            const auto c = static_cast<size_t>(h.celda.columna);
+            const bool simple_f = h.celda.filas == 1, simple_c = h.celda.columnas == 1;
+            if (pasada == 0) {
+                for (int i = 0; i < h.celda.filas; ++i)
+                    e.fila_ocupada[f + static_cast<size_t>(i)] = true;
+                for (int i = 0; i < h.celda.columnas; ++i)
+                    e.columna_ocupada[c + static_cast<size_t>(i)] = true;
+                if (h.comp->visible_propio && comp_crece(h.comp)) {
+                    e.fila_crece[f + static_cast<size_t>(h.celda.filas - 1)] = true;
+                    e.columna_crece[c + static_cast<size_t>(h.celda.columnas - 1)] = true;
+                }
+                if (simple_f)
+                    e.filas[f] = std::max(e.filas[f], s.height());
+                if (simple_c)
+                    e.columnas[c] = std::max(e.columnas[c], s.width());
+            } else {
+                if (!simple_f) {
+                    int suma = 0;
+                    for (int i = 0; i < h.celda.filas; ++i)
+                        suma += e.filas[f + static_cast<size_t>(i)];
+                    e.filas[f + static_cast<size_t>(h.celda.filas - 1)] += std::max(0, s.height() - suma);
+                }
+                if (!simple_c) {
+                    int suma = 0;
+                    for (int i = 0; i < h.celda.columnas; ++i)
+                        suma += e.columnas[c + static_cast<size_t>(i)];
+                    e.columnas[c + static_cast<size_t>(h.celda.columnas - 1)] += std::max(0, s.width() - suma);
+                }
+            }
+        }
+    }
+    if (disposicion_.columnas_iguales && !e.columnas.empty()) {
+        const int mayor = *std::max_element(e.columnas.begin(), e.columnas.end());
+        std::fill(e.columnas.begin(), e.columnas.end(), mayor);
+    }
+    // Separations belong to their row or column and vanish with it.
+    for (size_t i = 0; i < e.filas.size(); ++i) {
+        if (!e.fila_ocupada[i])
+            continue;
+        if (auto s = separacion_fila.find(static_cast<int>(i)); s != separacion_fila.end())
+            e.filas[i] += s->second.antes + s->second.despues;
+    }
+    for (size_t i = 0; i < e.columnas.size(); ++i) {
+        if (!e.columna_ocupada[i])
+            continue;
+        if (auto s = separacion_columna.find(static_cast<int>(i)); s != separacion_columna.end())
+            e.columnas[i] += s->second.antes + s->second.despues;
+    }
+    return e;
+}
+
+QSize VkLayout::total(const Ejes& e, bool) const
+{
+    auto suma = [this](const std::vector<int>& v, const std::vector<bool>& ocupada) {
+        int total_eje = 0, n = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (!ocupada[i])
+                continue;
+            total_eje += v[i];
+            ++n;
+        }
+        return total_eje + std::max(0, n - 1) * margen_celdas;
+    };
+    const QMargins m = margenes();
+    QSize s(suma(e.columnas, e.columna_ocupada) + m.left() + m.right(),
+            suma(e.filas, e.fila_ocupada) + m.top() + m.bottom());
+    if (ancho_fijo >= 0)
+        s.setWidth(ancho_fijo);
+    if (alto_fijo >= 0)
+        s.setHeight(alto_fijo);
+    return s;
+}
+
+QSize VkLayout::sizeHint() const
+{
+    if (!cache_valida_) {
+        cache_hint_ = total(calcula(false), false);
+        cache_min_ = total(calcula(true), true);
+        cache_valida_ = true;
+    }
+    return cache_hint_;
+}
+
+QSize VkLayout::minimumSize() const
+{
+    sizeHint();
+    return cache_min_;
+}
+
+void VkLayout::invalidate()
+{
+    cache_valida_ = false;
+    QLayout::invalidate();
+}
+
+Qt::Orientations VkLayout::expandingDirections() const
+{
+    return crece() ? Qt::Horizontal | Qt::Vertical : Qt::Orientations{};
+}
+
+void VkLayout::addItem(QLayoutItem* item)
+{
+    // Children come only through the toolkit's own calls.
+    delete item;
+}
+
+QLayoutItem* VkLayout::itemAt(int index) const
+{
+    return index >= 0 && index < static_cast<int>(hijos_.size()) ? hijos_[static_cast<size_t>(index)].item : nullptr;
+}
+
+QLayoutItem* VkLayout::takeAt(int index)
+{
+    if (index < 0 || index >= static_cast<int>(hijos_.size()))
+        return nullptr;
+    QLayoutItem* item = hijos_[static_cast<size_t>(index)].item;
+    hijos_.erase(hijos_.begin() + index);
+    invalidate();
+    return item;
+}
+
+int VkLayout::count() const
+{
+    return static_cast<int>(hijos_.size());
+}
+
+void VkLayout::coloca_proporcional(const QRect& r)
+{
+    const bool vertical = disposicion_.tipo == TipoDisposicion::prop_vertical;
+    const int largo = vertical ? r.height() : r.width();
+    const int grosor_divisor =
+        divisor != nullptr ? (vertical ? tamano_natural(divisor, false).height() : tamano_natural(divisor, false).width())
+                           : 0;
+    const int util = std::max(0, largo - grosor_divisor);
+    const int primero = static_cast<int>(util * std::clamp(proporcion, 0.0, 1.0) + 0.5);
+    int cursor = vertical ? r.top() : r.left();
+    bool primer_panel = true;
+    for (auto& h : hijos_) {
+        int tramo = h.comp == divisor ? grosor_divisor : (primer_panel ? primero : util - primero);
+        if (h.comp != divisor)
+            primer_panel = false;
+        const QRect g = vertical ? QRect(r.left(), cursor, r.width(), tramo) : QRect(cursor, r.top(), tramo, r.height());
+        h.item->setGeometry(g);
+        cursor += tramo;
+    }
+}
+
+void VkLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    const QRect r = rect.marginsRemoved(margenes());
+    if (disposicion_.tipo == TipoDisposicion::prop_vertical || disposicion_.tipo == TipoDisposicion::prop_horizontal) {
+        coloca_proporcional(r);
+        return;
+    }
+    Ejes e = calcula(false);
+    const Ejes minimos = calcula(true);
+    const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
+
+    auto distribuye = [&](std::vector<int>& tamanos, const std::vector<int>& mins, const std::vector<bool>& ocupada,
+                          const std::vector<bool>& crece_celda, const Eje& eje, int disponible,
+                          const std::set<int>* fijas) {
+        int usado = 0, n = 0;
+        for (size_t i = 0; i < tamanos.size(); ++i) {
+            if (!ocupada[i]) {
+                tamanos[i] = 0;
+                continue;
+            }
+            usado += tamanos[i];
+            ++n;
+        }
+        usado += std::max(0, n - 1) * margen_celdas;
+        int sobra = disponible - usado;
+        if (sobra < 0) {
+            encoge(tamanos, mins, -sobra);
+            return 0;
+        }
+        std::vector<bool> elegibles(tamanos.size(), false);
+        for (size_t i = 0; i < tamanos.size(); ++i)
+            elegibles[i] = ocupada[i] && (fijas == nullptr || fijas->count(static_cast<int>(i)) == 0);
+        std::vector<bool> crecen(tamanos.size(), false);
+        bool alguna_crece = false;
+        for (size_t i = 0; i < tamanos.size(); ++i) {
+            crecen[i] = elegibles[i] && crece_celda[i];
+            alguna_crece = alguna_crece || crecen[i];
+        }
+        if (bordes) {
+            // The centre takes all spare room, even when it holds nothing.
+            std::vector<bool> centro(tamanos.size(), false);
+            centro[1] = true;
+            reparte(tamanos, centro, sobra);
+            return 0;
+        }
+        if (!eje.pegado) {
+            reparte(tamanos, alguna_crece ? crecen : elegibles, sobra);
+            return 0;
+        }
+        if (es_expandido(eje) && alguna_crece) {
+            reparte(tamanos, crecen, sobra);
+            return 0;
+        }
+        return desplazamiento(eje, sobra);
+    };
+
+    if (bordes && n_ocupadas(e.fila_ocupada) > 0) {
+        e.fila_ocupada[1] = true;
+        e.columna_ocupada[1] = true;
+    }
+    const Eje eje_h{codigo_horizontal, pegado_horizontal, false};
+    const Eje eje_v{codigo_vertical, pegado_vertical, true};
+    const int x0 = r.left() + distribuye(e.columnas, minimos.columnas, e.columna_ocupada, e.columna_crece, eje_h,
+                                         r.width(), &columnas_fijas);
+    const int y0 =
+        r.top() + distribuye(e.filas, minimos.filas, e.fila_ocupada, e.fila_crece, eje_v, r.height(), nullptr);
+
+    auto inicios = [this](const std::vector<int>& tamanos, const std::vector<bool>& ocupada, int origen) {
+        std::vector<int> inicio(tamanos.size() + 1, origen);
+        int cursor = origen;
+        bool primera = true;
+        for (size_t i = 0; i < tamanos.size(); ++i) {
+            if (ocupada[i] && !primera)
+                cursor += margen_celdas;
+            inicio[i] = cursor;
+            if (ocupada[i]) {
+                cursor += tamanos[i];
+                primera = false;
+            }
+        }
+        inicio[tamanos.size()] = cursor;
+        return inicio;
+    };
+    const auto x = inicios(e.columnas, e.columna_ocupada, x0);
+    const auto y = inicios(e.filas, e.fila_ocupada, y0);
+
+    for (auto& h : hijos_) {
+        if (!cuenta(h))
+            continue;
+        const auto f = static_cast<size_t>(h.celda.fila), c = static_cast<size_t>(h.celda.columna);
+        const auto f_fin = f + static_cast<size_t>(h.celda.filas) - 1;
+        const auto c_fin = c + static_cast<size_t>(h.celda.columnas) - 1;
+        int cx = x[c], cy = y[f];
+        int cw = x[c_fin] + e.columnas[c_fin] - cx, ch = y[f_fin] + e.filas[f_fin] - cy;
+        if (auto s = separacion_columna.find(static_cast<int>(c)); s != separacion_columna.end()) {
+            cx += s->second.antes;
+            cw -= s->second.antes + s->second.despues;
+        }
+        if (auto s = separacion_fila.find(static_cast<int>(f)); s != separacion_fila.end()) {
+            cy += s->second.antes;
+            ch -= s->second.antes + s->second.despues;
+        }
+        const QSize natural = tamano_natural(h.comp, false);
+        // A child that can grow fills its cell; the alignment places the rest.
+        const bool llena = comp_crece(h.comp);
+        const auto [px, pw] = llena ? std::pair{cx, cw} : dentro_de_celda(eje_h, cx, std::max(0, cw), natural.width());
+        const auto [py, ph] = llena ? std::pair{cy, ch} : dentro_de_celda(eje_v, cy, std::max(0, ch), natural.height());
+        h.item->setGeometry(QRect(px, py, std::max(0, pw), std::max(0, ph)));
+    }
+}
+
+VkLayout* vk_layout_de(Componente_t* comp)
+{
+    return comp != nullptr ? comp->disposicion : nullptr;
+}

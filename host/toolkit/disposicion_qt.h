@@ -1,0 +1,108 @@
+// The one layout engine behind every kind of panel. Internal to host/toolkit.
+//
+// Every kind places its children in a grid of cells: a vertical box is one
+// column, a horizontal box one row, a border layout three by three, layers
+// all in one cell, a proportional box two cells with a divider between them.
+// Sizes come from the children's natural sizes; spare room goes by the
+// panel's alignment of each axis.
+#pragma once
+
+#include "platform/velkit/panel.h"
+
+#include <QLayout>
+#include <QList>
+
+#include <map>
+#include <set>
+#include <vector>
+
+struct Componente_t;
+
+enum class TipoDisposicion { pila, caja_vertical, caja_horizontal, grid, bordes, capas, prop_vertical, prop_horizontal };
+
+struct Disposicion_t {
+    TipoDisposicion tipo = TipoDisposicion::pila;
+    uint32_t filas = 0;
+    uint32_t columnas = 0;
+    bool columnas_iguales = false;
+};
+
+class VkLayout : public QLayout
+{
+public:
+    explicit VkLayout(const Disposicion_t& disposicion);
+    ~VkLayout() override;
+
+    // Placement of a child, decided when it is added.
+    struct Celda {
+        int fila = 0, columna = 0, filas = 1, columnas = 1;
+    };
+    void anade(Componente_t* comp, const Celda& celda, double proporcion = 0.0);
+    void anade_en_orden(Componente_t* comp);
+    void anade_en_borde(Componente_t* comp, uint32_t area);
+    void quita(Componente_t* comp);
+    void anade_divisor(Componente_t* divisor);
+
+    const Disposicion_t& tipo() const { return disposicion_; }
+
+    // Alignment per axis; "stuck" packs the cells together.
+    uint32_t codigo_vertical = vk_alinea::expandido_vertical;
+    uint32_t codigo_horizontal = vk_alinea::expandido_horizontal;
+    bool pegado_vertical = false;
+    bool pegado_horizontal = false;
+
+    int margen_izquierda = 0, margen_derecha = 0, margen_arriba = 0, margen_abajo = 0;
+    int marco = 0;
+    int margen_celdas = 0;
+    struct Separacion {
+        int antes = 0, despues = 0;
+    };
+    std::map<int, Separacion> separacion_fila, separacion_columna;
+    std::set<int> columnas_fijas;
+    int ancho_fijo = -1, alto_fijo = -1;
+
+    // Layers.
+    uint32_t capa_visible = 0;
+    // Proportional boxes: the first child's share of the length.
+    double proporcion = 0.5;
+    Componente_t* divisor = nullptr;
+
+    bool crece() const;
+
+    // QLayout
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+    Qt::Orientations expandingDirections() const override;
+    void invalidate() override;
+
+private:
+    struct Hijo {
+        Componente_t* comp;
+        QLayoutItem* item;
+        Celda celda;
+        double proporcion;
+    };
+    struct Ejes {
+        std::vector<int> filas, columnas;       // natural sizes
+        std::vector<int> min_filas, min_columnas; // smallest sizes
+        std::vector<bool> fila_crece, columna_crece;
+        std::vector<bool> fila_ocupada, columna_ocupada;
+    };
+    Ejes calcula(bool minimo) const;
+    QSize total(const Ejes& ejes, bool minimo) const;
+    bool cuenta(const Hijo& h) const;
+    QMargins margenes() const;
+    void coloca_proporcional(const QRect& r);
+
+    Disposicion_t disposicion_;
+    std::vector<Hijo> hijos_;
+    mutable bool cache_valida_ = false;
+    mutable QSize cache_hint_, cache_min_;
+};
+
+VkLayout* vk_layout_de(Componente_t* comp);

@@ -1,0 +1,439 @@
+// Receivers, dispatch, the accept road and the re-layout switch.
+#include "host/toolkit/componente_qt.h"
+#include "host/toolkit/dialogo_qt.h"
+#include "host/toolkit/disposicion_qt.h"
+
+#include "platform/qzarmem.h"
+#include "platform/qzassert.h"
+#include "platform/velkit/dialogo.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr const char* modulo = "velkit eventos";
+
+int profundidad_despacho = 0;
+int aceptando = 0;
+bool redisposicion_bloqueada = false;
+bool redisposicion_pendiente = false;
+uint64_t num_redisposiciones = 0;
+
+// Counts a dispatch; when the outermost one returns, what was destroyed or
+// re-laid out from inside it is served.
+class Despacho
+{
+public:
+    Despacho() { ++profundidad_despacho; }
+    Despacho(const Despacho&) = delete;
+    Despacho& operator=(const Despacho&) = delete;
+    ~Despacho()
+    {
+        if (--profundidad_despacho == 0) {
+            vk_destruye_pendientes();
+            vk_redispone_pendientes();
+        }
+    }
+};
+
+Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador,
+                          bloque_parametros_t* bloque)
+{
+    if (manejador == nullptr) {
+        error_interno("(manejador) != NULL", modulo, __LINE__, 0);
+        qzarspy_bloque_destruye(&bloque);
+        return nullptr;
+    }
+    auto* r = new Receptor_t;
+    r->tipo = tipo;
+    r->evento = evento;
+    r->manejador = manejador;
+    r->bloque = bloque;
+    return r;
+}
+
+void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esperado)
+{
+    if (receptor == nullptr)
+        return;
+    if (comp == nullptr || receptor->tipo != esperado) {
+        error_interno(comp == nullptr ? "(comp) != NULL" : "receptor of the kind this call takes", modulo, __LINE__,
+                      0);
+        delete receptor;
+        return;
+    }
+    comp->receptores.emplace_back(receptor);
+}
+
+bool oculto_por_disposicion(const Componente_t* hijo)
+{
+    const Componente_t* padre = hijo->padre;
+    return padre != nullptr && padre->disposicion != nullptr &&
+           padre->disposicion->tipo().tipo == TipoDisposicion::capas && !hijo->visible_propio;
+}
+
+void recorre_mostrado(Componente_t* comp, const std::function<void(Componente_t*)>& f, bool hijos_primero,
+                      bool solo_mostrado)
+{
+    if (comp == nullptr || comp->desconectado)
+        return;
+    if (!hijos_primero)
+        f(comp);
+    const std::vector<Componente_t*> hijos = comp->hijos;
+    for (Componente_t* h : hijos)
+        if (!solo_mostrado || !oculto_por_disposicion(h))
+            recorre_mostrado(h, f, hijos_primero, solo_mostrado);
+    if (hijos_primero)
+        f(comp);
+}
+
+} // namespace
+
+bool vk_en_despacho()
+{
+    return profundidad_despacho > 0;
+}
+
+// Receivers.
+
+ReceptorAccion_t* rcpaccion_creaConDato(vk_func_receptor_t manejador, bloque_parametros_t* bloque)
+{
+    return crea_receptor(TipoReceptor::accion, 0, manejador, bloque);
+}
+
+ReceptorComp_t* rcpcomp_creaConDato(uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
+{
+    return crea_receptor(TipoReceptor::comp, evento, manejador, bloque);
+}
+
+ReceptorItemSel_t* rcpitsel_creaConDato(uint32_t, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
+{
+    return crea_receptor(TipoReceptor::seleccion, 0, manejador, bloque);
+}
+
+void rcp_destruye(Receptor_t** receptor)
+{
+    if (receptor == nullptr)
+        return;
+    delete *receptor;
+    *receptor = nullptr;
+}
+
+void comp_anadeReceptorAccion(Componente_t* comp, ReceptorAccion_t* receptor)
+{
+    anade_receptor(comp, receptor, TipoReceptor::accion);
+}
+
+void comp_anadeReceptorComp(Componente_t* comp, ReceptorComp_t* receptor)
+{
+    anade_receptor(comp, receptor, TipoReceptor::comp);
+}
+
+void comp_anadeReceptorSeleccion(Componente_t* comp, ReceptorItemSel_t* receptor)
+{
+    anade_receptor(comp, receptor, TipoReceptor::seleccion);
+}
+
+void comp_setFuncionSePuedeFinalizar(Componente_t* comp, vk_func_se_puede_finalizar_t funcion,
+                                     bloque_parametros_t* bloque)
+{
+    if (comp == nullptr || funcion == nullptr) {
+        error_interno(comp == nullptr ? "(comp) != NULL" : "(funcion) != NULL", modulo, __LINE__, 0);
+        qzarspy_bloque_destruye(&bloque);
+        return;
+    }
+    comp->finalizar.push_back({funcion, bloque});
+}
+
+// Event accessors.
+
+Componente_t* evtaccion_getComponente(Evento_t* evento)
+{
+    return evento != nullptr ? evento->componente : nullptr;
+}
+
+void evtaccion_noContinuarEncadenamiento(Evento_t* evento)
+{
+    if (evento != nullptr)
+        evento->parar = true;
+}
+
+Componente_t* evtcomp_getComponente(Evento_t* evento)
+{
+    return evtaccion_getComponente(evento);
+}
+
+uint32_t evtcomp_getEvento(Evento_t* evento)
+{
+    return evento != nullptr ? evento->codigo : 0;
+}
+
+Componente_t* evtitsel_getComponente(Evento_t* evento)
+{
+    return evtaccion_getComponente(evento);
+}
+
+void evtitsel_noContinuarEncadenamiento(Evento_t* evento)
+{
+    evtaccion_noContinuarEncadenamiento(evento);
+}
+
+Dialogo_t* dialogo_getDialogoAccion(Evento_t* evento)
+{
+    return evento != nullptr ? vk_dialogo_de(evento->componente) : nullptr;
+}
+
+Dialogo_t* dialogo_getDialogoSeleccion(Evento_t* evento)
+{
+    return dialogo_getDialogoAccion(evento);
+}
+
+// Dispatch.
+
+void vk_lanza(Componente_t* comp, TipoReceptor tipo, uint32_t codigo)
+{
+    if (comp == nullptr || comp->desconectado)
+        return;
+    Despacho despacho;
+    Evento_t evento{comp, codigo, false};
+    // Receivers added while these run wait for the next event.
+    const size_t n = comp->receptores.size();
+    for (size_t i = 0; i < n && i < comp->receptores.size(); ++i) {
+        Receptor_t* r = comp->receptores[i].get();
+        if (r->tipo != tipo || (tipo == TipoReceptor::comp && r->evento != codigo))
+            continue;
+        r->manejador(&evento, r->bloque);
+        if (evento.parar)
+            break;
+    }
+}
+
+void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, bool solo_mostrado)
+{
+    Despacho despacho;
+    recorre_mostrado(
+        comp, [codigo](Componente_t* c) { vk_lanza(c, TipoReceptor::comp, codigo); }, hijos_primero, solo_mostrado);
+}
+
+void vk_notifica_cambio(Componente_t* comp)
+{
+    if (comp == nullptr || aceptando > 0)
+        return;
+    Dialogo_t* d = vk_dialogo_de(comp);
+    if (d == nullptr || d->construyendo || d->aceptando)
+        return;
+    Despacho despacho;
+    for (Componente_t* c = comp; c != nullptr; c = c->padre)
+        vk_lanza(c, TipoReceptor::comp, vk_evento::cambio_datos);
+}
+
+void comp_seHaProducidoCambio(Componente_t* comp, Componente_t*)
+{
+    vk_notifica_cambio(comp);
+}
+
+void velkit_procesa_cambio_datos(Componente_t* comp)
+{
+    vk_notifica_cambio(comp);
+}
+
+// The accept road.
+
+bool vk_valida_arbol(Componente_t* raiz, bool avisa)
+{
+    bool ok = true;
+    std::function<void(Componente_t*)> valida = [&](Componente_t* c) {
+        if (!ok || c == nullptr || c->desconectado || !c->analizable)
+            return;
+        c->confirma_editor();
+        Rechazo rechazo;
+        if (!c->valida(rechazo)) {
+            ok = false;
+            if (avisa) {
+                if (c->widget != nullptr)
+                    c->widget->setFocus(Qt::OtherFocusReason);
+                const std::u16string texto = rechazo.mensaje.toStdU16String();
+                dlgavis_aviso_u(vk_dialogo_de(c), texto.c_str());
+            }
+            return;
+        }
+        for (auto& f : c->finalizar) {
+            if (f.funcion(f.bloque) != CIERTO) {
+                ok = false;
+                return;
+            }
+        }
+        const std::vector<Componente_t*> hijos = c->hijos;
+        for (Componente_t* h : hijos)
+            valida(h);
+    };
+    Despacho despacho;
+    valida(raiz);
+    return ok;
+}
+
+void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
+{
+    if (raiz == nullptr)
+        return;
+    ++aceptando;
+    {
+        Despacho despacho;
+        // Bound controls write, then accept receivers run, children first.
+        std::function<void(Componente_t*, bool)> escribe = [&](Componente_t* c, bool es_raiz) {
+            if (c->desconectado)
+                return;
+            if (!es_raiz || incluye_raiz) {
+                Rechazo rechazo;
+                // An exempt subtree writes only what is valid.
+                if (c->analizable || c->valida(rechazo))
+                    c->escribe();
+            }
+            const std::vector<Componente_t*> hijos = c->hijos;
+            for (Componente_t* h : hijos)
+                escribe(h, false);
+        };
+        escribe(raiz, true);
+        if (lanza_evento) {
+            std::function<void(Componente_t*, bool)> acepta = [&](Componente_t* c, bool es_raiz) {
+                if (c->desconectado)
+                    return;
+                const std::vector<Componente_t*> hijos = c->hijos;
+                for (Componente_t* h : hijos)
+                    acepta(h, false);
+                if (!es_raiz || incluye_raiz) {
+                    vk_copias_escribe(c);
+                    vk_lanza(c, TipoReceptor::comp, vk_evento::aceptado);
+                }
+            };
+            acepta(raiz, true);
+        }
+    }
+    --aceptando;
+}
+
+void comp_aceptaDatosComponente(Componente_t* comp)
+{
+    vk_acepta_arbol(comp, true, true);
+}
+
+void comp_aceptaDatosComponenteSinValidar(Componente_t* comp)
+{
+    vk_acepta_arbol(comp, true, true);
+}
+
+void comp_AceptaDatosComponenteHijosSinValidar(Componente_t* comp)
+{
+    vk_acepta_arbol(comp, false, true);
+}
+
+qzbool comp_seAceptaDatosComponente(Componente_t* comp)
+{
+    if (comp == nullptr)
+        return FALSO;
+    for (Componente_t* h : std::vector<Componente_t*>(comp->hijos))
+        if (!vk_valida_arbol(h, true))
+            return FALSO;
+    vk_acepta_arbol(comp, false, true);
+    return CIERTO;
+}
+
+qzbool comp_seAceptaDatosComponenteParaCerrar(Componente_t* comp)
+{
+    if (comp == nullptr || !vk_valida_arbol(comp, true))
+        return FALSO;
+    vk_acepta_arbol(comp, true, true);
+    return CIERTO;
+}
+
+// Working copies.
+
+DatoAsociado_t* nousar_CreaDatoAsociado(Panel_t* panel, void** dato, vk_func_crea_vacio_t crea_vacio,
+                                        vk_func_copia_dato_t copia, vk_func_destruye_dato_t destruye,
+                                        vk_func_compara_dato_t iguales)
+{
+    if (panel == nullptr || dato == nullptr || copia == nullptr || destruye == nullptr) {
+        error_interno("(panel) != NULL && (dato) != NULL && copy and destroy functions", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    void* trabajo = *dato != nullptr ? copia(*dato) : (crea_vacio != nullptr ? crea_vacio() : nullptr);
+    panel->copias.push_back({dato, trabajo, copia, destruye, iguales});
+    return static_cast<DatoAsociado_t*>(trabajo);
+}
+
+void vk_copias_escribe(Componente_t* comp)
+{
+    for (auto& c : comp->copias) {
+        if (c.iguales != nullptr && *c.dato != nullptr && c.copia != nullptr && c.iguales(*c.dato, c.copia) == CIERTO)
+            continue;
+        if (*c.dato != nullptr)
+            c.destruye(c.dato);
+        *c.dato = c.copia != nullptr ? c.copia_fn(c.copia) : nullptr;
+    }
+}
+
+void vk_copias_libera(Componente_t* comp)
+{
+    for (auto& c : comp->copias)
+        if (c.copia != nullptr)
+            c.destruye(&c.copia);
+    comp->copias.clear();
+}
+
+// Re-layout.
+
+void comp_bloquea_redisponer(qzbool bloquear)
+{
+    redisposicion_bloqueada = bloquear == CIERTO;
+}
+
+qzbool comp_hay_que_redisponer_tras_desbloquear()
+{
+    return redisposicion_pendiente ? CIERTO : FALSO;
+}
+
+uint64_t comp_num_redisposiciones()
+{
+    return num_redisposiciones;
+}
+
+void vk_pide_redisposicion(Componente_t* comp)
+{
+    Dialogo_t* d = vk_dialogo_de(comp);
+    if (redisposicion_bloqueada) {
+        redisposicion_pendiente = true;
+        return;
+    }
+    if (d == nullptr)
+        return;
+    if (vk_en_despacho()) {
+        d->quiere_redisponer = true;
+        return;
+    }
+    vk_redispone_dialogo(d);
+}
+
+void comp_redisponeDialogoComponente(Componente_t* comp, uint32_t)
+{
+    if (redisposicion_bloqueada) {
+        redisposicion_pendiente = true;
+        return;
+    }
+    redisposicion_pendiente = false;
+    Dialogo_t* d = vk_dialogo_de(comp);
+    if (d == nullptr)
+        return;
+    if (vk_en_despacho())
+        d->quiere_redisponer = true;
+    else
+        vk_redispone_dialogo(d);
+}
+
+void vk_cuenta_redisposicion()
+{
+    ++num_redisposiciones;
+    redisposicion_pendiente = false;
+}

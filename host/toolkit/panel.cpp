@@ -1,0 +1,500 @@
+// Panels and their layouts.
+#include "host/toolkit/componente_qt.h"
+#include "host/toolkit/dialogo_qt.h"
+#include "host/toolkit/disposicion_qt.h"
+
+#include "platform/qzassert.h"
+#include "platform/velkit/panel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* modulo = "velkit paneles";
+
+// The widget of a panel paints its background only when given a colour.
+class VkPanelWidget : public QWidget
+{
+public:
+    VkPanelWidget() = default;
+};
+
+// The movable divider of a proportional box.
+class VkDivisor : public QWidget
+{
+public:
+    VkDivisor(Panel_t* split, bool vertical) : split_(split), vertical_(vertical)
+    {
+        setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
+        setSizePolicy(vertical ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                      vertical ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return {6, 6}; }
+    QSize minimumSizeHint() const override { return {6, 6}; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { arrastrando_ = e->button() == Qt::LeftButton; }
+    void mouseReleaseEvent(QMouseEvent*) override { arrastrando_ = false; }
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    Panel_t* split_;
+    bool vertical_;
+    bool arrastrando_ = false;
+};
+
+QSettings& ajustes()
+{
+    static QSettings s(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/vormika/toolkit.ini"),
+                       QSettings::IniFormat);
+    return s;
+}
+
+QString clave_divisor(const Panel_t* panel)
+{
+    return QStringLiteral("divisores/") + QString::fromStdString(panel->nombre);
+}
+
+struct Grabable {
+    bool grabable = false;
+};
+
+void guarda_divisor(Panel_t* panel)
+{
+    if (panel->disposicion == nullptr || panel->widget == nullptr ||
+        !panel->widget->property("vk_divisor_grabable").toBool())
+        return;
+    ajustes().setValue(clave_divisor(panel), panel->disposicion->proporcion);
+}
+
+void VkDivisor::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!arrastrando_ || split_->widget == nullptr || split_->disposicion == nullptr)
+        return;
+    const QPoint p = split_->widget->mapFromGlobal(e->globalPosition().toPoint());
+    const QRect r = split_->widget->contentsRect();
+    const double largo = vertical_ ? r.height() : r.width();
+    if (largo <= 0)
+        return;
+    const double pos = vertical_ ? p.y() - r.top() : p.x() - r.left();
+    split_->disposicion->proporcion = std::clamp(pos / largo, 0.0, 1.0);
+    split_->disposicion->invalidate();
+    split_->widget->updateGeometry();
+    guarda_divisor(split_);
+}
+
+VkLayout* layout_o_error(Panel_t* panel, int linea)
+{
+    if (panel == nullptr || panel->disposicion == nullptr) {
+        error_interno("(panel) != NULL", modulo, linea, 0);
+        return nullptr;
+    }
+    return panel->disposicion;
+}
+
+void invalida(Panel_t* panel)
+{
+    if (panel->disposicion != nullptr)
+        panel->disposicion->invalidate();
+    if (panel->widget != nullptr)
+        panel->widget->updateGeometry();
+}
+
+} // namespace
+
+Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp) : Componente_t(nombre_panel, new VkPanelWidget)
+{
+    Disposicion_t d = disp != nullptr ? *disp : Disposicion_t{};
+    delete disp;
+    disposicion = new VkLayout(d);
+    widget->setLayout(disposicion);
+}
+
+void Panel_t::hijo_anadido(Componente_t* hijo)
+{
+    disposicion->anade_en_orden(hijo);
+}
+
+// Creation.
+
+Panel_t* panel_crea(const char* nombre)
+{
+    return new Panel_t(nombre, nullptr);
+}
+
+Panel_t* panel_creaConDisposicion(const char* nombre, Disposicion_t* disposicion)
+{
+    return new Panel_t(nombre, disposicion);
+}
+
+Panel_t* panel_crea_vacio()
+{
+    return new Panel_t(nullptr, nullptr);
+}
+
+Componente_t* panel_getComp(Panel_t* panel)
+{
+    return panel;
+}
+
+Panel_t* panel_getPanel(Componente_t* comp)
+{
+    return dynamic_cast<Panel_t*>(comp);
+}
+
+Disposicion_t* dispcaja_creaCajaVertical()
+{
+    return new Disposicion_t{TipoDisposicion::caja_vertical};
+}
+
+Disposicion_t* dispcaja_creaCajaHorizontal()
+{
+    return new Disposicion_t{TipoDisposicion::caja_horizontal};
+}
+
+Disposicion_t* dispcaja_creaGrid(uint32_t filas, uint32_t columnas)
+{
+    return new Disposicion_t{TipoDisposicion::grid, filas, columnas, false};
+}
+
+Disposicion_t* dispcaja_creaGridColumnasIguales(uint32_t filas, uint32_t columnas)
+{
+    return new Disposicion_t{TipoDisposicion::grid, filas, columnas, true};
+}
+
+Disposicion_t* dispborde_creaDisposicionEnBordes()
+{
+    return new Disposicion_t{TipoDisposicion::bordes};
+}
+
+Disposicion_t* dispcapa_creaDisposicionEnCapas()
+{
+    return new Disposicion_t{TipoDisposicion::capas};
+}
+
+Disposicion_t* dispporc_creaCajaVertical()
+{
+    return new Disposicion_t{TipoDisposicion::prop_vertical};
+}
+
+Disposicion_t* dispporc_creaCajaHorizontal()
+{
+    return new Disposicion_t{TipoDisposicion::prop_horizontal};
+}
+
+// Children.
+
+void panel_anade(Panel_t* panel, Componente_t* comp)
+{
+    if (panel == nullptr || comp == nullptr) {
+        error_interno(panel == nullptr ? "(panel) != NULL" : "(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    vk_adopta(panel, comp);
+}
+
+void panel_anadePanel(Panel_t* panel, Panel_t* hijo)
+{
+    panel_anade(panel, hijo);
+}
+
+namespace {
+
+// Adds with a placement of its own instead of the layout's order.
+void adopta_en(Panel_t* panel, Componente_t* comp, const std::function<void(VkLayout*)>& coloca)
+{
+    if (panel == nullptr || comp == nullptr || panel->disposicion == nullptr) {
+        error_interno(panel == nullptr ? "(panel) != NULL" : "(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (comp->padre != nullptr)
+        vk_desprende(comp);
+    comp->padre = panel;
+    panel->hijos.push_back(comp);
+    coloca(panel->disposicion);
+    vk_aplica_visible(comp);
+}
+
+} // namespace
+
+void panel_anadeEnGrid(Panel_t* panel, uint32_t fila, uint32_t columna, Componente_t* comp)
+{
+    adopta_en(panel, comp, [&](VkLayout* l) {
+        l->anade(comp, {static_cast<int>(fila), static_cast<int>(columna), 1, 1});
+    });
+}
+
+void panel_setEnGrid(Panel_t* panel, uint32_t fila, uint32_t columna, Panel_t* hijo)
+{
+    panel_anadeEnGrid(panel, fila, columna, hijo);
+}
+
+void panel_anadeEnBorde(Panel_t* panel, Componente_t* comp, uint32_t area)
+{
+    if (area > vk_borde::oeste) {
+        error_interno("area <= DISP_BORDE_OESTE", modulo, __LINE__, 0);
+        return;
+    }
+    adopta_en(panel, comp, [&](VkLayout* l) { l->anade_en_borde(comp, area); });
+}
+
+void panel_setEnBorde(Panel_t* panel, Panel_t* hijo, uint32_t area)
+{
+    panel_anadeEnBorde(panel, hijo, area);
+}
+
+void panel_setEnProp(Panel_t* panel, Panel_t* hijo, double proporcion)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr || hijo == nullptr)
+        return;
+    // The first child's share decides the split.
+    if (panel->hijos.empty())
+        l->proporcion = proporcion;
+    panel_anade(panel, hijo);
+}
+
+void panel_anadePanelMovilEx(Panel_t* panel, uint32_t, uint32_t, uint32_t, uint32_t)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    const bool vertical = l->tipo().tipo == TipoDisposicion::prop_vertical;
+    auto* divisor = new Componente_t("divisor", new VkDivisor(panel, vertical));
+    divisor->padre = panel;
+    panel->hijos.push_back(divisor);
+    l->anade_divisor(divisor);
+    vk_aplica_visible(divisor);
+}
+
+void panel_setGrabablePanelMovil(Panel_t* panel)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    panel->widget->setProperty("vk_divisor_grabable", true);
+    const QVariant guardado = ajustes().value(clave_divisor(panel));
+    if (guardado.isValid())
+        l->proporcion = std::clamp(guardado.toDouble(), 0.0, 1.0);
+}
+
+double panel_getPorcentajePanelMovil(Panel_t* panel)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    return l != nullptr ? l->proporcion : 0.0;
+}
+
+void panel_cambiaPorcentajePanelMovil(Panel_t* panel, double proporcion)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    l->proporcion = std::clamp(proporcion, 0.0, 1.0);
+    invalida(panel);
+    guarda_divisor(panel);
+}
+
+void dispcapa_muestraCapa(Panel_t* panel, uint32_t capa)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    l->capa_visible = capa;
+    for (size_t i = 0; i < panel->hijos.size(); ++i)
+        comp_setVisible(panel->hijos[i], i == capa ? CIERTO : FALSO);
+    invalida(panel);
+}
+
+uint32_t dispcapa_numeroDeCapas(Panel_t* panel)
+{
+    return panel != nullptr ? static_cast<uint32_t>(panel->hijos.size()) : 0;
+}
+
+// Alignment and spacing.
+
+void panel_alinear(Panel_t* panel, uint32_t codigo)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    switch (codigo) {
+    case vk_alinea::izquierda:
+    case vk_alinea::derecha:
+    case vk_alinea::centro_horizontal:
+    case vk_alinea::expandido_horizontal:
+        l->codigo_horizontal = codigo;
+        l->pegado_horizontal = false;
+        break;
+    case vk_alinea::arriba:
+    case vk_alinea::abajo:
+    case vk_alinea::centro_vertical:
+    case vk_alinea::expandido_vertical:
+        l->codigo_vertical = codigo;
+        l->pegado_vertical = false;
+        break;
+    default: error_interno_default_error(0, 0, modulo, __LINE__, 0); return;
+    }
+    invalida(panel);
+}
+
+void panel_alinearPegado(Panel_t* panel, uint32_t codigo)
+{
+    panel_alinear(panel, codigo);
+    if (panel == nullptr || panel->disposicion == nullptr)
+        return;
+    if (codigo == vk_alinea::izquierda || codigo == vk_alinea::derecha || codigo == vk_alinea::centro_horizontal ||
+        codigo == vk_alinea::expandido_horizontal)
+        panel->disposicion->pegado_horizontal = true;
+    else if (codigo <= vk_alinea::expandido_horizontal)
+        panel->disposicion->pegado_vertical = true;
+}
+
+void panel_setMargen(Panel_t* panel, uint16_t izquierda, uint16_t derecha)
+{
+    if (VkLayout* l = layout_o_error(panel, __LINE__)) {
+        l->margen_izquierda = izquierda;
+        l->margen_derecha = derecha;
+        invalida(panel);
+    }
+}
+
+void panel_setMargenVertical(Panel_t* panel, uint16_t arriba, uint16_t abajo)
+{
+    if (VkLayout* l = layout_o_error(panel, __LINE__)) {
+        l->margen_arriba = arriba;
+        l->margen_abajo = abajo;
+        invalida(panel);
+    }
+}
+
+void panel_setMarco(Panel_t* panel, uint16_t marco)
+{
+    if (VkLayout* l = layout_o_error(panel, __LINE__)) {
+        l->marco = marco;
+        invalida(panel);
+    }
+}
+
+void panel_set_margen_entre_celdas(Panel_t* panel, uint16_t margen)
+{
+    if (VkLayout* l = layout_o_error(panel, __LINE__)) {
+        l->margen_celdas = margen;
+        invalida(panel);
+    }
+}
+
+void panel_setSeparacionFila(Panel_t* panel, uint32_t fila, uint16_t antes, uint16_t despues)
+{
+    if (VkLayout* l = layout_o_error(panel, __LINE__)) {
+        l->separacion_fila[static_cast<int>(fila)] = {antes, despues};
+        invalida(panel);
+    }
+}
+
+void panel_setSeparacionColumna(Panel_t* panel, uint32_t columna, uint16_t antes, uint16_t despues)
+{
+    if (VkLayout* l = layout_o_error(panel, __LINE__)) {
+        l->separacion_columna[static_cast<int>(columna)] = {antes, despues};
+        invalida(panel);
+    }
+}
+
+void panel_setColumnaDeTamanoFijo(Panel_t* panel, uint32_t columna)
+{
+    if (VkLayout* l = layout_o_error(panel, __LINE__)) {
+        l->columnas_fijas.insert(static_cast<int>(columna));
+        invalida(panel);
+    }
+}
+
+void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto)
+{
+    if (VkLayout* l = layout_o_error(panel, __LINE__)) {
+        l->ancho_fijo = ancho == VK_NINGUNO ? -1 : static_cast<int>(ancho);
+        l->alto_fijo = alto == VK_NINGUNO ? -1 : static_cast<int>(alto);
+        invalida(panel);
+    }
+}
+
+qzbool panel_esRedimensionable(Panel_t* panel)
+{
+    return panel != nullptr && (panel->crece || (panel->disposicion != nullptr && panel->disposicion->crece()))
+               ? CIERTO
+               : FALSO;
+}
+
+void panel_setVisible(Panel_t* panel, qzbool visible)
+{
+    comp_setVisible(panel, visible);
+}
+
+void panel_set_visible_and_resize(Panel_t* panel, qzbool visible)
+{
+    comp_set_visible_and_resize(panel, visible);
+}
+
+void panel_setActivo(Panel_t* panel, qzbool activo)
+{
+    comp_setActivo(panel, activo);
+}
+
+qzbool panel_esta_creado(Panel_t* panel)
+{
+    Dialogo_t* d = vk_dialogo_de(panel);
+    return d != nullptr && !d->construyendo ? CIERTO : FALSO;
+}
+
+Dialogo_t* panel_getDialogoPadre(Panel_t* panel)
+{
+    return vk_dialogo_de(panel);
+}
+
+// Dynamic panels.
+
+Panel_t* panel_crea_dinamico(const char* nombre)
+{
+    auto* p = new Panel_t(nombre, nullptr);
+    p->es_dinamico = true;
+    return p;
+}
+
+namespace {
+
+void cambia_contenido(Panel_t* dinamico, Panel_t* nuevo, bool aceptando)
+{
+    if (dinamico == nullptr || !dinamico->es_dinamico) {
+        error_interno("panel_es_dinamico(dinamico)", modulo, __LINE__, 0);
+        return;
+    }
+    const std::vector<Componente_t*> viejos = dinamico->hijos;
+    for (Componente_t* viejo : viejos) {
+        if (aceptando)
+            vk_acepta_arbol(viejo, true, true);
+        Componente_t* c = viejo;
+        comp_destruye(&c);
+    }
+    if (nuevo != nullptr) {
+        panel_anade(dinamico, nuevo);
+        Dialogo_t* d = vk_dialogo_de(dinamico);
+        if (d != nullptr && !d->construyendo && vk_visible_efectivo(dinamico))
+            vk_lanza_en_arbol(nuevo, vk_evento::mostrado, false, true);
+    }
+    vk_pide_redisposicion(dinamico);
+}
+
+} // namespace
+
+void panel_cambia_panel_dinamico(Panel_t* dinamico, Panel_t* nuevo)
+{
+    cambia_contenido(dinamico, nuevo, false);
+}
+
+void panel_cambia_panel_dinamico_aceptando_datos(Panel_t* dinamico, Panel_t* nuevo)
+{
+    cambia_contenido(dinamico, nuevo, true);
+}

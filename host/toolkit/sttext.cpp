@@ -1,0 +1,87 @@
+// Static texts and lines.
+#include "host/toolkit/componente_qt.h"
+
+#include "platform/velkit/sttext.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+class VkStText : public Componente_t
+{
+public:
+    VkStText(const QString& texto, uint32_t aspecto) : Componente_t("sttext", new QLabel(texto))
+    {
+        etiqueta()->setTextFormat(Qt::PlainText);
+        QFont f = etiqueta()->font();
+        // Text aspects: 0 normal, 1 bold, 2 small, 3 title, 4 italic, 5 small bold.
+        switch (aspecto) {
+        case 1: f.setBold(true); break;
+        case 2: f.setPointSizeF(f.pointSizeF() * 0.85); break;
+        case 3:
+            f.setBold(true);
+            f.setPointSizeF(f.pointSizeF() * 1.2);
+            break;
+        case 4: f.setItalic(true); break;
+        case 5:
+            f.setBold(true);
+            f.setPointSizeF(f.pointSizeF() * 0.85);
+            break;
+        default: break;
+        }
+        etiqueta()->setFont(f);
+        texto_u16 = texto.toStdU16String();
+    }
+    QLabel* etiqueta() const { return static_cast<QLabel*>(widget.data()); }
+    void set_texto(const QString& texto) override { etiqueta()->setText(texto); }
+    QString texto() const override { return etiqueta()->text(); }
+};
+
+class VkLinea : public QFrame
+{
+public:
+    VkLinea(bool horizontal, int grosor) : horizontal_(horizontal), grosor_(grosor)
+    {
+        setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+        setFrameShadow(QFrame::Sunken);
+    }
+    QSize sizeHint() const override { return horizontal_ ? QSize(10, grosor_) : QSize(grosor_, 10); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    bool horizontal_;
+    int grosor_;
+};
+
+Componente_t* linea(bool horizontal, int grosor)
+{
+    return new Componente_t(horizontal ? "linea_horizontal" : "linea_vertical", new VkLinea(horizontal, grosor));
+}
+
+} // namespace
+
+Componente_t* sttext_crea_u(const WCHAR* texto, uint32_t aspecto)
+{
+    return new VkStText(texto != nullptr ? QString::fromUtf16(texto) : QString(), aspecto);
+}
+
+Componente_t* sttext_crea(const char* texto, uint32_t aspecto)
+{
+    return new VkStText(QString::fromUtf8(texto != nullptr ? texto : ""), aspecto);
+}
+
+Componente_t* sttext_lineaHorizontal(uint32_t)
+{
+    return linea(true, 2);
+}
+
+Componente_t* sttext_lineaHorizontalConTamanyo(uint32_t, uint32_t tamanyo)
+{
+    return linea(true, static_cast<int>(std::max<uint32_t>(2, tamanyo)));
+}
+
+Componente_t* sttext_lineaVertical(uint32_t)
+{
+    return linea(false, 2);
+}

@@ -1,0 +1,58 @@
+#include "host/toolkit/textos_host.h"
+
+#include "platform/qzarmsgs.h"
+
+namespace {
+
+// Spanish for the Spanish, Portuguese, Catalan and Galician slots and for
+// those without a language of their own that follow Spanish.
+bool en_espanol()
+{
+    switch (msidioma_dame_idioma()) {
+    case 0: case 2: case 3: case 4: case 6: case 7: case 9:
+    case 14: case 15: case 16: case 17: case 19: case 20: case 21: case 22: case 23: case 24:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString campo_o_valor(const QString& campo, bool)
+{
+    return QStringLiteral("\u201C") + campo + QStringLiteral("\u201D");
+}
+
+} // namespace
+
+QString vk_texto_host(TextoHost texto)
+{
+    const bool es = en_espanol();
+    switch (texto) {
+    case TextoHost::aceptar: return es ? QStringLiteral("Aceptar") : QStringLiteral("OK");
+    case TextoHost::cancelar: return es ? QStringLiteral("Cancelar") : QStringLiteral("Cancel");
+    case TextoHost::si: return es ? QStringLiteral("Sí") : QStringLiteral("Yes");
+    case TextoHost::no: return QStringLiteral("No");
+    }
+    return {};
+}
+
+QString vk_texto_rango(const QString& campo, const QString& minimo, const QString& maximo)
+{
+    const bool es = en_espanol();
+    if (campo.isEmpty())
+        return (es ? QStringLiteral("El valor debe estar entre %1 y %2.")
+                   : QStringLiteral("The value must lie between %1 and %2."))
+            .arg(minimo, maximo);
+    return (es ? QStringLiteral("El valor de %1 debe estar entre %2 y %3.")
+               : QStringLiteral("The value of %1 must lie between %2 and %3."))
+        .arg(campo_o_valor(campo, es), minimo, maximo);
+}
+
+QString vk_texto_no_numero(const QString& campo)
+{
+    const bool es = en_espanol();
+    if (campo.isEmpty())
+        return es ? QStringLiteral("El texto escrito no es un número.") : QStringLiteral("The text typed is not a number.");
+    return (es ? QStringLiteral("El valor de %1 no es un número.") : QStringLiteral("The value of %1 is not a number."))
+        .arg(campo_o_valor(campo, es));
+}

@@ -1,0 +1,13 @@
+// The toolkit's own texts (buttons, range errors), in Spanish or English by
+// the current language. Internal to host/toolkit.
+#pragma once
+
+#include <QString>
+
+enum class TextoHost { aceptar, cancelar, si, no };
+
+QString vk_texto_host(TextoHost texto);
+/// "The value of <campo> must lie between <minimo> and <maximo>."
+QString vk_texto_rango(const QString& campo, const QString& minimo, const QString& maximo);
+/// "The value of <campo> is not a number."
+QString vk_texto_no_numero(const QString& campo);

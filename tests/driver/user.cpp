@@ -1,0 +1,328 @@
+#include "tests/driver/user.h"
+
+#include "host/driver_hooks.h"
+
+#include "platform/velkit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace vktest {
+
+namespace {
+
+std::deque<Script>& pendientes()
+{
+    static std::deque<Script> cola;
+    return cola;
+}
+
+void cierra(Dialogo_t* d)
+{
+    if (vk_host_es_mensaje(d)) {
+        QPushButton* b = vk_host_boton_cancelar(d) != nullptr ? vk_host_boton_cancelar(d) : vk_host_boton_ok(d);
+        if (b != nullptr)
+            b->click();
+    } else {
+        dlgokcan_finalizar(d, 0);
+    }
+}
+
+bool abierto(Dialogo_t* d)
+{
+    QDialog* v = vk_host_ventana(d);
+    return v != nullptr && v->isVisible();
+}
+
+void al_abrir(Dialogo_t* d)
+{
+    if (pendientes().empty()) {
+        ADD_FAILURE() << (vk_host_es_mensaje(d) ? "unexpected message box: " + vk_host_texto_mensaje(d).toStdString()
+                                                : "unexpected dialog: " +
+                                                      vk_host_ventana(d)->windowTitle().toStdString());
+        cierra(d);
+        return;
+    }
+    Script script = std::move(pendientes().front());
+    pendientes().pop_front();
+    User user(d);
+    script(user);
+    if (abierto(d)) {
+        ADD_FAILURE() << "a script left its dialog open; cancelling it";
+        cierra(d);
+    }
+}
+
+struct Instalador {
+    Instalador() { vk_host_set_gancho_dialogo(&al_abrir); }
+};
+
+void instala_gancho()
+{
+    static Instalador instalador;
+}
+
+Componente_t* busca(Componente_t* desde, const std::string& nombre)
+{
+    if (desde == nullptr)
+        return nullptr;
+    for (uint32_t i = 0; i < comp_getNumHijos(desde); ++i) {
+        Componente_t* h = comp_getHijo(desde, i);
+        if (nombre == comp_getNombre(h))
+            return h;
+    }
+    for (uint32_t i = 0; i < comp_getNumHijos(desde); ++i)
+        if (Componente_t* c = busca(comp_getHijo(desde, i), nombre))
+            return c;
+    return nullptr;
+}
+
+QPoint centro(QWidget* w)
+{
+    return w->rect().center();
+}
+
+} // namespace
+
+std::string utf8(const WCHAR* texto)
+{
+    return texto != nullptr ? QString::fromUtf16(texto).toStdString() : std::string();
+}
+
+Componente_t* User::try_find(const std::string& path) const
+{
+    Componente_t* actual = panel_getComp(dialogo_getPanel(dialogo_));
+    if (actual == nullptr)
+        return nullptr;
+    size_t inicio = 0;
+    bool primero = true;
+    while (inicio <= path.size()) {
+        const size_t fin = path.find('/', inicio);
+        const std::string nombre = path.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+        if (!(primero && nombre == comp_getNombre(actual)))
+            actual = busca(actual, nombre);
+        if (actual == nullptr)
+            return nullptr;
+        primero = false;
+        if (fin == std::string::npos)
+            break;
+        inicio = fin + 1;
+    }
+    return actual;
+}
+
+Componente_t* User::find(const std::string& path) const
+{
+    Componente_t* c = try_find(path);
+    if (c == nullptr)
+        ADD_FAILURE() << "no component at \"" << path << "\"";
+    return c;
+}
+
+QWidget* User::widget(const std::string& path) const
+{
+    return vk_host_widget(find(path));
+}
+
+void User::after_action(size_t pendientes_antes, const std::string& accion)
+{
+    QApplication::processEvents();
+    if (pendientes().size() >= pendientes_antes && pendientes_antes > 0) {
+        ADD_FAILURE() << accion << " did not open the dialog a script was waiting for";
+        pendientes().clear();
+    }
+}
+
+void User::type(const std::string& path, const std::string& texto)
+{
+    QWidget* w = widget(path);
+    if (w == nullptr)
+        return;
+    const size_t antes = pendientes().size();
+    w->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClicks(w, QString::fromStdString(texto));
+    // Leaving the field finishes the edit, as Tab would.
+    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &salida);
+    after_action(antes, "typing into " + path);
+}
+
+void User::click(const std::string& path)
+{
+    QWidget* w = widget(path);
+    if (w == nullptr)
+        return;
+    const size_t antes = pendientes().size();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro(w));
+    after_action(antes, "clicking " + path);
+}
+
+void User::double_click(const std::string& path)
+{
+    QWidget* w = widget(path);
+    if (w == nullptr)
+        return;
+    const size_t antes = pendientes().size();
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, centro(w));
+    after_action(antes, "double-clicking " + path);
+}
+
+void User::key(const std::string& path, int qt_key, int qt_modifiers)
+{
+    QWidget* w = path.empty() ? static_cast<QWidget*>(vk_host_ventana(dialogo_)) : widget(path);
+    if (w == nullptr)
+        return;
+    const size_t antes = pendientes().size();
+    QTest::keyClick(w, static_cast<Qt::Key>(qt_key), static_cast<Qt::KeyboardModifiers>(qt_modifiers));
+    after_action(antes, "pressing a key");
+}
+
+void User::drag(const std::string& path, QPoint desde, QPoint hasta)
+{
+    QWidget* w = widget(path);
+    if (w == nullptr)
+        return;
+    const size_t antes = pendientes().size();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, desde);
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(hasta), w->mapToGlobal(QPointF(hasta)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &mueve);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, hasta);
+    after_action(antes, "dragging " + path);
+}
+
+void User::press_ok()
+{
+    QPushButton* b = vk_host_boton_ok(dialogo_);
+    ASSERT_NE(b, nullptr) << "the dialog has no OK button";
+    const size_t antes = pendientes().size();
+    QTest::mouseClick(b, Qt::LeftButton);
+    after_action(antes, "pressing OK");
+}
+
+void User::press_cancel()
+{
+    QPushButton* b = vk_host_boton_cancelar(dialogo_);
+    ASSERT_NE(b, nullptr) << "the dialog has no Cancel button";
+    const size_t antes = pendientes().size();
+    QTest::mouseClick(b, Qt::LeftButton);
+    after_action(antes, "pressing Cancel");
+}
+
+void User::press_escape()
+{
+    const size_t antes = pendientes().size();
+    QTest::keyClick(vk_host_ventana(dialogo_), Qt::Key_Escape);
+    after_action(antes, "pressing Escape");
+}
+
+void User::close_window()
+{
+    const size_t antes = pendientes().size();
+    vk_host_ventana(dialogo_)->close();
+    after_action(antes, "closing the window");
+}
+
+std::string User::text(const std::string& path) const
+{
+    Componente_t* c = find(path);
+    return c != nullptr ? utf8(comp_getTexto_u(c)) : std::string();
+}
+
+bool User::visible(const std::string& path) const
+{
+    QWidget* w = widget(path);
+    return w != nullptr && w->isVisible();
+}
+
+bool User::enabled(const std::string& path) const
+{
+    QWidget* w = widget(path);
+    return w != nullptr && w->isEnabled();
+}
+
+bool User::checked(const std::string& path) const
+{
+    Componente_t* c = find(path);
+    return c != nullptr && comp_estaMarcado(c) == CIERTO;
+}
+
+QRect User::geometry(const std::string& path) const
+{
+    QWidget* w = widget(path);
+    if (w == nullptr)
+        return {};
+    const QPoint origen = w->mapTo(vk_host_ventana(dialogo_), QPoint(0, 0));
+    return {origen, w->size()};
+}
+
+QColor User::pixel(const std::string& path, int x, int y) const
+{
+    QWidget* w = widget(path);
+    return w != nullptr ? w->grab().toImage().pixelColor(x, y) : QColor();
+}
+
+std::string User::message_text() const
+{
+    return vk_host_texto_mensaje(dialogo_).toStdString();
+}
+
+bool User::is_message() const
+{
+    return vk_host_es_mensaje(dialogo_);
+}
+
+void User::expect_dialog(Script script)
+{
+    vktest::expect_dialog(std::move(script));
+}
+
+void User::expect_message(const std::string& contiene, bool si)
+{
+    vktest::expect_message(contiene, si);
+}
+
+void expect_dialog(Script script)
+{
+    instala_gancho();
+    pendientes().push_back(std::move(script));
+}
+
+void expect_message(const std::string& contiene, bool si)
+{
+    expect_dialog([contiene, si](User& user) {
+        EXPECT_TRUE(user.is_message()) << "expected a message box";
+        EXPECT_NE(user.message_text().find(contiene), std::string::npos)
+            << "message \"" << user.message_text() << "\" does not contain \"" << contiene << "\"";
+        QPushButton* b = si ? vk_host_boton_ok(user.dialog()) : vk_host_boton_cancelar(user.dialog());
+        if (b != nullptr)
+            QTest::mouseClick(b, Qt::LeftButton);
+    });
+}
+
+void check_no_pending_dialogs(const std::string& donde)
+{
+    if (!pendientes().empty()) {
+        ADD_FAILURE() << donde << ": " << pendientes().size() << " expected dialog(s) never opened";
+        pendientes().clear();
+    }
+}
+
+DialogResult run_dialog(Panel_t* panel, Script script, bool redimensionable)
+{
+    expect_dialog(std::move(script));
+    const uint32_t r = dlgokcan_lanza_u("test", nullptr, u"test", panel, redimensionable ? CIERTO : FALSO, 0);
+    check_no_pending_dialogs("run_dialog");
+    return {r == 1};
+}
+
+} // namespace vktest
