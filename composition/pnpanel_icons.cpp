@@ -1,0 +1,5 @@
+#include "composition/pnpanel_icons.h"
+
+VK_ICON(pnpanel_icono_recurso_desbloqueado, datos_pnpanel_icono_recurso_desbloqueado, pnpanel_desbloqueado)
+VK_ICON(pnpanel_icono_recurso_bloqueado, datos_pnpanel_icono_recurso_bloqueado, pnpanel_bloqueado)
+VK_ICON(pnpanel_icono_recurso_ok, datos_pnpanel_icono_recurso_ok, pnpanel_ok)

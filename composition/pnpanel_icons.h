@@ -1,0 +1,13 @@
+// The panel module's own icons. An icon is identified by its builder, not its name: the "ok" here is not the shared
+// one of resources/icons.h.
+#pragma once
+
+#include "support/icon.h"
+
+/// Resource "0", an open padlock: editing unlocked; 16 px.
+VK_ICON_DECLARE(pnpanel_icono_recurso_desbloqueado, datos_pnpanel_icono_recurso_desbloqueado);
+/// Resource "1", a closed padlock: editing locked; 16 px.
+VK_ICON_DECLARE(pnpanel_icono_recurso_bloqueado, datos_pnpanel_icono_recurso_bloqueado);
+/// Resource "ok", a white tick in a green circle, loaded at the size of an alert; 16, 20, 24, 32, 36, 40, 48 and
+/// 64 px.
+VK_ICON_DECLARE(pnpanel_icono_recurso_ok, datos_pnpanel_icono_recurso_ok);

@@ -1,0 +1,210 @@
+// Images: built-in icons decoded from the ICO files the library carries, and the system's message icons.
+#include "platform/velkit/imagen.h"
+#include "host/toolkit/imagen_qt.h"
+#include "platform/qzassert.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QIcon>
+#include <QImageReader>
+#include <QStyle>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr const char* modulo_velkit = "velkit";
+
+// Larger than any icon or message box; a bigger request is a caller's mistake, not a wish.
+constexpr uint32_t lado_maximo = 1024;
+
+constexpr uint32_t tamanyo_por_defecto = 16;
+
+namespace tipo_predefinido {
+constexpr uint32_t informacion = 0;
+constexpr uint32_t aviso = 1;
+constexpr uint32_t error = 2;
+constexpr uint32_t pregunta = 3;
+} // namespace tipo_predefinido
+
+const char* modulo_o_velkit(const char* modulo)
+{
+    return modulo != nullptr ? modulo : modulo_velkit;
+}
+
+// The image of `tamanyos` (smallest first, not empty) whose edge is nearest to `tamanyo`; on a tie the larger.
+const QImage& mas_cercana(const std::vector<QImage>& tamanyos, int tamanyo)
+{
+    const QImage* elegida = &tamanyos.front();
+    for (const QImage& imagen : tamanyos)
+        if (std::abs(imagen.width() - tamanyo) <= std::abs(elegida->width() - tamanyo))
+            elegida = &imagen;
+    return *elegida;
+}
+
+// Every image of an ICO file, smallest first. Empty when the bytes are not an icon Qt can decode.
+std::vector<QImage> decodifica_icono(const datos_icono_recurso_t& datos)
+{
+    std::vector<QImage> imagenes;
+    if (datos.bytes == nullptr || datos.tamanyo == 0 || datos.tamanyo > static_cast<uint64_t>(INT_MAX))
+        return imagenes;
+    // The bytes live in the library's read-only data for the whole process; Qt reads them in place.
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(datos.bytes), static_cast<qsizetype>(datos.tamanyo));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return imagenes;
+    QImageReader lector(&buffer, "ico");
+    const int cuantas = lector.imageCount();
+    for (int i = 0; i < cuantas; ++i) {
+        if (!lector.jumpToImage(i))
+            break;
+        QImage imagen = lector.read();
+        if (imagen.isNull())
+            return {};
+        imagenes.push_back(imagen.convertToFormat(QImage::Format_ARGB32));
+    }
+    std::stable_sort(imagenes.begin(), imagenes.end(),
+                     [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+    return imagenes;
+}
+
+// Loads an icon through its builder; `tamanyo` 0 asks for the default image (16 pixels, or the smallest).
+Imagen_t* carga_recurso(vk_func_icono_t builder, uint32_t tamanyo, const char* modulo, const char* nombre)
+{
+    if (builder == nullptr) {
+        error_interno("(builder) != NULL", modulo_o_velkit(modulo), __LINE__, 0);
+        return nullptr;
+    }
+    icono_recurso_t icono{};
+    const datos_icono_recurso_t* datos = builder(&icono);
+    if (datos == nullptr) {
+        error_interno("(datos) != NULL", modulo_o_velkit(modulo), __LINE__, 0);
+        return nullptr;
+    }
+    std::vector<QImage> tamanyos = decodifica_icono(*datos);
+    if (tamanyos.empty()) {
+        const std::string mensaje =
+            std::string("the icon \"") + (nombre != nullptr ? nombre : "") + "\" is not an icon file that decodes";
+        error_interno_msg(mensaje.c_str(), modulo_o_velkit(modulo), __LINE__);
+        return nullptr;
+    }
+    const int pedido = static_cast<int>(tamanyo != 0 ? std::min(tamanyo, lado_maximo) : tamanyo_por_defecto);
+    const bool hay_pedido = tamanyo != 0 || std::any_of(tamanyos.begin(), tamanyos.end(),
+                                                        [&](const QImage& i) { return i.width() == pedido; });
+    QImage elegida = hay_pedido ? mas_cercana(tamanyos, pedido) : tamanyos.front();
+    return new Imagen_t{std::move(elegida), std::move(tamanyos)};
+}
+
+QStyle::StandardPixmap pixmap_del_tipo(uint32_t tipo)
+{
+    switch (tipo) {
+    case tipo_predefinido::informacion: return QStyle::SP_MessageBoxInformation;
+    case tipo_predefinido::aviso: return QStyle::SP_MessageBoxWarning;
+    case tipo_predefinido::error: return QStyle::SP_MessageBoxCritical;
+    case tipo_predefinido::pregunta: return QStyle::SP_MessageBoxQuestion;
+    default: return QStyle::SP_CustomBase;
+    }
+}
+
+} // namespace
+
+QPixmap vk_imagen_pixmap(const Imagen_t* imagen, int tamanyo_preferido)
+{
+    if (imagen == nullptr)
+        return {};
+    if (tamanyo_preferido > 0 && !imagen->tamanyos.empty())
+        return QPixmap::fromImage(mas_cercana(imagen->tamanyos, tamanyo_preferido));
+    return QPixmap::fromImage(imagen->imagen);
+}
+
+Imagen_t* vk_imagen_desde_qimage(QImage imagen)
+{
+    return new Imagen_t{std::move(imagen), {}};
+}
+
+Imagen_t* imagen_nousar_carga_recurso(vk_func_icono_t builder, uint32_t, const char* modulo, const char* nombre)
+{
+    return carga_recurso(builder, 0, modulo, nombre);
+}
+
+Imagen_t* imagen_nousar_carga_recurso_con_tamanyo(vk_func_icono_t builder, uint32_t tamanyo, uint32_t,
+                                                  const char* modulo, const char* nombre)
+{
+    if (tamanyo == 0) {
+        error_interno("tamanyo > 0", modulo_o_velkit(modulo), __LINE__, 0);
+        return nullptr;
+    }
+    return carga_recurso(builder, tamanyo, modulo, nombre);
+}
+
+Imagen_t* imagen_creaPredefinida(uint32_t tipo, uint32_t ancho, uint32_t alto)
+{
+    const QStyle::StandardPixmap cual = pixmap_del_tipo(tipo);
+    if (cual == QStyle::SP_CustomBase) {
+        error_interno("tipo <= 3", modulo_velkit, __LINE__, 0);
+        return nullptr;
+    }
+    if (ancho > lado_maximo || alto > lado_maximo) {
+        error_interno("ancho <= 1024 && alto <= 1024", modulo_velkit, __LINE__, 0);
+        return nullptr;
+    }
+    // The style belongs to the application object, which every program using the toolkit creates first.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        error_interno("QApplication exists", modulo_velkit, __LINE__, 0);
+        return nullptr;
+    }
+    QStyle* estilo = QApplication::style();
+    const int lado = estilo->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    const QSize tamanyo(ancho != 0 ? static_cast<int>(ancho) : lado, alto != 0 ? static_cast<int>(alto) : lado);
+    QImage imagen = estilo->standardIcon(cual).pixmap(tamanyo).toImage();
+    // An icon answers with its nearest image and never enlarges; the caller asked for an exact size.
+    if (imagen.size() != tamanyo)
+        imagen = imagen.scaled(tamanyo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return vk_imagen_desde_qimage(imagen.convertToFormat(QImage::Format_ARGB32));
+}
+
+Imagen_t* imagen_copia(Imagen_t* imagen)
+{
+    if (imagen == nullptr)
+        return nullptr;
+    return new Imagen_t(*imagen);
+}
+
+void imagen_destruye(Imagen_t** imagen)
+{
+    if (imagen == nullptr)
+        return;
+    delete *imagen;
+    *imagen = nullptr;
+}
+
+void imagen_getDimension(Imagen_t* imagen, uint32_t* ancho, uint32_t* alto)
+{
+    if (imagen == nullptr) {
+        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
+        return;
+    }
+    if (ancho != nullptr)
+        *ancho = static_cast<uint32_t>(imagen->imagen.width());
+    if (alto != nullptr)
+        *alto = static_cast<uint32_t>(imagen->imagen.height());
+}
+
+uint32_t imagen_getPixel(Imagen_t* imagen, uint32_t x, uint32_t y)
+{
+    if (imagen == nullptr) {
+        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
+        return 0;
+    }
+    if (x >= static_cast<uint32_t>(imagen->imagen.width()) || y >= static_cast<uint32_t>(imagen->imagen.height())) {
+        error_interno("x < ancho && y < alto", modulo_velkit, __LINE__, 0);
+        return 0;
+    }
+    return static_cast<uint32_t>(imagen->imagen.pixel(static_cast<int>(x), static_cast<int>(y))) & 0xFFFFFFu;
+}
