@@ -15,4 +15,9 @@ function(vormika_embed target)
     list(APPEND generated ${out})
   endforeach()
   target_sources(${target} PRIVATE ${generated})
+  # A generated file gets its rule only from a target of the directory that
+  # makes it; the target may live elsewhere, so one here asks for the arrays.
+  string(MAKE_C_IDENTIFIER "embed_${CMAKE_CURRENT_SOURCE_DIR}" helper)
+  add_custom_target(${helper} DEPENDS ${generated})
+  add_dependencies(${target} ${helper})
 endfunction()
