@@ -26,3 +26,5 @@ qzbool pnpanel_tiene_edicion_visible(Panel_t* panel);
 qzbool pnpanel_prepara_panel_para_anadir(Panel_t* caja, Panel_t* parte);
 /// Opens a redisposition block on the dialog of `comp`.
 pnpanel_redisp_t* pnpanel_crea_redisp(Componente_t* comp);
+/// Adds a part to a box or strip by the box rule of its direction.
+void vk_anade_a_caja(Panel_t* caja, Panel_t* parte, bool horizontal);

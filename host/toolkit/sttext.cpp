@@ -1,5 +1,8 @@
 // Static texts and lines.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/imagen_qt.h"
+
+#include "platform/velkit/imagen.h"
 
 #include "platform/velkit/sttext.h"
 
@@ -54,6 +57,24 @@ private:
     int grosor_;
 };
 
+// Shows an image it owns; the image dies with the component.
+class VkIcono : public Componente_t
+{
+public:
+    explicit VkIcono(Imagen_t* imagen) : Componente_t("icono", new QLabel), imagen_(imagen)
+    {
+        auto* etiqueta = static_cast<QLabel*>(widget.data());
+        etiqueta->setPixmap(vk_imagen_pixmap(imagen_, 0));
+        etiqueta->setAlignment(Qt::AlignCenter);
+    }
+    ~VkIcono() override { imagen_destruye(&imagen_); }
+    VkIcono(const VkIcono&) = delete;
+    VkIcono& operator=(const VkIcono&) = delete;
+
+private:
+    Imagen_t* imagen_;
+};
+
 Componente_t* linea(bool horizontal, int grosor)
 {
     return new Componente_t(horizontal ? "linea_horizontal" : "linea_vertical", new VkLinea(horizontal, grosor));
@@ -69,6 +90,11 @@ Componente_t* sttext_crea_u(const WCHAR* texto, uint32_t aspecto)
 Componente_t* sttext_crea(const char* texto, uint32_t aspecto)
 {
     return new VkStText(QString::fromUtf8(texto != nullptr ? texto : ""), aspecto);
+}
+
+Componente_t* sttext_creaIcono(Imagen_t* imagen)
+{
+    return new VkIcono(imagen);
 }
 
 Componente_t* sttext_lineaHorizontal(uint32_t)

@@ -1,0 +1,4 @@
+// The panel module: composition, ready-made panels, data boxes and life cycle.
+#pragma once
+
+#include "vormika/pnpanel/contenedores.h"
