@@ -12,6 +12,7 @@ void error_interno_default_error(int reservado1, int reservado2, const char* mod
 /// Reports a broken precondition with a message of its own.
 void error_interno_msg(const char* mensaje, const char* modulo, int linea);
 
-/// The handler every internal error reaches. Returns the one it replaces.
+/// The handler every internal error reaches. Returns the one it replaces; a
+/// null handler puts the default one back.
 using vk_manejador_error_t = void (*)(const char* expresion, const char* modulo, int linea);
 vk_manejador_error_t error_interno_set_manejador(vk_manejador_error_t manejador);

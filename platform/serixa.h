@@ -42,7 +42,8 @@ void arr_ConcatenaEstructurasConTipo(ArrPuntero destino, ArrPuntero origen, vk_f
                                      const char* modulo, int linea);
 /// Shrinks to `num_elementos`, destroying the elements removed (none when the
 /// destructor is null).
-void arr_ReduceTamanyoEstructurasConTipo(ArrPuntero array, uint32_t num_elementos, vk_func_destruye_elemento_t destruye);
+void arr_ReduceTamanyoEstructurasConTipo(ArrPuntero array, uint32_t num_elementos,
+                                         vk_func_destruye_elemento_t destruye);
 /// Destroys every element (none when the destructor is null), then the array,
 /// and clears the pointer. Tolerates a null array.
 void arr_DestruyeEstructurasConTipo(ArrPuntero* array, vk_func_destruye_elemento_t destruye);

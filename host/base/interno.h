@@ -1,0 +1,82 @@
+// What the base libraries share among themselves and show nobody else: the
+// size-less release of texts, records of the host's own, the Unicode helpers
+// and the precondition checks of the host's sources.
+#pragma once
+
+#include "platform/qzarmem.h"
+#include "platform/qzassert.h"
+#include "platform/vk_types.h"
+
+#include <new>
+#include <string>
+#include <string_view>
+#include <utility>
+
+/// Reports the condition's text under the module `vk_host_modulo` of the
+/// source file and leaves the function, since the handler may return.
+#define VK_HOST_REQUIRE_OR(condicion, retorno)                                                                         \
+    do {                                                                                                               \
+        if (!(condicion)) {                                                                                            \
+            error_interno(#condicion, vk_host_modulo, __LINE__, 0);                                                    \
+            return retorno;                                                                                            \
+        }                                                                                                              \
+    } while (0)
+
+namespace vk_host {
+
+/// Frees a tracked block whatever its size: texts are freed so, because a
+/// caller may have shortened one and its length no longer tells its size.
+/// An address that is not a live block is an internal error of
+/// `modulo`/`linea` and nothing is freed.
+void libera(void* bloque, const char* modulo, int linea);
+
+/// A record of the host's own from the tracked allocator, so that a handle
+/// the caller forgets shows up in the live count.
+template <class T, class... A>
+T* crea(A&&... argumentos);
+
+template <class T>
+void destruye(T** registro);
+
+/// A tracked copy of a text of either kind, terminated.
+WCHAR* copia_wide(std::u16string_view texto);
+char* copia_ansi(std::string_view texto);
+
+/// UTF-8 to UTF-16 and back. A byte that is not part of valid UTF-8 becomes
+/// the lone surrogate U+DC80 + byte and goes back to the same byte; any other
+/// lone surrogate becomes U+FFFD.
+std::u16string utf8_a_utf16(std::string_view texto);
+std::string utf16_a_utf8(std::u16string_view texto);
+/// The code points of a UTF-8 text, invalid bytes escaped as above.
+std::u32string utf8_a_utf32(std::string_view texto);
+
+/// Simple case folding: the lower-case form of a letter of the Latin, Greek
+/// and Cyrillic alphabets (and the full-width Latin letters); any other code
+/// point unchanged.
+char32_t pliega_mayusculas(char32_t c);
+
+/// The text of a message in slot `idioma` without its prefix; an
+/// out-of-range slot is an internal error and gives the English text.
+const WCHAR* texto_de_mensaje(vk_func_mensaje_t builder, uint32_t idioma);
+
+} // namespace vk_host
+
+template <class T, class... A>
+T* vk_host::crea(A&&... argumentos)
+{
+    void* memoria = qzarspy_nousar_malloc(sizeof(T));
+    if (memoria == nullptr)
+        return nullptr;
+    return new (memoria) T{std::forward<A>(argumentos)...};
+}
+
+template <class T>
+void vk_host::destruye(T** registro)
+{
+    if (*registro == nullptr)
+        return;
+    (*registro)->~T();
+    void* memoria = *registro;
+    qzarspy_nousar_free_pp(&memoria, sizeof(T));
+    *registro = nullptr;
+}

@@ -1,0 +1,38 @@
+// Checked narrowing and rounding that forgives the noise of floating-point
+// arithmetic: a quantity computed as 0.1 * 10 must not round up to 2.
+#include "platform/qzarmath.h"
+
+#include "host/base/interno.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr const char* vk_host_modulo = "qzarmath (host)";
+
+// A few units in the last place of the value.
+bool es_ruido(double diferencia, double valor)
+{
+    return diferencia <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(valor);
+}
+
+} // namespace
+
+uint16_t cambtipo_unsigned_long_a_unsigned_short(uint32_t valor)
+{
+    VK_HOST_REQUIRE_OR(valor <= 0xFFFFu, 0xFFFF);
+    return static_cast<uint16_t>(valor);
+}
+
+double CEIL(double valor)
+{
+    const double abajo = std::floor(valor);
+    return es_ruido(valor - abajo, valor) ? abajo : std::ceil(valor);
+}
+
+double FLOOR_DOUBLE(double valor)
+{
+    const double arriba = std::ceil(valor);
+    return es_ruido(arriba - valor, valor) ? arriba : std::floor(valor);
+}

@@ -1,0 +1,370 @@
+// Owned texts and printf-style formatting.
+//
+// The formatter parses the format itself so that `%s` can mean a wide text
+// in a wide format and `%lu` can mean 32 bits, as the library's formats
+// expect. Each number is then printed by the C library under the C locale,
+// because the process locale (which the toolkit sets) would print a comma
+// for the decimal point in some languages.
+#include "platform/qzarstr.h"
+
+#include "host/base/interno.h"
+
+#include <clocale>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <locale.h>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+constexpr const char* vk_host_modulo = "qzarstr (host)";
+
+// Wrapped so that the va_list can be passed by reference whatever its type.
+struct Argumentos
+{
+    va_list lista;
+};
+
+locale_t locale_c()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+template <class T>
+std::string imprime_numero(const std::string& especificacion, T valor)
+{
+    const locale_t anterior = uselocale(locale_c());
+    std::string salida(32, '\0');
+    int n = std::snprintf(salida.data(), salida.size(), especificacion.c_str(), valor);
+    if (n >= 0 && static_cast<size_t>(n) >= salida.size()) {
+        salida.resize(static_cast<size_t>(n) + 1);
+        n = std::snprintf(salida.data(), salida.size(), especificacion.c_str(), valor);
+    }
+    uselocale(anterior);
+    salida.resize(n < 0 ? 0 : static_cast<size_t>(n));
+    return salida;
+}
+
+enum class Largo { normal, hh, h, l, ll, L, z, w };
+
+struct Especificacion
+{
+    std::string banderas;
+    int ancho = -1;
+    int precision = -1;
+    Largo largo = Largo::normal;
+    char conversion = 0;
+
+    // The conversion as the C library reads it; 32-bit `l` values are
+    // passed as int, so the modifier is dropped.
+    std::string para_printf(const char* modificador) const
+    {
+        std::string s = "%" + banderas;
+        if (ancho >= 0)
+            s += std::to_string(ancho);
+        if (precision >= 0)
+            s += "." + std::to_string(precision);
+        return s + modificador + conversion;
+    }
+};
+
+// C is the kind of the output: char16_t for wide formats, char for ANSI ones.
+template <class C>
+class Formateador
+{
+public:
+    using Texto = std::basic_string<C>;
+
+    Formateador(const C* formato, Argumentos& argumentos) : cursor_(formato), args_(argumentos) {}
+
+    Texto formatea()
+    {
+        while (*cursor_ != 0) {
+            if (*cursor_ != C('%')) {
+                salida_.push_back(*cursor_++);
+                continue;
+            }
+            const C* inicio = cursor_++;
+            if (!especificacion()) {
+                // The arguments can no longer be matched: the rest goes out as written.
+                error_interno("a conversion of the format that the formatter does not know", vk_host_modulo, __LINE__,
+                              0);
+                salida_.append(inicio);
+                break;
+            }
+        }
+        return std::move(salida_);
+    }
+
+private:
+    bool es(char c) const { return *cursor_ == C(c); }
+
+    int entero_o_asterisco()
+    {
+        if (es('*')) {
+            ++cursor_;
+            return va_arg(args_.lista, int);
+        }
+        int n = 0;
+        while (*cursor_ >= C('0') && *cursor_ <= C('9'))
+            n = n * 10 + static_cast<int>(*cursor_++ - C('0'));
+        return n;
+    }
+
+    bool especificacion()
+    {
+        Especificacion e;
+        while (es('-') || es('+') || es(' ') || es('#') || es('0'))
+            e.banderas.push_back(static_cast<char>(*cursor_++));
+        if (es('*') || (*cursor_ >= C('1') && *cursor_ <= C('9'))) {
+            e.ancho = entero_o_asterisco();
+            if (e.ancho < 0) {
+                e.banderas.push_back('-');
+                e.ancho = -e.ancho;
+            }
+        }
+        if (es('.')) {
+            ++cursor_;
+            e.precision = entero_o_asterisco();
+            if (e.precision < 0)
+                e.precision = -1;
+        }
+        e.largo = largo();
+        const auto codigo = static_cast<std::make_unsigned_t<C>>(*cursor_);
+        if (codigo == 0 || codigo > 0x7F)
+            return false;
+        e.conversion = static_cast<char>(*cursor_++);
+        return convierte(e);
+    }
+
+    Largo largo()
+    {
+        const auto sigue = [this](const char* texto) {
+            size_t n = 0;
+            while (texto[n] != 0 && cursor_[n] == C(texto[n]))
+                ++n;
+            if (texto[n] != 0)
+                return false;
+            cursor_ += n;
+            return true;
+        };
+        if (sigue("hh"))
+            return Largo::hh;
+        if (sigue("h"))
+            return Largo::h;
+        if (sigue("ll") || sigue("I64") || sigue("j"))
+            return Largo::ll;
+        if (sigue("l"))
+            return Largo::l;
+        if (sigue("L"))
+            return Largo::L;
+        if (sigue("I32"))
+            return Largo::normal;
+        if (sigue("z") || sigue("t") || sigue("I"))
+            return Largo::z;
+        if (sigue("w"))
+            return Largo::w;
+        return Largo::normal;
+    }
+
+    bool convierte(const Especificacion& e)
+    {
+        switch (e.conversion) {
+        case '%': salida_.push_back(C('%')); return true;
+        case 'd':
+        case 'i': return entero(e, true);
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X': return entero(e, false);
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            if (e.largo == Largo::L)
+                anade_ascii(imprime_numero(e.para_printf("L"), va_arg(args_.lista, long double)));
+            else
+                anade_ascii(imprime_numero(e.para_printf(""), va_arg(args_.lista, double)));
+            return true;
+        case 'p': anade_ascii(imprime_numero(e.para_printf(""), va_arg(args_.lista, void*))); return true;
+        case 's': return texto(e, false);
+        case 'S': return texto(e, true);
+        case 'c': return caracter(e, false);
+        case 'C': return caracter(e, true);
+        default: return false;
+        }
+    }
+
+    bool entero(const Especificacion& e, bool con_signo)
+    {
+        const char* modificador = e.largo == Largo::hh ? "hh" : e.largo == Largo::h ? "h" : "";
+        if (e.largo == Largo::ll || e.largo == Largo::z) {
+            if (con_signo)
+                anade_ascii(imprime_numero(e.para_printf("ll"), va_arg(args_.lista, long long)));
+            else
+                anade_ascii(imprime_numero(e.para_printf("ll"), va_arg(args_.lista, unsigned long long)));
+        } else if (con_signo) {
+            anade_ascii(imprime_numero(e.para_printf(modificador), va_arg(args_.lista, int)));
+        } else {
+            anade_ascii(imprime_numero(e.para_printf(modificador), va_arg(args_.lista, unsigned int)));
+        }
+        return true;
+    }
+
+    // Which kind of text a conversion takes: the output's own unless `h`
+    // names ANSI or `l`/`w` names wide; `S` and `C` name the other kind.
+    bool pide_wide(const Especificacion& e, bool contrario) const
+    {
+        constexpr bool salida_wide = std::is_same_v<C, char16_t>;
+        if (e.largo == Largo::h)
+            return false;
+        if (e.largo == Largo::l || e.largo == Largo::w)
+            return true;
+        return contrario ? !salida_wide : salida_wide;
+    }
+
+    bool texto(const Especificacion& e, bool contrario)
+    {
+        const size_t maximo = e.precision < 0 ? std::string::npos : static_cast<size_t>(e.precision);
+        Texto t;
+        if (pide_wide(e, contrario)) {
+            const auto* w = va_arg(args_.lista, const WCHAR*);
+            std::u16string_view vista = w == nullptr ? u"(null)" : w;
+            t = desde(vista);
+        } else {
+            const auto* a = va_arg(args_.lista, const char*);
+            std::string_view vista = a == nullptr ? "(null)" : a;
+            t = desde(vista);
+        }
+        if (t.size() > maximo)
+            t.resize(maximo);
+        rellena(std::move(t), e);
+        return true;
+    }
+
+    bool caracter(const Especificacion& e, bool contrario)
+    {
+        const int valor = va_arg(args_.lista, int);
+        if (pide_wide(e, contrario)) {
+            const auto c = static_cast<char16_t>(valor);
+            rellena(desde(std::u16string_view(&c, 1)), e);
+        } else {
+            const auto c = static_cast<char>(valor);
+            rellena(desde(std::string_view(&c, 1)), e);
+        }
+        return true;
+    }
+
+    static Texto desde(std::u16string_view t)
+    {
+        if constexpr (std::is_same_v<C, char16_t>)
+            return Texto(t);
+        else
+            return vk_host::utf16_a_utf8(t);
+    }
+
+    static Texto desde(std::string_view t)
+    {
+        if constexpr (std::is_same_v<C, char16_t>)
+            return vk_host::utf8_a_utf16(t);
+        else
+            return Texto(t);
+    }
+
+    void rellena(Texto t, const Especificacion& e)
+    {
+        const size_t ancho = e.ancho < 0 ? 0 : static_cast<size_t>(e.ancho);
+        if (t.size() >= ancho) {
+            salida_ += t;
+        } else if (e.banderas.find('-') != std::string::npos) {
+            salida_ += t;
+            salida_.append(ancho - t.size(), C(' '));
+        } else {
+            salida_.append(ancho - t.size(), C(' '));
+            salida_ += t;
+        }
+    }
+
+    void anade_ascii(const std::string& numero)
+    {
+        for (const char c : numero)
+            salida_.push_back(C(c));
+    }
+
+    const C* cursor_;
+    Argumentos& args_;
+    Texto salida_;
+};
+
+} // namespace
+
+WCHAR* widestr_nousar_copia(const WCHAR* texto, const char*, int)
+{
+    return texto == nullptr ? nullptr : vk_host::copia_wide(texto);
+}
+
+void widestr_nousar_destruye(WCHAR** texto, const char* modulo, int linea)
+{
+    if (texto == nullptr) {
+        error_interno("(texto) != NULL", modulo, linea, 0);
+        return;
+    }
+    vk_host::libera(*texto, modulo, linea);
+    *texto = nullptr;
+}
+
+qzbool widestr_nousar_hay_texto(const WCHAR* texto)
+{
+    return texto != nullptr && texto[0] != 0 ? CIERTO : FALSO;
+}
+
+size_t widestr_longitud(const WCHAR* texto)
+{
+    return texto == nullptr ? 0 : std::char_traits<WCHAR>::length(texto);
+}
+
+qzbool widestr_iguales(const WCHAR* a, const WCHAR* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b ? CIERTO : FALSO;
+    return std::u16string_view(a) == std::u16string_view(b) ? CIERTO : FALSO;
+}
+
+char* cad_copia_cadena(const char* texto)
+{
+    return texto == nullptr ? nullptr : vk_host::copia_ansi(texto);
+}
+
+void qzarstr_destruye(char** texto)
+{
+    VK_HOST_REQUIRE_OR(texto != nullptr, );
+    vk_host::libera(*texto, vk_host_modulo, __LINE__);
+    *texto = nullptr;
+}
+
+WCHAR* copiaforu_nousar_formatea(const WCHAR* formato, ...)
+{
+    VK_HOST_REQUIRE_OR(formato != nullptr, nullptr);
+    Argumentos argumentos;
+    va_start(argumentos.lista, formato);
+    const auto texto = Formateador<char16_t>(formato, argumentos).formatea();
+    va_end(argumentos.lista);
+    return vk_host::copia_wide(texto);
+}
+
+char* nousar_formatea(const char* formato, ...)
+{
+    VK_HOST_REQUIRE_OR(formato != nullptr, nullptr);
+    Argumentos argumentos;
+    va_start(argumentos.lista, formato);
+    const auto texto = Formateador<char>(formato, argumentos).formatea();
+    va_end(argumentos.lista);
+    return vk_host::copia_ansi(texto);
+}

@@ -1,0 +1,64 @@
+// Checked narrowing, forgiving rounding, and the facts of the process.
+#include "tests/driver/fixture.h"
+
+#include "platform/ambira.h"
+#include "platform/qzarmath.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+class Numbers : public vktest::Fixture
+{
+};
+
+TEST_F(Numbers, RoundingForgivesNoiseOnly)
+{
+    struct Caso
+    {
+        double valor, techo, suelo;
+    };
+    const Caso casos[] = {
+        {1.0000000000000002, 1, 1},
+        {0.9999999999999999, 1, 1},
+        {0.1 * 3 * 10, 3, 3}, // 3.0000000000000004
+        {-1.0000000000000002, -1, -1},
+        {1e12 + 0.5, 1e12 + 1, 1e12},
+        {1.000001, 2, 1},
+        {0.5, 1, 0},
+        {-0.5, 0, -1},
+        {1e-300, 1, 0}, // tiny values are not noise around zero
+        {4, 4, 4},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(CEIL(c.valor), c.techo) << c.valor;
+        EXPECT_EQ(FLOOR_DOUBLE(c.valor), c.suelo) << c.valor;
+    }
+    EXPECT_TRUE(std::isnan(CEIL(NAN)));
+    EXPECT_EQ(CEIL(INFINITY), INFINITY);
+}
+
+TEST_F(Numbers, NarrowingTo16BitsReportsWhatDoesNotFit)
+{
+    EXPECT_EQ(cambtipo_unsigned_long_a_unsigned_short(65535), 65535);
+    EXPECT_EQ(cambtipo_unsigned_long_a_unsigned_short(0), 0);
+    EXPECT_EQ(cambtipo_unsigned_long_a_unsigned_short(65536), 0xFFFF);
+    expect_internal_error("0xFFFF");
+}
+
+TEST_F(Numbers, TheEnvironmentCanChangeTheFactsOfTheProcess)
+{
+    unsetenv("VORMIKA_32BITS");
+    unsetenv("ENPRUEBA");
+    EXPECT_EQ(machine_es_imagen_de_64bits(), sizeof(void*) == 8 ? CIERTO : FALSO);
+    EXPECT_EQ(env_esta_definido_ENPRUEBA(), FALSO);
+    setenv("VORMIKA_32BITS", "1", 1);
+    setenv("ENPRUEBA", "", 1);
+    EXPECT_EQ(machine_es_imagen_de_64bits(), FALSO);
+    EXPECT_EQ(env_esta_definido_ENPRUEBA(), CIERTO);
+    unsetenv("VORMIKA_32BITS");
+    unsetenv("ENPRUEBA");
+}
+
+} // namespace

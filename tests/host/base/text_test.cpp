@@ -1,0 +1,115 @@
+// Owned texts and the conversions between UTF-8 and UTF-16.
+#include "tests/driver/fixture.h"
+
+#include "platform/glifora2.h"
+#include "platform/qzarstr.h"
+
+#include <string>
+
+namespace {
+
+class Texts : public vktest::Fixture
+{
+};
+
+std::u16string to_wide(const std::string& ansi)
+{
+    WCHAR* w = glifora2_ANSI_a_UNICODE(ansi.c_str());
+    std::u16string r = w;
+    glifora2_destruye_UNICODE(&w);
+    return r;
+}
+
+std::string to_ansi(const std::u16string& wide)
+{
+    char* a = glifora2_UNICODE_a_ANSI(wide.c_str());
+    std::string r = a;
+    glifora2_destruye_ANSI(&a);
+    return r;
+}
+
+TEST_F(Texts, ConversionsPassNullThrough)
+{
+    EXPECT_EQ(glifora2_ANSI_a_UNICODE(nullptr), nullptr);
+    EXPECT_EQ(glifora2_UNICODE_a_ANSI(nullptr), nullptr);
+    EXPECT_EQ(widestr_nousar_copia(nullptr, "test", __LINE__), nullptr);
+    EXPECT_EQ(cad_copia_cadena(nullptr), nullptr);
+    WCHAR* w = nullptr;
+    char* a = nullptr;
+    glifora2_destruye_UNICODE(&w);
+    glifora2_destruye_ANSI(&a);
+    qzarstr_destruye(&a);
+}
+
+TEST_F(Texts, Utf8BecomesUtf16)
+{
+    EXPECT_EQ(to_wide(""), u"");
+    EXPECT_EQ(to_wide("Año"), u"Año");
+    EXPECT_EQ(to_wide("€ 5"), u"€ 5");
+    EXPECT_EQ(to_wide("\xF0\x9F\x98\x80"), u"\U0001F600"); // outside the first plane: a surrogate pair
+    EXPECT_EQ(to_ansi(u"Ünïcødé 漢字 \U0001F600"), "Ünïcødé 漢字 \U0001F600");
+}
+
+TEST_F(Texts, BytesThatAreNotUtf8SurviveTheWayBack)
+{
+    const std::string casos[] = {
+        "\xFF",             // never part of UTF-8
+        "caf\xE9",          // Latin-1
+        "\xE2\x82",         // a sequence cut short
+        "\xC0\xAF",         // an overlong form
+        "\xED\xA0\x80",     // an encoded surrogate
+        "\xF4\x90\x80\x80", // past U+10FFFF
+        "a\x80"
+        "b\xC3\xA9\xC3", // mixed with valid text
+    };
+    for (const std::string& bytes : casos) {
+        const std::u16string wide = to_wide(bytes);
+        EXPECT_EQ(to_ansi(wide), bytes) << "bytes of length " << bytes.size();
+    }
+    EXPECT_EQ(to_wide("caf\xE9"), u"caf\xDCE9");
+}
+
+TEST_F(Texts, LoneSurrogatesOfOtherOriginBecomeTheReplacementCharacter)
+{
+    const char16_t solo[] = {u'a', 0xD800, u'b', 0xDC10, 0};
+    EXPECT_EQ(to_ansi(solo), "a\xEF\xBF\xBD"
+                             "b\xEF\xBF\xBD");
+}
+
+TEST_F(Texts, WideTextsAreCopiedComparedAndMeasured)
+{
+    const WCHAR original[] = u"Título";
+    WCHAR* copia = widestr_nousar_copia(original, "test", __LINE__);
+    ASSERT_NE(copia, original);
+    EXPECT_EQ(std::u16string(copia), u"Título");
+    EXPECT_EQ(widestr_longitud(copia), 6u);
+    EXPECT_EQ(widestr_longitud(nullptr), 0u);
+    EXPECT_EQ(widestr_iguales(copia, original), CIERTO);
+    EXPECT_EQ(widestr_iguales(copia, u"Titulo"), FALSO);
+    EXPECT_EQ(widestr_iguales(nullptr, nullptr), CIERTO);
+    EXPECT_EQ(widestr_iguales(nullptr, u""), FALSO);
+    EXPECT_EQ(widestr_nousar_hay_texto(copia), CIERTO);
+    EXPECT_EQ(widestr_nousar_hay_texto(u""), FALSO);
+    EXPECT_EQ(widestr_nousar_hay_texto(nullptr), FALSO);
+    widestr_nousar_destruye(&copia, "test", __LINE__);
+    EXPECT_EQ(copia, nullptr);
+
+    char* ansi = cad_copia_cadena("dirección");
+    EXPECT_STREQ(ansi, "dirección");
+    qzarstr_destruye(&ansi);
+    EXPECT_EQ(ansi, nullptr);
+}
+
+TEST_F(Texts, DestroyingATextTwiceIsReportedWithTheCallersModule)
+{
+    WCHAR* texto = widestr_nousar_copia(u"x", "test", __LINE__);
+    WCHAR* otra = texto;
+    widestr_nousar_destruye(&texto, "pnpanel", 10);
+    widestr_nousar_destruye(&otra, "pnpanel", 11);
+    const auto errores = take_internal_errors();
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0].modulo, "pnpanel");
+    EXPECT_EQ(errores[0].linea, 11);
+}
+
+} // namespace
