@@ -442,12 +442,15 @@ void VkLayout::setGeometry(const QRect& rect)
             reparte(tamanos, centro, sobra);
             return 0;
         }
-        if (!eje.pegado) {
-            reparte(tamanos, alguna_crece ? crecen : elegibles, sobra);
+        // Cells that can grow take the spare room first. Otherwise cells
+        // share it, unless the panel is stuck and not expanded on this axis:
+        // then the packed cells sit where the alignment says.
+        if (alguna_crece) {
+            reparte(tamanos, crecen, sobra);
             return 0;
         }
-        if (es_expandido(eje) && alguna_crece) {
-            reparte(tamanos, crecen, sobra);
+        if (!eje.pegado || es_expandido(eje)) {
+            reparte(tamanos, elegibles, sobra);
             return 0;
         }
         return desplazamiento(eje, sobra);
