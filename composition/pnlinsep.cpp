@@ -21,7 +21,7 @@ constexpr uint16_t margen_maximo = 1000;
 
 bool pnlinsep_comprueba_margen(uint16_t margen)
 {
-    REQUIRE_OR(margen < margen_maximo, false);
+    REQUIRE_TEXT_OR(margen < margen_maximo, "margen < 1000", false);
     return true;
 }
 

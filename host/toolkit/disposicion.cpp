@@ -375,6 +375,14 @@ int VkLayout::count() const
     return static_cast<int>(hijos_.size());
 }
 
+// The engine decides the geometry: the widget's own size policy, which Qt's
+// items would apply on top, does not count.
+void VkLayout::coloca(Hijo& h, const QRect& r)
+{
+    if (QWidget* w = h.comp->widget; w != nullptr && !w->isHidden())
+        w->setGeometry(r);
+}
+
 void VkLayout::coloca_proporcional(const QRect& r)
 {
     const bool vertical = disposicion_.tipo == TipoDisposicion::prop_vertical;
@@ -391,7 +399,7 @@ void VkLayout::coloca_proporcional(const QRect& r)
         if (h.comp != divisor)
             primer_panel = false;
         const QRect g = vertical ? QRect(r.left(), cursor, r.width(), tramo) : QRect(cursor, r.top(), tramo, r.height());
-        h.item->setGeometry(g);
+        coloca(h, g);
         cursor += tramo;
     }
 }
@@ -507,7 +515,7 @@ void VkLayout::setGeometry(const QRect& rect)
         const bool llena = comp_crece(h.comp);
         const auto [px, pw] = llena ? std::pair{cx, cw} : dentro_de_celda(eje_h, cx, std::max(0, cw), natural.width());
         const auto [py, ph] = llena ? std::pair{cy, ch} : dentro_de_celda(eje_v, cy, std::max(0, ch), natural.height());
-        h.item->setGeometry(QRect(px, py, std::max(0, pw), std::max(0, ph)));
+        coloca(h, QRect(px, py, std::max(0, pw), std::max(0, ph)));
     }
 }
 

@@ -98,6 +98,7 @@ private:
     bool cuenta(const Hijo& h) const;
     QMargins margenes() const;
     void coloca_proporcional(const QRect& r);
+    void coloca(Hijo& h, const QRect& r);
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;
