@@ -5,8 +5,8 @@
 #include "vormika/pnpanel.h"
 
 #include "platform/velkit/componente.h"
-#include "platform/velkit/panel.h"
 #include "platform/velkit/paleta.h"
+#include "platform/velkit/panel.h"
 
 #include <array>
 
@@ -14,7 +14,8 @@ VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
 
-struct Alineacion {
+struct Alineacion
+{
     uint32_t vertical;
     uint32_t horizontal;
     bool pegado;
@@ -24,25 +25,25 @@ struct Alineacion {
 using namespace vk_alinea;
 
 constexpr std::array<Alineacion, 23> tabla = {{
-    {arriba, expandido_horizontal, false, false},          // 0
-    {arriba, expandido_horizontal, false, true},           // 1
-    {arriba, expandido_horizontal, true, false},           // 2
-    {arriba, expandido_horizontal, true, true},            // 3
-    {arriba, izquierda, false, false},                     // 4
-    {arriba, izquierda, false, true},                      // 5
-    {arriba, izquierda, true, false},                      // 6
-    {arriba, izquierda, true, true},                       // 7
-    {arriba, derecha, true, false},                        // 8
-    {arriba, centro_horizontal, false, false},             // 9
-    {arriba, centro_horizontal, false, true},              // 10
-    {centro_vertical, centro_horizontal, false, false},    // 11
-    {centro_vertical, centro_horizontal, false, true},     // 12
-    {centro_vertical, centro_horizontal, true, false},     // 13
-    {centro_vertical, centro_horizontal, true, true},      // 14
-    {centro_vertical, izquierda, false, false},            // 15
-    {centro_vertical, izquierda, false, true},             // 16
-    {centro_vertical, derecha, false, false},              // 17
-    {abajo, derecha, false, false},                        // 18
+    {arriba, expandido_horizontal, false, false},             // 0
+    {arriba, expandido_horizontal, false, true},              // 1
+    {arriba, expandido_horizontal, true, false},              // 2
+    {arriba, expandido_horizontal, true, true},               // 3
+    {arriba, izquierda, false, false},                        // 4
+    {arriba, izquierda, false, true},                         // 5
+    {arriba, izquierda, true, false},                         // 6
+    {arriba, izquierda, true, true},                          // 7
+    {arriba, derecha, true, false},                           // 8
+    {arriba, centro_horizontal, false, false},                // 9
+    {arriba, centro_horizontal, false, true},                 // 10
+    {centro_vertical, centro_horizontal, false, false},       // 11
+    {centro_vertical, centro_horizontal, false, true},        // 12
+    {centro_vertical, centro_horizontal, true, false},        // 13
+    {centro_vertical, centro_horizontal, true, true},         // 14
+    {centro_vertical, izquierda, false, false},               // 15
+    {centro_vertical, izquierda, false, true},                // 16
+    {centro_vertical, derecha, false, false},                 // 17
+    {abajo, derecha, false, false},                           // 18
     {expandido_vertical, expandido_horizontal, false, false}, // 19
     {expandido_vertical, expandido_horizontal, false, true},  // 20
     {expandido_vertical, expandido_horizontal, true, false},  // 21

@@ -31,8 +31,8 @@ Panel_t* pnpanel_crea_en_proporcion(uint16_t vertical, const char* nombre, Panel
     if (panel1 == nullptr || panel2 == nullptr)
         return pnpanel_encapsula_panel_en_bordes(panel1 != nullptr ? panel1 : panel2);
 
-    Panel_t* split = panel_creaConDisposicion(nombre, vertical == 1 ? dispporc_creaCajaVertical()
-                                                                    : dispporc_creaCajaHorizontal());
+    Panel_t* split =
+        panel_creaConDisposicion(nombre, vertical == 1 ? dispporc_creaCajaVertical() : dispporc_creaCajaHorizontal());
     panel_setEnProp(split, panel1, proporcion_panel1);
     switch (tipo_divisor) {
     case divisor::ninguno: break;
@@ -54,13 +54,13 @@ Panel_t* pnpanel_crea_en_proporcion(uint16_t vertical, const char* nombre, Panel
 } // namespace
 
 Panel_t* pnpanel_crea_en_proporcion_horizontal(const char* nombre, Panel_t* panel1, Panel_t* panel2,
-                                              double proporcion_panel1, uint32_t tipo_divisor)
+                                               double proporcion_panel1, uint32_t tipo_divisor)
 {
     return pnpanel_crea_en_proporcion(0, nombre, panel1, panel2, proporcion_panel1, tipo_divisor);
 }
 
 Panel_t* pnpanel_crea_en_proporcion_vertical(const char* nombre, Panel_t* panel1, Panel_t* panel2,
-                                            double proporcion_panel1, uint32_t tipo_divisor)
+                                             double proporcion_panel1, uint32_t tipo_divisor)
 {
     return pnpanel_crea_en_proporcion(1, nombre, panel1, panel2, proporcion_panel1, tipo_divisor);
 }

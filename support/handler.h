@@ -83,7 +83,8 @@ template <class F>
 struct firma;
 
 template <class R, class... P>
-struct firma<R (*)(P...)> {
+struct firma<R (*)(P...)>
+{
     using resultado = R;
     using parametros = std::tuple<P...>;
 };
@@ -92,7 +93,8 @@ template <auto H, class Tupla>
 struct receptor_de;
 
 template <auto H, class... P>
-struct receptor_de<H, std::tuple<Evento_t*, P...>> {
+struct receptor_de<H, std::tuple<Evento_t*, P...>>
+{
     static void adaptador(Evento_t* evento, bloque_parametros_t* bloque)
     {
         std::apply([evento](P... valores) { H(evento, valores...); }, desempaqueta<P...>(bloque));
@@ -108,7 +110,8 @@ template <auto F, class Tupla>
 struct bloque_de;
 
 template <auto F, class... P>
-struct bloque_de<F, std::tuple<P...>> {
+struct bloque_de<F, std::tuple<P...>>
+{
     template <class... A>
     static bloque_parametros_t* bloque(A... argumentos)
     {
@@ -218,9 +221,9 @@ void* callback_adapter(bloque_parametros_t* bloque)
 template <auto F, class... A>
 callback_t* callback(A... argumentos)
 {
-    return callback_nousar_crea(&callback_adapter<F>,
-                                detail::bloque_de<F, typename detail::firma<decltype(F)>::parametros>::bloque(
-                                    argumentos...));
+    return callback_nousar_crea(
+        &callback_adapter<F>,
+        detail::bloque_de<F, typename detail::firma<decltype(F)>::parametros>::bloque(argumentos...));
 }
 
 } // namespace vk

@@ -52,6 +52,7 @@ void tie(Componente_t* comp, T* registro)
 
 #define VK_TYPE_TAG(T)                                                                                                 \
     template <>                                                                                                        \
-    struct vk::type_tag<T> {                                                                                           \
+    struct vk::type_tag<T>                                                                                             \
+    {                                                                                                                  \
         static constexpr const char* value = "struct " #T " *";                                                        \
     }

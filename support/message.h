@@ -17,7 +17,8 @@
 namespace vk {
 
 /// The texts of one message, without prefix. Null means no translation.
-struct MessageTexts {
+struct MessageTexts
+{
     const char16_t* es = nullptr;
     const char16_t* en = nullptr;
     const char16_t* fr = nullptr;
@@ -48,26 +49,54 @@ namespace detail {
 
 enum class Base { espanol, ingles, cualquiera };
 
-struct Slot {
+struct Slot
+{
     const char16_t* MessageTexts::*propio; // translation of its own, if the slot has a language
     Base base;
 };
 
 inline constexpr std::array<Slot, VK_NUM_IDIOMAS> slots = {{
-    {&MessageTexts::es, Base::espanol},    {&MessageTexts::fr, Base::cualquiera}, {&MessageTexts::pt_br, Base::espanol},
-    {&MessageTexts::pt, Base::espanol},    {&MessageTexts::ca, Base::cualquiera}, {&MessageTexts::it, Base::cualquiera},
-    {nullptr, Base::espanol},              {nullptr, Base::espanol},              {&MessageTexts::en, Base::ingles},
-    {&MessageTexts::gl, Base::espanol},    {&MessageTexts::bg, Base::ingles},     {&MessageTexts::ro, Base::cualquiera},
-    {&MessageTexts::zh, Base::ingles},     {&MessageTexts::de, Base::ingles},     {nullptr, Base::espanol},
-    {nullptr, Base::espanol},              {nullptr, Base::espanol},              {nullptr, Base::espanol},
-    {&MessageTexts::ru, Base::ingles},     {nullptr, Base::espanol},              {nullptr, Base::espanol},
-    {nullptr, Base::espanol},              {nullptr, Base::espanol},              {nullptr, Base::espanol},
-    {nullptr, Base::espanol},              {&MessageTexts::th, Base::ingles},     {&MessageTexts::cs, Base::ingles},
-    {&MessageTexts::hr, Base::ingles},     {nullptr, Base::ingles},               {&MessageTexts::sl, Base::ingles},
-    {&MessageTexts::hu, Base::ingles},     {&MessageTexts::pl, Base::cualquiera}, {&MessageTexts::sr, Base::ingles},
-    {&MessageTexts::tr, Base::ingles},     {nullptr, Base::ingles},               {nullptr, Base::ingles},
-    {nullptr, Base::ingles},               {nullptr, Base::ingles},               {nullptr, Base::ingles},
-    {&MessageTexts::ja, Base::ingles},     {nullptr, Base::ingles},
+    {&MessageTexts::es, Base::espanol},
+    {&MessageTexts::fr, Base::cualquiera},
+    {&MessageTexts::pt_br, Base::espanol},
+    {&MessageTexts::pt, Base::espanol},
+    {&MessageTexts::ca, Base::cualquiera},
+    {&MessageTexts::it, Base::cualquiera},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {&MessageTexts::en, Base::ingles},
+    {&MessageTexts::gl, Base::espanol},
+    {&MessageTexts::bg, Base::ingles},
+    {&MessageTexts::ro, Base::cualquiera},
+    {&MessageTexts::zh, Base::ingles},
+    {&MessageTexts::de, Base::ingles},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {&MessageTexts::ru, Base::ingles},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {nullptr, Base::espanol},
+    {&MessageTexts::th, Base::ingles},
+    {&MessageTexts::cs, Base::ingles},
+    {&MessageTexts::hr, Base::ingles},
+    {nullptr, Base::ingles},
+    {&MessageTexts::sl, Base::ingles},
+    {&MessageTexts::hu, Base::ingles},
+    {&MessageTexts::pl, Base::cualquiera},
+    {&MessageTexts::sr, Base::ingles},
+    {&MessageTexts::tr, Base::ingles},
+    {nullptr, Base::ingles},
+    {nullptr, Base::ingles},
+    {nullptr, Base::ingles},
+    {nullptr, Base::ingles},
+    {nullptr, Base::ingles},
+    {&MessageTexts::ja, Base::ingles},
+    {nullptr, Base::ingles},
 }};
 
 constexpr size_t longitud(const char16_t* texto)
@@ -96,7 +125,6 @@ constexpr const char16_t* texto_de_slot(const MessageTexts& t, size_t slot)
     return espanol ? t.es : t.en;
 }
 
-
 constexpr uint32_t cifras(uint32_t id)
 {
     uint32_t n = 1;
@@ -108,7 +136,10 @@ constexpr uint32_t cifras(uint32_t id)
 }
 
 /// "<74693>" is 7 characters; a message without id (0) has no prefix.
-constexpr uint32_t longitud_prefijo(uint32_t id) { return id == 0 ? 0 : cifras(id) + 2; }
+constexpr uint32_t longitud_prefijo(uint32_t id)
+{
+    return id == 0 ? 0 : cifras(id) + 2;
+}
 
 /// The first slot that holds the same text as `slot`: equal texts are one
 /// constant.
@@ -131,7 +162,8 @@ constexpr size_t tamanyo_pool(const MessageTexts& t, uint32_t id)
 }
 
 template <size_t N>
-struct Pool {
+struct Pool
+{
     std::array<char16_t, N> caracteres{};
     std::array<uint32_t, VK_NUM_IDIOMAS> inicio{};
 };
@@ -188,7 +220,6 @@ registro_mensaje_t* rellena(registro_mensaje_t* registro, const char* fichero, u
     {                                                                                                                  \
         static constexpr ::vk::MessageTexts textos = __VA_ARGS__;                                                      \
         static_assert(textos.es != nullptr && textos.en != nullptr, "a message has Spanish and English texts");        \
-        static constexpr auto pool =                                                                                   \
-            ::vk::detail::construye_pool<::vk::detail::tamanyo_pool(textos, id)>(textos, id);                          \
+        static constexpr auto pool = ::vk::detail::construye_pool<::vk::detail::tamanyo_pool(textos, id)>(textos, id); \
         return ::vk::detail::rellena(registro, fichero, linea, ::vk::detail::longitud_prefijo(id), pool);              \
     }

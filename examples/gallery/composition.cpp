@@ -13,7 +13,8 @@
 
 namespace {
 
-struct Ajustes {
+struct Ajustes
+{
     WCHAR* proyecto = nullptr;
     uint32_t plantas = 4;
     double altura = 3.05;
@@ -27,7 +28,7 @@ Panel_t* fila(const WCHAR* titulo, Componente_t* control)
 {
     Panel_t* texto = pnpanel_encapsula(sttext_crea_u(titulo, 0), vk_alinea::izquierda);
     return pnpanel_crea_en_horizontal_mismo_ancho_2("fila", texto, pnpanel_encapsula_comp_alineado(control, 4),
-                                                     pnpanel_alineacion::centro_izquierda_margen);
+                                                    pnpanel_alineacion::centro_izquierda_margen);
 }
 
 Panel_t* construye()
@@ -39,9 +40,8 @@ Panel_t* construye()
         "datos", fila(u"Project", edittext_getComp(nousar_edittext_creaConDato_u("proyecto", &ajustes.proyecto, 20))),
         fila(u"Storeys", editulon_getComp(nousar_editulon_crea_u("plantas", &ajustes.plantas, 1, 80, 1, VK_SIN_UNIDAD,
                                                                  u"Storeys", 6))),
-        fila(u"Storey height (m)",
-             editdoub_getComp(editdoub_nousar_crea_u("altura", &ajustes.altura, 2.0, 6.0, 0.01, VK_SIN_UNIDAD,
-                                                     u"Storey height", 6))),
+        fila(u"Storey height (m)", editdoub_getComp(editdoub_nousar_crea_u("altura", &ajustes.altura, 2.0, 6.0, 0.01,
+                                                                           VK_SIN_UNIDAD, u"Storey height", 6))),
         pnpanel_linea_horizontal_con_margen(),
         pnpanel_crea_en_horizontal_2(
             "opciones", pnpanel_encapsula_comp_alineado(nousar_check_crea_u("sotano", u"Basement", &ajustes.sotano), 4),
@@ -60,7 +60,9 @@ Panel_t* construye()
         pnpanel_alineacion::arriba_ancho_pegado_margen);
 
     Panel_t* principal = pnpanel_crea_en_bordes_3_oeste_centro_este(
-        "principal", nullptr, datos, pnpanel_crea_en_horizontal_2("lado", pnpanel_linea_vertical(), botones, pnpanel_alineacion::expandido_pegado), 1);
+        "principal", nullptr, datos,
+        pnpanel_crea_en_horizontal_2("lado", pnpanel_linea_vertical(), botones, pnpanel_alineacion::expandido_pegado),
+        1);
     return pnpanel_crea_en_vertical_3("composicion", principal, pnpanel_linea_horizontal(),
                                       pnpanel_encapsula_panel_alineado(notas, pnpanel_alineacion::arriba_izquierda),
                                       pnpanel_alineacion::arriba_ancho);

@@ -79,8 +79,9 @@ int main(int argc, char** argv)
 
     vk_host_arranca(&argc, argv, false);
     if (!vk_host_hay_pantalla()) {
-        std::fprintf(stderr, "gallery: no display. To save a page as a picture without one, run\n"
-                             "  QT_QPA_PLATFORM=offscreen gallery --page %s --screenshot page.png\n",
+        std::fprintf(stderr,
+                     "gallery: no display. To save a page as a picture without one, run\n"
+                     "  QT_QPA_PLATFORM=offscreen gallery --page %s --screenshot page.png\n",
                      pagina->nombre.c_str());
         return 1;
     }

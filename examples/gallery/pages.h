@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-struct GalleryPage {
+struct GalleryPage
+{
     std::string nombre;
     std::string descripcion;
     /// Builds the page's panel; the dialog that shows it owns it.
@@ -21,6 +22,7 @@ struct GalleryPage {
 std::vector<GalleryPage>& gallery_pages();
 
 /// Registers a page at start-up.
-struct GalleryRegistration {
+struct GalleryRegistration
+{
     explicit GalleryRegistration(GalleryPage pagina);
 };

@@ -5,8 +5,8 @@
 #include "host/toolkit/disposicion_qt.h"
 
 #include "platform/qzarmem.h"
-#include "platform/qzassert.h"
 #include "platform/qzarstr.h"
+#include "platform/qzassert.h"
 
 #include <QVariant>
 

@@ -16,7 +16,8 @@ enum class TipoDialogo { okcancel, mensaje };
 /// Kinds of message box.
 enum class TipoMensaje { informacion, aviso, fallo, pregunta, pregunta_no_por_defecto };
 
-struct Dialogo_t {
+struct Dialogo_t
+{
     TipoDialogo tipo = TipoDialogo::okcancel;
     std::string nombre;
     QPointer<QDialog> ventana;

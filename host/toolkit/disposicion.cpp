@@ -93,7 +93,8 @@ int n_ocupadas(const std::vector<bool>& ocupada)
     return static_cast<int>(std::count(ocupada.begin(), ocupada.end(), true));
 }
 
-struct Eje {
+struct Eje
+{
     uint32_t codigo;
     bool pegado;
     bool es_vertical;
@@ -387,9 +388,9 @@ void VkLayout::coloca_proporcional(const QRect& r)
 {
     const bool vertical = disposicion_.tipo == TipoDisposicion::prop_vertical;
     const int largo = vertical ? r.height() : r.width();
-    const int grosor_divisor =
-        divisor != nullptr ? (vertical ? tamano_natural(divisor, false).height() : tamano_natural(divisor, false).width())
-                           : 0;
+    const int grosor_divisor = divisor != nullptr ? (vertical ? tamano_natural(divisor, false).height()
+                                                              : tamano_natural(divisor, false).width())
+                                                  : 0;
     const int util = std::max(0, largo - grosor_divisor);
     const int primero = static_cast<int>(util * std::clamp(proporcion, 0.0, 1.0) + 0.5);
     int cursor = vertical ? r.top() : r.left();
@@ -398,7 +399,8 @@ void VkLayout::coloca_proporcional(const QRect& r)
         int tramo = h.comp == divisor ? grosor_divisor : (primer_panel ? primero : util - primero);
         if (h.comp != divisor)
             primer_panel = false;
-        const QRect g = vertical ? QRect(r.left(), cursor, r.width(), tramo) : QRect(cursor, r.top(), tramo, r.height());
+        const QRect g =
+            vertical ? QRect(r.left(), cursor, r.width(), tramo) : QRect(cursor, r.top(), tramo, r.height());
         coloca(h, g);
         cursor += tramo;
     }

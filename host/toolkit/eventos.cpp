@@ -39,8 +39,7 @@ public:
     }
 };
 
-Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador,
-                          bloque_parametros_t* bloque)
+Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
 {
     if (manejador == nullptr) {
         error_interno("(manejador) != NULL", modulo, __LINE__, 0);
@@ -60,8 +59,7 @@ void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esper
     if (receptor == nullptr)
         return;
     if (comp == nullptr || receptor->tipo != esperado) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "receptor of the kind this call takes", modulo, __LINE__,
-                      0);
+        error_interno(comp == nullptr ? "(comp) != NULL" : "receptor of the kind this call takes", modulo, __LINE__, 0);
         delete receptor;
         return;
     }

@@ -60,7 +60,8 @@ QString clave_divisor(const Panel_t* panel)
     return QStringLiteral("divisores/") + QString::fromStdString(panel->nombre);
 }
 
-struct Grabable {
+struct Grabable
+{
     bool grabable = false;
 };
 
@@ -423,9 +424,8 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto)
 
 qzbool panel_esRedimensionable(Panel_t* panel)
 {
-    return panel != nullptr && (panel->crece || (panel->disposicion != nullptr && panel->disposicion->crece()))
-               ? CIERTO
-               : FALSO;
+    return panel != nullptr && (panel->crece || (panel->disposicion != nullptr && panel->disposicion->crece())) ? CIERTO
+                                                                                                                : FALSO;
 }
 
 void panel_setVisible(Panel_t* panel, qzbool visible)

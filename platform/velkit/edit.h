@@ -15,8 +15,8 @@ EditText_t* edittext_getEditText(Componente_t* comp);
 /// The text being typed, lent.
 const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit);
 
-EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo,
-                                    uint32_t paso, uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
+EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
+                                    uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
 Componente_t* editulon_getComp(EditULong_t* edit);
 EditULong_t* editulon_getEditULong(Componente_t* comp);
 uint32_t editulon_getNumero(EditULong_t* edit);
@@ -28,8 +28,8 @@ EditUShort_t* nousar_editusho_crea_u(const char* nombre, uint16_t* dato, uint16_
                                      uint16_t paso, uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
 Componente_t* editusho_getComp(EditUShort_t* edit);
 
-EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo,
-                                     double precision, uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
+EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
+                                     uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
 Componente_t* editdoub_getComp(EditDouble_t* edit);
 EditDouble_t* editdoub_getEditDouble(Componente_t* comp);
 double editdoub_getNumero(EditDouble_t* edit);

@@ -38,8 +38,10 @@ TEST_F(Containers, RepeatedSeparatorLinesAreHiddenButStayChildren)
     // is skipped so the second line follows the first.
     Panel_t* a = pnpanel_crea_en_vertical_3("a", pnpanel_linea_horizontal(), pnpanel_linea_horizontal(), dato(), 0);
     Panel_t* b = pnpanel_crea_en_vertical_3("b", pnpanel_linea_horizontal(), nullptr, pnpanel_linea_horizontal(), 0);
-    Panel_t* c = pnpanel_crea_en_vertical_2("c", pnpanel_linea_horizontal_simple(), pnpanel_linea_horizontal_simple(), 0);
-    Panel_t* d = pnpanel_crea_en_horizontal_mismo_ancho_2("d", pnpanel_linea_horizontal(), pnpanel_linea_horizontal(), 0);
+    Panel_t* c =
+        pnpanel_crea_en_vertical_2("c", pnpanel_linea_horizontal_simple(), pnpanel_linea_horizontal_simple(), 0);
+    Panel_t* d =
+        pnpanel_crea_en_horizontal_mismo_ancho_2("d", pnpanel_linea_horizontal(), pnpanel_linea_horizontal(), 0);
 
     ASSERT_EQ(comp_getNumHijos(comp(a)), 3u);
     EXPECT_FALSE(oculto(comp_getHijo(comp(a), 0))) << "a line that comes first is shown";
@@ -161,17 +163,24 @@ TEST_F(Containers, SplitsByProportion)
 // Where a 20 x 20 child lands in a 200 x 100 wrapper for each alignment type.
 TEST_F(Containers, EachAlignmentTypePlacesItsContents)
 {
-    struct Caso {
+    struct Caso
+    {
         pnpanel_tipo_alineacion_t tipo;
         QRect esperado;
     };
     const Caso casos[] = {
-        {arriba_ancho, {0, 0, 200, 20}},       {arriba_ancho_pegado, {0, 0, 200, 20}},
-        {arriba_izquierda, {0, 0, 20, 20}},    {arriba_izquierda_pegado, {0, 0, 20, 20}},
-        {arriba_derecha_pegado, {180, 0, 20, 20}}, {arriba_centro, {90, 0, 20, 20}},
-        {centrado, {90, 40, 20, 20}},          {centrado_pegado, {90, 40, 20, 20}},
-        {centro_izquierda, {0, 40, 20, 20}},   {centro_derecha, {180, 40, 20, 20}},
-        {abajo_derecha, {180, 80, 20, 20}},    {expandido, {0, 0, 200, 100}},
+        {arriba_ancho, {0, 0, 200, 20}},
+        {arriba_ancho_pegado, {0, 0, 200, 20}},
+        {arriba_izquierda, {0, 0, 20, 20}},
+        {arriba_izquierda_pegado, {0, 0, 20, 20}},
+        {arriba_derecha_pegado, {180, 0, 20, 20}},
+        {arriba_centro, {90, 0, 20, 20}},
+        {centrado, {90, 40, 20, 20}},
+        {centrado_pegado, {90, 40, 20, 20}},
+        {centro_izquierda, {0, 40, 20, 20}},
+        {centro_derecha, {180, 40, 20, 20}},
+        {abajo_derecha, {180, 80, 20, 20}},
+        {expandido, {0, 0, 200, 100}},
         {expandido_pegado, {0, 0, 200, 100}},
     };
     for (const Caso& caso : casos) {
@@ -189,11 +198,11 @@ TEST_F(Containers, EachAlignmentTypePlacesItsContents)
 
 TEST_F(Containers, MarginTypesSeparateTheCells)
 {
-    Panel_t* sin = pnpanel_crea_en_vertical_2("sin", dato(), pnpanel_encapsula_comp_alineado(
-                                                             boton_crea_u("b1", u"B", nullptr), expandido), arriba_ancho);
-    Panel_t* con = pnpanel_crea_en_vertical_2("con", dato(), pnpanel_encapsula_comp_alineado(
-                                                             boton_crea_u("b2", u"B", nullptr), expandido),
-                                              arriba_ancho_margen);
+    Panel_t* sin = pnpanel_crea_en_vertical_2(
+        "sin", dato(), pnpanel_encapsula_comp_alineado(boton_crea_u("b1", u"B", nullptr), expandido), arriba_ancho);
+    Panel_t* con = pnpanel_crea_en_vertical_2(
+        "con", dato(), pnpanel_encapsula_comp_alineado(boton_crea_u("b2", u"B", nullptr), expandido),
+        arriba_ancho_margen);
     vktest::run_dialog(pnpanel_crea_en_horizontal_2("h", sin, con, arriba_ancho), [&](vktest::User& u) {
         EXPECT_EQ(u.geometry("b2").top() - u.geometry("b1").top(), pnpaleta_tamano(vk_tamano::margen_celdas));
         u.press_cancel();
@@ -273,9 +282,9 @@ TEST_F(Containers, BoxesTakeOverTheirPartsAndFreeThem)
 {
     uint32_t valor = 5;
     EditULong_t* edit = nousar_editulon_crea_u("valor", &valor, 0, 100, 1, VK_SIN_UNIDAD, u"Valor", 4);
-    Panel_t* caja = pnpanel_crea_en_vertical_3("caja", pnpanel_encapsula(editulon_getComp(edit), 0),
-                                               pnpanel_separacion_doble(), pnpanel_linea_horizontal_con_margen(),
-                                               arriba_izquierda_margen);
+    Panel_t* caja =
+        pnpanel_crea_en_vertical_3("caja", pnpanel_encapsula(editulon_getComp(edit), 0), pnpanel_separacion_doble(),
+                                   pnpanel_linea_horizontal_con_margen(), arriba_izquierda_margen);
     const auto r = vktest::run_dialog(caja, [&](vktest::User& u) {
         u.type("valor", "42");
         u.press_ok();

@@ -20,7 +20,8 @@ namespace {
 
 void record_error(const char* expresion, const char* modulo, int linea)
 {
-    recorded_internal_errors().push_back({expresion != nullptr ? expresion : "", modulo != nullptr ? modulo : "", linea});
+    recorded_internal_errors().push_back(
+        {expresion != nullptr ? expresion : "", modulo != nullptr ? modulo : "", linea});
 }
 
 std::filesystem::path make_temp_dir()

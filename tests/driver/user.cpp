@@ -44,9 +44,9 @@ bool abierto(Dialogo_t* d)
 void al_abrir(Dialogo_t* d)
 {
     if (pendientes().empty()) {
-        ADD_FAILURE() << (vk_host_es_mensaje(d) ? "unexpected message box: " + vk_host_texto_mensaje(d).toStdString()
-                                                : "unexpected dialog: " +
-                                                      vk_host_ventana(d)->windowTitle().toStdString());
+        ADD_FAILURE() << (vk_host_es_mensaje(d)
+                              ? "unexpected message box: " + vk_host_texto_mensaje(d).toStdString()
+                              : "unexpected dialog: " + vk_host_ventana(d)->windowTitle().toStdString());
         cierra(d);
         return;
     }
@@ -60,7 +60,8 @@ void al_abrir(Dialogo_t* d)
     }
 }
 
-struct Instalador {
+struct Instalador
+{
     Instalador() { vk_host_set_gancho_dialogo(&al_abrir); }
 };
 
@@ -193,8 +194,8 @@ void User::drag(const std::string& path, QPoint desde, QPoint hasta)
         return;
     const size_t antes = pendientes().size();
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, desde);
-    QMouseEvent mueve(QEvent::MouseMove, QPointF(hasta), w->mapToGlobal(QPointF(hasta)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(hasta), w->mapToGlobal(QPointF(hasta)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(w, &mueve);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, hasta);
     after_action(antes, "dragging " + path);

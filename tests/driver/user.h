@@ -21,7 +21,8 @@ namespace vktest {
 class User;
 using Script = std::function<void(User&)>;
 
-struct DialogResult {
+struct DialogResult
+{
     bool accepted = false;
 };
 

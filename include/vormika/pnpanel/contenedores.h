@@ -16,77 +16,139 @@
 // types 23 to 26 the border "capsula" around it.
 
 VORMIKA_API Panel_t* pnpanel_crea_en_vertical_1(const char* nombre, Panel_t* panel1, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_2(const char* nombre, Panel_t* panel1, Panel_t* panel2, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_3(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_4(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_5(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_6(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_7(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_8(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_9(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_10(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_11(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_12(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, Panel_t* panel12, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_13(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, Panel_t* panel12, Panel_t* panel13, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_14(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, Panel_t* panel12, Panel_t* panel13, Panel_t* panel14, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_15(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, Panel_t* panel12, Panel_t* panel13, Panel_t* panel14, Panel_t* panel15, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_16(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, Panel_t* panel12, Panel_t* panel13, Panel_t* panel14, Panel_t* panel15, Panel_t* panel16, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_vertical_17(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, Panel_t* panel12, Panel_t* panel13, Panel_t* panel14, Panel_t* panel15, Panel_t* panel16, Panel_t* panel17, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_2(const char* nombre, Panel_t* panel1, Panel_t* panel2,
+                                                pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_3(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_4(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                Panel_t* panel4, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_5(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                Panel_t* panel4, Panel_t* panel5, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_6(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                Panel_t* panel4, Panel_t* panel5, Panel_t* panel6,
+                                                pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_7(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_8(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                Panel_t* panel8, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_9(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                Panel_t* panel8, Panel_t* panel9, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_10(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                 Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                 Panel_t* panel8, Panel_t* panel9, Panel_t* panel10,
+                                                 pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_11(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                 Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                 Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11,
+                                                 pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_12(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                 Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                 Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11,
+                                                 Panel_t* panel12, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_13(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                 Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                 Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11,
+                                                 Panel_t* panel12, Panel_t* panel13, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_14(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                 Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                 Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11,
+                                                 Panel_t* panel12, Panel_t* panel13, Panel_t* panel14,
+                                                 pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_15(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                 Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                 Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11,
+                                                 Panel_t* panel12, Panel_t* panel13, Panel_t* panel14, Panel_t* panel15,
+                                                 pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_16(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                 Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                 Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11,
+                                                 Panel_t* panel12, Panel_t* panel13, Panel_t* panel14, Panel_t* panel15,
+                                                 Panel_t* panel16, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_vertical_17(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                 Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                 Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11,
+                                                 Panel_t* panel12, Panel_t* panel13, Panel_t* panel14, Panel_t* panel15,
+                                                 Panel_t* panel16, Panel_t* panel17, pnpanel_tipo_alineacion_t tipo);
 
 VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_1(const char* nombre, Panel_t* panel1, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_2(const char* nombre, Panel_t* panel1, Panel_t* panel2, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_3(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_4(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_5(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_6(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_7(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_8(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_9(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_10(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_11(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, pnpanel_tipo_alineacion_t tipo);
-VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_13(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10, Panel_t* panel11, Panel_t* panel12, Panel_t* panel13, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_2(const char* nombre, Panel_t* panel1, Panel_t* panel2,
+                                                  pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_3(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                  pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_4(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                  Panel_t* panel4, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_5(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                  Panel_t* panel4, Panel_t* panel5, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_6(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                  Panel_t* panel4, Panel_t* panel5, Panel_t* panel6,
+                                                  pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_7(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                  Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                  pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_8(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                  Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                  Panel_t* panel8, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_9(const char* nombre, Panel_t* panel1, Panel_t* panel2, Panel_t* panel3,
+                                                  Panel_t* panel4, Panel_t* panel5, Panel_t* panel6, Panel_t* panel7,
+                                                  Panel_t* panel8, Panel_t* panel9, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_10(const char* nombre, Panel_t* panel1, Panel_t* panel2,
+                                                   Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6,
+                                                   Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10,
+                                                   pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_11(const char* nombre, Panel_t* panel1, Panel_t* panel2,
+                                                   Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6,
+                                                   Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10,
+                                                   Panel_t* panel11, pnpanel_tipo_alineacion_t tipo);
+VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_13(const char* nombre, Panel_t* panel1, Panel_t* panel2,
+                                                   Panel_t* panel3, Panel_t* panel4, Panel_t* panel5, Panel_t* panel6,
+                                                   Panel_t* panel7, Panel_t* panel8, Panel_t* panel9, Panel_t* panel10,
+                                                   Panel_t* panel11, Panel_t* panel12, Panel_t* panel13,
+                                                   pnpanel_tipo_alineacion_t tipo);
 /// Two panels in two columns of equal width; lines get no special treatment.
 VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_mismo_ancho_2(const char* nombre, Panel_t* panel1, Panel_t* panel2,
-                                                             pnpanel_tipo_alineacion_t tipo);
+                                                              pnpanel_tipo_alineacion_t tipo);
 
 // Border containers, named by where their parts go. A side strip (a second
 // panel named `nombre`) holds several parts of one side and exists only when
 // one of them is not null. `margen_celdas`: 0 nothing, 1 the margin between
 // cells, on the outer panel and the strip.
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_2_centro_este(const char* nombre, Panel_t* centro, Panel_t* este,
-                                                         uint32_t margen_celdas);
+                                                          uint32_t margen_celdas);
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_2_centro_sur(const char* nombre, Panel_t* centro, Panel_t* sur,
-                                                        uint32_t margen_celdas);
+                                                         uint32_t margen_celdas);
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_2_norte_centro(const char* nombre, Panel_t* norte, Panel_t* centro,
-                                                          uint32_t margen_celdas);
+                                                           uint32_t margen_celdas);
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_2_oeste_centro(const char* nombre, Panel_t* oeste, Panel_t* centro,
-                                                          uint32_t margen_celdas);
+                                                           uint32_t margen_celdas);
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_2_oeste_este(const char* nombre, Panel_t* oeste, Panel_t* este,
-                                                        uint32_t margen_celdas);
+                                                         uint32_t margen_celdas);
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_3_norte_centro_sur(const char* nombre, Panel_t* norte, Panel_t* centro,
-                                                              Panel_t* sur, uint32_t margen_celdas);
+                                                               Panel_t* sur, uint32_t margen_celdas);
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_3_oeste_centro_este(const char* nombre, Panel_t* oeste, Panel_t* centro,
-                                                               Panel_t* este, uint32_t margen_celdas);
+                                                                Panel_t* este, uint32_t margen_celdas);
 /// Parts 2 and 3 in a strip at the east (right, whole height), part 1 in the centre.
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_3_centro_este_este(const char* nombre, Panel_t* centro, Panel_t* este1,
-                                                              Panel_t* este2, uint32_t margen_celdas);
+                                                               Panel_t* este2, uint32_t margen_celdas);
 /// Part 1 in the centre, parts 2 and 3 in a strip at the south (bottom, whole width).
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_3_centro_sur_sur(const char* nombre, Panel_t* centro, Panel_t* sur1,
-                                                            Panel_t* sur2, uint32_t margen_celdas);
+                                                             Panel_t* sur2, uint32_t margen_celdas);
 /// Parts 1 and 2 in a strip at the north (top, whole width), part 3 in the centre.
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_3_norte_norte_centro(const char* nombre, Panel_t* norte1, Panel_t* norte2,
-                                                                Panel_t* centro, uint32_t margen_celdas);
+                                                                 Panel_t* centro, uint32_t margen_celdas);
 /// Parts 1 and 2 in a strip at the west (left, whole height), part 3 in the centre.
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_3_oeste_oeste_centro(const char* nombre, Panel_t* oeste1, Panel_t* oeste2,
-                                                                Panel_t* centro, uint32_t margen_celdas);
+                                                                 Panel_t* centro, uint32_t margen_celdas);
 /// Parts 2 to 4 in a strip at the east, part 1 in the centre.
-VORMIKA_API Panel_t* pnpanel_crea_en_bordes_4_centro_este_este_este(const char* nombre, Panel_t* centro,
-                                                                   Panel_t* este1, Panel_t* este2, Panel_t* este3,
-                                                                   uint32_t margen_celdas);
+VORMIKA_API Panel_t* pnpanel_crea_en_bordes_4_centro_este_este_este(const char* nombre, Panel_t* centro, Panel_t* este1,
+                                                                    Panel_t* este2, Panel_t* este3,
+                                                                    uint32_t margen_celdas);
 /// Parts 1 to 3 in a strip at the north, part 4 in the centre.
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_4_norte_norte_norte_centro(const char* nombre, Panel_t* norte1,
-                                                                      Panel_t* norte2, Panel_t* norte3,
-                                                                      Panel_t* centro, uint32_t margen_celdas);
+                                                                       Panel_t* norte2, Panel_t* norte3,
+                                                                       Panel_t* centro, uint32_t margen_celdas);
 
 // Splits by proportion. `proporcion_panel1` in [0, 1] is the first panel's
 // share, the second gets the rest. Divider: 0 none, 1 movable, 2 movable and
@@ -94,9 +156,9 @@ VORMIKA_API Panel_t* pnpanel_crea_en_bordes_4_norte_norte_norte_centro(const cha
 // kind 3. With one panel null the other comes back in a border "capsula";
 // with both null an empty unnamed panel.
 VORMIKA_API Panel_t* pnpanel_crea_en_proporcion_horizontal(const char* nombre, Panel_t* panel1, Panel_t* panel2,
-                                                          double proporcion_panel1, uint32_t tipo_divisor);
+                                                           double proporcion_panel1, uint32_t tipo_divisor);
 VORMIKA_API Panel_t* pnpanel_crea_en_proporcion_vertical(const char* nombre, Panel_t* panel1, Panel_t* panel2,
-                                                        double proporcion_panel1, uint32_t tipo_divisor);
+                                                         double proporcion_panel1, uint32_t tipo_divisor);
 
 // Wrappers: each returns a new panel "capsula" holding what it is given.
 /// Aligned on one axis by a toolkit alignment code (0 to 7).
@@ -141,7 +203,7 @@ VORMIKA_API Panel_t* pnpanel_panel_con_linea_horizontal_abajo(Panel_t* panel, qz
 VORMIKA_API Panel_t* pnpanel_panel_con_linea_horizontal_arriba(Panel_t* panel, qzbool centrado);
 VORMIKA_API Panel_t* pnpanel_panel_con_linea_horizontal_arriba_abajo(Panel_t* panel, qzbool arriba, qzbool abajo);
 VORMIKA_API Panel_t* pnpanel_panel_con_linea_vertical_izquierda_derecha(Panel_t* panel, qzbool izquierda,
-                                                                       qzbool derecha);
+                                                                        qzbool derecha);
 
 // Spacers, margins and shading.
 /// An empty panel of the theme's single spacer size in both directions.
