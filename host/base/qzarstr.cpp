@@ -62,12 +62,17 @@ struct Especificacion
     // passed as int, so the modifier is dropped.
     std::string para_printf(const char* modificador) const
     {
-        std::string s = "%" + banderas;
+        std::string s(1, '%');
+        s.append(banderas);
         if (ancho >= 0)
-            s += std::to_string(ancho);
-        if (precision >= 0)
-            s += "." + std::to_string(precision);
-        return s + modificador + conversion;
+            s.append(std::to_string(ancho));
+        if (precision >= 0) {
+            s.push_back('.');
+            s.append(std::to_string(precision));
+        }
+        s.append(modificador);
+        s.push_back(conversion);
+        return s;
     }
 };
 
