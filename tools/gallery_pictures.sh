@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Saves a picture of every gallery page into docs/images, for the README and
+# the documents. Needs an optimised build (make build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+gallery=build/release/examples/gallery/gallery
+export QT_QPA_PLATFORM=offscreen
+for page in $("$gallery" --list); do
+  "$gallery" --page "$page" --screenshot "docs/images/$page.png"
+  echo "docs/images/$page.png"
+done
