@@ -1,0 +1,16 @@
+// Sections of the composition page, each built by a file of its own. A new
+// section adds its builder here and to the list in composition.cpp.
+#pragma once
+
+#include "platform/vk_types.h"
+
+/// One titled part of the composition page.
+struct GallerySection {
+    const char* titulo;
+    Panel_t* (*construye)();
+};
+
+/// Containers, lines and wrappers around a few bound values.
+Panel_t* gallery_section_containers();
+/// Prints what the containers section bound.
+void gallery_print_containers();
