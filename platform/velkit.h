@@ -12,3 +12,4 @@
 #include "velkit/panel.h"
 #include "velkit/receptor.h"
 #include "velkit/sttext.h"
+#include "velkit/toolkit.h"

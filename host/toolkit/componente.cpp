@@ -8,6 +8,7 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 
+#include <QFrame>
 #include <QVariant>
 
 #include <algorithm>
@@ -273,6 +274,17 @@ void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto)
         comp->widget->setWhatsThis(a_qstring(texto));
 }
 
+void comp_setAyuda(Componente_t* comp, const char* texto)
+{
+    const QString q = QString::fromUtf8(texto != nullptr ? texto : "");
+    comp_setAyuda_u(comp, texto != nullptr ? reinterpret_cast<const WCHAR*>(q.utf16()) : nullptr);
+}
+
+const WCHAR* comp_getAyuda_u(Componente_t* comp)
+{
+    return comp != nullptr ? comp->ayuda_u16.c_str() : u"";
+}
+
 // Tree.
 
 uint32_t comp_getNumHijos(Componente_t* comp)
@@ -335,6 +347,70 @@ void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
         *ancho = static_cast<uint32_t>(std::max(0, s.width()));
     if (alto != nullptr)
         *alto = static_cast<uint32_t>(std::max(0, s.height()));
+}
+
+namespace {
+
+constexpr const char* propiedad_tipo_borde = "vk_tipo_borde";
+
+QFrame::Shape forma_de_borde(uint32_t tipo)
+{
+    return tipo == 1 ? QFrame::StyledPanel : QFrame::Box;
+}
+
+} // namespace
+
+void comp_setBorde(Componente_t* comp, qzbool con_borde)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (auto* marco = qobject_cast<QFrame*>(comp->widget.data())) {
+        const uint32_t tipo = marco->property(propiedad_tipo_borde).toUInt();
+        marco->setFrameShape(con_borde == CIERTO ? forma_de_borde(tipo) : QFrame::NoFrame);
+        marco->updateGeometry();
+    }
+}
+
+void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (auto* marco = qobject_cast<QFrame*>(comp->widget.data())) {
+        marco->setProperty(propiedad_tipo_borde, tipo);
+        marco->setFrameShadow(tipo == 1 ? QFrame::Sunken : QFrame::Plain);
+        if (marco->frameShape() != QFrame::NoFrame)
+            marco->setFrameShape(forma_de_borde(tipo));
+    }
+}
+
+void comp_valida(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    vk_recorre(comp, [](Componente_t* c) {
+        if (c->disposicion != nullptr)
+            c->disposicion->invalidate();
+    });
+    if (comp->widget != nullptr) {
+        comp->widget->updateGeometry();
+        if (comp->disposicion != nullptr)
+            comp->disposicion->activate();
+    }
+}
+
+qzbool comp_disposicion_pendiente(Componente_t* comp)
+{
+    bool pendiente = false;
+    vk_recorre(comp, [&pendiente](Componente_t* c) {
+        pendiente = pendiente || (c->disposicion != nullptr && c->disposicion->pendiente);
+    });
+    return pendiente ? CIERTO : FALSO;
 }
 
 void comp_setFoco(Componente_t* comp)

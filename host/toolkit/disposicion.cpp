@@ -35,6 +35,8 @@ QSize tamano_natural(const Componente_t* comp, bool minimo)
     s = s.expandedTo(QSize(comp->min_ancho, comp->min_alto));
     if (!minimo)
         s = s.expandedTo(tamano_natural(comp, true));
+    else if (comp->ancho_no_cuenta)
+        s.setWidth(0);
     return s;
 }
 
@@ -342,6 +344,7 @@ QSize VkLayout::minimumSize() const
 void VkLayout::invalidate()
 {
     cache_valida_ = false;
+    pendiente = true;
     QLayout::invalidate();
 }
 
@@ -409,6 +412,7 @@ void VkLayout::coloca_proporcional(const QRect& r)
 void VkLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
+    pendiente = false;
     const QRect r = rect.marginsRemoved(margenes());
     if (disposicion_.tipo == TipoDisposicion::prop_vertical || disposicion_.tipo == TipoDisposicion::prop_horizontal) {
         coloca_proporcional(r);

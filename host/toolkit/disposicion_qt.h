@@ -80,6 +80,8 @@ public:
     Componente_t* divisor = nullptr;
 
     bool crece() const;
+    /// Invalidated since it last placed its children.
+    bool pendiente = true;
 
     // QLayout
     void addItem(QLayoutItem* item) override;

@@ -7,6 +7,8 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/dialogo.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -54,6 +56,44 @@ Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t
     return r;
 }
 
+// Raises 6 (resized) and, on panels, 7 (laid out) when a component's widget
+// changes size. Qt reports the size in the middle of its own layout pass, so
+// what the receivers destroy or re-lay out is served once that pass is over.
+class VigilaTamano : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() != QEvent::Resize || !objeto->isWidgetType())
+            return false;
+        Componente_t* comp = vk_comp_de_widget(static_cast<QWidget*>(objeto));
+        if (comp == nullptr || comp->widget != objeto || comp->desconectado)
+            return false;
+        ++profundidad_despacho;
+        vk_lanza(comp, TipoReceptor::comp, vk_evento::redimensionado);
+        if (comp->disposicion != nullptr)
+            vk_lanza(comp, TipoReceptor::comp, vk_evento::dispuesto);
+        --profundidad_despacho;
+        if (profundidad_despacho == 0)
+            QTimer::singleShot(0, [] {
+                if (profundidad_despacho == 0) {
+                    vk_destruye_pendientes();
+                    vk_redispone_pendientes();
+                }
+            });
+        return false;
+    }
+};
+
+void vigila_tamano(Componente_t* comp)
+{
+    static VigilaTamano vigilante;
+    if (comp->widget != nullptr && !comp->widget->property("vk_vigila_tamano").toBool()) {
+        comp->widget->setProperty("vk_vigila_tamano", true);
+        comp->widget->installEventFilter(&vigilante);
+    }
+}
+
 void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esperado)
 {
     if (receptor == nullptr)
@@ -63,6 +103,9 @@ void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esper
         delete receptor;
         return;
     }
+    if (receptor->tipo == TipoReceptor::comp &&
+        (receptor->evento == vk_evento::redimensionado || receptor->evento == vk_evento::dispuesto))
+        vigila_tamano(comp);
     comp->receptores.emplace_back(receptor);
 }
 
@@ -422,6 +465,17 @@ void comp_redisponeDialogoComponente(Componente_t* comp, uint32_t)
     }
     redisposicion_pendiente = false;
     Dialogo_t* d = vk_dialogo_de(comp);
+    if (d == nullptr)
+        return;
+    if (vk_en_despacho())
+        d->quiere_redisponer = true;
+    else
+        vk_redispone_dialogo(d);
+}
+
+void comp_marca_hay_que_disponerHijos_otra_vez()
+{
+    Dialogo_t* d = vk_dialogo_activo();
     if (d == nullptr)
         return;
     if (vk_en_despacho())

@@ -355,6 +355,32 @@ void panel_alinearPegado(Panel_t* panel, uint32_t codigo)
         panel->disposicion->pegado_vertical = true;
 }
 
+void panel_alinear_ex(Panel_t* panel, uint32_t codigo, qzbool pegado, uint16_t antes, uint16_t despues)
+{
+    if (pegado == CIERTO)
+        panel_alinearPegado(panel, codigo);
+    else
+        panel_alinear(panel, codigo);
+    VkLayout* l = panel != nullptr ? panel->disposicion : nullptr;
+    if (l == nullptr || codigo > vk_alinea::expandido_horizontal)
+        return;
+    const bool horizontal = codigo == vk_alinea::izquierda || codigo == vk_alinea::derecha ||
+                            codigo == vk_alinea::centro_horizontal || codigo == vk_alinea::expandido_horizontal;
+    (horizontal ? l->margen_izquierda : l->margen_arriba) = antes;
+    (horizontal ? l->margen_derecha : l->margen_abajo) = despues;
+    invalida(panel);
+}
+
+void panel_ancho_panel_no_cuenta(Panel_t* panel)
+{
+    if (layout_o_error(panel, __LINE__) == nullptr)
+        return;
+    panel->ancho_no_cuenta = true;
+    invalida(panel);
+    if (panel->padre != nullptr && panel->padre->disposicion != nullptr)
+        panel->padre->disposicion->invalidate();
+}
+
 void panel_setMargen(Panel_t* panel, uint16_t izquierda, uint16_t derecha)
 {
     if (VkLayout* l = layout_o_error(panel, __LINE__)) {
