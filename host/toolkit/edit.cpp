@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -99,10 +100,28 @@ int decimales_de(double precision)
     return std::clamp(static_cast<int>(std::ceil(-std::log10(precision) - 1e-9)), 0, 15);
 }
 
+// The caller's variable may lie at any address: the library binds edits to
+// fields of packed records, a double among them at an offset of 12.
+template <class T>
+T lee_variable(const T* dato)
+{
+    T valor;
+    std::memcpy(&valor, dato, sizeof valor);
+    return valor;
+}
+
+template <class T>
+void escribe_variable(T* dato, T valor)
+{
+    std::memcpy(dato, &valor, sizeof valor);
+}
+
 } // namespace
 
-struct EditText_t : VkEdit {
-    EditText_t(const char* n, WCHAR** dato_caller, uint32_t caracteres) : VkEdit(n, caracteres, nullptr), dato(dato_caller)
+struct EditText_t : VkEdit
+{
+    EditText_t(const char* n, WCHAR** dato_caller, uint32_t caracteres)
+        : VkEdit(n, caracteres, nullptr), dato(dato_caller)
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
@@ -119,13 +138,14 @@ struct EditText_t : VkEdit {
 };
 
 template <class T>
-struct VkEditEntero : VkEdit {
+struct VkEditEntero : VkEdit
+{
     VkEditEntero(const char* n, T* dato_caller, T minimo_, T maximo_, const WCHAR* titulo, uint32_t caracteres)
         : VkEdit(n, caracteres, titulo), dato(dato_caller), minimo(minimo_), maximo(maximo_)
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(QString::number(*dato));
+            muestra(QString::number(lee_variable(dato)));
     }
     std::optional<T> valor() const
     {
@@ -146,21 +166,24 @@ struct VkEditEntero : VkEdit {
     void escribe() override
     {
         if (const auto v = valor(); v && dato != nullptr)
-            *dato = *v;
+            escribe_variable(dato, *v);
     }
     T* dato;
     T minimo, maximo;
 };
 
-struct EditULong_t : VkEditEntero<uint32_t> {
+struct EditULong_t : VkEditEntero<uint32_t>
+{
     using VkEditEntero::VkEditEntero;
 };
 
-struct EditUShort_t : VkEditEntero<uint16_t> {
+struct EditUShort_t : VkEditEntero<uint16_t>
+{
     using VkEditEntero::VkEditEntero;
 };
 
-struct EditDouble_t : VkEdit {
+struct EditDouble_t : VkEdit
+{
     EditDouble_t(const char* n, double* dato_caller, double minimo_, double maximo_, double precision,
                  const WCHAR* titulo, uint32_t caracteres)
         : VkEdit(n, caracteres, titulo), dato(dato_caller), minimo(minimo_), maximo(maximo_),
@@ -168,7 +191,7 @@ struct EditDouble_t : VkEdit {
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(formatea(*dato));
+            muestra(formatea(lee_variable(dato)));
     }
     QString formatea(double v) const { return QString::number(v, 'f', decimales); }
     std::optional<double> valor() const
@@ -189,7 +212,7 @@ struct EditDouble_t : VkEdit {
     void escribe() override
     {
         if (const auto v = valor(); v && dato != nullptr)
-            *dato = *v;
+            escribe_variable(dato, *v);
     }
     double* dato;
     double minimo, maximo;
