@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -99,6 +100,22 @@ int decimales_de(double precision)
     return std::clamp(static_cast<int>(std::ceil(-std::log10(precision) - 1e-9)), 0, 15);
 }
 
+// The caller's variable may lie at any address: the library binds edits to
+// fields of packed records, a double among them at an offset of 12.
+template <class T>
+T lee_variable(const T* dato)
+{
+    T valor;
+    std::memcpy(&valor, dato, sizeof valor);
+    return valor;
+}
+
+template <class T>
+void escribe_variable(T* dato, T valor)
+{
+    std::memcpy(dato, &valor, sizeof valor);
+}
+
 } // namespace
 
 struct EditText_t : VkEdit
@@ -128,7 +145,7 @@ struct VkEditEntero : VkEdit
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(QString::number(*dato));
+            muestra(QString::number(lee_variable(dato)));
     }
     std::optional<T> valor() const
     {
@@ -149,7 +166,7 @@ struct VkEditEntero : VkEdit
     void escribe() override
     {
         if (const auto v = valor(); v && dato != nullptr)
-            *dato = *v;
+            escribe_variable(dato, *v);
     }
     T* dato;
     T minimo, maximo;
@@ -174,7 +191,7 @@ struct EditDouble_t : VkEdit
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(formatea(*dato));
+            muestra(formatea(lee_variable(dato)));
     }
     QString formatea(double v) const { return QString::number(v, 'f', decimales); }
     std::optional<double> valor() const
@@ -195,7 +212,7 @@ struct EditDouble_t : VkEdit
     void escribe() override
     {
         if (const auto v = valor(); v && dato != nullptr)
-            *dato = *v;
+            escribe_variable(dato, *v);
     }
     double* dato;
     double minimo, maximo;
