@@ -18,9 +18,19 @@
 
 struct Componente_t;
 
-enum class TipoDisposicion { pila, caja_vertical, caja_horizontal, grid, bordes, capas, prop_vertical, prop_horizontal };
+enum class TipoDisposicion {
+    pila,
+    caja_vertical,
+    caja_horizontal,
+    grid,
+    bordes,
+    capas,
+    prop_vertical,
+    prop_horizontal
+};
 
-struct Disposicion_t {
+struct Disposicion_t
+{
     TipoDisposicion tipo = TipoDisposicion::pila;
     uint32_t filas = 0;
     uint32_t columnas = 0;
@@ -34,7 +44,8 @@ public:
     ~VkLayout() override;
 
     // Placement of a child, decided when it is added.
-    struct Celda {
+    struct Celda
+    {
         int fila = 0, columna = 0, filas = 1, columnas = 1;
     };
     void anade(Componente_t* comp, const Celda& celda, double proporcion = 0.0);
@@ -54,7 +65,8 @@ public:
     int margen_izquierda = 0, margen_derecha = 0, margen_arriba = 0, margen_abajo = 0;
     int marco = 0;
     int margen_celdas = 0;
-    struct Separacion {
+    struct Separacion
+    {
         int antes = 0, despues = 0;
     };
     std::map<int, Separacion> separacion_fila, separacion_columna;
@@ -68,6 +80,9 @@ public:
     Componente_t* divisor = nullptr;
 
     bool crece() const;
+    /// The first child's share that puts the divider's leading edge at
+    /// `inicio` (in the panel's coordinates), within 0 and 1.
+    double proporcion_para(int inicio) const;
 
     // QLayout
     void addItem(QLayoutItem* item) override;
@@ -81,14 +96,16 @@ public:
     void invalidate() override;
 
 private:
-    struct Hijo {
+    struct Hijo
+    {
         Componente_t* comp;
         QLayoutItem* item;
         Celda celda;
         double proporcion;
     };
-    struct Ejes {
-        std::vector<int> filas, columnas;       // natural sizes
+    struct Ejes
+    {
+        std::vector<int> filas, columnas;         // natural sizes
         std::vector<int> min_filas, min_columnas; // smallest sizes
         std::vector<bool> fila_crece, columna_crece;
         std::vector<bool> fila_ocupada, columna_ocupada;
@@ -98,6 +115,7 @@ private:
     bool cuenta(const Hijo& h) const;
     QMargins margenes() const;
     void coloca_proporcional(const QRect& r);
+    int grosor_divisor(bool vertical) const;
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;
