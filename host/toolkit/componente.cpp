@@ -5,8 +5,8 @@
 #include "host/toolkit/disposicion_qt.h"
 
 #include "platform/qzarmem.h"
-#include "platform/qzassert.h"
 #include "platform/qzarstr.h"
+#include "platform/qzassert.h"
 
 #include <QVariant>
 
@@ -17,13 +17,6 @@ namespace {
 constexpr const char* modulo = "velkit componentes";
 constexpr const char* propiedad_componente = "vk_componente";
 
-// Components destroyed from inside a dispatch wait here until it returns.
-std::vector<Componente_t*>& pendientes()
-{
-    static std::vector<Componente_t*> lista;
-    return lista;
-}
-
 QString a_qstring(const WCHAR* texto)
 {
     return texto != nullptr ? QString::fromUtf16(texto) : QString();
@@ -32,6 +25,12 @@ QString a_qstring(const WCHAR* texto)
 void libera_arbol(Componente_t* comp);
 
 } // namespace
+
+std::vector<Componente_t*>& vk_pendientes_destruccion()
+{
+    static std::vector<Componente_t*> lista;
+    return lista;
+}
 
 Receptor_t::~Receptor_t()
 {
@@ -430,7 +429,7 @@ void comp_destruye(Componente_t** comp)
         if (c->padre != nullptr)
             vk_desprende(c);
         c->desconectado = true;
-        pendientes().push_back(c);
+        vk_pendientes_destruccion().push_back(c);
         return;
     }
     destruye_ahora(c);
@@ -438,9 +437,9 @@ void comp_destruye(Componente_t** comp)
 
 void vk_destruye_pendientes()
 {
-    while (!pendientes().empty()) {
-        Componente_t* c = pendientes().back();
-        pendientes().pop_back();
+    while (!vk_pendientes_destruccion().empty()) {
+        Componente_t* c = vk_pendientes_destruccion().back();
+        vk_pendientes_destruccion().pop_back();
         destruye_ahora(c);
     }
 }

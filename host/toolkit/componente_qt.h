@@ -24,7 +24,8 @@ class VkLayout;
 /// What a receiver listens to.
 enum class TipoReceptor { accion, comp, seleccion, raton, tecla, fichero, dibujo };
 
-struct Receptor_t {
+struct Receptor_t
+{
     TipoReceptor tipo = TipoReceptor::accion;
     uint32_t evento = 0; // for component receivers
     vk_func_receptor_t manejador = nullptr;
@@ -32,18 +33,21 @@ struct Receptor_t {
     ~Receptor_t();
 };
 
-struct Evento_t {
+struct Evento_t
+{
     Componente_t* componente = nullptr;
     uint32_t codigo = 0;
     bool parar = false;
 };
 
 /// Why a bound control refused its value on OK.
-struct Rechazo {
+struct Rechazo
+{
     QString mensaje;
 };
 
-struct Componente_t {
+struct Componente_t
+{
     explicit Componente_t(const char* nombre_componente, QWidget* w);
     Componente_t(const Componente_t&) = delete;
     Componente_t& operator=(const Componente_t&) = delete;
@@ -83,19 +87,22 @@ struct Componente_t {
     std::u16string tooltip_u16;
     std::u16string ayuda_u16;
 
-    struct DatoAtado {
+    struct DatoAtado
+    {
         std::string tipo;
         void* dato;
         vk_func_destruye_t destructor;
     };
     std::vector<DatoAtado> datos;
     std::vector<std::unique_ptr<Receptor_t>> receptores;
-    struct SePuedeFinalizar {
+    struct SePuedeFinalizar
+    {
         vk_func_se_puede_finalizar_t funcion;
         bloque_parametros_t* bloque;
     };
     std::vector<SePuedeFinalizar> finalizar;
-    struct CopiaTrabajo {
+    struct CopiaTrabajo
+    {
         void** dato;
         void* copia;
         vk_func_copia_dato_t copia_fn;
@@ -103,10 +110,11 @@ struct Componente_t {
         vk_func_compara_dato_t iguales;
     };
     std::vector<CopiaTrabajo> copias; // working copies tied to this panel
-    Dialogo_t* dialogo = nullptr;      // on the root panel of a dialog
+    Dialogo_t* dialogo = nullptr;     // on the root panel of a dialog
 };
 
-struct Panel_t : Componente_t {
+struct Panel_t : Componente_t
+{
     Panel_t(const char* nombre_panel, Disposicion_t* disp);
     void hijo_anadido(Componente_t* hijo) override;
     bool es_dinamico = false;
@@ -139,6 +147,38 @@ void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, 
 void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
+
+/// Marks a dispatch for its lifetime. When the outermost one ends, what was
+/// destroyed or re-laid out from inside it is served. A host reaction that
+/// raises several events in a row holds one, so that nothing it touches is
+/// freed between them.
+class VkDespacho
+{
+public:
+    VkDespacho();
+    VkDespacho(const VkDespacho&) = delete;
+    VkDespacho& operator=(const VkDespacho&) = delete;
+    ~VkDespacho();
+};
+
+/// A modal dialog's event loop starts afresh: the handlers that run inside it
+/// have their destructions and re-layouts served when they return, not when
+/// the handler that opened the dialog does.
+class VkBucleModal
+{
+public:
+    VkBucleModal();
+    VkBucleModal(const VkBucleModal&) = delete;
+    VkBucleModal& operator=(const VkBucleModal&) = delete;
+    ~VkBucleModal();
+
+private:
+    int profundidad_;
+    std::vector<Componente_t*> pendientes_;
+};
+
+/// Components destroyed inside a dispatch, waiting for it to return.
+std::vector<Componente_t*>& vk_pendientes_destruccion();
 
 // The accept road, shared by dialogs and the subtree calls.
 /// Step 1: commits editors, runs range checks and can-finish checks. On a

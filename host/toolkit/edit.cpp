@@ -101,8 +101,10 @@ int decimales_de(double precision)
 
 } // namespace
 
-struct EditText_t : VkEdit {
-    EditText_t(const char* n, WCHAR** dato_caller, uint32_t caracteres) : VkEdit(n, caracteres, nullptr), dato(dato_caller)
+struct EditText_t : VkEdit
+{
+    EditText_t(const char* n, WCHAR** dato_caller, uint32_t caracteres)
+        : VkEdit(n, caracteres, nullptr), dato(dato_caller)
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
@@ -119,7 +121,8 @@ struct EditText_t : VkEdit {
 };
 
 template <class T>
-struct VkEditEntero : VkEdit {
+struct VkEditEntero : VkEdit
+{
     VkEditEntero(const char* n, T* dato_caller, T minimo_, T maximo_, const WCHAR* titulo, uint32_t caracteres)
         : VkEdit(n, caracteres, titulo), dato(dato_caller), minimo(minimo_), maximo(maximo_)
     {
@@ -152,15 +155,18 @@ struct VkEditEntero : VkEdit {
     T minimo, maximo;
 };
 
-struct EditULong_t : VkEditEntero<uint32_t> {
+struct EditULong_t : VkEditEntero<uint32_t>
+{
     using VkEditEntero::VkEditEntero;
 };
 
-struct EditUShort_t : VkEditEntero<uint16_t> {
+struct EditUShort_t : VkEditEntero<uint16_t>
+{
     using VkEditEntero::VkEditEntero;
 };
 
-struct EditDouble_t : VkEdit {
+struct EditDouble_t : VkEdit
+{
     EditDouble_t(const char* n, double* dato_caller, double minimo_, double maximo_, double precision,
                  const WCHAR* titulo, uint32_t caracteres)
         : VkEdit(n, caracteres, titulo), dato(dato_caller), minimo(minimo_), maximo(maximo_),

@@ -20,6 +20,12 @@ void vk_host_arranca(int* argc, char** argv, bool sin_pantalla)
     aplicacion = std::make_unique<QApplication>(*argc, argv);
 }
 
-bool vk_host_hay_pantalla() { return aplicacion != nullptr; }
+bool vk_host_hay_pantalla()
+{
+    return aplicacion != nullptr;
+}
 
-void vk_host_termina() { aplicacion.reset(); }
+void vk_host_termina()
+{
+    aplicacion.reset();
+}

@@ -9,11 +9,24 @@ namespace {
 bool en_espanol()
 {
     switch (msidioma_dame_idioma()) {
-    case 0: case 2: case 3: case 4: case 6: case 7: case 9:
-    case 14: case 15: case 16: case 17: case 19: case 20: case 21: case 22: case 23: case 24:
-        return true;
-    default:
-        return false;
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24: return true;
+    default: return false;
     }
 }
 
@@ -52,7 +65,8 @@ QString vk_texto_no_numero(const QString& campo)
 {
     const bool es = en_espanol();
     if (campo.isEmpty())
-        return es ? QStringLiteral("El texto escrito no es un número.") : QStringLiteral("The text typed is not a number.");
+        return es ? QStringLiteral("El texto escrito no es un número.")
+                  : QStringLiteral("The text typed is not a number.");
     return (es ? QStringLiteral("El valor de %1 no es un número.") : QStringLiteral("The value of %1 is not a number."))
         .arg(campo_o_valor(campo, es));
 }
