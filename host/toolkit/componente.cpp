@@ -149,8 +149,10 @@ void comp_setActivo(Componente_t* comp, qzbool activo)
     comp->activo_propio = activo == CIERTO;
     if (comp->widget != nullptr)
         comp->widget->setEnabled(comp->activo_propio);
-    // An ancestor enabled: 15 through its subtree.
-    if (comp->activo_propio && !antes && vk_dialogo_de(comp) != nullptr)
+    // 15 through the subtree only when it really became usable: not while an
+    // ancestor still disables it, nor when it already was.
+    const bool despues = vk_dialogo_de(comp) != nullptr && comp->widget != nullptr && comp->widget->isEnabled();
+    if (despues && !antes)
         vk_lanza_en_arbol(comp, vk_evento::activado, false, false);
 }
 
@@ -440,6 +442,8 @@ void vk_destruye_pendientes()
     while (!vk_pendientes_destruccion().empty()) {
         Componente_t* c = vk_pendientes_destruccion().back();
         vk_pendientes_destruccion().pop_back();
+        // Detached, it heard nothing; now it hears its own 3 and 12.
+        c->desconectado = false;
         destruye_ahora(c);
     }
 }
