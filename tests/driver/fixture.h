@@ -13,7 +13,8 @@
 namespace vktest {
 
 /// One internal error as the handler received it.
-struct InternalError {
+struct InternalError
+{
     std::string expresion;
     std::string modulo;
     int linea = 0;

@@ -5,8 +5,11 @@
 #include "platform/velkit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -44,9 +47,9 @@ bool abierto(Dialogo_t* d)
 void al_abrir(Dialogo_t* d)
 {
     if (pendientes().empty()) {
-        ADD_FAILURE() << (vk_host_es_mensaje(d) ? "unexpected message box: " + vk_host_texto_mensaje(d).toStdString()
-                                                : "unexpected dialog: " +
-                                                      vk_host_ventana(d)->windowTitle().toStdString());
+        ADD_FAILURE() << (vk_host_es_mensaje(d)
+                              ? "unexpected message box: " + vk_host_texto_mensaje(d).toStdString()
+                              : "unexpected dialog: " + vk_host_ventana(d)->windowTitle().toStdString());
         cierra(d);
         return;
     }
@@ -60,14 +63,19 @@ void al_abrir(Dialogo_t* d)
     }
 }
 
-struct Instalador {
+struct Instalador
+{
     Instalador() { vk_host_set_gancho_dialogo(&al_abrir); }
 };
 
-void instala_gancho()
+} // namespace
+
+void install_dialog_hook()
 {
     static Instalador instalador;
 }
+
+namespace {
 
 Componente_t* busca(Componente_t* desde, const std::string& nombre)
 {
@@ -84,8 +92,17 @@ Componente_t* busca(Componente_t* desde, const std::string& nombre)
     return nullptr;
 }
 
+// Where a click takes effect: a check box reacts only on its box and text,
+// which may be far narrower than the room it was given.
 QPoint centro(QWidget* w)
 {
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton opcion;
+        opcion.initFrom(check);
+        opcion.text = check->text();
+        opcion.iconSize = check->iconSize();
+        return check->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &opcion, check).center();
+    }
     return w->rect().center();
 }
 
@@ -193,8 +210,8 @@ void User::drag(const std::string& path, QPoint desde, QPoint hasta)
         return;
     const size_t antes = pendientes().size();
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, desde);
-    QMouseEvent mueve(QEvent::MouseMove, QPointF(hasta), w->mapToGlobal(QPointF(hasta)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(hasta), w->mapToGlobal(QPointF(hasta)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(w, &mueve);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, hasta);
     after_action(antes, "dragging " + path);
@@ -293,7 +310,7 @@ void User::expect_message(const std::string& contiene, bool si)
 
 void expect_dialog(Script script)
 {
-    instala_gancho();
+    install_dialog_hook();
     pendientes().push_back(std::move(script));
 }
 
