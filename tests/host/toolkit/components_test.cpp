@@ -112,6 +112,7 @@ TEST_F(Components, ChildrenCountInOrderOfAdditionHiddenOnesIncluded)
 struct CasoFlag
 {
     const char* nombre;
+    friend void PrintTo(const CasoFlag& caso, std::ostream* os) { *os << caso.nombre; }
     void (*fija)(Componente_t*, qzbool);
     bool (vktest::User::*lee)(const std::string&) const;
     qzbool (*propio)(Componente_t*);
@@ -152,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasoEdicion
 {
     const char* nombre;
+    friend void PrintTo(const CasoEdicion& caso, std::ostream* os) { *os << caso.nombre; }
     Panel_t* (*construye)(uint32_t* dato);
     bool tiene;
 };

@@ -25,6 +25,7 @@ TEST_F(Layout, PlainPanelStacksVertically)
 struct CasoAlineacion
 {
     const char* nombre;
+    friend void PrintTo(const CasoAlineacion& caso, std::ostream* os) { *os << caso.nombre; }
     uint32_t codigo;
     bool pegado;
     QRect a, b;
