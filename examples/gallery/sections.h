@@ -5,7 +5,8 @@
 #include "platform/vk_types.h"
 
 /// One titled part of the composition page.
-struct GallerySection {
+struct GallerySection
+{
     const char* titulo;
     Panel_t* (*construye)();
 };

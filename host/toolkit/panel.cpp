@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 constexpr const char* modulo = "velkit paneles";
@@ -37,7 +39,12 @@ public:
     QSize minimumSizeHint() const override { return {6, 6}; }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { arrastrando_ = e->button() == Qt::LeftButton; }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        arrastrando_ = e->button() == Qt::LeftButton;
+        // The point grabbed stays under the pointer while dragging.
+        agarre_ = static_cast<int>(vertical_ ? e->position().y() : e->position().x());
+    }
     void mouseReleaseEvent(QMouseEvent*) override { arrastrando_ = false; }
     void mouseMoveEvent(QMouseEvent* e) override;
 
@@ -45,14 +52,16 @@ private:
     Panel_t* split_;
     bool vertical_;
     bool arrastrando_ = false;
+    int agarre_ = 0;
 };
 
-QSettings& ajustes()
+// Opened on each use: the configuration directory may change while the
+// process runs (each test has its own).
+std::unique_ptr<QSettings> ajustes()
 {
-    static QSettings s(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           QStringLiteral("/vormika/toolkit.ini"),
-                       QSettings::IniFormat);
-    return s;
+    return std::make_unique<QSettings>(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                           QStringLiteral("/vormika/toolkit.ini"),
+                                       QSettings::IniFormat);
 }
 
 QString clave_divisor(const Panel_t* panel)
@@ -60,17 +69,12 @@ QString clave_divisor(const Panel_t* panel)
     return QStringLiteral("divisores/") + QString::fromStdString(panel->nombre);
 }
 
-struct Grabable
-{
-    bool grabable = false;
-};
-
 void guarda_divisor(Panel_t* panel)
 {
     if (panel->disposicion == nullptr || panel->widget == nullptr ||
         !panel->widget->property("vk_divisor_grabable").toBool())
         return;
-    ajustes().setValue(clave_divisor(panel), panel->disposicion->proporcion);
+    ajustes()->setValue(clave_divisor(panel), panel->disposicion->proporcion);
 }
 
 void VkDivisor::mouseMoveEvent(QMouseEvent* e)
@@ -78,12 +82,7 @@ void VkDivisor::mouseMoveEvent(QMouseEvent* e)
     if (!arrastrando_ || split_->widget == nullptr || split_->disposicion == nullptr)
         return;
     const QPoint p = split_->widget->mapFromGlobal(e->globalPosition().toPoint());
-    const QRect r = split_->widget->contentsRect();
-    const double largo = vertical_ ? r.height() : r.width();
-    if (largo <= 0)
-        return;
-    const double pos = vertical_ ? p.y() - r.top() : p.x() - r.left();
-    split_->disposicion->proporcion = std::clamp(pos / largo, 0.0, 1.0);
+    split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
     split_->disposicion->invalidate();
     split_->widget->updateGeometry();
     guarda_divisor(split_);
@@ -279,7 +278,7 @@ void panel_setGrabablePanelMovil(Panel_t* panel)
     if (l == nullptr)
         return;
     panel->widget->setProperty("vk_divisor_grabable", true);
-    const QVariant guardado = ajustes().value(clave_divisor(panel));
+    const QVariant guardado = ajustes()->value(clave_divisor(panel));
     if (guardado.isValid())
         l->proporcion = std::clamp(guardado.toDouble(), 0.0, 1.0);
 }

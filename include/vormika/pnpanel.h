@@ -2,4 +2,5 @@
 #pragma once
 
 #include "vormika/pnpanel/contenedores.h"
+#include "vormika/pnpanel/datos.h"
 #include "vormika/pnpanel/textos.h"
