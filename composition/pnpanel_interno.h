@@ -48,3 +48,7 @@ qzbool pnpanel_texto_supera_ancho(const WCHAR* texto, uint16_t ancho);
 /// Gives a static text a maximum width of `ancho` characters when its text is
 /// longer than that.
 void pnpanel_ajusta_ancho_texto(Componente_t* texto, uint16_t ancho);
+
+/// A text area bound to `*texto`, at least four characters wide and `filas`
+/// lines high (the multi-line edit rows use it too).
+Componente_t* pnpanel_crea_area_texto_con_dato(const char* nombre, WCHAR** texto, uint32_t filas, uint32_t columnas);

@@ -4,3 +4,4 @@
 #include "vormika/pnpanel/contenedores.h"
 #include "vormika/pnpanel/datos.h"
 #include "vormika/pnpanel/textos.h"
+#include "vormika/pnpanel/mensajes.h"
