@@ -71,7 +71,7 @@ Panel_t* pnpanel_crea_lista_textos(ArrCADENA_u textos, uint32_t ancho_maximo, qz
         const WCHAR* t = arr_GetCADENA_u(textos, i);
         Componente_t* texto = negrita == CIERTO ? sttext_creaNegrita_u(t) : sttext_creaSimple_u(t);
         comp_setBorde(texto, FALSO);
-        comp_setTipoBorde(texto, 0);
+        comp_setTipoBorde(texto, vk_tipo_borde::ninguno);
         panel_anade(caja, texto);
     }
     panel_alinearPegado(caja, n < 2 ? vk_alinea::centro_vertical : vk_alinea::arriba);

@@ -329,6 +329,49 @@ void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
     comp->widget->setAutoFillBackground(true);
 }
 
+void comp_setColorFondoTransparente(Componente_t* comp)
+{
+    if (comp == nullptr || comp->widget == nullptr)
+        return;
+    comp->widget->setAutoFillBackground(false);
+}
+
+void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    int estilo = 0;
+    switch (tipo) {
+    case vk_tipo_borde::ninguno: estilo = QFrame::NoFrame; break;
+    case vk_tipo_borde::linea: estilo = QFrame::Box | QFrame::Plain; break;
+    case vk_tipo_borde::realzado: estilo = QFrame::Panel | QFrame::Raised; break;
+    case vk_tipo_borde::hundido: estilo = QFrame::Panel | QFrame::Sunken; break;
+    case vk_tipo_borde::grupo: estilo = QFrame::StyledPanel | QFrame::Sunken; break;
+    default: error_interno("tipo <= 4", modulo, __LINE__, 0); return;
+    }
+    // Areas and panels are frames; a control that draws its own border keeps it.
+    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    if (marco == nullptr)
+        return;
+    marco->setFrameStyle(estilo);
+    marco->setLineWidth(1);
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+    marco->updateGeometry();
+}
+
+void comp_dibuja(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (comp->widget != nullptr)
+        comp->widget->update();
+}
+
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto)
 {
     if (comp == nullptr)
@@ -350,42 +393,26 @@ void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
         *alto = static_cast<uint32_t>(std::max(0, s.height()));
 }
 
-namespace {
-
-constexpr const char* propiedad_tipo_borde = "vk_tipo_borde";
-
-QFrame::Shape forma_de_borde(uint32_t tipo)
-{
-    return tipo == 1 ? QFrame::StyledPanel : QFrame::Box;
-}
-
-} // namespace
-
 void comp_setBorde(Componente_t* comp, qzbool con_borde)
 {
     if (comp == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
-    if (auto* marco = qobject_cast<QFrame*>(comp->widget.data())) {
-        const uint32_t tipo = marco->property(propiedad_tipo_borde).toUInt();
-        marco->setFrameShape(con_borde == CIERTO ? forma_de_borde(tipo) : QFrame::NoFrame);
-        marco->updateGeometry();
-    }
-}
-
-void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
-{
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    if (marco == nullptr)
         return;
+    // The frame the control had is kept to be given back.
+    constexpr const char* propiedad = "vk_estilo_borde";
+    if (con_borde != CIERTO) {
+        if (marco->frameStyle() != QFrame::NoFrame)
+            marco->setProperty(propiedad, marco->frameStyle());
+        marco->setFrameStyle(QFrame::NoFrame);
+    } else if (marco->frameStyle() == QFrame::NoFrame) {
+        const QVariant antes = marco->property(propiedad);
+        marco->setFrameStyle(antes.isValid() ? antes.toInt() : (QFrame::Box | QFrame::Plain));
     }
-    if (auto* marco = qobject_cast<QFrame*>(comp->widget.data())) {
-        marco->setProperty(propiedad_tipo_borde, tipo);
-        marco->setFrameShadow(tipo == 1 ? QFrame::Sunken : QFrame::Plain);
-        if (marco->frameShape() != QFrame::NoFrame)
-            marco->setFrameShape(forma_de_borde(tipo));
-    }
+    marco->updateGeometry();
 }
 
 void comp_valida(Componente_t* comp)

@@ -5,3 +5,5 @@
 #include "vormika/pnpanel/datos.h"
 #include "vormika/pnpanel/textos.h"
 #include "vormika/pnpanel/mensajes.h"
+#include "vormika/pnpanel/dibujos.h"
+#include "vormika/pnpanel/imagenes.h"
