@@ -388,9 +388,11 @@ void VkLayout::coloca_proporcional(const QRect& r)
 {
     const bool vertical = disposicion_.tipo == TipoDisposicion::prop_vertical;
     const int largo = vertical ? r.height() : r.width();
-    const int grosor_divisor = divisor != nullptr ? (vertical ? tamano_natural(divisor, false).height()
-                                                              : tamano_natural(divisor, false).width())
-                                                  : 0;
+    // A hidden divider gives its room up, like any child hidden with resize.
+    const int grosor_divisor =
+        divisor != nullptr && divisor->visible_propio
+            ? (vertical ? tamano_natural(divisor, false).height() : tamano_natural(divisor, false).width())
+            : 0;
     const int util = std::max(0, largo - grosor_divisor);
     const int primero = static_cast<int>(util * std::clamp(proporcion, 0.0, 1.0) + 0.5);
     int cursor = vertical ? r.top() : r.left();
