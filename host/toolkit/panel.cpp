@@ -39,7 +39,12 @@ public:
     QSize minimumSizeHint() const override { return {6, 6}; }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { arrastrando_ = e->button() == Qt::LeftButton; }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        arrastrando_ = e->button() == Qt::LeftButton;
+        // The point grabbed stays under the pointer while dragging.
+        agarre_ = static_cast<int>(vertical_ ? e->position().y() : e->position().x());
+    }
     void mouseReleaseEvent(QMouseEvent*) override { arrastrando_ = false; }
     void mouseMoveEvent(QMouseEvent* e) override;
 
@@ -47,10 +52,11 @@ private:
     Panel_t* split_;
     bool vertical_;
     bool arrastrando_ = false;
+    int agarre_ = 0;
 };
 
-// The toolkit's settings file, found anew on every use so that a change of
-// XDG_CONFIG_HOME is followed.
+// Opened on each use: the configuration directory may change while the
+// process runs (each test has its own).
 std::unique_ptr<QSettings> ajustes()
 {
     return std::make_unique<QSettings>(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -62,11 +68,6 @@ QString clave_divisor(const Panel_t* panel)
 {
     return QStringLiteral("divisores/") + QString::fromStdString(panel->nombre);
 }
-
-struct Grabable
-{
-    bool grabable = false;
-};
 
 void guarda_divisor(Panel_t* panel)
 {
@@ -81,12 +82,7 @@ void VkDivisor::mouseMoveEvent(QMouseEvent* e)
     if (!arrastrando_ || split_->widget == nullptr || split_->disposicion == nullptr)
         return;
     const QPoint p = split_->widget->mapFromGlobal(e->globalPosition().toPoint());
-    const QRect r = split_->widget->contentsRect();
-    const double largo = vertical_ ? r.height() : r.width();
-    if (largo <= 0)
-        return;
-    const double pos = vertical_ ? p.y() - r.top() : p.x() - r.left();
-    split_->disposicion->proporcion = std::clamp(pos / largo, 0.0, 1.0);
+    split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
     split_->disposicion->invalidate();
     split_->widget->updateGeometry();
     guarda_divisor(split_);

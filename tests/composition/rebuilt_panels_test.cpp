@@ -411,6 +411,7 @@ TEST_F(RebuiltPanels, ASplitBuiltHiddenShowsTheCallersProportionWhenShown)
         pndispmovil_set_visible_panel_ocultable(rec, CIERTO);
         EXPECT_TRUE(u.visible("uno"));
         EXPECT_DOUBLE_EQ(panel_getPorcentajePanelMovil(split), 0.4);
+        EXPECT_NEAR(u.geometry("uno").width(), 0.4 * (400 - 6), 2);
 
         // The divider left at 30 % comes back at 30 %.
         panel_cambiaPorcentajePanelMovil(split, 0.3);
