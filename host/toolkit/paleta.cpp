@@ -4,6 +4,8 @@
 
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
+#include "platform/velkit/sttext.h"
+#include "platform/velkit/toolkit.h"
 
 #include <array>
 
@@ -45,6 +47,41 @@ constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
 
+struct ColorTema
+{
+    uint32_t codigo;
+    uint32_t claro;
+    uint32_t oscuro;
+};
+
+// Backgrounds and borders of message and alert panels, and the tooltip-like
+// light of a panel.
+constexpr std::array<ColorTema, 7> fondos_tema = {{
+    {38, 0xFDECEA, 0x4A2427},
+    {40, 0xFFF4DE, 0x4A3C1F},
+    {42, 0xE8F1FB, 0x1F3347},
+    {44, 0xE8F6EC, 0x1F3A28},
+    {46, 0xF0F1F3, 0x30353B},
+    {93, 0xFFFBE3, 0x3B3925},
+    {94, fondo_dialogo_claro, fondo_dialogo_oscuro},
+}};
+constexpr std::array<ColorTema, 5> bordes_tema = {{
+    {39, 0xD9534F, 0xC0504A},
+    {41, 0xE0A030, 0xC48A28},
+    {43, 0x4F8FD0, 0x4A86C0},
+    {45, 0x4CA866, 0x4C9C5E},
+    {47, 0xAAB0B8, 0x5A626B},
+}};
+
+template <size_t N>
+const ColorTema* busca_color(const std::array<ColorTema, N>& tabla, uint32_t codigo)
+{
+    for (const ColorTema& c : tabla)
+        if (c.codigo == codigo)
+            return &c;
+    return nullptr;
+}
+
 } // namespace
 
 uint16_t pnpaleta_tamano(uint32_t codigo)
@@ -66,9 +103,31 @@ uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo)
     switch (codigo) {
     case vk_fondo_tema::dialogo:
     case vk_fondo_tema::panel_vacio: return modo_oscuro ? fondo_dialogo_oscuro : fondo_dialogo_claro;
-    default: error_interno("a theme background code the toolkit knows", modulo, __LINE__, 0); break;
+    default:
+        if (const ColorTema* c = busca_color(fondos_tema, codigo))
+            return modo_oscuro ? c->oscuro : c->claro;
+        error_interno("a theme background code the toolkit knows", modulo, __LINE__, 0);
+        break;
     }
     return modo_oscuro ? fondo_dialogo_oscuro : fondo_dialogo_claro;
+}
+
+uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo)
+{
+    const ColorTema* c = busca_color(bordes_tema, codigo);
+    if (c == nullptr) {
+        error_interno("a theme border code the toolkit knows", modulo, __LINE__, 0);
+        c = &bordes_tema[0];
+    }
+    return modo_oscuro ? c->oscuro : c->claro;
+}
+
+uint16_t pnpaleta_ancho_font_px(double factor)
+{
+    uint32_t ancho = 0;
+    toolkit_getDimensionChar(vk_letra::normal, &ancho, nullptr);
+    const double px = ancho * factor;
+    return px <= 0 ? 0 : px >= 0xFFFF ? 0xFFFF : static_cast<uint16_t>(px);
 }
 
 uint32_t pnpaleta_color_rgb(uint32_t codigo)

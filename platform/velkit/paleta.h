@@ -23,11 +23,28 @@ namespace vk_fondo_tema {
 inline constexpr uint32_t dialogo = 0;
 /// Empty filler panels.
 inline constexpr uint32_t panel_vacio = 2;
+/// Message and alert panels; the border of each is the code after it
+/// (pnpaleta_color_rgbe_tema_borde).
+inline constexpr uint32_t error = 38;
+inline constexpr uint32_t advertencia = 40;
+inline constexpr uint32_t informacion = 42;
+inline constexpr uint32_t correcto = 44;
+inline constexpr uint32_t neutro = 46;
+/// A panel lit like a tooltip, and the same panel unlit.
+inline constexpr uint32_t tooltip_activo = 93;
+inline constexpr uint32_t tooltip_inactivo = 94;
 } // namespace vk_fondo_tema
 
 /// A background colour of the theme by code; an unknown code is reported and
 /// gives the dialogs' background.
 uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo);
+
+/// The border colour of a theme background code that has one (39 to 47,
+/// odd); another code is reported and gives the error border.
+uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
+/// The width in pixels of an average character of the dialog font times
+/// `factor`, truncated.
+uint16_t pnpaleta_ancho_font_px(double factor);
 
 /// Codes of the fixed palette colours.
 namespace vk_color {
