@@ -42,8 +42,8 @@ Panel_t* pnetiqueta_panel_u(const WCHAR* texto, uint32_t tipo, uint32_t filas, u
     REQUIRE_OR(tipo < iconos.size(), nullptr);
     Panel_t* caja = panel_creaConDisposicion("info", dispcaja_creaCajaHorizontal());
     Panel_t* icono = panel_crea("icono");
-    panel_anade(icono, sttext_creaIcono(imagen_nousar_carga_recurso(iconos[tipo].builder, 0, vk_modulo,
-                                                                    iconos[tipo].nombre)));
+    panel_anade(icono,
+                sttext_creaIcono(imagen_nousar_carga_recurso(iconos[tipo].builder, 0, vk_modulo, iconos[tipo].nombre)));
     panel_anadePanel(caja, icono);
     panel_alinear(icono, vk_alinea::arriba);
     Componente_t* area = edittext_creaAreaTextoSoloLectura_u("info", texto, filas, columnas, vk_barras::ninguna);

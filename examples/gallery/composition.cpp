@@ -13,6 +13,7 @@ namespace {
 constexpr std::array secciones = {
     GallerySection{"Containers", gallery_section_containers},
     GallerySection{"Groups and rebuilt panels", gallery_section_groups},
+    GallerySection{"Texts and messages", gallery_section_texts},
 };
 
 Panel_t* construye()
