@@ -8,6 +8,7 @@
 #include "velkit/edit.h"
 #include "velkit/fondo.h"
 #include "velkit/imagen.h"
+#include "velkit/lista.h"
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
 #include "velkit/receptor.h"
