@@ -177,6 +177,13 @@ void lista_columnaAnade(Lista_t* lista, Columna_t* columna)
     QHeaderView* h = lista->vista()->horizontalHeader();
     const QFontMetrics fm = lista->vista()->fontMetrics();
     lista->vista()->setColumnWidth(n, std::max(h->defaultSectionSize(), fm.horizontalAdvance(columna->titulo) + 24));
+    if (n == 0 && lista->indice_ligado != nullptr) {
+        const uint32_t inicial = *lista->indice_ligado;
+        lista->desde_codigo = true;
+        lista->selecciona(inicial < lista->num_filas() ? inicial : VK_NINGUNO);
+        lista->desde_codigo = false;
+        *lista->indice_ligado = inicial < lista->num_filas() ? inicial : VK_NINGUNO;
+    }
 }
 
 uint32_t lista_busca_columna(Lista_t* lista, Columna_t* columna)

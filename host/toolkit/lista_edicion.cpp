@@ -391,7 +391,7 @@ VkVistaLista::VkVistaLista(Lista_t* lista) : lista_(lista)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::AnyKeyPressed);
     // Fixed row heights: a long list is never measured row by row.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -406,7 +406,7 @@ VkVistaLista::VkVistaLista(Lista_t* lista) : lista_(lista)
 bool VkVistaLista::confirma_editor()
 {
     QWidget* editor = editor_abierto.data();
-    if (editor == nullptr)
+    if (editor == nullptr || state() != QAbstractItemView::EditingState)
         return true;
     auto* delegado = static_cast<VkDelegadoLista*>(itemDelegate());
     const QModelIndex i = currentIndex();

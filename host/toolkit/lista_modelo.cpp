@@ -722,13 +722,8 @@ Componente_t* lista_nousar_crea(const char* nombre, ArrPuntero filas, vk_lista_c
         l->copia_trabajo = arr_CopiaEstructurasConTipo(filas, copia);
     l->vista()->setSelectionMode(tipo_seleccion == vk_seleccion_lista::una_fila ? QAbstractItemView::SingleSelection
                                                                                 : QAbstractItemView::ExtendedSelection);
-    if (indice_seleccionado != nullptr) {
-        l->desde_codigo = true;
-        l->selecciona(*indice_seleccionado);
-        l->desde_codigo = false;
-        l->indice_ligado = indice_seleccionado;
-        *indice_seleccionado = l->seleccionado();
-    }
+    // The bound row is selected once the list has a column to select in.
+    l->indice_ligado = indice_seleccionado;
     if (lista != nullptr)
         *lista = l;
     return l;
