@@ -1,5 +1,9 @@
 // Theme sizes and colours, light and dark. Colours are 0xRRGGBB.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/paleta_qt.h"
+
+#include <QApplication>
+#include <QPalette>
 
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
@@ -88,4 +92,38 @@ qzbool pnpaleta_get_dark_mode()
 void pnpaleta_set_dark_mode(qzbool oscuro)
 {
     modo_oscuro = oscuro == CIERTO;
+    vk_aplica_paleta_tema();
+}
+
+void vk_aplica_paleta_tema()
+{
+    static const QPalette clara = QApplication::palette();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    if (!modo_oscuro) {
+        QApplication::setPalette(clara);
+        return;
+    }
+    const auto color = [](uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); };
+    QPalette p;
+    p.setColor(QPalette::Window, color(fondo_dialogo_oscuro));
+    p.setColor(QPalette::WindowText, color(0xE6E8EA));
+    p.setColor(QPalette::Base, color(0x1B1F23));
+    p.setColor(QPalette::AlternateBase, color(0x2B3138));
+    p.setColor(QPalette::Text, color(0xE6E8EA));
+    p.setColor(QPalette::Button, color(0x323941));
+    p.setColor(QPalette::ButtonText, color(0xE6E8EA));
+    p.setColor(QPalette::Highlight, color(0x3D7BC4));
+    p.setColor(QPalette::HighlightedText, color(0xFFFFFF));
+    p.setColor(QPalette::ToolTipBase, color(0x3E4650));
+    p.setColor(QPalette::ToolTipText, color(0xE6E8EA));
+    p.setColor(QPalette::Light, color(0x4A535E));
+    p.setColor(QPalette::Midlight, color(0x3E4650));
+    p.setColor(QPalette::Mid, color(0x2B3138));
+    p.setColor(QPalette::Dark, color(0x15181B));
+    p.setColor(QPalette::Shadow, color(0x000000));
+    p.setColor(QPalette::Disabled, QPalette::Text, color(0x7A828A));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, color(0x7A828A));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, color(0x7A828A));
+    QApplication::setPalette(p);
 }
