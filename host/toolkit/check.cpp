@@ -30,6 +30,9 @@ public:
         // The user's change: 17 or 18, then the action, which sees the new
         // state, then the data change.
         QObject::connect(check(), &QCheckBox::clicked, check(), [this](bool marcado_ahora) {
+            // One dispatch: a handler that destroys the check must not free it
+            // before the events after its own are raised.
+            const VkDespacho despacho;
             vk_lanza(this, TipoReceptor::comp, marcado_ahora ? vk_evento::marcado : vk_evento::desmarcado);
             vk_lanza(this, TipoReceptor::accion);
             vk_notifica_cambio(this);

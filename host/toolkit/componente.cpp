@@ -18,13 +18,6 @@ namespace {
 constexpr const char* modulo = "velkit componentes";
 constexpr const char* propiedad_componente = "vk_componente";
 
-// Components destroyed from inside a dispatch wait here until it returns.
-std::vector<Componente_t*>& pendientes()
-{
-    static std::vector<Componente_t*> lista;
-    return lista;
-}
-
 QString a_qstring(const WCHAR* texto)
 {
     return texto != nullptr ? QString::fromUtf16(texto) : QString();
@@ -33,6 +26,12 @@ QString a_qstring(const WCHAR* texto)
 void libera_arbol(Componente_t* comp);
 
 } // namespace
+
+std::vector<Componente_t*>& vk_pendientes_destruccion()
+{
+    static std::vector<Componente_t*> lista;
+    return lista;
+}
 
 Receptor_t::~Receptor_t()
 {
@@ -151,8 +150,10 @@ void comp_setActivo(Componente_t* comp, qzbool activo)
     comp->activo_propio = activo == CIERTO;
     if (comp->widget != nullptr)
         comp->widget->setEnabled(comp->activo_propio);
-    // An ancestor enabled: 15 through its subtree.
-    if (comp->activo_propio && !antes && vk_dialogo_de(comp) != nullptr)
+    // 15 through the subtree only when it really became usable: not while an
+    // ancestor still disables it, nor when it already was.
+    const bool despues = vk_dialogo_de(comp) != nullptr && comp->widget != nullptr && comp->widget->isEnabled();
+    if (despues && !antes)
         vk_lanza_en_arbol(comp, vk_evento::activado, false, false);
 }
 
@@ -453,6 +454,8 @@ void destruye_ahora(Componente_t* comp)
 {
     if (comp->padre != nullptr)
         vk_desprende(comp);
+    // A component detached while a dispatch ran still hears its 3 and 12.
+    comp->desconectado = false;
     vk_lanza_en_arbol(comp, vk_evento::ocultado, false, false);
     vk_lanza_en_arbol(comp, vk_evento::destruido, false, false);
     libera_datos(comp);
@@ -474,7 +477,7 @@ void comp_destruye(Componente_t** comp)
         if (c->padre != nullptr)
             vk_desprende(c);
         c->desconectado = true;
-        pendientes().push_back(c);
+        vk_pendientes_destruccion().push_back(c);
         return;
     }
     destruye_ahora(c);
@@ -482,9 +485,11 @@ void comp_destruye(Componente_t** comp)
 
 void vk_destruye_pendientes()
 {
-    while (!pendientes().empty()) {
-        Componente_t* c = pendientes().back();
-        pendientes().pop_back();
+    while (!vk_pendientes_destruccion().empty()) {
+        Componente_t* c = vk_pendientes_destruccion().back();
+        vk_pendientes_destruccion().pop_back();
+        // Detached, it heard nothing; now it hears its own 3 and 12.
+        c->desconectado = false;
         destruye_ahora(c);
     }
 }

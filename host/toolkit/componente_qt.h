@@ -150,6 +150,38 @@ void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
 
+/// Marks a dispatch for its lifetime. When the outermost one ends, what was
+/// destroyed or re-laid out from inside it is served. A host reaction that
+/// raises several events in a row holds one, so that nothing it touches is
+/// freed between them.
+class VkDespacho
+{
+public:
+    VkDespacho();
+    VkDespacho(const VkDespacho&) = delete;
+    VkDespacho& operator=(const VkDespacho&) = delete;
+    ~VkDespacho();
+};
+
+/// A modal dialog's event loop starts afresh: the handlers that run inside it
+/// have their destructions and re-layouts served when they return, not when
+/// the handler that opened the dialog does.
+class VkBucleModal
+{
+public:
+    VkBucleModal();
+    VkBucleModal(const VkBucleModal&) = delete;
+    VkBucleModal& operator=(const VkBucleModal&) = delete;
+    ~VkBucleModal();
+
+private:
+    int profundidad_;
+    std::vector<Componente_t*> pendientes_;
+};
+
+/// Components destroyed inside a dispatch, waiting for it to return.
+std::vector<Componente_t*>& vk_pendientes_destruccion();
+
 // The accept road, shared by dialogs and the subtree calls.
 /// Step 1: commits editors, runs range checks and can-finish checks. On a
 /// refusal shows why (when `avisa`) and answers false.

@@ -191,12 +191,27 @@ struct EditDouble_t : VkEdit
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(formatea(lee_variable(dato)));
+            pon_numero(lee_variable(dato));
     }
     QString formatea(double v) const { return QString::number(v, 'f', decimales); }
+    // The text shows a rounded number; while the user leaves it alone, the
+    // exact number is what counts, so accepting never rounds the caller's
+    // value.
+    void pon_numero(double v)
+    {
+        exacto = v;
+        texto_exacto = formatea(v);
+        muestra(texto_exacto);
+    }
+    std::optional<double> leido() const
+    {
+        if (linea()->text() == texto_exacto)
+            return exacto;
+        return lee_real(linea()->text());
+    }
     std::optional<double> valor() const
     {
-        const auto v = lee_real(linea()->text());
+        const auto v = leido();
         if (!v || *v < minimo || *v > maximo)
             return std::nullopt;
         return v;
@@ -205,8 +220,8 @@ struct EditDouble_t : VkEdit
     {
         if (valor())
             return true;
-        r.mensaje = lee_real(linea()->text()) ? vk_texto_rango(titulo_campo, formatea(minimo), formatea(maximo))
-                                              : vk_texto_no_numero(titulo_campo);
+        r.mensaje = leido() ? vk_texto_rango(titulo_campo, formatea(minimo), formatea(maximo))
+                            : vk_texto_no_numero(titulo_campo);
         return false;
     }
     void escribe() override
@@ -217,6 +232,8 @@ struct EditDouble_t : VkEdit
     double* dato;
     double minimo, maximo;
     int decimales;
+    double exacto = 0;
+    QString texto_exacto;
 };
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
@@ -313,11 +330,11 @@ double editdoub_getNumero(EditDouble_t* edit)
 {
     if (edit == nullptr)
         return 0;
-    return lee_real(edit->linea()->text()).value_or(0.0);
+    return edit->leido().value_or(0.0);
 }
 
 void editdoub_setNumero(EditDouble_t* edit, double numero)
 {
     if (edit != nullptr)
-        edit->muestra(edit->formatea(numero));
+        edit->pon_numero(numero);
 }

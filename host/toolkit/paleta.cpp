@@ -1,9 +1,6 @@
 // Theme sizes and colours, light and dark. Colours are 0xRRGGBB.
 #include "host/toolkit/componente_qt.h"
-#include "host/toolkit/paleta_qt.h"
-
-#include <QApplication>
-#include <QPalette>
+#include "host/toolkit/tema_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
@@ -44,6 +41,7 @@ constexpr const char* modulo = "velkit paleta";
 
 constexpr uint32_t fondo_dialogo_claro = 0xF5F6F7;
 constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
+constexpr uint32_t ventana_oscura = 0x2B2F34;
 
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
@@ -77,8 +75,9 @@ uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo)
 uint32_t pnpaleta_color_rgb(uint32_t codigo)
 {
     switch (codigo) {
-    // The dark theme's panels, so that a picture with a transparent background sits on them seamlessly.
-    case vk_color::panel_oscuro: return fondo_dialogo_oscuro;
+    // The window colour of the dark palette, so that a picture with a transparent background sits on its
+    // dialogs seamlessly.
+    case vk_color::panel_oscuro: return ventana_oscura;
     default: error_interno("a palette colour code the toolkit knows", modulo, __LINE__, 0); break;
     }
     return 0;
@@ -92,38 +91,5 @@ qzbool pnpaleta_get_dark_mode()
 void pnpaleta_set_dark_mode(qzbool oscuro)
 {
     modo_oscuro = oscuro == CIERTO;
-    vk_aplica_paleta_tema();
-}
-
-void vk_aplica_paleta_tema()
-{
-    static const QPalette clara = QApplication::palette();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-        return;
-    if (!modo_oscuro) {
-        QApplication::setPalette(clara);
-        return;
-    }
-    const auto color = [](uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); };
-    QPalette p;
-    p.setColor(QPalette::Window, color(fondo_dialogo_oscuro));
-    p.setColor(QPalette::WindowText, color(0xE6E8EA));
-    p.setColor(QPalette::Base, color(0x1B1F23));
-    p.setColor(QPalette::AlternateBase, color(0x2B3138));
-    p.setColor(QPalette::Text, color(0xE6E8EA));
-    p.setColor(QPalette::Button, color(0x323941));
-    p.setColor(QPalette::ButtonText, color(0xE6E8EA));
-    p.setColor(QPalette::Highlight, color(0x3D7BC4));
-    p.setColor(QPalette::HighlightedText, color(0xFFFFFF));
-    p.setColor(QPalette::ToolTipBase, color(0x3E4650));
-    p.setColor(QPalette::ToolTipText, color(0xE6E8EA));
-    p.setColor(QPalette::Light, color(0x4A535E));
-    p.setColor(QPalette::Midlight, color(0x3E4650));
-    p.setColor(QPalette::Mid, color(0x2B3138));
-    p.setColor(QPalette::Dark, color(0x15181B));
-    p.setColor(QPalette::Shadow, color(0x000000));
-    p.setColor(QPalette::Disabled, QPalette::Text, color(0x7A828A));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, color(0x7A828A));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, color(0x7A828A));
-    QApplication::setPalette(p);
+    vk_aplica_tema(modo_oscuro);
 }

@@ -61,3 +61,30 @@ TEST_F(BoundControls, EditsReadAndWriteVariablesAtAnyAddress)
 }
 
 } // namespace
+
+namespace {
+
+class UntouchedEdits : public vktest::Fixture
+{
+};
+
+TEST_F(UntouchedEdits, AcceptingLeavesAnExactNumberExact)
+{
+    double valor = 3.14159265;
+    double tecleado = 1.0;
+    EditDouble_t* a = editdoub_nousar_crea_u("a", &valor, 0, 10, 0.01, VK_SIN_UNIDAD, u"A", 6);
+    EditDouble_t* b = editdoub_nousar_crea_u("b", &tecleado, 0, 10, 0.01, VK_SIN_UNIDAD, u"B", 6);
+    Panel_t* panel = panel_crea("p");
+    panel_anade(panel, editdoub_getComp(a));
+    panel_anade(panel, editdoub_getComp(b));
+    const auto r = vktest::run_dialog(panel, [](vktest::User& u) {
+        EXPECT_EQ(u.text("a"), "3.14");
+        u.type("b", "2.345");
+        u.press_ok();
+    });
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(valor, 3.14159265) << "shown rounded, but untouched";
+    EXPECT_EQ(tecleado, 2.345);
+}
+
+} // namespace
