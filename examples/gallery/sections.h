@@ -17,3 +17,5 @@ Panel_t* gallery_section_containers();
 void gallery_print_containers();
 /// Titled, foldable, checked and locked groups, a split and a rebuilt panel.
 Panel_t* gallery_section_groups();
+/// Image panels, a drawn steel section and a legend of drawn icons.
+Panel_t* gallery_section_images();

@@ -3,3 +3,5 @@
 
 #include "vormika/pnpanel/contenedores.h"
 #include "vormika/pnpanel/datos.h"
+#include "vormika/pnpanel/dibujos.h"
+#include "vormika/pnpanel/imagenes.h"
