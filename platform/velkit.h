@@ -10,6 +10,7 @@
 #include "velkit/escritorio.h"
 #include "velkit/fondo.h"
 #include "velkit/imagen.h"
+#include "velkit/lista.h"
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
 #include "velkit/receptor.h"

@@ -14,6 +14,7 @@ constexpr std::array secciones = {
     GallerySection{"Containers", gallery_section_containers},
     GallerySection{"Groups and rebuilt panels", gallery_section_groups},
     GallerySection{"Texts and messages", gallery_section_texts},
+    GallerySection{"Images", gallery_section_images},
 };
 
 Panel_t* construye()

@@ -20,3 +20,5 @@ Panel_t* gallery_section_groups();
 /// Titled panels, bold and shaded texts, a self-wrapping paragraph and the
 /// message panels.
 Panel_t* gallery_section_texts();
+/// Image panels, a drawn steel section and a legend of drawn icons.
+Panel_t* gallery_section_images();

@@ -36,8 +36,9 @@ struct Receptor_t
 struct Evento_t
 {
     Componente_t* componente = nullptr;
-    uint32_t codigo = 0;
+    uint32_t codigo = 0; // component event, or a key's virtual-key code
     bool parar = false;
+    uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
 };
 
 /// Why a bound control refused its value on OK.

@@ -43,6 +43,7 @@ constexpr const char* modulo = "velkit paleta";
 
 constexpr uint32_t fondo_dialogo_claro = 0xF5F6F7;
 constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
+constexpr uint32_t ventana_oscura = 0x2B2F34;
 
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
@@ -133,8 +134,9 @@ uint16_t pnpaleta_ancho_font_px(double factor)
 uint32_t pnpaleta_color_rgb(uint32_t codigo)
 {
     switch (codigo) {
-    // The dark theme's panels, so that a picture with a transparent background sits on them seamlessly.
-    case vk_color::panel_oscuro: return fondo_dialogo_oscuro;
+    // The window colour of the dark palette, so that a picture with a transparent background sits on its
+    // dialogs seamlessly.
+    case vk_color::panel_oscuro: return ventana_oscura;
     default: error_interno("a palette colour code the toolkit knows", modulo, __LINE__, 0); break;
     }
     return 0;
