@@ -30,6 +30,9 @@ struct Receptor_t
     uint32_t evento = 0; // for component receivers
     vk_func_receptor_t manejador = nullptr;
     bloque_parametros_t* bloque = nullptr;
+    // Mouse receivers: one handler per slot, numbered from 1.
+    static constexpr size_t num_ranuras_raton = 10;
+    vk_func_receptor_t ranuras_raton[num_ranuras_raton] = {};
     ~Receptor_t();
 };
 
@@ -38,6 +41,14 @@ struct Evento_t
     Componente_t* componente = nullptr;
     uint32_t codigo = 0;
     bool parar = false;
+    // Mouse events: the component under the pointer, the button (1 left,
+    // 2 middle, 3 right; for moves the one held, 0 for none), the point in
+    // the receiving component and the wheel's turn.
+    Componente_t* bajo_raton = nullptr;
+    uint32_t boton = 0;
+    int32_t x = 0, y = 0;
+    int32_t rueda = 0;
+    bool consumido = false;
 };
 
 /// Why a bound control refused its value on OK.
@@ -68,6 +79,8 @@ struct Componente_t
     virtual void pulsa() {}
     /// Called when a child was appended, before its widget is laid out.
     virtual void hijo_anadido(Componente_t*) {}
+    /// Places this panel's children again within its present size.
+    virtual void redispone();
 
     std::string nombre;
     const char* id_unico = nullptr;
@@ -118,6 +131,11 @@ struct Panel_t : Componente_t
     Panel_t(const char* nombre_panel, Disposicion_t* disp);
     void hijo_anadido(Componente_t* hijo) override;
     bool es_dinamico = false;
+
+protected:
+    /// A panel shown through `marco` whose children are laid out on `lienzo`,
+    /// a widget inside it (scroll containers).
+    Panel_t(const char* nombre_panel, Disposicion_t* disp, QWidget* marco, QWidget* lienzo);
 };
 
 // Tree helpers.
@@ -147,6 +165,27 @@ void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, 
 void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
+
+/// Counts a dispatch made outside vk_lanza (mouse receivers): what is
+/// destroyed or re-laid out meanwhile waits until the outermost one returns.
+class VkDespacho
+{
+public:
+    VkDespacho();
+    VkDespacho(const VkDespacho&) = delete;
+    VkDespacho& operator=(const VkDespacho&) = delete;
+    ~VkDespacho();
+};
+
+/// Layout passes. Events 6 and 7 raised while a pass runs wait until the
+/// outermost pass is over, so that handlers see finished geometry and may
+/// re-lay out; they still come before the re-layout call returns.
+void vk_disposicion_empieza();
+void vk_disposicion_termina();
+/// Raises a component event now, or at the end of the running layout pass.
+void vk_lanza_tras_disposicion(Componente_t* comp, uint32_t codigo);
+/// Forgets what waits for a component that dies.
+void vk_olvida_diferidos(Componente_t* comp);
 
 // The accept road, shared by dialogs and the subtree calls.
 /// Step 1: commits editors, runs range checks and can-finish checks. On a

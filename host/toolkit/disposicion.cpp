@@ -408,7 +408,20 @@ void VkLayout::coloca_proporcional(const QRect& r)
 
 void VkLayout::setGeometry(const QRect& rect)
 {
+    vk_disposicion_empieza();
     QLayout::setGeometry(rect);
+    coloca_hijos(rect);
+    if (dueno != nullptr) {
+        if (anuncia_tamano && rect.size() != ultimo_tamano_)
+            vk_lanza_tras_disposicion(dueno, vk_evento::redimensionado);
+        vk_lanza_tras_disposicion(dueno, vk_evento::dispuesto);
+    }
+    ultimo_tamano_ = rect.size();
+    vk_disposicion_termina();
+}
+
+void VkLayout::coloca_hijos(const QRect& rect)
+{
     const QRect r = rect.marginsRemoved(margenes());
     if (disposicion_.tipo == TipoDisposicion::prop_vertical || disposicion_.tipo == TipoDisposicion::prop_horizontal) {
         coloca_proporcional(r);

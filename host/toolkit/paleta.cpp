@@ -1,7 +1,11 @@
 // Theme sizes and colours, light and dark. Colours are 0xRRGGBB.
 #include "host/toolkit/componente_qt.h"
 
+#include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
+
+#include <QApplication>
+#include <QStyle>
 
 #include <array>
 
@@ -10,24 +14,66 @@ namespace {
 bool modo_oscuro = qEnvironmentVariableIntValue("VORMIKA_OSCURO") != 0;
 
 // Sizes in pixels by theme code.
-constexpr std::array<uint16_t, 16> tamanos = {
-    4,  // 0 margin between cells, gap right of a system icon
-    1,  // 1 thin frame
-    16, // 2 indentation under a title or check, one form level
-    8,  // 3 gap between groups
-    6,  // 4 single spacer, margin of lines with margin
-    12, // 5 double spacer
-    3,  // 6 small gap
-    20, // 7 icon button
-    24, // 8 toolbar button
-    8,  // 9 unit of the outer margin
-    6,  // 10 frame of a message panel
-    2,  // 11 hairline gap
-    32, // 12 large icon
-    16, // 13 small icon
-    10, // 14 group title gap
-    4,  // 15 tab margin
+struct Tamano
+{
+    uint32_t codigo;
+    uint16_t pixeles;
 };
+constexpr std::array<Tamano, 22> tamanos = {{
+    {0, 4},   // margin between cells, gap right of a system icon
+    {1, 1},   // thin frame
+    {2, 16},  // indentation under a title or check, one form level
+    {3, 8},   // gap between groups
+    {4, 6},   // single spacer, margin of lines with margin
+    {5, 12},  // double spacer
+    {6, 3},   // small gap
+    {7, 20},  // icon button
+    {8, 24},  // toolbar button
+    {9, 8},   // unit of the outer margin
+    {10, 6},  // frame of a message panel
+    {11, 2},  // hairline gap
+    {12, 32}, // large icon
+    {13, 16}, // small icon
+    {14, 10}, // group title gap
+    {15, 4},  // tab margin
+    {21, 16}, // one step of the wheel, a line of text
+    {26, 4},  // room beside a scroll arrow
+    {33, 6},  // thumb of a drawn scroll bar
+    {34, 2},  // inset around that thumb
+    {35, 10}, // thumb of a wide drawn scroll bar
+    {36, 3},  // inset around that thumb
+}};
+
+constexpr const char* modulo = "velkit paleta";
+
+struct ColorTema
+{
+    uint32_t codigo;
+    uint32_t claro;
+    uint32_t oscuro;
+};
+
+// Backgrounds by theme code.
+constexpr std::array<ColorTema, 3> fondos = {{
+    {vk_fondo_tema::dialogo, 0xF5F6F7, 0x24292E},
+    {vk_fondo_tema::barra_scroll, 0xF5F6F7, 0x24292E},
+    {vk_fondo_tema::pista_scroll, 0xE4E7EB, 0x30363D},
+}};
+
+// Borders and marks by theme code.
+constexpr std::array<ColorTema, 1> bordes = {{
+    {vk_borde_tema::cursor_scroll, 0x9AA4AF, 0x6E7781},
+}};
+
+template <size_t N>
+uint32_t color_de(const std::array<ColorTema, N>& tabla, uint32_t codigo, int linea)
+{
+    for (const ColorTema& c : tabla)
+        if (c.codigo == codigo)
+            return modo_oscuro ? c.oscuro : c.claro;
+    error_interno("a theme colour code the toolkit knows", modulo, linea, 0);
+    return modo_oscuro ? tabla[0].oscuro : tabla[0].claro;
+}
 
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
@@ -36,7 +82,10 @@ constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x3
 
 uint16_t pnpaleta_tamano(uint32_t codigo)
 {
-    return codigo < tamanos.size() ? tamanos[codigo] : tamanos[0];
+    for (const Tamano& t : tamanos)
+        if (t.codigo == codigo)
+            return t.pixeles;
+    return tamanos[0].pixeles;
 }
 
 uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t*, uint32_t nivel, uint32_t)
@@ -45,9 +94,24 @@ uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t*, uint32_t nivel, uint3
     return fondos[std::min<size_t>(nivel, fondos.size() - 1)];
 }
 
-uint32_t pnpaleta_color_rgbe_tema_fondo()
+uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo)
 {
-    return modo_oscuro ? 0x24292E : 0xF5F6F7;
+    return color_de(fondos, codigo, __LINE__);
+}
+
+uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo)
+{
+    return color_de(bordes, codigo, __LINE__);
+}
+
+uint16_t pnpaleta_ancho_barra_scroll()
+{
+    return static_cast<uint16_t>(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+qzbool pnpaleta_con_full_ownerdraw()
+{
+    return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
 }
 
 qzbool pnpaleta_get_dark_mode()

@@ -41,6 +41,11 @@ void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto);
 /// The size it has now, in pixels.
 void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto);
+/// Where it lies in its parent, in pixels (negative inside a scrolled
+/// canvas moved up or left).
+void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y);
+/// 0: the component never takes the keyboard focus.
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
 void comp_setFoco(Componente_t* comp);
 /// Presses the component as a click would; nothing while disabled.
 void comp_provocaClickSimulado(Componente_t* comp);
@@ -71,6 +76,10 @@ void comp_bloquea_redisponer(qzbool bloquear);
 qzbool comp_hay_que_redisponer_tras_desbloquear();
 /// Re-lays out the dialog holding the component (remembered while blocked).
 void comp_redisponeDialogoComponente(Componente_t* comp, uint32_t reservado);
+/// Places the component's subtree again within its present size, now, and
+/// lets its dialog take its new wishes on the dialog's next layout. Not
+/// blocked by the switch, and not counted as a dialog re-layout.
+void comp_redisponeComponente(Componente_t* comp);
 /// Number of whole-dialog re-layouts done so far (tests and benchmarks).
 uint64_t comp_num_redisposiciones();
 
