@@ -20,6 +20,7 @@
 #include <vector>
 
 class VkLayout;
+struct DatosGraficos_t;
 
 /// What a receiver listens to.
 enum class TipoReceptor { accion, comp, seleccion, raton, tecla, fichero, dibujo };
@@ -49,6 +50,8 @@ struct Evento_t
     int32_t x = 0, y = 0;
     int32_t rueda = 0;
     bool consumido = false;
+    // Paint events.
+    DatosGraficos_t* datos_graficos = nullptr;
 };
 
 /// Why a bound control refused its value on OK.

@@ -276,12 +276,32 @@ PanelScroll_t* contenedor_de(Panel_t* panel, int linea)
 
 } // namespace
 
+namespace {
+
+// The wheel over a native bar is left to the mouse receivers, which run
+// before this filter; the bar itself does not move on it.
+class SinRueda : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Wheel; }
+};
+
+SinRueda* sin_rueda()
+{
+    static auto* filtro = new SinRueda; // lives as long as the process
+    return filtro;
+}
+
+} // namespace
+
 // A native bar. Only the user's moves are actions, and the thumb has moved
 // already when they run.
 struct ScrollP_t : Componente_t
 {
-    ScrollP_t(const char* nombre_barra, Qt::Orientation orientacion) : Componente_t(nombre_barra, new QScrollBar(orientacion))
+    ScrollP_t(const char* nombre_barra, Qt::Orientation orientacion)
+        : Componente_t(nombre_barra, new QScrollBar(orientacion))
     {
+        barra()->installEventFilter(sin_rueda());
         QObject::connect(barra(), &QAbstractSlider::actionTriggered, barra(),
                          [this](int) { vk_lanza(this, TipoReceptor::accion); });
     }

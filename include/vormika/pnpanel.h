@@ -2,3 +2,4 @@
 #pragma once
 
 #include "vormika/pnpanel/contenedores.h"
+#include "vormika/pnpanel/scroll.h"

@@ -47,7 +47,8 @@ void panel_setPosicionVentana(Panel_t* panel, int32_t x, int32_t y);
 /// `orientacion` 0 horizontal, 1 vertical; `paso` units per arrow press. The
 /// action receiver (which may be null) runs whenever the user moves it. The
 /// handle is written to *scroll when given; the component belongs to the
-/// caller until handed to a panel.
+/// caller until handed to a panel. The wheel over it is left to mouse
+/// receivers.
 Componente_t* scrollp_creaULong(const char* nombre, uint32_t minimo, uint32_t maximo, uint32_t pagina,
                                 ReceptorAccion_t* receptor, uint32_t orientacion, uint32_t paso, ScrollP_t** scroll);
 /// Range, thumb and position as a Windows scroll bar takes them: the
