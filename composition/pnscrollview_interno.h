@@ -43,7 +43,7 @@ struct pnscrollview_t
     qzbool arrastrando = FALSO;
     qzbool capturado = FALSO;
     Componente_t* comp_capturado = nullptr;
-    int32_t inicio_x = 0, inicio_y = 0;     // screen position where the drag (re)started
+    int32_t inicio_x = 0, inicio_y = 0;       // screen position where the drag (re)started
     int32_t contenido_x = 0, contenido_y = 0; // remembered content position (0 or less)
     int32_t aplicado_x = 0, aplicado_y = 0;   // last position handed to the toolkit
     qzbool actualizando = FALSO;

@@ -186,9 +186,10 @@ void dibuja_barra(Evento_t* evento, pnscrollbar_t* barra)
         return;
     }
     const pnscrollview_tipo_scrollbar_t tipo = barra->pnscrollview->tipo;
-    const int32_t B = tipo == rectangulo_fino ? 0
-                                              : pnpaleta_tamano(tipo == rectangulo ? vk_tamano::margen_cursor_scroll
-                                                                                   : vk_tamano::margen_cursor_scroll_ancho);
+    const int32_t B = tipo == rectangulo_fino
+                          ? 0
+                          : pnpaleta_tamano(tipo == rectangulo ? vk_tamano::margen_cursor_scroll
+                                                               : vk_tamano::margen_cursor_scroll_ancho);
     const int32_t A = tipo == rectangulo_fino ? 2 : B;
     const int32_t E = tipo == rectangulo_fino ? 2 : B;
     const auto S = static_cast<int32_t>(E + barra->posicion);

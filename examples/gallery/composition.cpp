@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array secciones = {
     GallerySection{"Containers", gallery_section_containers},
+    GallerySection{"Scroll view", gallery_section_scrollview},
 };
 
 Panel_t* construye()

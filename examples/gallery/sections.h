@@ -5,7 +5,8 @@
 #include "platform/vk_types.h"
 
 /// One titled part of the composition page.
-struct GallerySection {
+struct GallerySection
+{
     const char* titulo;
     Panel_t* (*construye)();
 };
@@ -14,3 +15,5 @@ struct GallerySection {
 Panel_t* gallery_section_containers();
 /// Prints what the containers section bound.
 void gallery_print_containers();
+/// A long schedule seen through scroll views with drawn and native bars.
+Panel_t* gallery_section_scrollview();

@@ -369,7 +369,7 @@ void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
     if (comp != nullptr && comp->widget != nullptr) {
         QWidget* padre = comp->padre != nullptr ? comp->padre->widget.data() : nullptr;
         p = padre != nullptr && padre->isAncestorOf(comp->widget) ? comp->widget->mapTo(padre, QPoint(0, 0))
-                                                                    : comp->widget->pos();
+                                                                  : comp->widget->pos();
     }
     if (x != nullptr)
         *x = p.x();

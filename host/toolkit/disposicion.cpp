@@ -380,8 +380,14 @@ int VkLayout::count() const
 // items would apply on top, does not count.
 void VkLayout::coloca(Hijo& h, const QRect& r)
 {
-    if (QWidget* w = h.comp->widget; w != nullptr && !w->isHidden())
-        w->setGeometry(r);
+    QWidget* w = h.comp->widget;
+    if (w == nullptr || w->isHidden())
+        return;
+    w->setGeometry(r);
+    // Qt lays out a widget not yet shown only when it shows; sizes must be
+    // right as soon as the parent has placed it.
+    if (!w->isVisible())
+        h.comp->redispone();
 }
 
 void VkLayout::coloca_proporcional(const QRect& r)

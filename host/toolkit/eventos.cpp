@@ -487,10 +487,8 @@ void comp_redisponeDialogoComponente(Componente_t* comp, uint32_t)
 
 void Componente_t::redispone()
 {
-    if (disposicion == nullptr || disposicion->parentWidget() == nullptr)
-        return;
-    disposicion->invalidate();
-    disposicion->setGeometry(disposicion->parentWidget()->rect());
+    if (disposicion != nullptr && disposicion->parentWidget() != nullptr)
+        disposicion->setGeometry(disposicion->parentWidget()->rect());
 }
 
 void comp_redisponeComponente(Componente_t* comp)
@@ -503,8 +501,11 @@ void comp_redisponeComponente(Componente_t* comp)
     // dialog learns the component's new wishes on its next layout.
     vk_disposicion_empieza();
     vk_recorre(comp, [](Componente_t* c) {
-        if (!c->desconectado)
-            c->redispone();
+        if (c->desconectado)
+            return;
+        if (c->disposicion != nullptr)
+            c->disposicion->invalidate();
+        c->redispone();
     });
     vk_disposicion_termina();
     if (comp->widget != nullptr)

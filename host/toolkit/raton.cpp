@@ -150,8 +150,8 @@ public:
             const auto* m = static_cast<QMouseEvent*>(e);
             const bool click = pulsado_en == bajo;
             pulsado_en = nullptr;
-            bool consumido = tiene_receptor(bajo, vk_raton::soltado) &&
-                             lanza(bajo, vk_raton::soltado, boton_de(m->button()), g, 0);
+            bool consumido =
+                tiene_receptor(bajo, vk_raton::soltado) && lanza(bajo, vk_raton::soltado, boton_de(m->button()), g, 0);
             // A receiver may have destroyed the component; look it up again.
             bajo = vk_comp_de_widget(w);
             if (click && bajo != nullptr && tiene_receptor(bajo, vk_raton::click))
@@ -192,7 +192,7 @@ ReceptorRaton_t* rcpraton_creaConDato(vk_func_receptor_t h1, vk_func_receptor_t 
                                       vk_func_receptor_t h10, bloque_parametros_t* bloque)
 {
     const std::array<vk_func_receptor_t, Receptor_t::num_ranuras_raton> ranuras = {h1, h2, h3, h4, h5,
-                                                                                     h6, h7, h8, h9, h10};
+                                                                                   h6, h7, h8, h9, h10};
     bool alguna = false;
     for (uint32_t i = 0; i < ranuras.size(); ++i) {
         if (ranuras[i] == nullptr)

@@ -123,12 +123,7 @@ struct PanelScroll_t : Panel_t
         return b;
     }
 
-    void redispone() override
-    {
-        disposicion->invalidate();
-        recoloca();
-        disposicion->setGeometry(lienzo->rect());
-    }
+    void redispone() override { recoloca(); }
 
     QSize natural() const { return disposicion->sizeHint(); }
     QSize minimo() const { return disposicion->minimumSize(); }
@@ -154,10 +149,14 @@ struct PanelScroll_t : Panel_t
         ventana->setGeometry(0, 0, vista.width(), vista.height());
         const QSize min = minimo();
         const int ancho = tipo.horizontal ? std::max(vista.width(), nat.width()) : std::max(vista.width(), min.width());
-        const int alto = tipo.vertical ? std::max(vista.height(), nat.height()) : std::max(vista.height(), min.height());
+        const int alto =
+            tipo.vertical ? std::max(vista.height(), nat.height()) : std::max(vista.height(), min.height());
         lienzo_tamano = QSize(ancho, alto);
         posicion = limita(posicion);
         lienzo->setGeometry(posicion.x(), posicion.y(), ancho, alto);
+        // Qt lays a hidden canvas out only when it is shown; the content's
+        // size must be right as soon as the container has its own.
+        disposicion->setGeometry(QRect(QPoint(0, 0), lienzo_tamano));
         moviendo_barras = true;
         if (barra_h != nullptr) {
             barra_h->setGeometry(0, total.height() - g, vista.width(), g);
@@ -327,8 +326,7 @@ Panel_t* panel_creaConDisposicionConScroll(const char* nombre, Disposicion_t* di
     return panel_creaConDisposicionConScroll_ex(nombre, disposicion, vk_scroll::ambos, ancho_minimo, alto_minimo);
 }
 
-Panel_t* panel_creaConDisposicionConScrollVertical(const char* nombre, Disposicion_t* disposicion,
-                                                   uint32_t alto_minimo)
+Panel_t* panel_creaConDisposicionConScrollVertical(const char* nombre, Disposicion_t* disposicion, uint32_t alto_minimo)
 {
     return panel_creaConDisposicionConScroll_ex(nombre, disposicion, vk_scroll::vertical, 0, alto_minimo);
 }

@@ -8,20 +8,20 @@
 /// Kinds of scroll bar.
 using pnscrollview_tipo_scrollbar_t = uint32_t;
 namespace pnscrollview_tipo_scrollbar {
-inline constexpr pnscrollview_tipo_scrollbar_t rectangulo = 0;          // drawn bars
-inline constexpr pnscrollview_tipo_scrollbar_t rectangulo_ancho = 1;    // drawn bars, wider
-inline constexpr pnscrollview_tipo_scrollbar_t rectangulo_fino = 2;     // drawn bars, thin
-inline constexpr pnscrollview_tipo_scrollbar_t flechas = 3;             // two arrow buttons
-inline constexpr pnscrollview_tipo_scrollbar_t windows = 4;             // the toolkit's native bars
-inline constexpr pnscrollview_tipo_scrollbar_t scroll_toolkit = 5;      // the toolkit's scroll panel
+inline constexpr pnscrollview_tipo_scrollbar_t rectangulo = 0;       // drawn bars
+inline constexpr pnscrollview_tipo_scrollbar_t rectangulo_ancho = 1; // drawn bars, wider
+inline constexpr pnscrollview_tipo_scrollbar_t rectangulo_fino = 2;  // drawn bars, thin
+inline constexpr pnscrollview_tipo_scrollbar_t flechas = 3;          // two arrow buttons
+inline constexpr pnscrollview_tipo_scrollbar_t windows = 4;          // the toolkit's native bars
+inline constexpr pnscrollview_tipo_scrollbar_t scroll_toolkit = 5;   // the toolkit's scroll panel
 } // namespace pnscrollview_tipo_scrollbar
 
 /// How the bar of one axis behaves.
 using pnscrollview_modo_barra_t = uint32_t;
 namespace pnscrollview_modo_barra {
-inline constexpr pnscrollview_modo_barra_t sin_barra = 0;      // that axis does not scroll
-inline constexpr pnscrollview_modo_barra_t si_hace_falta = 1;  // shown only while the content overflows
-inline constexpr pnscrollview_modo_barra_t siempre = 2;        // always shown, disabled while not needed
+inline constexpr pnscrollview_modo_barra_t sin_barra = 0;     // that axis does not scroll
+inline constexpr pnscrollview_modo_barra_t si_hace_falta = 1; // shown only while the content overflows
+inline constexpr pnscrollview_modo_barra_t siempre = 2;       // always shown, disabled while not needed
 } // namespace pnscrollview_modo_barra
 
 /// Puts `contenido` in a scroll view of kind `tipo` with the given mode for

@@ -21,8 +21,7 @@ void datgraf_dibujaRectanguloRelleno(DatosGraficos_t* datos, int32_t x1, int32_t
 
 /// The component's rectangle in its own pixels: left and top are 0, right
 /// and bottom its width and height.
-void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha,
-                         int32_t* abajo);
+void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo);
 /// Styles beyond the common ones.
 namespace vk_estilo_adicional {
 /// The component covers all its area when it paints: nothing is erased first.

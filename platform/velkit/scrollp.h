@@ -13,12 +13,12 @@ struct ScrollP_t;
 
 /// Kinds of scroll container: the axes it scrolls and the bars it shows.
 namespace vk_scroll {
-inline constexpr uint32_t horizontal = 1;           // horizontal, bar while needed
-inline constexpr uint32_t vertical = 4;             // vertical, bar while needed
-inline constexpr uint32_t vertical_con_barra = 5;   // vertical, bar always shown
-inline constexpr uint32_t vertical_sin_barra = 6;   // vertical, no bar of its own
-inline constexpr uint32_t ambos = 7;                // both axes, bars while needed
-inline constexpr uint32_t ambos_sin_barras = 9;     // both axes, no bars of its own
+inline constexpr uint32_t horizontal = 1;         // horizontal, bar while needed
+inline constexpr uint32_t vertical = 4;           // vertical, bar while needed
+inline constexpr uint32_t vertical_con_barra = 5; // vertical, bar always shown
+inline constexpr uint32_t vertical_sin_barra = 6; // vertical, no bar of its own
+inline constexpr uint32_t ambos = 7;              // both axes, bars while needed
+inline constexpr uint32_t ambos_sin_barras = 9;   // both axes, no bars of its own
 } // namespace vk_scroll
 
 /// A scroll container of `tipo` (vk_scroll) laid out by `disposicion`. Along a
