@@ -40,7 +40,7 @@ struct Receptor_t
 struct Evento_t
 {
     Componente_t* componente = nullptr;
-    uint32_t codigo = 0;
+    uint32_t codigo = 0; // component event, or a key's virtual-key code
     bool parar = false;
     // Mouse events: the component under the pointer, the button (1 left,
     // 2 middle, 3 right; for moves the one held, 0 for none), the point in
@@ -52,6 +52,7 @@ struct Evento_t
     bool consumido = false;
     // Paint events.
     DatosGraficos_t* datos_graficos = nullptr;
+    uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
 };
 
 /// Why a bound control refused its value on OK.
@@ -134,6 +135,8 @@ struct Panel_t : Componente_t
     Panel_t(const char* nombre_panel, Disposicion_t* disp);
     void hijo_anadido(Componente_t* hijo) override;
     bool es_dinamico = false;
+    /// As a dialog's root panel, laid without the dialog's outer margin.
+    bool sin_margen_exterior = false;
 
 protected:
     /// A panel shown through `marco` whose children are laid out on `lienzo`,
@@ -169,8 +172,10 @@ void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
 
-/// Counts a dispatch made outside vk_lanza (mouse receivers): what is
-/// destroyed or re-laid out meanwhile waits until the outermost one returns.
+/// Marks a dispatch for its lifetime. When the outermost one ends, what was
+/// destroyed or re-laid out from inside it is served. A host reaction that
+/// raises several events in a row holds one, so that nothing it touches is
+/// freed between them.
 class VkDespacho
 {
 public:
@@ -189,6 +194,24 @@ void vk_disposicion_termina();
 void vk_lanza_tras_disposicion(Componente_t* comp, uint32_t codigo);
 /// Forgets what waits for a component that dies.
 void vk_olvida_diferidos(Componente_t* comp);
+/// A modal dialog's event loop starts afresh: the handlers that run inside it
+/// have their destructions and re-layouts served when they return, not when
+/// the handler that opened the dialog does.
+class VkBucleModal
+{
+public:
+    VkBucleModal();
+    VkBucleModal(const VkBucleModal&) = delete;
+    VkBucleModal& operator=(const VkBucleModal&) = delete;
+    ~VkBucleModal();
+
+private:
+    int profundidad_;
+    std::vector<Componente_t*> pendientes_;
+};
+
+/// Components destroyed inside a dispatch, waiting for it to return.
+std::vector<Componente_t*>& vk_pendientes_destruccion();
 
 // The accept road, shared by dialogs and the subtree calls.
 /// Step 1: commits editors, runs range checks and can-finish checks. On a

@@ -140,13 +140,3 @@ void comp_set_estilo_adicional(Componente_t* comp, uint32_t estilo)
     }
     comp->widget->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
-
-void comp_dibuja(Componente_t* comp)
-{
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
-    if (comp->widget != nullptr)
-        comp->widget->update();
-}

@@ -80,6 +80,9 @@ public:
     Componente_t* divisor = nullptr;
 
     bool crece() const;
+    /// The first child's share that puts the divider's leading edge at
+    /// `inicio` (in the panel's coordinates), within 0 and 1.
+    double proporcion_para(int inicio) const;
 
     /// The panel whose children this lays out: told 7 after every pass and 6
     /// when its size changed (unless `anuncia_tamano` is off, where the panel
@@ -120,6 +123,7 @@ private:
     void coloca_proporcional(const QRect& r);
     void coloca(Hijo& h, const QRect& r);
     void coloca_hijos(const QRect& rect);
+    int grosor_divisor(bool vertical) const;
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;

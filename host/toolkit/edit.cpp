@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -99,6 +100,22 @@ int decimales_de(double precision)
     return std::clamp(static_cast<int>(std::ceil(-std::log10(precision) - 1e-9)), 0, 15);
 }
 
+// The caller's variable may lie at any address: the library binds edits to
+// fields of packed records, a double among them at an offset of 12.
+template <class T>
+T lee_variable(const T* dato)
+{
+    T valor;
+    std::memcpy(&valor, dato, sizeof valor);
+    return valor;
+}
+
+template <class T>
+void escribe_variable(T* dato, T valor)
+{
+    std::memcpy(dato, &valor, sizeof valor);
+}
+
 } // namespace
 
 struct EditText_t : VkEdit
@@ -128,7 +145,7 @@ struct VkEditEntero : VkEdit
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(QString::number(*dato));
+            muestra(QString::number(lee_variable(dato)));
     }
     std::optional<T> valor() const
     {
@@ -149,7 +166,7 @@ struct VkEditEntero : VkEdit
     void escribe() override
     {
         if (const auto v = valor(); v && dato != nullptr)
-            *dato = *v;
+            escribe_variable(dato, *v);
     }
     T* dato;
     T minimo, maximo;
@@ -174,12 +191,27 @@ struct EditDouble_t : VkEdit
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(formatea(*dato));
+            pon_numero(lee_variable(dato));
     }
     QString formatea(double v) const { return QString::number(v, 'f', decimales); }
+    // The text shows a rounded number; while the user leaves it alone, the
+    // exact number is what counts, so accepting never rounds the caller's
+    // value.
+    void pon_numero(double v)
+    {
+        exacto = v;
+        texto_exacto = formatea(v);
+        muestra(texto_exacto);
+    }
+    std::optional<double> leido() const
+    {
+        if (linea()->text() == texto_exacto)
+            return exacto;
+        return lee_real(linea()->text());
+    }
     std::optional<double> valor() const
     {
-        const auto v = lee_real(linea()->text());
+        const auto v = leido();
         if (!v || *v < minimo || *v > maximo)
             return std::nullopt;
         return v;
@@ -188,18 +220,20 @@ struct EditDouble_t : VkEdit
     {
         if (valor())
             return true;
-        r.mensaje = lee_real(linea()->text()) ? vk_texto_rango(titulo_campo, formatea(minimo), formatea(maximo))
-                                              : vk_texto_no_numero(titulo_campo);
+        r.mensaje = leido() ? vk_texto_rango(titulo_campo, formatea(minimo), formatea(maximo))
+                            : vk_texto_no_numero(titulo_campo);
         return false;
     }
     void escribe() override
     {
         if (const auto v = valor(); v && dato != nullptr)
-            *dato = *v;
+            escribe_variable(dato, *v);
     }
     double* dato;
     double minimo, maximo;
     int decimales;
+    double exacto = 0;
+    QString texto_exacto;
 };
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
@@ -296,11 +330,11 @@ double editdoub_getNumero(EditDouble_t* edit)
 {
     if (edit == nullptr)
         return 0;
-    return lee_real(edit->linea()->text()).value_or(0.0);
+    return edit->leido().value_or(0.0);
 }
 
 void editdoub_setNumero(EditDouble_t* edit, double numero)
 {
     if (edit != nullptr)
-        edit->muestra(edit->formatea(numero));
+        edit->pon_numero(numero);
 }

@@ -1,5 +1,6 @@
 // Theme sizes and colours, light and dark. Colours are 0xRRGGBB.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/tema_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
@@ -19,7 +20,7 @@ struct Tamano
     uint32_t codigo;
     uint16_t pixeles;
 };
-constexpr std::array<Tamano, 22> tamanos = {{
+constexpr std::array<Tamano, 23> tamanos = {{
     {0, 4},   // margin between cells, gap right of a system icon
     {1, 1},   // thin frame
     {2, 16},  // indentation under a title or check, one form level
@@ -42,9 +43,13 @@ constexpr std::array<Tamano, 22> tamanos = {{
     {34, 2},  // inset around that thumb
     {35, 10}, // thumb of a wide drawn scroll bar
     {36, 3},  // inset around that thumb
+    {20, 23}, // height of a dialog button
 }};
 
 constexpr const char* modulo = "velkit paleta";
+
+constexpr uint32_t fondo_dialogo_claro = 0xF5F6F7;
+constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
 
 struct ColorTema
 {
@@ -54,9 +59,10 @@ struct ColorTema
 };
 
 // Backgrounds by theme code.
-constexpr std::array<ColorTema, 3> fondos = {{
-    {vk_fondo_tema::dialogo, 0xF5F6F7, 0x24292E},
-    {vk_fondo_tema::barra_scroll, 0xF5F6F7, 0x24292E},
+constexpr std::array<ColorTema, 4> fondos = {{
+    {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::panel_vacio, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::barra_scroll, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::pista_scroll, 0xE4E7EB, 0x30363D},
 }};
 
@@ -74,6 +80,7 @@ uint32_t color_de(const std::array<ColorTema, N>& tabla, uint32_t codigo, int li
     error_interno("a theme colour code the toolkit knows", modulo, linea, 0);
     return modo_oscuro ? tabla[0].oscuro : tabla[0].claro;
 }
+constexpr uint32_t ventana_oscura = 0x2B2F34;
 
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
@@ -114,6 +121,17 @@ qzbool pnpaleta_con_full_ownerdraw()
     return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
 }
 
+uint32_t pnpaleta_color_rgb(uint32_t codigo)
+{
+    switch (codigo) {
+    // The window colour of the dark palette, so that a picture with a transparent background sits on its
+    // dialogs seamlessly.
+    case vk_color::panel_oscuro: return ventana_oscura;
+    default: error_interno("a palette colour code the toolkit knows", modulo, __LINE__, 0); break;
+    }
+    return 0;
+}
+
 qzbool pnpaleta_get_dark_mode()
 {
     return modo_oscuro ? CIERTO : FALSO;
@@ -122,4 +140,5 @@ qzbool pnpaleta_get_dark_mode()
 void pnpaleta_set_dark_mode(qzbool oscuro)
 {
     modo_oscuro = oscuro == CIERTO;
+    vk_aplica_tema(modo_oscuro);
 }

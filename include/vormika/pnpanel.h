@@ -2,4 +2,7 @@
 #pragma once
 
 #include "vormika/pnpanel/contenedores.h"
+#include "vormika/pnpanel/datos.h"
+#include "vormika/pnpanel/dibujos.h"
+#include "vormika/pnpanel/imagenes.h"
 #include "vormika/pnpanel/scroll.h"

@@ -28,6 +28,3 @@ namespace vk_estilo_adicional {
 inline constexpr uint32_t opaco = 1;
 } // namespace vk_estilo_adicional
 void comp_set_estilo_adicional(Componente_t* comp, uint32_t estilo);
-/// Paints the component again on the next paint of its window; many calls
-/// before it cost one paint.
-void comp_dibuja(Componente_t* comp);

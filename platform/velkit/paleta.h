@@ -25,7 +25,10 @@ uint16_t pnpaleta_tamano(uint32_t codigo);
 uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t* panel, uint32_t nivel, uint32_t reservado);
 /// Codes of the theme's background colours.
 namespace vk_fondo_tema {
+/// Dialogs and plain panels.
 inline constexpr uint32_t dialogo = 0;
+/// Empty filler panels.
+inline constexpr uint32_t panel_vacio = 2;
 inline constexpr uint32_t barra_scroll = 96; // behind a drawn scroll bar
 inline constexpr uint32_t pista_scroll = 97; // the track of a drawn scroll bar
 } // namespace vk_fondo_tema
@@ -35,7 +38,8 @@ namespace vk_borde_tema {
 inline constexpr uint32_t cursor_scroll = 98; // the thumb of a drawn scroll bar
 } // namespace vk_borde_tema
 
-/// A background colour of the theme by code; an unknown code is reported.
+/// A background colour of the theme by code; an unknown code is reported and
+/// gives the dialogs' background.
 uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo);
 /// A border or mark colour of the theme by code; an unknown code is reported.
 uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
@@ -43,6 +47,16 @@ uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
 uint16_t pnpaleta_ancho_barra_scroll();
 /// 1 when the toolkit draws every control itself (VORMIKA_OWNERDRAW=1).
 qzbool pnpaleta_con_full_ownerdraw();
+
+/// Codes of the fixed palette colours.
+namespace vk_color {
+/// The panel colour under the dark theme, behind transparent pictures.
+inline constexpr uint32_t panel_oscuro = 145;
+} // namespace vk_color
+
+/// A palette colour by code (0xRRGGBB); an unknown code is reported and gives
+/// black.
+uint32_t pnpaleta_color_rgb(uint32_t codigo);
 qzbool pnpaleta_get_dark_mode();
 /// Switches the dark theme (applications and tests).
 void pnpaleta_set_dark_mode(qzbool oscuro);

@@ -5,8 +5,11 @@
 #include "platform/velkit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -66,10 +69,14 @@ struct Instalador
     Instalador() { vk_host_set_gancho_dialogo(&al_abrir); }
 };
 
-void instala_gancho()
+} // namespace
+
+void install_dialog_hook()
 {
     static Instalador instalador;
 }
+
+namespace {
 
 Componente_t* busca(Componente_t* desde, const std::string& nombre)
 {
@@ -86,8 +93,17 @@ Componente_t* busca(Componente_t* desde, const std::string& nombre)
     return nullptr;
 }
 
+// Where a click takes effect: a check box reacts only on its box and text,
+// which may be far narrower than the room it was given.
 QPoint centro(QWidget* w)
 {
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton opcion;
+        opcion.initFrom(check);
+        opcion.text = check->text();
+        opcion.iconSize = check->iconSize();
+        return check->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &opcion, check).center();
+    }
     return w->rect().center();
 }
 
@@ -329,7 +345,7 @@ void User::expect_message(const std::string& contiene, bool si)
 
 void expect_dialog(Script script)
 {
-    instala_gancho();
+    install_dialog_hook();
     pendientes().push_back(std::move(script));
 }
 
