@@ -1,6 +1,7 @@
 // The whole toolkit.
 #pragma once
 
+#include "velkit/areadib.h"
 #include "velkit/areaimg.h"
 #include "velkit/boton.h"
 #include "velkit/check.h"

@@ -7,6 +7,7 @@
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
+#include "platform/velkit/imagen.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -417,6 +418,26 @@ void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
         *ancho = static_cast<uint32_t>(std::max(0, s.width()));
     if (alto != nullptr)
         *alto = static_cast<uint32_t>(std::max(0, s.height()));
+}
+
+void comp_setIcono(Componente_t* comp, Imagen_t* imagen)
+{
+    if (comp == nullptr || !comp->set_icono(imagen)) {
+        error_interno(comp == nullptr ? "(comp) != NULL" : "a component that shows a picture", modulo, __LINE__, 0);
+        imagen_destruye(&imagen);
+        return;
+    }
+    if (comp->widget != nullptr)
+        comp->widget->update();
+}
+
+Imagen_t* comp_getIcono(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    return comp->icono();
 }
 
 void comp_setBorde(Componente_t* comp, qzbool con_borde)

@@ -81,6 +81,11 @@ struct Componente_t
     virtual bool marcado() const { return false; }
     /// The press of a click; nothing while disabled.
     virtual void pulsa() {}
+    /// The picture the component shows, when it is one that shows a picture
+    /// it owns: `set_icono` takes `imagen` over and answers true; false
+    /// leaves it to the caller.
+    virtual bool set_icono(Imagen_t*) { return false; }
+    virtual Imagen_t* icono() const { return nullptr; }
     /// Called when a child was appended, before its widget is laid out.
     virtual void hijo_anadido(Componente_t*) {}
     /// Places this panel's children again within its present size.

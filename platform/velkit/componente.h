@@ -62,6 +62,13 @@ void comp_dibuja(Componente_t* comp);
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto);
 /// The size it has now, in pixels.
 void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto);
+/// Gives a drawing area (or another component that shows one picture) its
+/// picture, which it takes over; the old one is destroyed and the component
+/// painted again. A component that shows no picture reports it, and the
+/// picture is destroyed.
+void comp_setIcono(Componente_t* comp, Imagen_t* imagen);
+/// The picture set with comp_setIcono, lent; null when none.
+Imagen_t* comp_getIcono(Componente_t* comp);
 /// 0 takes away the frame a control draws around itself; 1 gives it back.
 void comp_setBorde(Componente_t* comp, qzbool con_borde);
 /// Where it lies in its parent, in pixels (negative inside a scrolled
