@@ -117,6 +117,10 @@ void vk_lanza_dibujo(Componente_t* comp, QPainter& pintor, const QRect& limites)
     DatosGraficos_t datos;
     datos.pintor = &pintor;
     datos.limites = limites;
+    // Until a receiver sets them, ink and background are the theme's text and window.
+    const QPalette paleta = QApplication::palette();
+    datos.tinta = paleta.color(QPalette::WindowText);
+    datos.fondo = paleta.color(QPalette::Window);
     pintor.setRenderHint(QPainter::Antialiasing, false);
     VkDespacho despacho;
     Evento_t evento;

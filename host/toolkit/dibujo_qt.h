@@ -22,8 +22,8 @@ struct DatosGraficos_t
     QPainter* pintor = nullptr;
     /// What the receivers may paint, in the component's pixels.
     QRect limites;
-    QColor tinta = Qt::black;
-    QColor fondo = Qt::white;
+    QColor tinta;
+    QColor fondo;
     uint32_t estilo_texto = 0;
 };
 

@@ -64,6 +64,9 @@ public:
 
     int margen_izquierda = 0, margen_derecha = 0, margen_arriba = 0, margen_abajo = 0;
     int marco = 0;
+    /// Room kept on each side for a background drawn there (its borders and
+    /// padding), besides the margins the caller set.
+    QMargins fondo;
     int margen_celdas = 0;
     struct Separacion
     {
