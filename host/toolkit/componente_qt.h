@@ -68,6 +68,8 @@ struct Componente_t
     virtual void pulsa() {}
     /// Called when a child was appended, before its widget is laid out.
     virtual void hijo_anadido(Componente_t*) {}
+    /// Shows `icono` where the control has room for one (buttons).
+    virtual void muestra_icono() {}
 
     std::string nombre;
     const char* id_unico = nullptr;
@@ -86,6 +88,7 @@ struct Componente_t
     std::u16string texto_u16; // lent by comp_getTexto_u
     std::u16string tooltip_u16;
     std::u16string ayuda_u16;
+    Imagen_t* icono = nullptr; // owned; set by comp_setIcono and panel_setIcono
 
     struct DatoAtado
     {
@@ -147,6 +150,16 @@ void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, 
 void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
+/// A dispatch for its lifetime, for a control whose own signal changes several
+/// components: their re-layouts are served once, when the outermost ends.
+class VkDespacho
+{
+public:
+    VkDespacho();
+    ~VkDespacho();
+    VkDespacho(const VkDespacho&) = delete;
+    VkDespacho& operator=(const VkDespacho&) = delete;
+};
 
 // The accept road, shared by dialogs and the subtree calls.
 /// Step 1: commits editors, runs range checks and can-finish checks. On a

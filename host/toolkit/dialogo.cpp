@@ -139,6 +139,8 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
         vk_lanza(d->panel, TipoReceptor::comp, vk_evento::dialogo_abierto);
     }
     d->construyendo = false;
+    // What the opening events asked to re-lay out is laid out now, once.
+    d->quiere_redisponer = false;
     ventana->adjustSize();
 }
 

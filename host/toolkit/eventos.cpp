@@ -22,22 +22,7 @@ bool redisposicion_bloqueada = false;
 bool redisposicion_pendiente = false;
 uint64_t num_redisposiciones = 0;
 
-// Counts a dispatch; when the outermost one returns, what was destroyed or
-// re-laid out from inside it is served.
-class Despacho
-{
-public:
-    Despacho() { ++profundidad_despacho; }
-    Despacho(const Despacho&) = delete;
-    Despacho& operator=(const Despacho&) = delete;
-    ~Despacho()
-    {
-        if (--profundidad_despacho == 0) {
-            vk_destruye_pendientes();
-            vk_redispone_pendientes();
-        }
-    }
-};
+using Despacho = VkDespacho;
 
 Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
 {
@@ -88,7 +73,30 @@ void recorre_mostrado(Componente_t* comp, const std::function<void(Componente_t*
         f(comp);
 }
 
+// A hidden layer of an accept-only-visible layout takes no part in OK.
+bool fuera_de_aceptacion(const Componente_t* comp)
+{
+    const Componente_t* padre = comp->padre;
+    return padre != nullptr && padre->disposicion != nullptr && padre->disposicion->tipo().solo_capa_visible &&
+           !comp->visible_propio;
+}
+
 } // namespace
+
+// When the outermost dispatch returns, what was destroyed or re-laid out from
+// inside it is served.
+VkDespacho::VkDespacho()
+{
+    ++profundidad_despacho;
+}
+
+VkDespacho::~VkDespacho()
+{
+    if (--profundidad_despacho == 0) {
+        vk_destruye_pendientes();
+        vk_redispone_pendientes();
+    }
+}
 
 bool vk_en_despacho()
 {
@@ -244,7 +252,7 @@ bool vk_valida_arbol(Componente_t* raiz, bool avisa)
 {
     bool ok = true;
     std::function<void(Componente_t*)> valida = [&](Componente_t* c) {
-        if (!ok || c == nullptr || c->desconectado || !c->analizable)
+        if (!ok || c == nullptr || c->desconectado || !c->analizable || fuera_de_aceptacion(c))
             return;
         c->confirma_editor();
         Rechazo rechazo;
@@ -282,7 +290,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
         Despacho despacho;
         // Bound controls write, then accept receivers run, children first.
         std::function<void(Componente_t*, bool)> escribe = [&](Componente_t* c, bool es_raiz) {
-            if (c->desconectado)
+            if (c->desconectado || (!es_raiz && fuera_de_aceptacion(c)))
                 return;
             if (!es_raiz || incluye_raiz) {
                 Rechazo rechazo;
@@ -297,7 +305,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
         escribe(raiz, true);
         if (lanza_evento) {
             std::function<void(Componente_t*, bool)> acepta = [&](Componente_t* c, bool es_raiz) {
-                if (c->desconectado)
+                if (c->desconectado || (!es_raiz && fuera_de_aceptacion(c)))
                     return;
                 const std::vector<Componente_t*> hijos = c->hijos;
                 for (Componente_t* h : hijos)

@@ -92,6 +92,16 @@ Componente_t* sttext_crea(const char* texto, uint32_t aspecto)
     return new VkStText(QString::fromUtf8(texto != nullptr ? texto : ""), aspecto);
 }
 
+Componente_t* sttext_creaSimple_u(const WCHAR* texto)
+{
+    return sttext_crea_u(texto, 0);
+}
+
+Componente_t* sttext_creaSimple(const char* texto)
+{
+    return sttext_crea(texto, 0);
+}
+
 Componente_t* sttext_creaIcono(Imagen_t* imagen)
 {
     return new VkIcono(imagen);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-enum class TextoHost { aceptar, cancelar, si, no };
+enum class TextoHost { aceptar, cancelar, si, no, volver_defecto, guardar_programa };
 
 QString vk_texto_host(TextoHost texto);
 /// "The value of <campo> must lie between <minimo> and <maximo>."

@@ -1,4 +1,5 @@
 // The panel module: composition, ready-made panels, data boxes and life cycle.
 #pragma once
 
+#include "vormika/pnpanel/checks.h"
 #include "vormika/pnpanel/contenedores.h"

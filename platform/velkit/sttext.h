@@ -6,6 +6,9 @@
 /// A static text with a text aspect (font code 0 to 5).
 Componente_t* sttext_crea_u(const WCHAR* texto, uint32_t aspecto);
 Componente_t* sttext_crea(const char* texto, uint32_t aspecto);
+/// A plain static text (aspect 0).
+Componente_t* sttext_creaSimple_u(const WCHAR* texto);
+Componente_t* sttext_creaSimple(const char* texto);
 /// Shows an image; the component takes it over.
 Componente_t* sttext_creaIcono(Imagen_t* imagen);
 Componente_t* sttext_lineaHorizontal(uint32_t estilo);

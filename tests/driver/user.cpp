@@ -4,9 +4,12 @@
 
 #include "platform/velkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -85,8 +88,17 @@ Componente_t* busca(Componente_t* desde, const std::string& nombre)
     return nullptr;
 }
 
+// Where a person clicks: the middle, but a check box or radio button laid out
+// wider than its text is clicked on its box.
 QPoint centro(QWidget* w)
 {
+    if (auto* b = qobject_cast<QAbstractButton*>(w);
+        b != nullptr && (b->inherits("QCheckBox") || b->inherits("QRadioButton"))) {
+        QStyleOptionButton opcion;
+        opcion.initFrom(b);
+        const auto elemento = b->inherits("QCheckBox") ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
+        return b->style()->subElementRect(elemento, &opcion, b).center();
+    }
     return w->rect().center();
 }
 
