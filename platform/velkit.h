@@ -1,14 +1,19 @@
 // The whole toolkit.
 #pragma once
 
+#include "velkit/arbmenu.h"
+#include "velkit/areadib.h"
 #include "velkit/boton.h"
 #include "velkit/check.h"
 #include "velkit/componente.h"
+#include "velkit/datgraf.h"
 #include "velkit/dialogo.h"
 #include "velkit/edit.h"
 #include "velkit/fondo.h"
 #include "velkit/imagen.h"
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
+#include "velkit/pnledit.h"
 #include "velkit/receptor.h"
 #include "velkit/sttext.h"
+#include "velkit/toolbar.h"

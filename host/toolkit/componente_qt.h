@@ -38,6 +38,7 @@ struct Evento_t
     Componente_t* componente = nullptr;
     uint32_t codigo = 0;
     bool parar = false;
+    void* datos = nullptr; // what an event of its kind carries (paint events: the graphic data)
 };
 
 /// Why a bound control refused its value on OK.

@@ -209,7 +209,7 @@ void vk_lanza(Componente_t* comp, TipoReceptor tipo, uint32_t codigo)
     const size_t n = comp->receptores.size();
     for (size_t i = 0; i < n && i < comp->receptores.size(); ++i) {
         Receptor_t* r = comp->receptores[i].get();
-        if (r->tipo != tipo || (tipo == TipoReceptor::comp && r->evento != codigo))
+        if (r->tipo != tipo || ((tipo == TipoReceptor::comp || tipo == TipoReceptor::raton) && r->evento != codigo))
             continue;
         r->manejador(&evento, r->bloque);
         if (evento.parar)

@@ -1,5 +1,6 @@
 // The panel module: composition, ready-made panels, data boxes and life cycle.
 #pragma once
 
+#include "vormika/pnpanel/botones.h"
 #include "vormika/pnpanel/checks.h"
 #include "vormika/pnpanel/contenedores.h"
