@@ -51,13 +51,6 @@ Panel_t* con_lineas_estaticas(const char* nombre, Panel_t* panel, bool horizonta
 
 } // namespace
 
-qzbool pnpanel_tiene_edicion_visible(Panel_t* panel)
-{
-    return panel != nullptr && velkit_tiene_componente_edicion_visible_en_pantalla(panel_getComp(panel)) == CIERTO
-               ? CIERTO
-               : FALSO;
-}
-
 Panel_t* pnpanel_linea_horizontal()
 {
     return pnlinsep_panel_linea_horizontal(0, FALSO);

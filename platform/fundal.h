@@ -1,4 +1,5 @@
-// The system of units and the unit codes every edit speaks of.
+// Small helpers of the base libraries: colours, the system of units and the
+// unit codes every edit speaks of.
 #pragma once
 
 #include "vk_types.h"
@@ -33,3 +34,8 @@ const WCHAR* cnv_strextunids(uint32_t unidad);
 double cnv_convierte(double valor, uint32_t unidad, qzbool a_externo);
 /// The decimals a unit is usually shown with in the current system.
 uint32_t cnv_decimales_habituales(uint32_t unidad);
+
+/// The colour (0xRRGGBB) darkened by a negative `factor` (-0.25 takes a
+/// quarter off every channel) or lightened towards white by a positive one;
+/// the factor is clamped to -1 to 1.
+uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor);

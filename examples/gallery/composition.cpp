@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::array secciones = {
     GallerySection{"Containers", gallery_section_containers},
+    GallerySection{"Groups and rebuilt panels", gallery_section_groups},
+    GallerySection{"Images", gallery_section_images},
 };
 
 Panel_t* construye()

@@ -5,7 +5,8 @@
 #include "platform/vk_types.h"
 
 /// One titled part of the composition page.
-struct GallerySection {
+struct GallerySection
+{
     const char* titulo;
     Panel_t* (*construye)();
 };
@@ -14,3 +15,7 @@ struct GallerySection {
 Panel_t* gallery_section_containers();
 /// Prints what the containers section bound.
 void gallery_print_containers();
+/// Titled, foldable, checked and locked groups, a split and a rebuilt panel.
+Panel_t* gallery_section_groups();
+/// Image panels, a drawn steel section and a legend of drawn icons.
+Panel_t* gallery_section_images();

@@ -1,9 +1,11 @@
-// The system of units and the table of unit codes.
+// Colour arithmetic, the system of units and the table of unit codes.
 #include "platform/fundal.h"
 
 #include "host/base/fundal_interno.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -83,4 +85,16 @@ uint32_t cnv_decimales_habituales(uint32_t unidad)
     if (u == nullptr)
         return 0;
     return inglesas ? u->decimales_ingles : u->decimales_metrico;
+}
+
+uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor)
+{
+    const double f = std::isnan(factor) ? 0.0 : std::clamp(factor, -1.0, 1.0);
+    uint32_t resultado = 0;
+    for (int desplazamiento = 0; desplazamiento <= 16; desplazamiento += 8) {
+        const double canal = static_cast<double>((rgb >> desplazamiento) & 0xFFu);
+        const double nuevo = f < 0 ? canal * (1.0 + f) : canal + (255.0 - canal) * f;
+        resultado |= static_cast<uint32_t>(std::lround(std::clamp(nuevo, 0.0, 255.0))) << desplazamiento;
+    }
+    return resultado;
 }

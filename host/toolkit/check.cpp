@@ -23,17 +23,32 @@ QString a_qstring(const WCHAR* texto)
     return texto != nullptr ? QString::fromUtf16(texto) : QString();
 }
 
+// The whole box takes the click, label and empty room beside it included, as
+// a check box does on the platform the library was made for; Qt's own takes
+// only the indicator and the text.
+class VkCheckBox : public QCheckBox
+{
+public:
+    explicit VkCheckBox(const QString& texto) : QCheckBox(texto) {}
+
+protected:
+    bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
+};
+
 } // namespace
 
 struct Check_t : Componente_t
 {
     Check_t(const char* nombre_check, const QString& texto, qzbool* dato_caller)
-        : Componente_t(nombre_check, new QCheckBox(texto)), dato(dato_caller)
+        : Componente_t(nombre_check, new VkCheckBox(texto)), dato(dato_caller)
     {
         check()->setChecked(dato != nullptr && *dato == CIERTO);
         // The user's change: 17 or 18, then the action, which sees the new
         // state, then the data change.
         QObject::connect(check(), &QCheckBox::clicked, check(), [this](bool marcado_ahora) {
+            // One dispatch: a handler that destroys the check must not free it
+            // before the events after its own are raised; governed components
+            // are laid out once.
             const VkDespacho despacho;
             aplica_gobernados();
             vk_lanza(this, TipoReceptor::comp, marcado_ahora ? vk_evento::marcado : vk_evento::desmarcado);

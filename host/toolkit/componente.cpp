@@ -9,7 +9,6 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
 
-#include <QAbstractButton>
 #include <QFrame>
 #include <QVariant>
 
@@ -20,13 +19,6 @@ namespace {
 constexpr const char* modulo = "velkit componentes";
 constexpr const char* propiedad_componente = "vk_componente";
 
-// Components destroyed from inside a dispatch wait here until it returns.
-std::vector<Componente_t*>& pendientes()
-{
-    static std::vector<Componente_t*> lista;
-    return lista;
-}
-
 QString a_qstring(const WCHAR* texto)
 {
     return texto != nullptr ? QString::fromUtf16(texto) : QString();
@@ -35,6 +27,12 @@ QString a_qstring(const WCHAR* texto)
 void libera_arbol(Componente_t* comp);
 
 } // namespace
+
+std::vector<Componente_t*>& vk_pendientes_destruccion()
+{
+    static std::vector<Componente_t*> lista;
+    return lista;
+}
 
 Receptor_t::~Receptor_t()
 {
@@ -154,8 +152,10 @@ void comp_setActivo(Componente_t* comp, qzbool activo)
     comp->activo_propio = activo == CIERTO;
     if (comp->widget != nullptr)
         comp->widget->setEnabled(comp->activo_propio);
-    // An ancestor enabled: 15 through its subtree.
-    if (comp->activo_propio && !antes && vk_dialogo_de(comp) != nullptr)
+    // 15 through the subtree only when it really became usable: not while an
+    // ancestor still disables it, nor when it already was.
+    const bool despues = vk_dialogo_de(comp) != nullptr && comp->widget != nullptr && comp->widget->isEnabled();
+    if (despues && !antes)
         vk_lanza_en_arbol(comp, vk_evento::activado, false, false);
 }
 
@@ -320,6 +320,49 @@ void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
     comp->widget->setAutoFillBackground(true);
 }
 
+void comp_setColorFondoTransparente(Componente_t* comp)
+{
+    if (comp == nullptr || comp->widget == nullptr)
+        return;
+    comp->widget->setAutoFillBackground(false);
+}
+
+void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    int estilo = 0;
+    switch (tipo) {
+    case vk_tipo_borde::ninguno: estilo = QFrame::NoFrame; break;
+    case vk_tipo_borde::linea: estilo = QFrame::Box | QFrame::Plain; break;
+    case vk_tipo_borde::realzado: estilo = QFrame::Panel | QFrame::Raised; break;
+    case vk_tipo_borde::hundido: estilo = QFrame::Panel | QFrame::Sunken; break;
+    case vk_tipo_borde::grupo: estilo = QFrame::StyledPanel | QFrame::Sunken; break;
+    default: error_interno("tipo <= 4", modulo, __LINE__, 0); return;
+    }
+    // Areas and panels are frames; a control that draws its own border keeps it.
+    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    if (marco == nullptr)
+        return;
+    marco->setFrameStyle(estilo);
+    marco->setLineWidth(1);
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+    marco->updateGeometry();
+}
+
+void comp_dibuja(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (comp->widget != nullptr)
+        comp->widget->update();
+}
+
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto)
 {
     if (comp == nullptr)
@@ -413,6 +456,8 @@ void destruye_ahora(Componente_t* comp)
 {
     if (comp->padre != nullptr)
         vk_desprende(comp);
+    // A component detached while a dispatch ran still hears its 3 and 12.
+    comp->desconectado = false;
     vk_lanza_en_arbol(comp, vk_evento::ocultado, false, false);
     vk_lanza_en_arbol(comp, vk_evento::destruido, false, false);
     libera_datos(comp);
@@ -434,7 +479,7 @@ void comp_destruye(Componente_t** comp)
         if (c->padre != nullptr)
             vk_desprende(c);
         c->desconectado = true;
-        pendientes().push_back(c);
+        vk_pendientes_destruccion().push_back(c);
         return;
     }
     destruye_ahora(c);
@@ -442,9 +487,11 @@ void comp_destruye(Componente_t** comp)
 
 void vk_destruye_pendientes()
 {
-    while (!pendientes().empty()) {
-        Componente_t* c = pendientes().back();
-        pendientes().pop_back();
+    while (!vk_pendientes_destruccion().empty()) {
+        Componente_t* c = vk_pendientes_destruccion().back();
+        vk_pendientes_destruccion().pop_back();
+        // Detached, it heard nothing; now it hears its own 3 and 12.
+        c->desconectado = false;
         destruye_ahora(c);
     }
 }
@@ -540,14 +587,6 @@ void comp_setBorde(Componente_t* comp, qzbool borde)
         return;
     if (auto* marco = qobject_cast<QFrame*>(comp->widget.data()))
         marco->setFrameShape(borde == CIERTO ? QFrame::StyledPanel : QFrame::NoFrame);
-}
-
-void comp_setColorFondoTransparente(Componente_t* comp)
-{
-    if (comp == nullptr || comp->widget == nullptr)
-        return;
-    comp->widget->setAutoFillBackground(false);
-    comp->widget->setAttribute(Qt::WA_TranslucentBackground, true);
 }
 
 void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)

@@ -36,9 +36,10 @@ struct Receptor_t
 struct Evento_t
 {
     Componente_t* componente = nullptr;
-    uint32_t codigo = 0;
+    uint32_t codigo = 0; // component event, or a key's virtual-key code
     bool parar = false;
-    void* datos = nullptr; // what an event of its kind carries (paint events: the graphic data)
+    void* datos = nullptr;      // what an event of its kind carries (paint events: the graphic data)
+    uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
 };
 
 /// Why a bound control refused its value on OK.
@@ -122,6 +123,8 @@ struct Panel_t : Componente_t
     Panel_t(const char* nombre_panel, Disposicion_t* disp);
     void hijo_anadido(Componente_t* hijo) override;
     bool es_dinamico = false;
+    /// As a dialog's root panel, laid without the dialog's outer margin.
+    bool sin_margen_exterior = false;
 };
 
 // Tree helpers.
@@ -151,16 +154,37 @@ void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, 
 void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
-/// A dispatch for its lifetime, for a control whose own signal changes several
-/// components: their re-layouts are served once, when the outermost ends.
+/// Marks a dispatch for its lifetime. When the outermost one ends, what was
+/// destroyed or re-laid out from inside it is served. A host reaction that
+/// raises several events in a row holds one, so that nothing it touches is
+/// freed between them.
 class VkDespacho
 {
 public:
     VkDespacho();
-    ~VkDespacho();
     VkDespacho(const VkDespacho&) = delete;
     VkDespacho& operator=(const VkDespacho&) = delete;
+    ~VkDespacho();
 };
+
+/// A modal dialog's event loop starts afresh: the handlers that run inside it
+/// have their destructions and re-layouts served when they return, not when
+/// the handler that opened the dialog does.
+class VkBucleModal
+{
+public:
+    VkBucleModal();
+    VkBucleModal(const VkBucleModal&) = delete;
+    VkBucleModal& operator=(const VkBucleModal&) = delete;
+    ~VkBucleModal();
+
+private:
+    int profundidad_;
+    std::vector<Componente_t*> pendientes_;
+};
+
+/// Components destroyed inside a dispatch, waiting for it to return.
+std::vector<Componente_t*>& vk_pendientes_destruccion();
 
 // The accept road, shared by dialogs and the subtree calls.
 /// Step 1: commits editors, runs range checks and can-finish checks. On a

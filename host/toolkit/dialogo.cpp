@@ -139,6 +139,11 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
     QObject::connect(botones, &QDialogButtonBox::accepted, ventana, [d] { acepta(d); });
     QObject::connect(botones, &QDialogButtonBox::rejected, ventana, [d] { cancela(d); });
     capa->addWidget(botones);
+    if (d->panel != nullptr && d->panel->sin_margen_exterior) {
+        // The buttons keep the margin the panel gave up.
+        botones->setContentsMargins(capa->contentsMargins());
+        capa->setContentsMargins(0, 0, 0, 0);
+    }
 
     if (d->panel != nullptr) {
         vk_lanza_en_arbol(d->panel, vk_evento::mostrado, false, true);
@@ -159,7 +164,10 @@ uint32_t ejecuta(Dialogo_t* d)
                 gancho_dialogo(d);
         });
     }
-    d->ventana->exec();
+    {
+        const VkBucleModal bucle;
+        d->ventana->exec();
+    }
     abiertos().erase(std::remove(abiertos().begin(), abiertos().end(), d), abiertos().end());
     return d->resultado;
 }
@@ -272,6 +280,15 @@ void vk_redispone_dialogo(Dialogo_t* d)
         d->ventana->adjustSize();
     else
         d->ventana->resize(d->ventana->size().expandedTo(d->ventana->minimumSizeHint()));
+    // Qt would place the panels' contents on its next pass through the event
+    // loop; callers read sizes as soon as this returns. Parents go first, so
+    // each panel lays out within its final rectangle.
+    if (d->panel != nullptr) {
+        vk_recorre(d->panel, [](Componente_t* c) {
+            if (c->disposicion != nullptr)
+                c->disposicion->activate();
+        });
+    }
 }
 
 void vk_redispone_pendientes()

@@ -88,6 +88,30 @@ void encoge(std::vector<int>& tamanos, const std::vector<int>& minimos, int falt
     }
 }
 
+// A child spanning `n` cells from `inicio` that needs more than they sum
+// widens the cell that would take spare room anyway: the centre of a border
+// layout, else one that can grow, else the last.
+void ensancha_tramo(std::vector<int>& tamanos, const std::vector<bool>& crece, size_t inicio, int n, int necesita,
+                    bool bordes)
+{
+    int suma = 0;
+    for (int i = 0; i < n; ++i)
+        suma += tamanos[inicio + static_cast<size_t>(i)];
+    if (necesita <= suma)
+        return;
+    size_t destino = inicio + static_cast<size_t>(n - 1);
+    if (bordes && inicio <= 1 && inicio + static_cast<size_t>(n) > 1) {
+        destino = 1;
+    } else {
+        for (int i = 0; i < n; ++i)
+            if (crece[inicio + static_cast<size_t>(i)]) {
+                destino = inicio + static_cast<size_t>(i);
+                break;
+            }
+    }
+    tamanos[destino] += necesita - suma;
+}
+
 int n_ocupadas(const std::vector<bool>& ocupada)
 {
     return static_cast<int>(std::count(ocupada.begin(), ocupada.end(), true));
@@ -243,7 +267,10 @@ VkLayout::Ejes VkLayout::calcula(bool minimo) const
     e.fila_ocupada.assign(e.filas.size(), false);
     e.columna_ocupada.assign(e.columnas.size(), false);
 
-    // Single cells first, then spanning children widen their last cell.
+    const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
+    auto ensancha = [bordes](std::vector<int>& tamanos, const std::vector<bool>& crece, size_t inicio, int n,
+                             int necesita) { ensancha_tramo(tamanos, crece, inicio, n, necesita, bordes); };
+    // Single cells first, then spanning children widen one of their cells.
     for (int pasada = 0; pasada < 2; ++pasada) {
         for (const auto& h : hijos_) {
             if (!cuenta(h))
@@ -266,18 +293,10 @@ VkLayout::Ejes VkLayout::calcula(bool minimo) const
                 if (simple_c)
                     e.columnas[c] = std::max(e.columnas[c], s.width());
             } else {
-                if (!simple_f) {
-                    int suma = 0;
-                    for (int i = 0; i < h.celda.filas; ++i)
-                        suma += e.filas[f + static_cast<size_t>(i)];
-                    e.filas[f + static_cast<size_t>(h.celda.filas - 1)] += std::max(0, s.height() - suma);
-                }
-                if (!simple_c) {
-                    int suma = 0;
-                    for (int i = 0; i < h.celda.columnas; ++i)
-                        suma += e.columnas[c + static_cast<size_t>(i)];
-                    e.columnas[c + static_cast<size_t>(h.celda.columnas - 1)] += std::max(0, s.width() - suma);
-                }
+                if (!simple_f)
+                    ensancha(e.filas, e.fila_crece, f, h.celda.filas, s.height());
+                if (!simple_c)
+                    ensancha(e.columnas, e.columna_crece, c, h.celda.columnas, s.width());
             }
         }
     }
@@ -384,19 +403,36 @@ void VkLayout::coloca(Hijo& h, const QRect& r)
         w->setGeometry(r);
 }
 
+int VkLayout::grosor_divisor(bool vertical) const
+{
+    // A hidden divider gives its room up, like any child hidden with resize.
+    if (divisor == nullptr || !divisor->visible_propio)
+        return 0;
+    const QSize s = tamano_natural(divisor, false);
+    return vertical ? s.height() : s.width();
+}
+
+double VkLayout::proporcion_para(int inicio) const
+{
+    const bool vertical = disposicion_.tipo == TipoDisposicion::prop_vertical;
+    const QRect r = geometry().marginsRemoved(margenes());
+    const int util = (vertical ? r.height() : r.width()) - grosor_divisor(vertical);
+    if (util <= 0)
+        return proporcion;
+    return std::clamp(static_cast<double>(inicio - (vertical ? r.top() : r.left())) / util, 0.0, 1.0);
+}
+
 void VkLayout::coloca_proporcional(const QRect& r)
 {
     const bool vertical = disposicion_.tipo == TipoDisposicion::prop_vertical;
     const int largo = vertical ? r.height() : r.width();
-    const int grosor_divisor = divisor != nullptr ? (vertical ? tamano_natural(divisor, false).height()
-                                                              : tamano_natural(divisor, false).width())
-                                                  : 0;
-    const int util = std::max(0, largo - grosor_divisor);
+    const int grosor = grosor_divisor(vertical);
+    const int util = std::max(0, largo - grosor);
     const int primero = static_cast<int>(util * std::clamp(proporcion, 0.0, 1.0) + 0.5);
     int cursor = vertical ? r.top() : r.left();
     bool primer_panel = true;
     for (auto& h : hijos_) {
-        int tramo = h.comp == divisor ? grosor_divisor : (primer_panel ? primero : util - primero);
+        const int tramo = h.comp == divisor ? grosor : (primer_panel ? primero : util - primero);
         if (h.comp != divisor)
             primer_panel = false;
         const QRect g =

@@ -82,6 +82,9 @@ public:
     Componente_t* divisor = nullptr;
 
     bool crece() const;
+    /// The first child's share that puts the divider's leading edge at
+    /// `inicio` (in the panel's coordinates), within 0 and 1.
+    double proporcion_para(int inicio) const;
 
     // QLayout
     void addItem(QLayoutItem* item) override;
@@ -115,6 +118,7 @@ private:
     QMargins margenes() const;
     void coloca_proporcional(const QRect& r);
     void coloca(Hijo& h, const QRect& r);
+    int grosor_divisor(bool vertical) const;
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;

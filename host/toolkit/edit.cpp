@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -102,6 +103,22 @@ int decimales_de(double precision)
     return std::clamp(static_cast<int>(std::ceil(-std::log10(precision) - 1e-9)), 0, 15);
 }
 
+// The caller's variable may lie at any address: the library binds edits to
+// fields of packed records, a double among them at an offset of 12.
+template <class T>
+T lee_variable(const T* dato)
+{
+    T valor;
+    std::memcpy(&valor, dato, sizeof valor);
+    return valor;
+}
+
+template <class T>
+void escribe_variable(T* dato, T valor)
+{
+    std::memcpy(dato, &valor, sizeof valor);
+}
+
 } // namespace
 
 struct EditText_t : VkEdit
@@ -143,7 +160,7 @@ struct VkEditEntero : VkEdit
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(QString::number(*dato));
+            muestra(QString::number(lee_variable(dato)));
     }
     std::optional<T> valor() const
     {
@@ -165,9 +182,9 @@ struct VkEditEntero : VkEdit
     {
         const auto v = valor();
         if (v && dato != nullptr)
-            *dato = *v;
+            escribe_variable(dato, *v);
         if (v && guardar_programa && programa != nullptr)
-            *programa = *v;
+            escribe_variable(programa, *v);
     }
     T* dato;
     T minimo, maximo;
@@ -196,7 +213,7 @@ struct EditDouble_t : VkEdit
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
-            muestra(formatea(*dato));
+            pon_numero(lee_variable(dato));
     }
     QString formatea(double interno) const
     {
@@ -207,38 +224,58 @@ struct EditDouble_t : VkEdit
         const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));
         return simbolo.isEmpty() ? formatea(interno) : formatea(interno) + QLatin1Char(' ') + simbolo;
     }
-    std::optional<double> valor() const
+    // The text shows a rounded number; while the user leaves it alone, the
+    // exact number is what counts, so accepting never rounds the caller's
+    // value.
+    void pon_numero(double interno)
     {
+        exacto = interno;
+        texto_exacto = formatea(interno);
+        muestra(texto_exacto);
+    }
+    /// The held value of what is shown.
+    std::optional<double> leido() const
+    {
+        if (linea()->text() == texto_exacto)
+            return exacto;
         const auto externo = lee_real(linea()->text());
         if (!externo)
             return std::nullopt;
-        const double v = cnv_convierte(*externo, unidad, FALSO);
+        return cnv_convierte(*externo, unidad, FALSO);
+    }
+    std::optional<double> valor() const
+    {
+        const auto v = leido();
+        if (!v)
+            return std::nullopt;
         // A limit typed in another unit comes back with rounding noise.
         auto holgura = [](double limite) { return 1e-9 * std::max(1.0, std::fabs(limite)); };
-        if (v < minimo - holgura(minimo) || v > maximo + holgura(maximo))
+        if (*v < minimo - holgura(minimo) || *v > maximo + holgura(maximo))
             return std::nullopt;
-        return std::clamp(v, minimo, maximo);
+        return std::clamp(*v, minimo, maximo);
     }
     bool valida(Rechazo& r) override
     {
         if (valor())
             return true;
-        r.mensaje = lee_real(linea()->text()) ? vk_texto_rango(titulo_campo, con_simbolo(minimo), con_simbolo(maximo))
-                                              : vk_texto_no_numero(titulo_campo);
+        r.mensaje = leido() ? vk_texto_rango(titulo_campo, con_simbolo(minimo), con_simbolo(maximo))
+                            : vk_texto_no_numero(titulo_campo);
         return false;
     }
     void escribe() override
     {
         const auto v = valor();
         if (v && dato != nullptr)
-            *dato = *v;
+            escribe_variable(dato, *v);
         if (v && guardar_programa && programa != nullptr)
-            *programa = *v;
+            escribe_variable(programa, *v);
     }
     double* dato;
     double minimo, maximo;
     int decimales;
     uint32_t unidad;
+    double exacto = 0;
+    QString texto_exacto;
     double* programa = nullptr;
     bool guardar_programa = false;
 };
@@ -389,11 +426,11 @@ double editdoub_getNumero(EditDouble_t* edit)
 {
     if (edit == nullptr)
         return 0;
-    return lee_real(edit->linea()->text()).value_or(0.0);
+    return edit->leido().value_or(0.0);
 }
 
 void editdoub_setNumero(EditDouble_t* edit, double numero)
 {
     if (edit != nullptr)
-        edit->muestra(edit->formatea(numero));
+        edit->pon_numero(numero);
 }

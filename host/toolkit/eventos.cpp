@@ -22,8 +22,6 @@ bool redisposicion_bloqueada = false;
 bool redisposicion_pendiente = false;
 uint64_t num_redisposiciones = 0;
 
-using Despacho = VkDespacho;
-
 Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
 {
     if (manejador == nullptr) {
@@ -83,8 +81,11 @@ bool fuera_de_aceptacion(const Componente_t* comp)
 
 } // namespace
 
-// When the outermost dispatch returns, what was destroyed or re-laid out from
-// inside it is served.
+bool vk_en_despacho()
+{
+    return profundidad_despacho > 0;
+}
+
 VkDespacho::VkDespacho()
 {
     ++profundidad_despacho;
@@ -98,9 +99,18 @@ VkDespacho::~VkDespacho()
     }
 }
 
-bool vk_en_despacho()
+VkBucleModal::VkBucleModal() : profundidad_(profundidad_despacho)
 {
-    return profundidad_despacho > 0;
+    profundidad_despacho = 0;
+    pendientes_.swap(vk_pendientes_destruccion());
+}
+
+VkBucleModal::~VkBucleModal()
+{
+    // Whatever the loop's own handlers left was served when they returned.
+    vk_destruye_pendientes();
+    profundidad_despacho = profundidad_;
+    pendientes_.swap(vk_pendientes_destruccion());
 }
 
 // Receivers.
@@ -203,7 +213,7 @@ void vk_lanza(Componente_t* comp, TipoReceptor tipo, uint32_t codigo)
 {
     if (comp == nullptr || comp->desconectado)
         return;
-    Despacho despacho;
+    VkDespacho despacho;
     Evento_t evento{comp, codigo, false};
     // Receivers added while these run wait for the next event.
     const size_t n = comp->receptores.size();
@@ -219,7 +229,7 @@ void vk_lanza(Componente_t* comp, TipoReceptor tipo, uint32_t codigo)
 
 void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, bool solo_mostrado)
 {
-    Despacho despacho;
+    VkDespacho despacho;
     recorre_mostrado(
         comp, [codigo](Componente_t* c) { vk_lanza(c, TipoReceptor::comp, codigo); }, hijos_primero, solo_mostrado);
 }
@@ -231,7 +241,7 @@ void vk_notifica_cambio(Componente_t* comp)
     Dialogo_t* d = vk_dialogo_de(comp);
     if (d == nullptr || d->construyendo || d->aceptando)
         return;
-    Despacho despacho;
+    VkDespacho despacho;
     for (Componente_t* c = comp; c != nullptr; c = c->padre)
         vk_lanza(c, TipoReceptor::comp, vk_evento::cambio_datos);
 }
@@ -276,7 +286,7 @@ bool vk_valida_arbol(Componente_t* raiz, bool avisa)
         for (Componente_t* h : hijos)
             valida(h);
     };
-    Despacho despacho;
+    VkDespacho despacho;
     valida(raiz);
     return ok;
 }
@@ -287,7 +297,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
         return;
     ++aceptando;
     {
-        Despacho despacho;
+        VkDespacho despacho;
         // Bound controls write, then accept receivers run, children first.
         std::function<void(Componente_t*, bool)> escribe = [&](Componente_t* c, bool es_raiz) {
             if (c->desconectado || (!es_raiz && fuera_de_aceptacion(c)))

@@ -8,21 +8,25 @@
 #include "platform/velkit/panel.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 constexpr const char* modulo = "velkit paneles";
 
-// The widget of a panel paints its background only when given a colour.
-class VkPanelWidget : public QWidget
+// The widget of a panel paints its background only when given a colour, and a
+// border only when given one.
+class VkPanelWidget : public QFrame
 {
 public:
-    VkPanelWidget() = default;
+    VkPanelWidget() { setFrameStyle(QFrame::NoFrame); }
 };
 
 // The movable divider of a proportional box.
@@ -39,7 +43,12 @@ public:
     QSize minimumSizeHint() const override { return {6, 6}; }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { arrastrando_ = e->button() == Qt::LeftButton; }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        arrastrando_ = e->button() == Qt::LeftButton;
+        // The point grabbed stays under the pointer while dragging.
+        agarre_ = static_cast<int>(vertical_ ? e->position().y() : e->position().x());
+    }
     void mouseReleaseEvent(QMouseEvent*) override { arrastrando_ = false; }
     void mouseMoveEvent(QMouseEvent* e) override;
 
@@ -47,14 +56,16 @@ private:
     Panel_t* split_;
     bool vertical_;
     bool arrastrando_ = false;
+    int agarre_ = 0;
 };
 
-QSettings& ajustes()
+// Opened on each use: the configuration directory may change while the
+// process runs (each test has its own).
+std::unique_ptr<QSettings> ajustes()
 {
-    static QSettings s(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           QStringLiteral("/vormika/toolkit.ini"),
-                       QSettings::IniFormat);
-    return s;
+    return std::make_unique<QSettings>(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                           QStringLiteral("/vormika/toolkit.ini"),
+                                       QSettings::IniFormat);
 }
 
 QString clave_divisor(const Panel_t* panel)
@@ -62,17 +73,12 @@ QString clave_divisor(const Panel_t* panel)
     return QStringLiteral("divisores/") + QString::fromStdString(panel->nombre);
 }
 
-struct Grabable
-{
-    bool grabable = false;
-};
-
 void guarda_divisor(Panel_t* panel)
 {
     if (panel->disposicion == nullptr || panel->widget == nullptr ||
         !panel->widget->property("vk_divisor_grabable").toBool())
         return;
-    ajustes().setValue(clave_divisor(panel), panel->disposicion->proporcion);
+    ajustes()->setValue(clave_divisor(panel), panel->disposicion->proporcion);
 }
 
 void VkDivisor::mouseMoveEvent(QMouseEvent* e)
@@ -80,12 +86,7 @@ void VkDivisor::mouseMoveEvent(QMouseEvent* e)
     if (!arrastrando_ || split_->widget == nullptr || split_->disposicion == nullptr)
         return;
     const QPoint p = split_->widget->mapFromGlobal(e->globalPosition().toPoint());
-    const QRect r = split_->widget->contentsRect();
-    const double largo = vertical_ ? r.height() : r.width();
-    if (largo <= 0)
-        return;
-    const double pos = vertical_ ? p.y() - r.top() : p.x() - r.left();
-    split_->disposicion->proporcion = std::clamp(pos / largo, 0.0, 1.0);
+    split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
     split_->disposicion->invalidate();
     split_->widget->updateGeometry();
     guarda_divisor(split_);
@@ -286,7 +287,7 @@ void panel_setGrabablePanelMovil(Panel_t* panel)
     if (l == nullptr)
         return;
     panel->widget->setProperty("vk_divisor_grabable", true);
-    const QVariant guardado = ajustes().value(clave_divisor(panel));
+    const QVariant guardado = ajustes()->value(clave_divisor(panel));
     if (guardado.isValid())
         l->proporcion = std::clamp(guardado.toDouble(), 0.0, 1.0);
 }
@@ -429,6 +430,24 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto)
     }
 }
 
+void panel_setBorde(Panel_t* panel, qzbool borde)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp_setTipoBorde(panel, borde == CIERTO ? vk_tipo_borde::linea : vk_tipo_borde::ninguno);
+}
+
+void panel_setSinMargenExteriorDialogo(Panel_t* panel)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    panel->sin_margen_exterior = true;
+}
+
 qzbool panel_esRedimensionable(Panel_t* panel)
 {
     return panel != nullptr && (panel->crece || (panel->disposicion != nullptr && panel->disposicion->crece())) ? CIERTO
@@ -508,6 +527,61 @@ void panel_set_fondo_con_gradiente_de_toolbar(Panel_t* panel)
 
 // Dynamic panels.
 
+namespace {
+
+// A dynamic panel that keeps the contents it replaced until it dies.
+constexpr const char* propiedad_conserva_viejos = "vk_conserva_contenido_viejo";
+constexpr const char* tipo_contenido_viejo = "Componente_t *";
+
+void destruye_contenido_viejo(void** dato)
+{
+    auto* viejo = static_cast<Componente_t*>(*dato);
+    if (viejo != nullptr)
+        comp_destruye(&viejo);
+    *dato = nullptr;
+}
+
+enum class Cierre { antes, despues };
+
+void cambia_contenido(Panel_t* dinamico, Panel_t* nuevo, bool aceptando, Cierre cierre)
+{
+    if (dinamico == nullptr || !dinamico->es_dinamico) {
+        error_interno("panel_es_dinamico(dinamico)", modulo, __LINE__, 0);
+        return;
+    }
+    const bool conserva = dinamico->widget->property(propiedad_conserva_viejos).toBool();
+    const std::vector<Componente_t*> viejos = dinamico->hijos;
+    const auto cierra_viejos = [&] {
+        for (Componente_t* viejo : viejos) {
+            if (aceptando)
+                vk_acepta_arbol(viejo, true, true);
+            if (conserva) {
+                // Out of the layout, the accept road and the visible-edit
+                // test, but alive until the dynamic panel dies.
+                vk_desprende(viejo);
+                viejo->desconectado = true;
+                comp_destruyeDato(dinamico, tipo_contenido_viejo, viejo, &destruye_contenido_viejo);
+                continue;
+            }
+            Componente_t* c = viejo;
+            comp_destruye(&c);
+        }
+    };
+    if (cierre == Cierre::antes)
+        cierra_viejos();
+    if (nuevo != nullptr) {
+        panel_anade(dinamico, nuevo);
+        Dialogo_t* d = vk_dialogo_de(dinamico);
+        if (d != nullptr && !d->construyendo && vk_visible_efectivo(dinamico))
+            vk_lanza_en_arbol(nuevo, vk_evento::mostrado, false, true);
+    }
+    if (cierre == Cierre::despues)
+        cierra_viejos();
+    vk_pide_redisposicion(dinamico);
+}
+
+} // namespace
+
 Panel_t* panel_crea_dinamico(const char* nombre)
 {
     auto* p = new Panel_t(nombre, nullptr);
@@ -515,38 +589,64 @@ Panel_t* panel_crea_dinamico(const char* nombre)
     return p;
 }
 
-namespace {
-
-void cambia_contenido(Panel_t* dinamico, Panel_t* nuevo, bool aceptando)
+Panel_t* panel_crea_dinamico_redimensionable(const char* nombre)
 {
-    if (dinamico == nullptr || !dinamico->es_dinamico) {
-        error_interno("panel_es_dinamico(dinamico)", modulo, __LINE__, 0);
-        return;
-    }
-    const std::vector<Componente_t*> viejos = dinamico->hijos;
-    for (Componente_t* viejo : viejos) {
-        if (aceptando)
-            vk_acepta_arbol(viejo, true, true);
-        Componente_t* c = viejo;
-        comp_destruye(&c);
-    }
-    if (nuevo != nullptr) {
-        panel_anade(dinamico, nuevo);
-        Dialogo_t* d = vk_dialogo_de(dinamico);
-        if (d != nullptr && !d->construyendo && vk_visible_efectivo(dinamico))
-            vk_lanza_en_arbol(nuevo, vk_evento::mostrado, false, true);
-    }
-    vk_pide_redisposicion(dinamico);
+    Panel_t* p = panel_crea_dinamico(nombre);
+    p->crece = true;
+    return p;
 }
 
-} // namespace
+Panel_t* panel_crea_dinamico_sin_cerrar_hijos(const char* nombre)
+{
+    Panel_t* p = panel_crea_dinamico(nombre);
+    p->widget->setProperty(propiedad_conserva_viejos, true);
+    return p;
+}
 
 void panel_cambia_panel_dinamico(Panel_t* dinamico, Panel_t* nuevo)
 {
-    cambia_contenido(dinamico, nuevo, false);
+    cambia_contenido(dinamico, nuevo, false, Cierre::antes);
 }
 
 void panel_cambia_panel_dinamico_aceptando_datos(Panel_t* dinamico, Panel_t* nuevo)
 {
-    cambia_contenido(dinamico, nuevo, true);
+    cambia_contenido(dinamico, nuevo, true, Cierre::antes);
+}
+
+void panel_cambia_panel_dinamico_posponiendo_cierre_panel_viejo(Panel_t* dinamico, Panel_t* nuevo)
+{
+    cambia_contenido(dinamico, nuevo, false, Cierre::despues);
+}
+
+// Remembered fold states, in the toolkit's settings file.
+
+namespace {
+
+QString clave_visibilidad(const char* clave)
+{
+    return QStringLiteral("visibilidad_paneles/") + QString::fromUtf8(clave);
+}
+
+} // namespace
+
+qzbool toolkit_dameConfiguracionVisiblidadPanel(const char* clave, qzbool* visible)
+{
+    if (clave == nullptr || visible == nullptr) {
+        error_interno(clave == nullptr ? "(clave) != NULL" : "(visible) != NULL", modulo, __LINE__, 0);
+        return FALSO;
+    }
+    const QVariant guardado = ajustes()->value(clave_visibilidad(clave));
+    if (!guardado.isValid())
+        return FALSO;
+    *visible = guardado.toBool() ? CIERTO : FALSO;
+    return CIERTO;
+}
+
+void toolkit_anotaConfiguracionVisiblidadPanel(const char* clave, qzbool visible)
+{
+    if (clave == nullptr) {
+        error_interno("(clave) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    ajustes()->setValue(clave_visibilidad(clave), visible == CIERTO);
 }

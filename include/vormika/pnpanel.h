@@ -4,3 +4,6 @@
 #include "vormika/pnpanel/botones.h"
 #include "vormika/pnpanel/checks.h"
 #include "vormika/pnpanel/contenedores.h"
+#include "vormika/pnpanel/datos.h"
+#include "vormika/pnpanel/dibujos.h"
+#include "vormika/pnpanel/imagenes.h"

@@ -58,11 +58,27 @@ void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
 void comp_setCursor(Componente_t* comp, uint32_t cursor);
 /// A frame around areas and drawn components; 0 takes it away.
 void comp_setBorde(Componente_t* comp, qzbool borde);
-/// The component paints no background: what lies below shows through.
-void comp_setColorFondoTransparente(Componente_t* comp);
 /// The component's rectangle in its own coordinates: left and top are 0.
 void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo);
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
+/// The component paints no background of its own: what lies behind it shows
+/// through wherever it draws nothing (a colour set later paints again).
+void comp_setColorFondoTransparente(Componente_t* comp);
+
+/// Border types of comp_setTipoBorde.
+namespace vk_tipo_borde {
+inline constexpr uint32_t ninguno = 0;
+inline constexpr uint32_t linea = 1;
+inline constexpr uint32_t realzado = 2;
+inline constexpr uint32_t hundido = 3;
+inline constexpr uint32_t grupo = 4;
+} // namespace vk_tipo_borde
+
+/// A border drawn around an area or a panel; an unknown type is reported
+/// and changes nothing.
+void comp_setTipoBorde(Componente_t* comp, uint32_t tipo);
+/// Paints the component again (its drawing receivers run on the next paint).
+void comp_dibuja(Componente_t* comp);
 /// The smallest size the layout may give it, in pixels.
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto);
 /// The size it has now, in pixels.

@@ -84,6 +84,12 @@ void panel_setColumnaDeTamanoFijo(Panel_t* panel, uint32_t columna);
 /// Fixed width and height; VK_NINGUNO leaves one free.
 void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto);
 
+/// A thin line around the panel, inside its own room.
+void panel_setBorde(Panel_t* panel, qzbool borde);
+/// As the root panel of a dialog, the panel is laid edge to edge: the dialog
+/// adds no outer margin around it.
+void panel_setSinMargenExteriorDialogo(Panel_t* panel);
+
 /// 1 when something inside can grow.
 qzbool panel_esRedimensionable(Panel_t* panel);
 void panel_setVisible(Panel_t* panel, qzbool visible);
@@ -106,7 +112,20 @@ Dialogo_t* panel_getDialogoPadre(Panel_t* panel);
 
 // Dynamic panels, whose content is replaced at run time.
 Panel_t* panel_crea_dinamico(const char* nombre);
+/// A dynamic panel that can grow, whatever its content.
+Panel_t* panel_crea_dinamico_redimensionable(const char* nombre);
+/// A dynamic panel that keeps each content it replaces alive, out of the
+/// layout and of the accept road, until it dies itself.
+Panel_t* panel_crea_dinamico_sin_cerrar_hijos(const char* nombre);
 /// The old content is closed and destroyed; the new one belongs to the panel.
 void panel_cambia_panel_dinamico(Panel_t* dinamico, Panel_t* nuevo);
 /// The same, after accepting the old content's data.
 void panel_cambia_panel_dinamico_aceptando_datos(Panel_t* dinamico, Panel_t* nuevo);
+/// The new content is put in place and shown first; the old one is closed
+/// afterwards (when a dispatch runs, once it returns).
+void panel_cambia_panel_dinamico_posponiendo_cierre_panel_viejo(Panel_t* dinamico, Panel_t* nuevo);
+
+// Visibility remembered by key across runs, in the toolkit's settings file.
+/// CIERTO and `*visible` written when a state is remembered under `clave`.
+qzbool toolkit_dameConfiguracionVisiblidadPanel(const char* clave, qzbool* visible);
+void toolkit_anotaConfiguracionVisiblidadPanel(const char* clave, qzbool visible);

@@ -42,6 +42,7 @@ void Fixture::SetUp()
 {
     recorded_internal_errors().clear();
     error_interno_set_manejador(&record_error);
+    install_dialog_hook();
     temp_dir_ = make_temp_dir();
     setenv("XDG_CONFIG_HOME", (temp_dir_ / "config").c_str(), 1);
     setenv("TMPDIR", (temp_dir_ / "tmp").c_str(), 1);

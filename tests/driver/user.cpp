@@ -4,8 +4,8 @@
 
 #include "platform/velkit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QStyle>
@@ -68,10 +68,14 @@ struct Instalador
     Instalador() { vk_host_set_gancho_dialogo(&al_abrir); }
 };
 
-void instala_gancho()
+} // namespace
+
+void install_dialog_hook()
 {
     static Instalador instalador;
 }
+
+namespace {
 
 Componente_t* busca(Componente_t* desde, const std::string& nombre)
 {
@@ -88,16 +92,16 @@ Componente_t* busca(Componente_t* desde, const std::string& nombre)
     return nullptr;
 }
 
-// Where a person clicks: the middle, but a check box or radio button laid out
-// wider than its text is clicked on its box.
+// Where a click takes effect: a check box reacts only on its box and text,
+// which may be far narrower than the room it was given.
 QPoint centro(QWidget* w)
 {
-    if (auto* b = qobject_cast<QAbstractButton*>(w);
-        b != nullptr && (b->inherits("QCheckBox") || b->inherits("QRadioButton"))) {
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
         QStyleOptionButton opcion;
-        opcion.initFrom(b);
-        const auto elemento = b->inherits("QCheckBox") ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
-        return b->style()->subElementRect(elemento, &opcion, b).center();
+        opcion.initFrom(check);
+        opcion.text = check->text();
+        opcion.iconSize = check->iconSize();
+        return check->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &opcion, check).center();
     }
     return w->rect().center();
 }
@@ -306,7 +310,7 @@ void User::expect_message(const std::string& contiene, bool si)
 
 void expect_dialog(Script script)
 {
-    instala_gancho();
+    install_dialog_hook();
     pendientes().push_back(std::move(script));
 }
 

@@ -81,6 +81,9 @@ DialogResult run_dialog(Panel_t* panel, Script script, bool redimensionable = fa
 /// Queues a script for the next dialog opened by code the test calls itself.
 void expect_dialog(Script script);
 void expect_message(const std::string& contiene, bool si = true);
+/// Makes every dialog go through the driver, so that one nobody expected
+/// fails the test instead of waiting for a person.
+void install_dialog_hook();
 /// Fails when a queued script never met its dialog, and forgets it.
 void check_no_pending_dialogs(const std::string& donde);
 
