@@ -10,6 +10,7 @@
 #include "platform/fundal.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/edit.h"
+#include "platform/velkit/paleta.h"
 #include "platform/velkit/panel.h"
 #include "platform/velkit/pnledit.h"
 #include "platform/velkit/sttext.h"
@@ -92,6 +93,7 @@ struct NumeroDouble
 Panel_t* pnpanel_panel_numero_double_en_caja(const char* nombre, const NumeroDouble& n)
 {
     Panel_t* panel = panel_creaConDisposicion("Double", dispcaja_creaCajaHorizontal());
+    panel_set_margen_entre_celdas(panel, pnpaleta_tamano(vk_tamano::margen_celdas));
     if (n.titulo != nullptr)
         panel_anade(panel, sttext_crea_u(n.titulo, 0));
     EditDouble_t* e = editdoub_nousar_crea_u(nombre, n.variable, n.minimo, n.maximo, n.precision, n.unidad,
@@ -111,6 +113,7 @@ Panel_t* pnpanel_panel_numero_ulong(const char* nombre, const WCHAR* titulo, uin
                                     uint16_t ancho)
 {
     Panel_t* panel = panel_creaConDisposicion("ULong", dispcaja_creaCajaHorizontal());
+    panel_set_margen_entre_celdas(panel, pnpaleta_tamano(vk_tamano::margen_celdas));
     if (titulo != nullptr)
         panel_anade(panel, sttext_crea_u(titulo, 0));
     EditULong_t* e = nousar_editulon_crea_u(nombre, variable, minimo, maximo, paso_unidad, VK_SIN_UNIDAD,

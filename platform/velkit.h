@@ -19,4 +19,5 @@
 #include "velkit/pnledit.h"
 #include "velkit/receptor.h"
 #include "velkit/sttext.h"
+#include "velkit/tab.h"
 #include "velkit/toolbar.h"

@@ -14,6 +14,7 @@ constexpr std::array secciones = {
     GallerySection{"Containers", gallery_section_containers},
     GallerySection{"Groups and rebuilt panels", gallery_section_groups},
     GallerySection{"Images", gallery_section_images},
+    GallerySection{"Checks, numbers and tabs", gallery_section_checks},
 };
 
 Panel_t* construye()

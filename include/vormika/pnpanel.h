@@ -7,3 +7,4 @@
 #include "vormika/pnpanel/datos.h"
 #include "vormika/pnpanel/dibujos.h"
 #include "vormika/pnpanel/imagenes.h"
+#include "vormika/pnpanel/solapas.h"

@@ -23,6 +23,8 @@ namespace vk_fondo_tema {
 inline constexpr uint32_t dialogo = 0;
 /// Empty filler panels.
 inline constexpr uint32_t panel_vacio = 2;
+/// Pages of a tab control.
+inline constexpr uint32_t pagina_solapa = 11;
 } // namespace vk_fondo_tema
 
 /// A background colour of the theme by code; an unknown code is reported and
