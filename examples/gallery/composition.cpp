@@ -16,6 +16,7 @@ constexpr std::array secciones = {
     GallerySection{"Texts and messages", gallery_section_texts},
     GallerySection{"Images", gallery_section_images},
     GallerySection{"Scroll view", gallery_section_scrollview},
+    GallerySection{"Checks, numbers and tabs", gallery_section_checks},
 };
 
 Panel_t* construye()

@@ -52,6 +52,7 @@ struct Evento_t
     bool consumido = false;
     // Paint events.
     DatosGraficos_t* datos_graficos = nullptr;
+    void* datos = nullptr;      // what an event of its kind carries (paint events: the graphic data)
     uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
 };
 
@@ -85,6 +86,8 @@ struct Componente_t
     virtual void hijo_anadido(Componente_t*) {}
     /// Places this panel's children again within its present size.
     virtual void redispone();
+    /// Shows `icono` where the control has room for one (buttons).
+    virtual void muestra_icono() {}
 
     std::string nombre;
     const char* id_unico = nullptr;
@@ -104,6 +107,7 @@ struct Componente_t
     std::u16string texto_u16;     // lent by comp_getTexto_u
     std::u16string tooltip_u16;
     std::u16string ayuda_u16;
+    Imagen_t* icono = nullptr; // owned; set by comp_setIcono and panel_setIcono
 
     struct DatoAtado
     {
@@ -172,7 +176,6 @@ void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, 
 void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
-
 /// Marks a dispatch for its lifetime. When the outermost one ends, what was
 /// destroyed or re-laid out from inside it is served. A host reaction that
 /// raises several events in a row holds one, so that nothing it touches is

@@ -1,4 +1,5 @@
 // Drawing receivers: the component's paint event runs them with a painter.
+#include "host/toolkit/areadib_qt.h"
 #include "host/toolkit/componente_qt.h"
 
 #include "platform/qzarmem.h"
@@ -8,11 +9,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
-
-struct DatosGraficos_t
-{
-    QPainter* pintor;
-};
 
 namespace {
 
@@ -43,7 +39,9 @@ public:
         // receivers draw is all the component paints.
         {
             QPainter pintor(w);
-            DatosGraficos_t datos{&pintor};
+            DatosGraficos_t datos;
+            datos.pintor = &pintor;
+            datos.fuente = w->font();
             VkDespacho despacho;
             Evento_t evento;
             evento.componente = comp;

@@ -50,6 +50,10 @@ QString vk_texto_host(TextoHost texto)
     case TextoHost::cancelar: return es ? QStringLiteral("Cancelar") : QStringLiteral("Cancel");
     case TextoHost::si: return es ? QStringLiteral("Sí") : QStringLiteral("Yes");
     case TextoHost::no: return QStringLiteral("No");
+    case TextoHost::volver_defecto:
+        return es ? QStringLiteral("Volver al valor por defecto") : QStringLiteral("Return to default");
+    case TextoHost::guardar_programa:
+        return es ? QStringLiteral("Guardar como valor del programa") : QStringLiteral("Save as program value");
     }
     return {};
 }

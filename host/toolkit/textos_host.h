@@ -4,7 +4,7 @@
 
 #include <QString>
 
-enum class TextoHost { aceptar, cancelar, si, no };
+enum class TextoHost { aceptar, cancelar, si, no, volver_defecto, guardar_programa };
 
 /// Whether the toolkit speaks Spanish in the current language.
 bool vk_en_espanol();
