@@ -4,7 +4,10 @@
 
 #include "vormika/pnpanel.h"
 
+#include "platform/qzassert.h"
 #include "platform/velkit/panel.h"
+
+#include <initializer_list>
 
 VK_MODULO(vk_modulo_pnpanel)
 
@@ -24,8 +27,15 @@ constexpr uint32_t tipo_panel_movil_toolkit_3 = 3;
 Panel_t* pnpanel_crea_en_proporcion(uint16_t vertical, const char* nombre, Panel_t* panel1, Panel_t* panel2,
                                     double proporcion_panel1, uint32_t tipo_divisor)
 {
-    // Written so that a value that is not a number fails too.
-    REQUIRE_OR(proporcion_panel1 >= 0. && proporcion_panel1 <= 1., nullptr);
+    // Written so that a value that is not a number fails too. The panels were
+    // handed over all the same: no split will own them, so they go now.
+    if (!(proporcion_panel1 >= 0. && proporcion_panel1 <= 1.)) {
+        error_interno("proporcion_panel1 >= 0. && proporcion_panel1 <= 1.", vk_modulo, __LINE__, 0);
+        for (Panel_t* panel : {panel1, panel2})
+            if (panel != nullptr)
+                pnpanel_destruye_panel(&panel);
+        return nullptr;
+    }
     if (panel1 == nullptr && panel2 == nullptr)
         return panel_crea_vacio();
     if (panel1 == nullptr || panel2 == nullptr)
