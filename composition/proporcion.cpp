@@ -5,6 +5,7 @@
 #include "vormika/pnpanel.h"
 
 #include "platform/qzassert.h"
+#include "platform/velkit/componente.h"
 #include "platform/velkit/panel.h"
 
 #include <initializer_list>
@@ -28,12 +29,13 @@ Panel_t* pnpanel_crea_en_proporcion(uint16_t vertical, const char* nombre, Panel
                                     double proporcion_panel1, uint32_t tipo_divisor)
 {
     // Written so that a value that is not a number fails too. The panels were
-    // handed over all the same: no split will own them, so they go now.
+    // handed over, so they go even when the split cannot be made.
     if (!(proporcion_panel1 >= 0. && proporcion_panel1 <= 1.)) {
         error_interno("proporcion_panel1 >= 0. && proporcion_panel1 <= 1.", vk_modulo, __LINE__, 0);
-        for (Panel_t* panel : {panel1, panel2})
-            if (panel != nullptr)
-                pnpanel_destruye_panel(&panel);
+        for (Panel_t* p : {panel1, panel2}) {
+            if (Componente_t* c = p != nullptr ? panel_getComp(p) : nullptr)
+                comp_destruye(&c);
+        }
         return nullptr;
     }
     if (panel1 == nullptr && panel2 == nullptr)

@@ -8,6 +8,7 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QVariant>
 
@@ -24,6 +25,29 @@ QString a_qstring(const WCHAR* texto)
 }
 
 void libera_arbol(Componente_t* comp);
+
+// A control that is no panel is told of its new size here; panels are told
+// by their layout, once their children are placed.
+class AvisoTamano : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize) {
+            const QVariant v = objeto->property(propiedad_componente);
+            auto* comp = v.isValid() ? static_cast<Componente_t*>(v.value<void*>()) : nullptr;
+            if (comp != nullptr && comp->disposicion == nullptr && comp->widget == objeto)
+                vk_lanza_tras_disposicion(comp, vk_evento::redimensionado);
+        }
+        return false;
+    }
+};
+
+AvisoTamano* aviso_tamano()
+{
+    static auto* aviso = new AvisoTamano; // lives as long as the process
+    return aviso;
+}
 
 } // namespace
 
@@ -44,11 +68,13 @@ Componente_t::Componente_t(const char* nombre_componente, QWidget* w)
     if (w != nullptr) {
         w->setProperty(propiedad_componente, QVariant::fromValue(static_cast<void*>(this)));
         w->setObjectName(QString::fromStdString(nombre));
+        w->installEventFilter(aviso_tamano());
     }
 }
 
 Componente_t::~Componente_t()
 {
+    vk_olvida_diferidos(this);
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
     delete widget.data();
@@ -439,6 +465,29 @@ qzbool comp_disposicion_pendiente(Componente_t* comp)
         pendiente = pendiente || (c->disposicion != nullptr && c->disposicion->pendiente);
     });
     return pendiente ? CIERTO : FALSO;
+}
+
+void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
+{
+    QPoint p;
+    if (comp != nullptr && comp->widget != nullptr) {
+        QWidget* padre = comp->padre != nullptr ? comp->padre->widget.data() : nullptr;
+        p = padre != nullptr && padre->isAncestorOf(comp->widget) ? comp->widget->mapTo(padre, QPoint(0, 0))
+                                                                  : comp->widget->pos();
+    }
+    if (x != nullptr)
+        *x = p.x();
+    if (y != nullptr)
+        *y = p.y();
+}
+
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
+{
+    if (comp == nullptr || comp->widget == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->widget->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void comp_setFoco(Componente_t* comp)

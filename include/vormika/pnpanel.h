@@ -6,4 +6,5 @@
 #include "vormika/pnpanel/dibujos.h"
 #include "vormika/pnpanel/imagenes.h"
 #include "vormika/pnpanel/mensajes.h"
+#include "vormika/pnpanel/scroll.h"
 #include "vormika/pnpanel/textos.h"
