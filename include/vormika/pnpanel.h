@@ -3,3 +3,4 @@
 
 #include "vormika/pnpanel/contenedores.h"
 #include "vormika/pnpanel/datos.h"
+#include "vormika/pnpanel/edit.h"
