@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array secciones = {
     GallerySection{"Containers", gallery_section_containers},
+    GallerySection{"Images", gallery_section_images},
 };
 
 Panel_t* construye()

@@ -15,3 +15,5 @@ struct GallerySection
 Panel_t* gallery_section_containers();
 /// Prints what the containers section bound.
 void gallery_print_containers();
+/// Image panels, a drawn steel section and a legend of drawn icons.
+Panel_t* gallery_section_images();

@@ -36,3 +36,12 @@ double FLOOR_DOUBLE(double valor)
     const double arriba = std::ceil(valor);
     return es_ruido(arriba - valor, valor) ? arriba : std::floor(valor);
 }
+
+uint32_t roundtul(double valor)
+{
+    if (!(valor > 0))
+        return 0;
+    if (valor >= static_cast<double>(std::numeric_limits<uint32_t>::max()))
+        return std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(std::lround(valor));
+}

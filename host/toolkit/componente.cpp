@@ -8,6 +8,7 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 
+#include <QFrame>
 #include <QVariant>
 
 #include <algorithm>
@@ -315,6 +316,49 @@ void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
     p.setColor(QPalette::Window, QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
     comp->widget->setPalette(p);
     comp->widget->setAutoFillBackground(true);
+}
+
+void comp_setColorFondoTransparente(Componente_t* comp)
+{
+    if (comp == nullptr || comp->widget == nullptr)
+        return;
+    comp->widget->setAutoFillBackground(false);
+}
+
+void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    int estilo = 0;
+    switch (tipo) {
+    case vk_tipo_borde::ninguno: estilo = QFrame::NoFrame; break;
+    case vk_tipo_borde::linea: estilo = QFrame::Box | QFrame::Plain; break;
+    case vk_tipo_borde::realzado: estilo = QFrame::Panel | QFrame::Raised; break;
+    case vk_tipo_borde::hundido: estilo = QFrame::Panel | QFrame::Sunken; break;
+    case vk_tipo_borde::grupo: estilo = QFrame::StyledPanel | QFrame::Sunken; break;
+    default: error_interno("tipo <= 4", modulo, __LINE__, 0); return;
+    }
+    // Areas and panels are frames; a control that draws its own border keeps it.
+    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    if (marco == nullptr)
+        return;
+    marco->setFrameStyle(estilo);
+    marco->setLineWidth(1);
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+    marco->updateGeometry();
+}
+
+void comp_dibuja(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (comp->widget != nullptr)
+        comp->widget->update();
 }
 
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto)

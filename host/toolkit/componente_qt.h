@@ -118,6 +118,8 @@ struct Panel_t : Componente_t
     Panel_t(const char* nombre_panel, Disposicion_t* disp);
     void hijo_anadido(Componente_t* hijo) override;
     bool es_dinamico = false;
+    /// As a dialog's root panel, laid without the dialog's outer margin.
+    bool sin_margen_exterior = false;
 };
 
 // Tree helpers.

@@ -7,6 +7,7 @@
 #include "platform/velkit/panel.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,11 +19,12 @@ namespace {
 
 constexpr const char* modulo = "velkit paneles";
 
-// The widget of a panel paints its background only when given a colour.
-class VkPanelWidget : public QWidget
+// The widget of a panel paints its background only when given a colour, and a
+// border only when given one.
+class VkPanelWidget : public QFrame
 {
 public:
-    VkPanelWidget() = default;
+    VkPanelWidget() { setFrameStyle(QFrame::NoFrame); }
 };
 
 // The movable divider of a proportional box.
@@ -419,6 +421,24 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto)
         l->alto_fijo = alto == VK_NINGUNO ? -1 : static_cast<int>(alto);
         invalida(panel);
     }
+}
+
+void panel_setBorde(Panel_t* panel, qzbool borde)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp_setTipoBorde(panel, borde == CIERTO ? vk_tipo_borde::linea : vk_tipo_borde::ninguno);
+}
+
+void panel_setSinMargenExteriorDialogo(Panel_t* panel)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    panel->sin_margen_exterior = true;
 }
 
 qzbool panel_esRedimensionable(Panel_t* panel)

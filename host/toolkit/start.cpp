@@ -1,4 +1,5 @@
 #include "host/start.h"
+#include "host/toolkit/paleta_qt.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ void vk_host_arranca(int* argc, char** argv, bool sin_pantalla)
              qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
     aplicacion = std::make_unique<QApplication>(*argc, argv);
+    vk_aplica_paleta_tema();
 }
 
 bool vk_host_hay_pantalla()

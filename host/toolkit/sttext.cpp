@@ -4,20 +4,30 @@
 
 #include "platform/velkit/imagen.h"
 
+#include "platform/qzassert.h"
 #include "platform/velkit/sttext.h"
 
 #include <QFrame>
 #include <QLabel>
 
-namespace {
-
-class VkStText : public Componente_t
+// A static text. The aspect gives its font; a maximum width in average
+// characters makes long lines wrap.
+struct StText_t : Componente_t
 {
-public:
-    VkStText(const QString& texto, uint32_t aspecto) : Componente_t("sttext", new QLabel(texto))
+    StText_t(const QString& texto, uint32_t aspecto) : Componente_t("sttext", new QLabel(texto))
     {
         etiqueta()->setTextFormat(Qt::PlainText);
-        QFont f = etiqueta()->font();
+        base_ = etiqueta()->font();
+        set_aspecto(aspecto);
+        texto_u16 = texto.toStdU16String();
+    }
+    QLabel* etiqueta() const { return static_cast<QLabel*>(widget.data()); }
+    void set_texto(const QString& texto) override { etiqueta()->setText(texto); }
+    QString texto() const override { return etiqueta()->text(); }
+
+    void set_aspecto(uint32_t aspecto)
+    {
+        QFont f = base_;
         // Text aspects: 0 normal, 1 bold, 2 small, 3 title, 4 italic, 5 small bold.
         switch (aspecto) {
         case 1: f.setBold(true); break;
@@ -34,12 +44,33 @@ public:
         default: break;
         }
         etiqueta()->setFont(f);
-        texto_u16 = texto.toStdU16String();
+        aplica_ancho_maximo();
     }
-    QLabel* etiqueta() const { return static_cast<QLabel*>(widget.data()); }
-    void set_texto(const QString& texto) override { etiqueta()->setText(texto); }
-    QString texto() const override { return etiqueta()->text(); }
+
+    void set_ancho_maximo(uint32_t caracteres)
+    {
+        caracteres_ = caracteres;
+        aplica_ancho_maximo();
+    }
+
+private:
+    void aplica_ancho_maximo()
+    {
+        if (caracteres_ == 0)
+            return;
+        const QFontMetrics m(etiqueta()->font());
+        const int ancho = m.averageCharWidth() * static_cast<int>(std::min<uint32_t>(caracteres_, 0xFFFF));
+        etiqueta()->setWordWrap(m.horizontalAdvance(etiqueta()->text()) > ancho);
+        etiqueta()->setMaximumWidth(ancho);
+        if (padre != nullptr)
+            vk_pide_redisposicion(this);
+    }
+
+    QFont base_;
+    uint32_t caracteres_ = 0;
 };
+
+namespace {
 
 class VkLinea : public QFrame
 {
@@ -84,12 +115,40 @@ Componente_t* linea(bool horizontal, int grosor)
 
 Componente_t* sttext_crea_u(const WCHAR* texto, uint32_t aspecto)
 {
-    return new VkStText(texto != nullptr ? QString::fromUtf16(texto) : QString(), aspecto);
+    return new StText_t(texto != nullptr ? QString::fromUtf16(texto) : QString(), aspecto);
 }
 
 Componente_t* sttext_crea(const char* texto, uint32_t aspecto)
 {
-    return new VkStText(QString::fromUtf8(texto != nullptr ? texto : ""), aspecto);
+    return new StText_t(QString::fromUtf8(texto != nullptr ? texto : ""), aspecto);
+}
+
+Componente_t* sttext_creaSimple_u(const WCHAR* texto)
+{
+    return sttext_crea_u(texto, 0);
+}
+
+StText_t* sttext_getStText(Componente_t* comp)
+{
+    return dynamic_cast<StText_t*>(comp);
+}
+
+void sttext_establaceAnchoMaximo(StText_t* texto, uint32_t caracteres)
+{
+    if (texto == nullptr) {
+        error_interno("(texto) != NULL", "velkit textos", __LINE__, 0);
+        return;
+    }
+    texto->set_ancho_maximo(caracteres);
+}
+
+void sttext_setTipoLetra(StText_t* texto, uint32_t aspecto)
+{
+    if (texto == nullptr) {
+        error_interno("(texto) != NULL", "velkit textos", __LINE__, 0);
+        return;
+    }
+    texto->set_aspecto(aspecto);
 }
 
 Componente_t* sttext_creaIcono(Imagen_t* imagen)

@@ -3,4 +3,6 @@
 
 #include "vormika/pnpanel/contenedores.h"
 #include "vormika/pnpanel/datos.h"
+#include "vormika/pnpanel/dibujos.h"
 #include "vormika/pnpanel/edit.h"
+#include "vormika/pnpanel/imagenes.h"

@@ -37,6 +37,24 @@ qzbool comp_idUnico_igual(Componente_t* comp, const char* id);
 
 // Looks and size.
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
+/// The component paints no background of its own: what lies behind it shows
+/// through wherever it draws nothing (a colour set later paints again).
+void comp_setColorFondoTransparente(Componente_t* comp);
+
+/// Border types of comp_setTipoBorde.
+namespace vk_tipo_borde {
+inline constexpr uint32_t ninguno = 0;
+inline constexpr uint32_t linea = 1;
+inline constexpr uint32_t realzado = 2;
+inline constexpr uint32_t hundido = 3;
+inline constexpr uint32_t grupo = 4;
+} // namespace vk_tipo_borde
+
+/// A border drawn around an area or a panel; an unknown type is reported
+/// and changes nothing.
+void comp_setTipoBorde(Componente_t* comp, uint32_t tipo);
+/// Paints the component again (its drawing receivers run on the next paint).
+void comp_dibuja(Componente_t* comp);
 /// The smallest size the layout may give it, in pixels.
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto);
 /// The size it has now, in pixels.

@@ -17,8 +17,27 @@ inline constexpr uint32_t marco_mensaje = 10;
 uint16_t pnpaleta_tamano(uint32_t codigo);
 /// Background of a group panel at a nesting level (only the level counts).
 uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t* panel, uint32_t nivel, uint32_t reservado);
-/// Background of dialogs.
-uint32_t pnpaleta_color_rgbe_tema_fondo();
+/// Codes of the theme's background colours.
+namespace vk_fondo_tema {
+/// Dialogs and plain panels.
+inline constexpr uint32_t dialogo = 0;
+/// Empty filler panels.
+inline constexpr uint32_t panel_vacio = 2;
+} // namespace vk_fondo_tema
+
+/// A background colour of the theme by code; an unknown code is reported and
+/// gives the dialogs' background.
+uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo);
+
+/// Codes of the fixed palette colours.
+namespace vk_color {
+/// The panel colour under the dark theme, behind transparent pictures.
+inline constexpr uint32_t panel_oscuro = 145;
+} // namespace vk_color
+
+/// A palette colour by code (0xRRGGBB); an unknown code is reported and gives
+/// black.
+uint32_t pnpaleta_color_rgb(uint32_t codigo);
 qzbool pnpaleta_get_dark_mode();
 /// Switches the dark theme (applications and tests).
 void pnpaleta_set_dark_mode(qzbool oscuro);

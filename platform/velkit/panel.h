@@ -81,6 +81,12 @@ void panel_setColumnaDeTamanoFijo(Panel_t* panel, uint32_t columna);
 /// Fixed width and height; VK_NINGUNO leaves one free.
 void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto);
 
+/// A thin line around the panel, inside its own room.
+void panel_setBorde(Panel_t* panel, qzbool borde);
+/// As the root panel of a dialog, the panel is laid edge to edge: the dialog
+/// adds no outer margin around it.
+void panel_setSinMargenExteriorDialogo(Panel_t* panel);
+
 /// 1 when something inside can grow.
 qzbool panel_esRedimensionable(Panel_t* panel);
 void panel_setVisible(Panel_t* panel, qzbool visible);
