@@ -9,7 +9,7 @@
 // record dies).
 #pragma once
 
-#include "vormika/pnpanel/edit.h"
+#include "vormika/pnpanel/edit_filas.h"
 
 #include "platform/rellamo.h"
 #include "platform/serixa.h"
@@ -413,3 +413,30 @@ bool i_es_fila_visible(uint32_t tipo);
 /// The row that a help setter fills: the first visible row of a multi-row,
 /// depth first, or the multi-row itself; any other row itself.
 i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit);
+
+/// A copy of an optional text (null stays null).
+WCHAR* i_copia_texto(const WCHAR* texto);
+/// The text, or the empty text for null.
+const WCHAR* i_texto_o_vacio(const WCHAR* texto);
+/// A new description of a kind.
+i_edit_t* i_crea_edit(uint32_t tipo);
+
+// The value makers shared by the value rows and the check rows. Each fills
+// its sub-record and makes the bound control.
+
+void i_rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WCHAR** valor, uint16_t num_caracteres,
+                     EditText_t** out);
+void i_rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
+                     uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out);
+/// A plain or without-conversion double from `convers`.
+void i_rellena_double(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                      const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out);
+/// An own-conversion double.
+void i_rellena_double_ud(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                         const i_convers_t& convers, pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,
+                         qzbool con_intervalo, double minimo, double maximo, void** out);
+void i_rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, qzbool sin_anyo,
+                     Componente_t** out);
+/// The conversion record of a plain double (unit code) or of one without
+/// conversion (VK_SIN_UNIDAD).
+i_convers_t i_convers_simple(double minimo, double maximo, uint32_t unidad, double precision);

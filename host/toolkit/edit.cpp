@@ -137,6 +137,55 @@ struct EditText_t : VkEdit
     std::u16string actual;
 };
 
+namespace {
+
+// An ANSI text variable. A text the user left alone is not rewritten, so
+// whatever bytes the caller had stay as they were.
+struct VkEditTextAnsi : EditText_t
+{
+    VkEditTextAnsi(const char* n, char** dato_caller, uint32_t caracteres)
+        : EditText_t(n, nullptr, caracteres), dato_ansi(dato_caller)
+    {
+        if (dato_ansi != nullptr && *dato_ansi != nullptr)
+            muestra(QString::fromUtf8(*dato_ansi));
+        inicial = linea()->text();
+    }
+    void escribe() override
+    {
+        if (dato_ansi == nullptr || linea()->text() == inicial)
+            return;
+        const std::string nuevo = linea()->text().toStdString();
+        qzarstr_destruye(dato_ansi);
+        *dato_ansi = cad_copia_cadena(nuevo.c_str());
+    }
+    char** dato_ansi;
+    QString inicial;
+};
+
+// A text with a default: while the caller's state says "at default", the
+// default is shown; on accept the state says whether the text still equals
+// the default.
+struct VkEditTextDefecto : EditText_t
+{
+    VkEditTextDefecto(const char* n, WCHAR** dato_caller, const WCHAR* defecto, qzbool* estado, uint32_t caracteres)
+        : EditText_t(n, dato_caller, caracteres),
+          valor_defecto(defecto != nullptr ? QString::fromUtf16(defecto) : QString()), estado_defecto(estado)
+    {
+        if (estado_defecto != nullptr && *estado_defecto == CIERTO)
+            muestra(valor_defecto);
+    }
+    void escribe() override
+    {
+        EditText_t::escribe();
+        if (estado_defecto != nullptr)
+            *estado_defecto = linea()->text() == valor_defecto ? CIERTO : FALSO;
+    }
+    QString valor_defecto;
+    qzbool* estado_defecto;
+};
+
+} // namespace
+
 template <class T>
 struct VkEditEntero : VkEdit
 {
@@ -241,6 +290,23 @@ EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint
     return new EditText_t(nombre, dato, num_caracteres);
 }
 
+EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
+{
+    return new VkEditTextAnsi(nombre, dato, num_caracteres);
+}
+
+EditText_t* nousar_edittext_creaConValorDefecto_u(const char* nombre, WCHAR** dato, const WCHAR* valor_defecto,
+                                                  qzbool* estado_defecto, uint32_t num_caracteres)
+{
+    return new VkEditTextDefecto(nombre, dato, valor_defecto, estado_defecto, num_caracteres);
+}
+
+void edittext_setAlinearDerecha(Componente_t* comp)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->linea()->setAlignment(Qt::AlignRight);
+}
+
 Componente_t* edittext_getComp(EditText_t* edit)
 {
     return edit;
@@ -310,6 +376,11 @@ Componente_t* editusho_getComp(EditUShort_t* edit)
     return edit;
 }
 
+EditUShort_t* editusho_getEditUShort(Componente_t* comp)
+{
+    return dynamic_cast<EditUShort_t*>(comp);
+}
+
 EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
                                      uint32_t, const WCHAR* titulo_campo, uint32_t ancho)
 {
@@ -324,6 +395,11 @@ Componente_t* editdoub_getComp(EditDouble_t* edit)
 EditDouble_t* editdoub_getEditDouble(Componente_t* comp)
 {
     return dynamic_cast<EditDouble_t*>(comp);
+}
+
+double editdoub_getNumeroActualEdicion(EditDouble_t* edit)
+{
+    return editdoub_getNumero(edit);
 }
 
 double editdoub_getNumero(EditDouble_t* edit)

@@ -5,4 +5,5 @@
 #include "vormika/pnpanel/datos.h"
 #include "vormika/pnpanel/dibujos.h"
 #include "vormika/pnpanel/edit.h"
+#include "vormika/pnpanel/edit_filas.h"
 #include "vormika/pnpanel/imagenes.h"
