@@ -13,4 +13,5 @@
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
 #include "velkit/receptor.h"
+#include "velkit/spin.h"
 #include "velkit/sttext.h"

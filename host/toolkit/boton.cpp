@@ -1,7 +1,12 @@
 // Push buttons.
 #include "host/toolkit/componente_qt.h"
 
+#include "host/toolkit/imagen_qt.h"
+
 #include "platform/velkit/boton.h"
+#include "platform/velkit/imagen.h"
+
+#include <QIcon>
 
 #include <QPushButton>
 
@@ -37,4 +42,15 @@ Componente_t* boton_crea(const char* nombre, const char* texto, ReceptorAccion_t
     if (receptor != nullptr)
         comp_anadeReceptorAccion(b, receptor);
     return b;
+}
+
+void boton_setIcono(Componente_t* comp, Imagen_t* imagen)
+{
+    auto* b = dynamic_cast<VkBoton*>(comp);
+    if (b == nullptr || imagen == nullptr) {
+        imagen_destruye(&imagen);
+        return;
+    }
+    b->boton()->setIcon(QIcon(vk_imagen_pixmap(imagen, 16)));
+    imagen_destruye(&imagen);
 }

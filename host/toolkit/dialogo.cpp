@@ -181,7 +181,7 @@ void termina(Dialogo_t* d)
     delete d->ventana.data();
 }
 
-uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto)
+uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto, const WCHAR* titulo = nullptr)
 {
     Dialogo_t d;
     d.tipo = TipoDialogo::mensaje;
@@ -202,9 +202,12 @@ uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto)
         icono = QStyle::SP_MessageBoxCritical;
     else if (tipo == TipoMensaje::pregunta || tipo == TipoMensaje::pregunta_no_por_defecto)
         icono = QStyle::SP_MessageBoxQuestion;
+    if (titulo != nullptr)
+        ventana->setWindowTitle(QString::fromUtf16(titulo));
     auto* imagen = new QLabel(ventana);
     imagen->setPixmap(ventana->style()->standardIcon(icono).pixmap(32, 32));
     imagen->setAlignment(Qt::AlignTop);
+    imagen->setVisible(tipo != TipoMensaje::ayuda);
     auto* etiqueta = new QLabel(d.texto, ventana);
     etiqueta->setObjectName(QStringLiteral("texto"));
     etiqueta->setWordWrap(true);
@@ -357,6 +360,16 @@ void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto)
 void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto)
 {
     mensaje(padre, TipoMensaje::fallo, texto);
+}
+
+void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto)
+{
+    mensaje(padre, TipoMensaje::ayuda, texto, titulo);
+}
+
+Dialogo_t* comp_getDialogo(Componente_t* comp)
+{
+    return vk_dialogo_de(comp);
 }
 
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto)

@@ -14,7 +14,7 @@ class QPushButton;
 enum class TipoDialogo { okcancel, mensaje };
 
 /// Kinds of message box.
-enum class TipoMensaje { informacion, aviso, fallo, pregunta, pregunta_no_por_defecto };
+enum class TipoMensaje { informacion, aviso, fallo, pregunta, pregunta_no_por_defecto, ayuda };
 
 struct Dialogo_t
 {

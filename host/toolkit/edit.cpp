@@ -66,6 +66,7 @@ public:
     }
 
     QString titulo_campo;
+    std::u16string titulo_u16; // lent by comp_getTituloCampo_ParaTooltipRango
 
 private:
     QString ultimo_avisado_;
@@ -280,6 +281,7 @@ struct EditDouble_t : VkEdit
     }
     double* dato;
     double minimo, maximo;
+    double paso = 0;
     int decimales;
     double exacto = 0;
     QString texto_exacto;
@@ -384,7 +386,14 @@ EditUShort_t* editusho_getEditUShort(Componente_t* comp)
 EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
                                      uint32_t, const WCHAR* titulo_campo, uint32_t ancho)
 {
-    return new EditDouble_t(nombre, dato, minimo, maximo, precision, titulo_campo, ancho);
+    auto* edit = new EditDouble_t(nombre, dato, minimo, maximo, precision, titulo_campo, ancho);
+    edit->paso = precision;
+    return edit;
+}
+
+double editdoub_getPaso(EditDouble_t* edit)
+{
+    return edit != nullptr && edit->paso > 0 ? edit->paso : 1.0;
 }
 
 Componente_t* editdoub_getComp(EditDouble_t* edit)
@@ -413,4 +422,25 @@ void editdoub_setNumero(EditDouble_t* edit, double numero)
 {
     if (edit != nullptr)
         edit->pon_numero(numero);
+}
+
+const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp)
+{
+    auto* edit = dynamic_cast<VkEdit*>(comp);
+    if (edit == nullptr)
+        return nullptr;
+    edit->titulo_u16 = edit->titulo_campo.toStdU16String();
+    return edit->titulo_u16.c_str();
+}
+
+void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->titulo_campo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+}
+
+void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
+{
+    if (comp != nullptr && comp->widget != nullptr)
+        comp->widget->setToolTip(texto != nullptr ? QString::fromUtf16(texto) : QString());
 }

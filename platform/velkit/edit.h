@@ -43,6 +43,15 @@ EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double mi
 Componente_t* editdoub_getComp(EditDouble_t* edit);
 EditDouble_t* editdoub_getEditDouble(Componente_t* comp);
 double editdoub_getNumero(EditDouble_t* edit);
+/// The step of the edit: its precision, or 1 without one.
+double editdoub_getPaso(EditDouble_t* edit);
 /// The number typed so far (0 when it is no number).
 double editdoub_getNumeroActualEdicion(EditDouble_t* edit);
 void editdoub_setNumero(EditDouble_t* edit, double numero);
+
+/// The field name of an edit that range tooltips and errors use (lent;
+/// null for a component that is no edit).
+const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp);
+void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo);
+/// The tooltip that states an edit's valid range.
+void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto);
