@@ -26,9 +26,6 @@ namespace {
 constexpr const char* nombre_area = "imagen";
 constexpr uint32_t ancho_maximo_texto = 100;
 constexpr uint32_t lado_fondo_vacio = 100;
-constexpr uint32_t aspecto_normal = 0;
-constexpr uint32_t aspecto_negrita = 1;
-constexpr uint32_t aspecto_pequeno = 2;
 constexpr uint32_t tamano_boton_dialogo = 20;
 /// The group-panel background of the outermost level.
 constexpr uint32_t nivel_grupo_exterior = 0;
@@ -43,7 +40,7 @@ void redibuja_area(Evento_t* evento, bloque_parametros_t* bloque)
 
 Componente_t* texto_con_ancho_maximo(const WCHAR* texto, qzbool negrita)
 {
-    Componente_t* t = sttext_crea_u(texto, negrita == CIERTO ? aspecto_negrita : aspecto_normal);
+    Componente_t* t = negrita == CIERTO ? sttext_creaNegrita_u(texto) : sttext_creaSimple_u(texto);
     sttext_establaceAnchoMaximo(sttext_getStText(t), ancho_maximo_texto);
     return t;
 }
@@ -191,7 +188,7 @@ Panel_t* pnpanel_panel_simula_barra_botones_vacio()
 Panel_t* pnpanel_panel_sin_datos_con_texto(const WCHAR* texto, qzbool con_borde)
 {
     Componente_t* t = sttext_creaSimple_u(texto != nullptr ? texto : nousar_msglocal_original_u(msg_pnpanel_vacio));
-    sttext_setTipoLetra(sttext_getStText(t), aspecto_pequeno);
+    sttext_setTipoLetra(sttext_getStText(t), vk_letra::pequena);
     Panel_t* centrado = pnpanel_encapsula_pegado(t);
     panel_alinearPegado(centrado, vk_alinea::centro_horizontal);
     panel_alinearPegado(centrado, vk_alinea::centro_vertical);

@@ -219,8 +219,8 @@ void pnpanel_ed_set_boton_adicional_edit_u(i_edit_t* edit, Imagen_t* icono, cons
     b.comp_boton = i_crea_boton_edit("bot_adi", FALSO, out_boton);
 }
 
-void pnpanel_ed_set_boton_adicional_edit(i_edit_t* edit, Imagen_t* icono, const char* texto,
-                                         const char* texto_tooltip, callback_t* callback, Componente_t** out_boton)
+void pnpanel_ed_set_boton_adicional_edit(i_edit_t* edit, Imagen_t* icono, const char* texto, const char* texto_tooltip,
+                                         callback_t* callback, Componente_t** out_boton)
 {
     pnpanel_ed_set_boton_adicional_edit_u(edit, icono, Wide{texto}, Wide{texto_tooltip}, callback, out_boton);
 }
@@ -232,8 +232,8 @@ void pnpanel_ed_set_boton_adicional_comp_edit(i_edit_t* edit, Componente_t* comp
     edit->boton_adicional.comp_boton = comp;
 }
 
-void pnpanel_ed_set_boton_adicional_importacion_edit_u(i_edit_t* edit, const WCHAR* texto_tooltip,
-                                                       callback_t* callback, Componente_t** out_boton)
+void pnpanel_ed_set_boton_adicional_importacion_edit_u(i_edit_t* edit, const WCHAR* texto_tooltip, callback_t* callback,
+                                                       Componente_t** out_boton)
 {
     REQUIRE_NOT_NULL(edit);
     REQUIRE(edit->boton_adicional.comp_boton == NULL);
@@ -388,8 +388,8 @@ void pnpanel_ed_set_con_spinbox(i_edit_t* edit)
         return;
     case i_EDIT_USHORT:
         if (edit->entidad_ed_ushort.comp_spin == nullptr)
-            edit->entidad_ed_ushort.comp_spin = spin_crea_con_edit_ushort_asociado(
-                "spin", editusho_getEditUShort(edit->entidad_ed_ushort.comp_edit));
+            edit->entidad_ed_ushort.comp_spin =
+                spin_crea_con_edit_ushort_asociado("spin", editusho_getEditUShort(edit->entidad_ed_ushort.comp_edit));
         return;
     case i_EDIT_DOUBLE:
     case i_EDIT_CHECK_Y_DOUBLE: {

@@ -69,8 +69,8 @@ i_edit_t* pnpanel_ed_check_negrita_u(const char* nombre, const WCHAR* texto, qzb
     return crea_ed_check(nombre, texto, valor_check, out_check, {.negrita = CIERTO});
 }
 
-i_edit_t* pnpanel_ed_check_con_linea_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
-                                       uint32_t tipo_linea, Componente_t** out_check)
+i_edit_t* pnpanel_ed_check_con_linea_u(const char* nombre, const WCHAR* texto, qzbool* valor_check, uint32_t tipo_linea,
+                                       Componente_t** out_check)
 {
     return crea_ed_check(nombre, texto, valor_check, out_check, {.tipo_linea_titulo = tipo_linea});
 }
@@ -98,8 +98,7 @@ i_edit_t* pnpanel_ed_check(const char* nombre, const char* texto, qzbool* valor_
     return pnpanel_ed_check_u(nombre, Wide{texto}, valor_check, out_check);
 }
 
-i_edit_t* pnpanel_ed_check_negrita(const char* nombre, const char* texto, qzbool* valor_check,
-                                   Componente_t** out_check)
+i_edit_t* pnpanel_ed_check_negrita(const char* nombre, const char* texto, qzbool* valor_check, Componente_t** out_check)
 {
     return pnpanel_ed_check_negrita_u(nombre, Wide{texto}, valor_check, out_check);
 }
@@ -198,8 +197,7 @@ i_edit_t* pnpanel_ed_check_y_ulong_u(const char* nombre, const WCHAR* texto, qzb
 i_edit_t* pnpanel_ed_check_y_ulong_con_texto_unidades_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                         pnpanel_tipo_visibilidad_check_edit_t tipo,
                                                         Componente_t** out_check, uint32_t* valor, uint32_t minimo,
-                                                        uint32_t maximo, const WCHAR* texto_unidades,
-                                                        EditULong_t** out)
+                                                        uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out)
 {
     return check_y_ulong(nombre, texto, valor_check, tipo, out_check, texto, i_posicion_edit::junto, valor, minimo,
                          maximo, texto_unidades, out);
@@ -334,12 +332,11 @@ i_edit_t* pnpanel_ed_check_y_ulong_con_texto_unidades(const char* nombre, const 
 }
 
 i_edit_t* pnpanel_ed_check_y_double(const char* nombre, const char* texto, qzbool* valor_check,
-                                    pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check,
-                                    double* valor, double minimo, double maximo, uint32_t unidad, double precision,
-                                    EditDouble_t** out)
+                                    pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check, double* valor,
+                                    double minimo, double maximo, uint32_t unidad, double precision, EditDouble_t** out)
 {
-    return pnpanel_ed_check_y_double_derecha(nombre, texto, valor_check, tipo, out_check, texto, valor, minimo,
-                                             maximo, unidad, precision, out);
+    return pnpanel_ed_check_y_double_derecha(nombre, texto, valor_check, tipo, out_check, texto, valor, minimo, maximo,
+                                             unidad, precision, out);
 }
 
 i_edit_t* pnpanel_ed_check_y_double_derecha(const char* nombre, const char* texto, qzbool* valor_check,
@@ -365,8 +362,8 @@ i_edit_t* pnpanel_ed_check_y_double_sinconv(const char* nombre, const char* text
                                             double* valor, double minimo, double maximo, const char* texto_unidades,
                                             double precision, EditDouble_t** out)
 {
-    return pnpanel_ed_check_y_double_sinconv_u(nombre, Wide{texto}, valor_check, tipo, out_check, valor, minimo,
-                                               maximo, Wide{texto_unidades}, precision, out);
+    return pnpanel_ed_check_y_double_sinconv_u(nombre, Wide{texto}, valor_check, tipo, out_check, valor, minimo, maximo,
+                                               Wide{texto_unidades}, precision, out);
 }
 
 // Button rows. The button gets its text, icon and tooltip when the form is
@@ -411,8 +408,8 @@ i_edit_t* check_y_boton(const char* nombre, const WCHAR* texto, qzbool* valor_ch
                         pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check, const OpcionesBoton& o,
                         Componente_t** out_boton)
 {
-    i_edit_t* edit = crea_check_con_valor(i_EDIT_CHECK_Y_BOTON, nombre, texto, valor_check, tipo, out_check,
-                                          i_posicion_edit::junto);
+    i_edit_t* edit =
+        crea_check_con_valor(i_EDIT_CHECK_Y_BOTON, nombre, texto, valor_check, tipo, out_check, i_posicion_edit::junto);
     if (edit != nullptr)
         pon_boton(edit, nombre, o, out_boton);
     return edit;
@@ -455,10 +452,9 @@ i_edit_t* pnpanel_ed_check_y_boton_icono_u(const char* nombre, const WCHAR* text
 
 i_edit_t* pnpanel_ed_check_y_boton_callback_texto_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                     pnpanel_tipo_visibilidad_check_edit_t tipo,
-                                                    Componente_t** out_check, Imagen_t* icono,
-                                                    const WCHAR* texto_boton, callback_t* callback_texto_u,
-                                                    const WCHAR* texto_tooltip, callback_t* callback_boton,
-                                                    Componente_t** out_boton)
+                                                    Componente_t** out_check, Imagen_t* icono, const WCHAR* texto_boton,
+                                                    callback_t* callback_texto_u, const WCHAR* texto_tooltip,
+                                                    callback_t* callback_boton, Componente_t** out_boton)
 {
     return check_y_boton(nombre, texto, valor_check, tipo, out_check,
                          {.icono = icono,
@@ -478,9 +474,8 @@ i_edit_t* pnpanel_ed_check_y_boton(const char* nombre, const char* texto, qzbool
                                       Wide{texto_tooltip}, callback_boton, out_boton);
 }
 
-i_edit_t* pnpanel_ed_sttext_y_boton_u(const char* nombre, const WCHAR* texto, Imagen_t* icono,
-                                      const WCHAR* texto_boton, const WCHAR* texto_tooltip,
-                                      callback_t* callback_boton, Componente_t** out_boton)
+i_edit_t* pnpanel_ed_sttext_y_boton_u(const char* nombre, const WCHAR* texto, Imagen_t* icono, const WCHAR* texto_boton,
+                                      const WCHAR* texto_tooltip, callback_t* callback_boton, Componente_t** out_boton)
 {
     return sttext_y_boton(
         nombre, texto,
@@ -571,14 +566,13 @@ i_edit_t* pnpanel_ed_check_y_panel_con_unidades_u(const char* nombre, const WCHA
                                                   Panel_t* panel, uint32_t alineacion_panel,
                                                   const WCHAR* texto_unidades)
 {
-    return check_y_panel(
-        i_EDIT_CHECK_Y_PANEL, nombre, texto, valor_check, tipo, out_check, i_posicion_edit::junto,
-        {.panel = panel, .alineacion_panel = alineacion_panel, .texto_unidades = texto_unidades});
+    return check_y_panel(i_EDIT_CHECK_Y_PANEL, nombre, texto, valor_check, tipo, out_check, i_posicion_edit::junto,
+                         {.panel = panel, .alineacion_panel = alineacion_panel, .texto_unidades = texto_unidades});
 }
 
 i_edit_t* pnpanel_ed_check_y_panel(const char* nombre, const char* texto, qzbool* valor_check,
-                                   pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check,
-                                   Panel_t* panel, uint32_t alineacion_panel)
+                                   pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check, Panel_t* panel,
+                                   uint32_t alineacion_panel)
 {
     return pnpanel_ed_check_y_panel_u(nombre, Wide{texto}, valor_check, tipo, out_check, panel, alineacion_panel);
 }
@@ -591,10 +585,10 @@ i_edit_t* pnpanel_ed_check_y_panel_ex(const char* nombre, const char* texto, qzb
                                          posicion_edit);
 }
 
-i_edit_t* pnpanel_ed_check_y_panel_activado_desactivado_u(const char* nombre, const WCHAR* texto,
-                                                          qzbool* valor_check, Componente_t** out_check,
-                                                          Panel_t* panel_activado, Panel_t* panel_desactivado,
-                                                          uint32_t alineacion_panel, uint32_t posicion_edit)
+i_edit_t* pnpanel_ed_check_y_panel_activado_desactivado_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
+                                                          Componente_t** out_check, Panel_t* panel_activado,
+                                                          Panel_t* panel_desactivado, uint32_t alineacion_panel,
+                                                          uint32_t posicion_edit)
 {
     return check_y_panel(
         i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO, nombre, texto, valor_check, 0, out_check, posicion_edit,
@@ -606,9 +600,8 @@ i_edit_t* pnpanel_ed_check_y_panel_activado_desactivado(const char* nombre, cons
                                                         Panel_t* panel_desactivado, uint32_t alineacion_panel,
                                                         uint32_t posicion_edit)
 {
-    return pnpanel_ed_check_y_panel_activado_desactivado_u(nombre, Wide{texto}, valor_check, out_check,
-                                                           panel_activado, panel_desactivado, alineacion_panel,
-                                                           posicion_edit);
+    return pnpanel_ed_check_y_panel_activado_desactivado_u(nombre, Wide{texto}, valor_check, out_check, panel_activado,
+                                                           panel_desactivado, alineacion_panel, posicion_edit);
 }
 
 namespace {
@@ -647,8 +640,7 @@ i_edit_t* pnpanel_ed_sttext_y_panel(const char* texto, Panel_t* panel, uint32_t 
     return pnpanel_ed_sttext_y_panel_u(Wide{texto}, panel, alineacion_panel);
 }
 
-i_edit_t* pnpanel_ed_icono_sttext_y_panel(Imagen_t* icono, const char* texto, Panel_t* panel,
-                                          uint32_t alineacion_panel)
+i_edit_t* pnpanel_ed_icono_sttext_y_panel(Imagen_t* icono, const char* texto, Panel_t* panel, uint32_t alineacion_panel)
 {
     return pnpanel_ed_icono_sttext_y_panel_u(icono, Wide{texto}, panel, alineacion_panel);
 }

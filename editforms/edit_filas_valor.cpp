@@ -1,5 +1,6 @@
 // Rows that show or edit one value: static texts, text edits, unsigned and
 // double numbers, pairs and triples of doubles, and dates.
+#include "composition/pnpanel_interno.h"
 #include "editforms/edit_interno.h"
 #include "support/check.h"
 #include "support/memory.h"
@@ -196,6 +197,19 @@ i_edit_t* pnpanel_ed_texto(const char* nombre, const char* titulo, char** valor,
                            EditText_t** out)
 {
     return pnpanel_ed_texto_a(nombre, Wide{titulo}, valor, num_caracteres, out);
+}
+
+i_edit_t* pnpanel_ed_texto_multilinea_u(const char* nombre, const WCHAR* titulo, WCHAR** valor, uint32_t filas,
+                                        uint32_t columnas, EditText_t** out)
+{
+    i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_MULTILINEA);
+    Componente_t* area = pnpanel_crea_area_texto_con_dato(nombre, valor, filas, columnas);
+    edit->entidad_ed_texto.titulo = i_copia_texto(titulo);
+    edit->entidad_ed_texto.num_caracteres = cambtipo_unsigned_long_a_unsigned_short(columnas);
+    edit->entidad_ed_texto.comp_edit = area;
+    if (out != nullptr)
+        *out = edittext_getEditText(area);
+    return edit;
 }
 
 // Unsigned numbers.

@@ -443,3 +443,14 @@ i_convers_t i_convers_simple(double minimo, double maximo, uint32_t unidad, doub
 /// The button of a button row or an additional button: an image button
 /// with the empty text, written to `out_boton` when given.
 Componente_t* i_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton);
+
+/// Whether the row has help; `ayuda_en_componente`, when given, receives
+/// whether it is given as the toolkit help of its main component.
+qzbool pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente);
+qzbool pnpanel_ed_con_icono_estado(i_edit_t* edit);
+/// The action of a row's help button: shows the first source set, in the
+/// order text, image, panel function, callback, document.
+void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda);
+/// The can-finish check of a text that may not stay empty: CIERTO when the
+/// edit holds text, else shows why and answers FALSO.
+qzbool pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit);

@@ -120,63 +120,63 @@ void pnpanel_destruye_edit_erased(void** edit)
     pnpanel_destruye_edit(reinterpret_cast<i_edit_t**>(edit));
 }
 
-void pnpanel_destruye_edit(i_edit_t** edit_pp)
+void pnpanel_destruye_edit(i_edit_t** edit)
 {
-    REQUIRE_NOT_NULL(edit_pp);
-    i_edit_t* edit = *edit_pp;
-    if (edit == nullptr)
+    REQUIRE_NOT_NULL(edit);
+    i_edit_t* const registro = *edit;
+    if (registro == nullptr)
         return;
 
-    arr_DestruyeEstructurasConTipo(&edit->edits, &pnpanel_destruye_edit_erased);
+    arr_DestruyeEstructurasConTipo(&registro->edits, &pnpanel_destruye_edit_erased);
 
-    libera_texto(&edit->entidad_ed_titulo.texto);
-    libera_texto(&edit->entidad_ed_titulos_columnas.titulo1);
-    libera_texto(&edit->entidad_ed_titulos_columnas.titulo2);
-    libera_texto(&edit->entidad_ed_titulos_columnas.titulo3);
-    libera_texto(&edit->entidad_ed_sttext_y_boton.texto);
-    libera_texto(&edit->entidad_ed_texto_simple.titulo);
-    libera_texto(&edit->entidad_ed_texto_simple.texto_unidades);
-    libera_texto(&edit->entidad_ed_texto_simple_multilinea.titulo);
-    libera_texto(&edit->entidad_ed_texto.titulo);
-    libera_texto(&edit->entidad_ed_texto.texto_unidades);
-    libera_texto(&edit->entidad_ed_check.texto_check);
-    libera_texto(&edit->entidad_ed_ulong.titulo);
-    libera_texto(&edit->entidad_ed_ulong.texto_unidades);
-    libera_texto(&edit->entidad_ed_ushort.titulo);
-    libera_texto(&edit->entidad_ed_ushort.texto_unidades);
-    for (auto& d : edit->entidad_ed_double) {
+    libera_texto(&registro->entidad_ed_titulo.texto);
+    libera_texto(&registro->entidad_ed_titulos_columnas.titulo1);
+    libera_texto(&registro->entidad_ed_titulos_columnas.titulo2);
+    libera_texto(&registro->entidad_ed_titulos_columnas.titulo3);
+    libera_texto(&registro->entidad_ed_sttext_y_boton.texto);
+    libera_texto(&registro->entidad_ed_texto_simple.titulo);
+    libera_texto(&registro->entidad_ed_texto_simple.texto_unidades);
+    libera_texto(&registro->entidad_ed_texto_simple_multilinea.titulo);
+    libera_texto(&registro->entidad_ed_texto.titulo);
+    libera_texto(&registro->entidad_ed_texto.texto_unidades);
+    libera_texto(&registro->entidad_ed_check.texto_check);
+    libera_texto(&registro->entidad_ed_ulong.titulo);
+    libera_texto(&registro->entidad_ed_ulong.texto_unidades);
+    libera_texto(&registro->entidad_ed_ushort.titulo);
+    libera_texto(&registro->entidad_ed_ushort.texto_unidades);
+    for (auto& d : registro->entidad_ed_double) {
         libera_texto(&d.titulo);
         libera_texto(&d.texto_unidades);
     }
-    libera_texto(&edit->entidad_ed_fecha.titulo);
-    libera_texto(&edit->entidad_ed_timet.titulo);
-    libera_texto(&edit->entidad_ed_panel.texto);
-    libera_texto(&edit->entidad_ed_panel.texto_unidades);
-    libera_texto(&edit->entidad_ed_panel_tooltip.texto);
-    libera_texto(&edit->datos_ayuda.ayuda_texto_opc);
-    libera_texto(&edit->datos_ayuda.titulo_dialogo_ayuda_opc);
-    libera_texto(&edit->subtitulo.texto);
-    libera_texto(&edit->tooltip_titulo);
+    libera_texto(&registro->entidad_ed_fecha.titulo);
+    libera_texto(&registro->entidad_ed_timet.titulo);
+    libera_texto(&registro->entidad_ed_panel.texto);
+    libera_texto(&registro->entidad_ed_panel.texto_unidades);
+    libera_texto(&registro->entidad_ed_panel_tooltip.texto);
+    libera_texto(&registro->datos_ayuda.ayuda_texto_opc);
+    libera_texto(&registro->datos_ayuda.titulo_dialogo_ayuda_opc);
+    libera_texto(&registro->subtitulo.texto);
+    libera_texto(&registro->tooltip_titulo);
 
     // The governed rows belong to the form, not to their check.
-    arr_DestruyeEstructurasConTipo(&edit->entidad_ed_check.edits_asociados, nullptr);
-    arr_DestruyeULong(&edit->entidad_ed_check.tipo_visibilidad_edits_asociados);
+    arr_DestruyeEstructurasConTipo(&registro->entidad_ed_check.edits_asociados, nullptr);
+    arr_DestruyeULong(&registro->entidad_ed_check.tipo_visibilidad_edits_asociados);
 
-    libera_boton(edit->entidad_ed_boton);
-    libera_boton(edit->boton_adicional);
-    callback_nousar_destruye(&edit->datos_ayuda.ayuda_callback_opc);
+    libera_boton(registro->entidad_ed_boton);
+    libera_boton(registro->boton_adicional);
+    callback_nousar_destruye(&registro->datos_ayuda.ayuda_callback_opc);
 
-    libera_imagen(&edit->datos_ayuda.icono_ayuda_opc);
-    libera_imagen(&edit->datos_ayuda.ayuda_imagen_opc);
-    libera_imagen(&edit->icono_titulo);
-    libera_imagen(&edit->imagen_titulo);
+    libera_imagen(&registro->datos_ayuda.icono_ayuda_opc);
+    libera_imagen(&registro->datos_ayuda.ayuda_imagen_opc);
+    libera_imagen(&registro->icono_titulo);
+    libera_imagen(&registro->imagen_titulo);
 
-    pnpanel_destruye_edcomponentes(&edit->edcomponentes1);
-    pnpanel_destruye_edcomponentes(&edit->edcomponentes2);
+    pnpanel_destruye_edcomponentes(&registro->edcomponentes1);
+    pnpanel_destruye_edcomponentes(&registro->edcomponentes2);
 
-    destruye_componentes_sin_colocar(edit);
+    destruye_componentes_sin_colocar(registro);
 
-    vk::destroy(edit_pp);
+    vk::destroy(edit);
 }
 
 namespace {

@@ -25,6 +25,11 @@ uint16_t cambtipo_unsigned_long_a_unsigned_short(uint32_t valor)
     return static_cast<uint16_t>(valor);
 }
 
+uint16_t cambtipo_ulong_a_ushort_max(uint32_t valor)
+{
+    return valor > 0xFFFFu ? static_cast<uint16_t>(0xFFFF) : static_cast<uint16_t>(valor);
+}
+
 double CEIL(double valor)
 {
     const double abajo = std::floor(valor);

@@ -8,6 +8,7 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QVariant>
 
@@ -24,6 +25,29 @@ QString a_qstring(const WCHAR* texto)
 }
 
 void libera_arbol(Componente_t* comp);
+
+// A control that is no panel is told of its new size here; panels are told
+// by their layout, once their children are placed.
+class AvisoTamano : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize) {
+            const QVariant v = objeto->property(propiedad_componente);
+            auto* comp = v.isValid() ? static_cast<Componente_t*>(v.value<void*>()) : nullptr;
+            if (comp != nullptr && comp->disposicion == nullptr && comp->widget == objeto)
+                vk_lanza_tras_disposicion(comp, vk_evento::redimensionado);
+        }
+        return false;
+    }
+};
+
+AvisoTamano* aviso_tamano()
+{
+    static auto* aviso = new AvisoTamano; // lives as long as the process
+    return aviso;
+}
 
 } // namespace
 
@@ -44,11 +68,13 @@ Componente_t::Componente_t(const char* nombre_componente, QWidget* w)
     if (w != nullptr) {
         w->setProperty(propiedad_componente, QVariant::fromValue(static_cast<void*>(this)));
         w->setObjectName(QString::fromStdString(nombre));
+        w->installEventFilter(aviso_tamano());
     }
 }
 
 Componente_t::~Componente_t()
 {
+    vk_olvida_diferidos(this);
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
     delete widget.data();
@@ -275,6 +301,17 @@ void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto)
         comp->widget->setWhatsThis(a_qstring(texto));
 }
 
+void comp_setAyuda(Componente_t* comp, const char* texto)
+{
+    const QString q = QString::fromUtf8(texto != nullptr ? texto : "");
+    comp_setAyuda_u(comp, texto != nullptr ? reinterpret_cast<const WCHAR*>(q.utf16()) : nullptr);
+}
+
+const WCHAR* comp_getAyuda_u(Componente_t* comp)
+{
+    return comp != nullptr ? comp->ayuda_u16.c_str() : u"";
+}
+
 // Tree.
 
 uint32_t comp_getNumHijos(Componente_t* comp)
@@ -382,6 +419,77 @@ void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
         *alto = static_cast<uint32_t>(std::max(0, s.height()));
 }
 
+void comp_setBorde(Componente_t* comp, qzbool con_borde)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    if (marco == nullptr)
+        return;
+    // The frame the control had is kept to be given back.
+    constexpr const char* propiedad = "vk_estilo_borde";
+    if (con_borde != CIERTO) {
+        if (marco->frameStyle() != QFrame::NoFrame)
+            marco->setProperty(propiedad, marco->frameStyle());
+        marco->setFrameStyle(QFrame::NoFrame);
+    } else if (marco->frameStyle() == QFrame::NoFrame) {
+        const QVariant antes = marco->property(propiedad);
+        marco->setFrameStyle(antes.isValid() ? antes.toInt() : (QFrame::Box | QFrame::Plain));
+    }
+    marco->updateGeometry();
+}
+
+void comp_valida(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    vk_recorre(comp, [](Componente_t* c) {
+        if (c->disposicion != nullptr)
+            c->disposicion->invalidate();
+    });
+    if (comp->widget != nullptr) {
+        comp->widget->updateGeometry();
+        if (comp->disposicion != nullptr)
+            comp->disposicion->activate();
+    }
+}
+
+qzbool comp_disposicion_pendiente(Componente_t* comp)
+{
+    bool pendiente = false;
+    vk_recorre(comp, [&pendiente](Componente_t* c) {
+        pendiente = pendiente || (c->disposicion != nullptr && c->disposicion->pendiente);
+    });
+    return pendiente ? CIERTO : FALSO;
+}
+
+void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
+{
+    QPoint p;
+    if (comp != nullptr && comp->widget != nullptr) {
+        QWidget* padre = comp->padre != nullptr ? comp->padre->widget.data() : nullptr;
+        p = padre != nullptr && padre->isAncestorOf(comp->widget) ? comp->widget->mapTo(padre, QPoint(0, 0))
+                                                                  : comp->widget->pos();
+    }
+    if (x != nullptr)
+        *x = p.x();
+    if (y != nullptr)
+        *y = p.y();
+}
+
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
+{
+    if (comp == nullptr || comp->widget == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->widget->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void comp_setFoco(Componente_t* comp)
 {
     if (comp != nullptr && comp->widget != nullptr)
@@ -454,6 +562,8 @@ void destruye_ahora(Componente_t* comp)
 {
     if (comp->padre != nullptr)
         vk_desprende(comp);
+    // A component detached while a dispatch ran still hears its 3 and 12.
+    comp->desconectado = false;
     vk_lanza_en_arbol(comp, vk_evento::ocultado, false, false);
     vk_lanza_en_arbol(comp, vk_evento::destruido, false, false);
     libera_datos(comp);

@@ -342,6 +342,11 @@ Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo)
     return dialogo != nullptr ? dialogo->padre : nullptr;
 }
 
+qzbool dialogo_esRedimensionable(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr && dialogo->redimensionable ? CIERTO : FALSO;
+}
+
 Panel_t* dialogo_getPanel(Dialogo_t* dialogo)
 {
     return dialogo != nullptr ? dialogo->panel : nullptr;

@@ -126,8 +126,21 @@ struct EditText_t : VkEdit
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
+    EditText_t(const char* n, char** dato_caller, uint32_t caracteres)
+        : VkEdit(n, caracteres, nullptr), dato(nullptr), dato_ansi(dato_caller)
+    {
+        muestra(dato_ansi != nullptr && *dato_ansi != nullptr ? QString::fromUtf8(*dato_ansi) : QString());
+        inicial_ansi = linea()->text();
+    }
     void escribe() override
     {
+        // A text the user left alone keeps the caller's bytes, which need not
+        // be valid UTF-8.
+        if (dato_ansi != nullptr && linea()->text() != inicial_ansi) {
+            const QByteArray nuevo = linea()->text().toUtf8();
+            qzarstr_destruye(dato_ansi);
+            *dato_ansi = cad_copia_cadena(nuevo.constData());
+        }
         if (dato == nullptr)
             return;
         const std::u16string nuevo = linea()->text().toStdU16String();
@@ -135,33 +148,12 @@ struct EditText_t : VkEdit
         *dato = widestr_nousar_copia(nuevo.c_str(), modulo, __LINE__);
     }
     WCHAR** dato;
+    char** dato_ansi = nullptr;
+    QString inicial_ansi;
     std::u16string actual;
 };
 
 namespace {
-
-// An ANSI text variable. A text the user left alone is not rewritten, so
-// whatever bytes the caller had stay as they were.
-struct VkEditTextAnsi : EditText_t
-{
-    VkEditTextAnsi(const char* n, char** dato_caller, uint32_t caracteres)
-        : EditText_t(n, nullptr, caracteres), dato_ansi(dato_caller)
-    {
-        if (dato_ansi != nullptr && *dato_ansi != nullptr)
-            muestra(QString::fromUtf8(*dato_ansi));
-        inicial = linea()->text();
-    }
-    void escribe() override
-    {
-        if (dato_ansi == nullptr || linea()->text() == inicial)
-            return;
-        const std::string nuevo = linea()->text().toStdString();
-        qzarstr_destruye(dato_ansi);
-        *dato_ansi = cad_copia_cadena(nuevo.c_str());
-    }
-    char** dato_ansi;
-    QString inicial;
-};
 
 // A text with a default: while the caller's state says "at default", the
 // default is shown; on accept the state says whether the text still equals
@@ -294,7 +286,7 @@ EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint
 
 EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
 {
-    return new VkEditTextAnsi(nombre, dato, num_caracteres);
+    return new EditText_t(nombre, dato, num_caracteres);
 }
 
 EditText_t* nousar_edittext_creaConValorDefecto_u(const char* nombre, WCHAR** dato, const WCHAR* valor_defecto,

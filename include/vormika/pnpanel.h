@@ -7,3 +7,6 @@
 #include "vormika/pnpanel/edit.h"
 #include "vormika/pnpanel/edit_filas.h"
 #include "vormika/pnpanel/imagenes.h"
+#include "vormika/pnpanel/mensajes.h"
+#include "vormika/pnpanel/scroll.h"
+#include "vormika/pnpanel/textos.h"

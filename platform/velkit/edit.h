@@ -10,8 +10,8 @@ inline constexpr uint32_t VK_SIN_UNIDAD = 145;
 
 /// Bound to `*dato`, which on accept is replaced through the base allocator.
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres);
-/// Bound to an ANSI `*dato`, replaced through the base allocator on accept
-/// only when the user changed the text.
+/// Bound to the caller's ANSI text `*dato`, replaced through the base
+/// allocator on accept when the user changed it.
 EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres);
 /// Shows `valor_defecto` while `*estado_defecto` is CIERTO; on accept writes
 /// the text and whether it equals the default.
@@ -55,3 +55,20 @@ const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp);
 void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo);
 /// The tooltip that states an edit's valid range.
 void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto);
+
+/// Scroll bars of a text area.
+namespace vk_barras {
+inline constexpr uint32_t ninguna = 0;
+inline constexpr uint32_t horizontal = 1;
+inline constexpr uint32_t vertical = 2;
+inline constexpr uint32_t ambas = 3;
+} // namespace vk_barras
+
+/// A multi-line text area of `filas` lines of `columnas` average characters,
+/// bound to `*dato`: on accept a text the user changed replaces it through the
+/// base allocator; an untouched one is left as it was, byte for byte.
+Componente_t* nousar_edittext_creaAreaTextoConDato_u(const char* nombre, WCHAR** dato, uint32_t filas,
+                                                     uint32_t columnas, uint32_t barras);
+/// A read-only text area showing a copy of `texto`.
+Componente_t* edittext_creaAreaTextoSoloLectura_u(const char* nombre, const WCHAR* texto, uint32_t filas,
+                                                  uint32_t columnas, uint32_t barras);

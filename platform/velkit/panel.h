@@ -68,6 +68,9 @@ uint32_t dispcapa_numeroDeCapas(Panel_t* panel);
 // together and leaves spare room outside them.
 void panel_alinear(Panel_t* panel, uint32_t codigo);
 void panel_alinearPegado(Panel_t* panel, uint32_t codigo);
+/// Aligns on the axis of `codigo`, stuck when `pegado` is 1, with room of
+/// `antes` and `despues` pixels before and after the contents on that axis.
+void panel_alinear_ex(Panel_t* panel, uint32_t codigo, qzbool pegado, uint16_t antes, uint16_t despues);
 
 // Spacing, in pixels.
 void panel_setMargen(Panel_t* panel, uint16_t izquierda, uint16_t derecha);
@@ -96,9 +99,26 @@ void panel_setActivo(Panel_t* panel, qzbool activo);
 qzbool panel_esta_creado(Panel_t* panel);
 Dialogo_t* panel_getDialogoPadre(Panel_t* panel);
 
+/// The panel's width no longer counts towards the smallest width of its
+/// parent: the parent may be narrowed below it, and the panel with it.
+void panel_ancho_panel_no_cuenta(Panel_t* panel);
+
 // Dynamic panels, whose content is replaced at run time.
 Panel_t* panel_crea_dinamico(const char* nombre);
+/// A dynamic panel that can grow, whatever its content.
+Panel_t* panel_crea_dinamico_redimensionable(const char* nombre);
+/// A dynamic panel that keeps each content it replaces alive, out of the
+/// layout and of the accept road, until it dies itself.
+Panel_t* panel_crea_dinamico_sin_cerrar_hijos(const char* nombre);
 /// The old content is closed and destroyed; the new one belongs to the panel.
 void panel_cambia_panel_dinamico(Panel_t* dinamico, Panel_t* nuevo);
 /// The same, after accepting the old content's data.
 void panel_cambia_panel_dinamico_aceptando_datos(Panel_t* dinamico, Panel_t* nuevo);
+/// The new content is put in place and shown first; the old one is closed
+/// afterwards (when a dispatch runs, once it returns).
+void panel_cambia_panel_dinamico_posponiendo_cierre_panel_viejo(Panel_t* dinamico, Panel_t* nuevo);
+
+// Visibility remembered by key across runs, in the toolkit's settings file.
+/// CIERTO and `*visible` written when a state is remembered under `clave`.
+qzbool toolkit_dameConfiguracionVisiblidadPanel(const char* clave, qzbool* visible);
+void toolkit_anotaConfiguracionVisiblidadPanel(const char* clave, qzbool visible);

@@ -56,6 +56,10 @@ VORMIKA_API i_edit_t* pnpanel_ed_texto_con_valor_defecto_u(const char* nombre, c
 VORMIKA_API i_edit_t* pnpanel_ed_texto_con_texto_unidades_u(const char* nombre, const WCHAR* titulo, WCHAR** valor,
                                                             uint16_t num_caracteres, const WCHAR* texto_unidades,
                                                             EditText_t** out);
+/// A text area of `filas` lines and `columnas` characters; a text the user
+/// left alone comes back unchanged.
+VORMIKA_API i_edit_t* pnpanel_ed_texto_multilinea_u(const char* nombre, const WCHAR* titulo, WCHAR** valor,
+                                                    uint32_t filas, uint32_t columnas, EditText_t** out);
 /// Binds an ANSI text variable (wide title).
 VORMIKA_API i_edit_t* pnpanel_ed_texto_a(const char* nombre, const WCHAR* titulo, char** valor, uint16_t num_caracteres,
                                          EditText_t** out);
