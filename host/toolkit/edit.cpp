@@ -69,6 +69,7 @@ public:
     }
 
     QString titulo_campo;
+    std::u16string titulo_u16; // lent by comp_getTituloCampo_ParaTooltipRango
 
 private:
     QString ultimo_avisado_;
@@ -133,10 +134,13 @@ struct EditText_t : VkEdit
         : VkEdit(n, caracteres, nullptr), dato(nullptr), dato_ansi(dato_caller)
     {
         muestra(dato_ansi != nullptr && *dato_ansi != nullptr ? QString::fromUtf8(*dato_ansi) : QString());
+        inicial_ansi = linea()->text();
     }
     void escribe() override
     {
-        if (dato_ansi != nullptr) {
+        // A text the user left alone keeps the caller's bytes, which need not
+        // be valid UTF-8.
+        if (dato_ansi != nullptr && linea()->text() != inicial_ansi) {
             const QByteArray nuevo = linea()->text().toUtf8();
             qzarstr_destruye(dato_ansi);
             *dato_ansi = cad_copia_cadena(nuevo.constData());
@@ -149,8 +153,35 @@ struct EditText_t : VkEdit
     }
     WCHAR** dato;
     char** dato_ansi = nullptr;
+    QString inicial_ansi;
     std::u16string actual;
 };
+
+namespace {
+
+// A text with a default: while the caller's state says "at default", the
+// default is shown; on accept the state says whether the text still equals
+// the default.
+struct VkEditTextDefecto : EditText_t
+{
+    VkEditTextDefecto(const char* n, WCHAR** dato_caller, const WCHAR* defecto, qzbool* estado, uint32_t caracteres)
+        : EditText_t(n, dato_caller, caracteres),
+          valor_defecto(defecto != nullptr ? QString::fromUtf16(defecto) : QString()), estado_defecto(estado)
+    {
+        if (estado_defecto != nullptr && *estado_defecto == CIERTO)
+            muestra(valor_defecto);
+    }
+    void escribe() override
+    {
+        EditText_t::escribe();
+        if (estado_defecto != nullptr)
+            *estado_defecto = linea()->text() == valor_defecto ? CIERTO : FALSO;
+    }
+    QString valor_defecto;
+    qzbool* estado_defecto;
+};
+
+} // namespace
 
 template <class T>
 struct VkEditEntero : VkEdit
@@ -272,6 +303,7 @@ struct EditDouble_t : VkEdit
     }
     double* dato;
     double minimo, maximo;
+    double paso = 0;
     int decimales;
     uint32_t unidad;
     double exacto = 0;
@@ -309,6 +341,18 @@ EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint
 EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
 {
     return new EditText_t(nombre, dato, num_caracteres);
+}
+
+EditText_t* nousar_edittext_creaConValorDefecto_u(const char* nombre, WCHAR** dato, const WCHAR* valor_defecto,
+                                                  qzbool* estado_defecto, uint32_t num_caracteres)
+{
+    return new VkEditTextDefecto(nombre, dato, valor_defecto, estado_defecto, num_caracteres);
+}
+
+void edittext_setAlinearDerecha(Componente_t* comp)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->linea()->setAlignment(Qt::AlignRight);
 }
 
 Componente_t* edittext_getComp(EditText_t* edit)
@@ -397,10 +441,22 @@ Componente_t* editusho_getComp(EditUShort_t* edit)
     return edit;
 }
 
+EditUShort_t* editusho_getEditUShort(Componente_t* comp)
+{
+    return dynamic_cast<EditUShort_t*>(comp);
+}
+
 EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
                                      uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho)
 {
-    return new EditDouble_t(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
+    auto* edit = new EditDouble_t(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
+    edit->paso = precision;
+    return edit;
+}
+
+double editdoub_getPaso(EditDouble_t* edit)
+{
+    return edit != nullptr && edit->paso > 0 ? edit->paso : 1.0;
 }
 
 EditDouble_t* nousar_editdoub_creaConValorDefecto_u(const char* nombre, double* dato, double defecto, double minimo,
@@ -422,6 +478,11 @@ EditDouble_t* editdoub_getEditDouble(Componente_t* comp)
     return dynamic_cast<EditDouble_t*>(comp);
 }
 
+double editdoub_getNumeroActualEdicion(EditDouble_t* edit)
+{
+    return editdoub_getNumero(edit);
+}
+
 double editdoub_getNumero(EditDouble_t* edit)
 {
     if (edit == nullptr)
@@ -433,4 +494,25 @@ void editdoub_setNumero(EditDouble_t* edit, double numero)
 {
     if (edit != nullptr)
         edit->pon_numero(numero);
+}
+
+const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp)
+{
+    auto* edit = dynamic_cast<VkEdit*>(comp);
+    if (edit == nullptr)
+        return nullptr;
+    edit->titulo_u16 = edit->titulo_campo.toStdU16String();
+    return edit->titulo_u16.c_str();
+}
+
+void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->titulo_campo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+}
+
+void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
+{
+    if (comp != nullptr && comp->widget != nullptr)
+        comp->widget->setToolTip(texto != nullptr ? QString::fromUtf16(texto) : QString());
 }

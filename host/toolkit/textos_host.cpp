@@ -79,3 +79,10 @@ QString vk_texto_no_numero(const QString& campo)
     return (es ? QStringLiteral("El valor de %1 no es un número.") : QStringLiteral("The value of %1 is not a number."))
         .arg(campo_o_valor(campo, es));
 }
+
+QString vk_texto_no_fecha(const QString& formato)
+{
+    return (en_espanol() ? QStringLiteral("El texto escrito no es una fecha (%1).")
+                         : QStringLiteral("The text typed is not a date (%1)."))
+        .arg(formato);
+}
