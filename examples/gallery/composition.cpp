@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array secciones = {
     GallerySection{"Containers", gallery_section_containers},
+    GallerySection{"Groups and rebuilt panels", gallery_section_groups},
 };
 
 Panel_t* construye()

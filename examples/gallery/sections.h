@@ -15,3 +15,5 @@ struct GallerySection
 Panel_t* gallery_section_containers();
 /// Prints what the containers section bound.
 void gallery_print_containers();
+/// Titled, foldable, checked and locked groups, a split and a rebuilt panel.
+Panel_t* gallery_section_groups();

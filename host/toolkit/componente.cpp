@@ -410,6 +410,8 @@ void destruye_ahora(Componente_t* comp)
 {
     if (comp->padre != nullptr)
         vk_desprende(comp);
+    // A component detached while a dispatch ran still hears its 3 and 12.
+    comp->desconectado = false;
     vk_lanza_en_arbol(comp, vk_evento::ocultado, false, false);
     vk_lanza_en_arbol(comp, vk_evento::destruido, false, false);
     libera_datos(comp);

@@ -405,7 +405,8 @@ void VkLayout::coloca(Hijo& h, const QRect& r)
 
 int VkLayout::grosor_divisor(bool vertical) const
 {
-    if (divisor == nullptr)
+    // A hidden divider gives its room up, like any child hidden with resize.
+    if (divisor == nullptr || !divisor->visible_propio)
         return 0;
     const QSize s = tamano_natural(divisor, false);
     return vertical ? s.height() : s.width();

@@ -1,5 +1,6 @@
 // Theme sizes and colours, light and dark. Colours are 0xRRGGBB.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/tema_qt.h"
 
 #include "platform/velkit/paleta.h"
 
@@ -58,4 +59,5 @@ qzbool pnpaleta_get_dark_mode()
 void pnpaleta_set_dark_mode(qzbool oscuro)
 {
     modo_oscuro = oscuro == CIERTO;
+    vk_aplica_tema(modo_oscuro);
 }

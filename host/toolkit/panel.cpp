@@ -455,6 +455,61 @@ Dialogo_t* panel_getDialogoPadre(Panel_t* panel)
 
 // Dynamic panels.
 
+namespace {
+
+// A dynamic panel that keeps the contents it replaced until it dies.
+constexpr const char* propiedad_conserva_viejos = "vk_conserva_contenido_viejo";
+constexpr const char* tipo_contenido_viejo = "Componente_t *";
+
+void destruye_contenido_viejo(void** dato)
+{
+    auto* viejo = static_cast<Componente_t*>(*dato);
+    if (viejo != nullptr)
+        comp_destruye(&viejo);
+    *dato = nullptr;
+}
+
+enum class Cierre { antes, despues };
+
+void cambia_contenido(Panel_t* dinamico, Panel_t* nuevo, bool aceptando, Cierre cierre)
+{
+    if (dinamico == nullptr || !dinamico->es_dinamico) {
+        error_interno("panel_es_dinamico(dinamico)", modulo, __LINE__, 0);
+        return;
+    }
+    const bool conserva = dinamico->widget->property(propiedad_conserva_viejos).toBool();
+    const std::vector<Componente_t*> viejos = dinamico->hijos;
+    const auto cierra_viejos = [&] {
+        for (Componente_t* viejo : viejos) {
+            if (aceptando)
+                vk_acepta_arbol(viejo, true, true);
+            if (conserva) {
+                // Out of the layout, the accept road and the visible-edit
+                // test, but alive until the dynamic panel dies.
+                vk_desprende(viejo);
+                viejo->desconectado = true;
+                comp_destruyeDato(dinamico, tipo_contenido_viejo, viejo, &destruye_contenido_viejo);
+                continue;
+            }
+            Componente_t* c = viejo;
+            comp_destruye(&c);
+        }
+    };
+    if (cierre == Cierre::antes)
+        cierra_viejos();
+    if (nuevo != nullptr) {
+        panel_anade(dinamico, nuevo);
+        Dialogo_t* d = vk_dialogo_de(dinamico);
+        if (d != nullptr && !d->construyendo && vk_visible_efectivo(dinamico))
+            vk_lanza_en_arbol(nuevo, vk_evento::mostrado, false, true);
+    }
+    if (cierre == Cierre::despues)
+        cierra_viejos();
+    vk_pide_redisposicion(dinamico);
+}
+
+} // namespace
+
 Panel_t* panel_crea_dinamico(const char* nombre)
 {
     auto* p = new Panel_t(nombre, nullptr);
@@ -462,38 +517,64 @@ Panel_t* panel_crea_dinamico(const char* nombre)
     return p;
 }
 
-namespace {
-
-void cambia_contenido(Panel_t* dinamico, Panel_t* nuevo, bool aceptando)
+Panel_t* panel_crea_dinamico_redimensionable(const char* nombre)
 {
-    if (dinamico == nullptr || !dinamico->es_dinamico) {
-        error_interno("panel_es_dinamico(dinamico)", modulo, __LINE__, 0);
-        return;
-    }
-    const std::vector<Componente_t*> viejos = dinamico->hijos;
-    for (Componente_t* viejo : viejos) {
-        if (aceptando)
-            vk_acepta_arbol(viejo, true, true);
-        Componente_t* c = viejo;
-        comp_destruye(&c);
-    }
-    if (nuevo != nullptr) {
-        panel_anade(dinamico, nuevo);
-        Dialogo_t* d = vk_dialogo_de(dinamico);
-        if (d != nullptr && !d->construyendo && vk_visible_efectivo(dinamico))
-            vk_lanza_en_arbol(nuevo, vk_evento::mostrado, false, true);
-    }
-    vk_pide_redisposicion(dinamico);
+    Panel_t* p = panel_crea_dinamico(nombre);
+    p->crece = true;
+    return p;
 }
 
-} // namespace
+Panel_t* panel_crea_dinamico_sin_cerrar_hijos(const char* nombre)
+{
+    Panel_t* p = panel_crea_dinamico(nombre);
+    p->widget->setProperty(propiedad_conserva_viejos, true);
+    return p;
+}
 
 void panel_cambia_panel_dinamico(Panel_t* dinamico, Panel_t* nuevo)
 {
-    cambia_contenido(dinamico, nuevo, false);
+    cambia_contenido(dinamico, nuevo, false, Cierre::antes);
 }
 
 void panel_cambia_panel_dinamico_aceptando_datos(Panel_t* dinamico, Panel_t* nuevo)
 {
-    cambia_contenido(dinamico, nuevo, true);
+    cambia_contenido(dinamico, nuevo, true, Cierre::antes);
+}
+
+void panel_cambia_panel_dinamico_posponiendo_cierre_panel_viejo(Panel_t* dinamico, Panel_t* nuevo)
+{
+    cambia_contenido(dinamico, nuevo, false, Cierre::despues);
+}
+
+// Remembered fold states, in the toolkit's settings file.
+
+namespace {
+
+QString clave_visibilidad(const char* clave)
+{
+    return QStringLiteral("visibilidad_paneles/") + QString::fromUtf8(clave);
+}
+
+} // namespace
+
+qzbool toolkit_dameConfiguracionVisiblidadPanel(const char* clave, qzbool* visible)
+{
+    if (clave == nullptr || visible == nullptr) {
+        error_interno(clave == nullptr ? "(clave) != NULL" : "(visible) != NULL", modulo, __LINE__, 0);
+        return FALSO;
+    }
+    const QVariant guardado = ajustes()->value(clave_visibilidad(clave));
+    if (!guardado.isValid())
+        return FALSO;
+    *visible = guardado.toBool() ? CIERTO : FALSO;
+    return CIERTO;
+}
+
+void toolkit_anotaConfiguracionVisiblidadPanel(const char* clave, qzbool visible)
+{
+    if (clave == nullptr) {
+        error_interno("(clave) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    ajustes()->setValue(clave_visibilidad(clave), visible == CIERTO);
 }

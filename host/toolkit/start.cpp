@@ -1,5 +1,8 @@
 #include "host/start.h"
 
+#include "host/toolkit/tema_qt.h"
+#include "platform/velkit/paleta.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 
@@ -18,6 +21,7 @@ void vk_host_arranca(int* argc, char** argv, bool sin_pantalla)
              qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
     aplicacion = std::make_unique<QApplication>(*argc, argv);
+    vk_aplica_tema(pnpaleta_get_dark_mode() == CIERTO);
 }
 
 bool vk_host_hay_pantalla()

@@ -92,7 +92,20 @@ Dialogo_t* panel_getDialogoPadre(Panel_t* panel);
 
 // Dynamic panels, whose content is replaced at run time.
 Panel_t* panel_crea_dinamico(const char* nombre);
+/// A dynamic panel that can grow, whatever its content.
+Panel_t* panel_crea_dinamico_redimensionable(const char* nombre);
+/// A dynamic panel that keeps each content it replaces alive, out of the
+/// layout and of the accept road, until it dies itself.
+Panel_t* panel_crea_dinamico_sin_cerrar_hijos(const char* nombre);
 /// The old content is closed and destroyed; the new one belongs to the panel.
 void panel_cambia_panel_dinamico(Panel_t* dinamico, Panel_t* nuevo);
 /// The same, after accepting the old content's data.
 void panel_cambia_panel_dinamico_aceptando_datos(Panel_t* dinamico, Panel_t* nuevo);
+/// The new content is put in place and shown first; the old one is closed
+/// afterwards (when a dispatch runs, once it returns).
+void panel_cambia_panel_dinamico_posponiendo_cierre_panel_viejo(Panel_t* dinamico, Panel_t* nuevo);
+
+// Visibility remembered by key across runs, in the toolkit's settings file.
+/// CIERTO and `*visible` written when a state is remembered under `clave`.
+qzbool toolkit_dameConfiguracionVisiblidadPanel(const char* clave, qzbool* visible);
+void toolkit_anotaConfiguracionVisiblidadPanel(const char* clave, qzbool visible);

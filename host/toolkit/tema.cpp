@@ -1,0 +1,43 @@
+// The application's look: one style everywhere, and the dark theme's palette.
+#include "host/toolkit/tema_qt.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+void vk_aplica_tema(bool oscuro)
+{
+    if (qApp == nullptr)
+        return;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!oscuro) {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        return;
+    }
+    QPalette p;
+    const QColor fondo(0x2B, 0x2F, 0x34), base(0x1F, 0x22, 0x26), texto(0xE6, 0xE8, 0xEA);
+    const QColor apagado(0x80, 0x86, 0x8C), resalte(0x3D, 0x7E, 0xC8);
+    p.setColor(QPalette::Window, fondo);
+    p.setColor(QPalette::WindowText, texto);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, fondo);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, texto);
+    p.setColor(QPalette::Text, texto);
+    p.setColor(QPalette::Button, fondo.lighter(115));
+    p.setColor(QPalette::ButtonText, texto);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Highlight, resalte);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, resalte.lighter(130));
+    p.setColor(QPalette::PlaceholderText, apagado);
+    p.setColor(QPalette::Light, fondo.lighter(150));
+    p.setColor(QPalette::Midlight, fondo.lighter(125));
+    p.setColor(QPalette::Mid, fondo.darker(130));
+    p.setColor(QPalette::Dark, fondo.darker(160));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rol, apagado);
+    QApplication::setPalette(p);
+}
