@@ -5,11 +5,13 @@
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzarstr.h"
+#include "platform/qzassert.h"
 #include "platform/velkit/edit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -25,24 +27,33 @@ public:
     QSize sizeHint() const override
     {
         QSize s = QLineEdit::sizeHint();
-        if (caracteres_ > 0 && caracteres_ < 1000) {
-            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(caracteres_);
+        const uint32_t columnas = std::max(caracteres_, min_columnas_);
+        if (columnas > 0 && columnas < 1000) {
+            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(columnas);
             s.setWidth(ancho + 12);
         }
         return s;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    void set_min_columnas(uint32_t columnas)
+    {
+        min_columnas_ = columnas;
+        updateGeometry();
+    }
 
 private:
     uint32_t caracteres_;
+    uint32_t min_columnas_ = 0;
 };
 
+} // namespace
+
 // What every edit shares: the line, the field title used in messages, the
-// action on Enter or leaving, and the data-change notice on typing.
-class VkEdit : public Componente_t
+// action on Enter or leaving, and the data-change notice on typing. Numeric
+// edits are text edits too, which is what edittext_getEditNumerico gives.
+struct EditText_t : Componente_t
 {
-public:
-    VkEdit(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
+    EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
         : Componente_t(nombre_edit, new VkLineEdit(caracteres)),
           titulo_campo(titulo != nullptr ? QString::fromUtf16(titulo) : QString())
     {
@@ -66,10 +77,15 @@ public:
     }
 
     QString titulo_campo;
+    std::u16string actual; // lent by edittext_getTextoActualEdicion_u
 
 private:
     QString ultimo_avisado_;
 };
+
+namespace {
+
+using VkEdit = EditText_t;
 
 std::optional<unsigned long long> lee_entero(const QString& texto)
 {
@@ -118,9 +134,10 @@ void escribe_variable(T* dato, T valor)
 
 } // namespace
 
-struct EditText_t : VkEdit
+// The text edit bound to a wide text.
+struct VkEditTexto : VkEdit
 {
-    EditText_t(const char* n, WCHAR** dato_caller, uint32_t caracteres)
+    VkEditTexto(const char* n, WCHAR** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(dato_caller)
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
@@ -134,7 +151,6 @@ struct EditText_t : VkEdit
         *dato = widestr_nousar_copia(nuevo.c_str(), modulo, __LINE__);
     }
     WCHAR** dato;
-    std::u16string actual;
 };
 
 template <class T>
@@ -238,7 +254,7 @@ struct EditDouble_t : VkEdit
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
 {
-    return new EditText_t(nombre, dato, num_caracteres);
+    return new VkEditTexto(nombre, dato, num_caracteres);
 }
 
 Componente_t* edittext_getComp(EditText_t* edit)
@@ -248,7 +264,7 @@ Componente_t* edittext_getComp(EditText_t* edit)
 
 EditText_t* edittext_getEditText(Componente_t* comp)
 {
-    return dynamic_cast<EditText_t*>(comp);
+    return dynamic_cast<VkEditTexto*>(comp);
 }
 
 const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit)
@@ -337,4 +353,55 @@ void editdoub_setNumero(EditDouble_t* edit, double numero)
 {
     if (edit != nullptr)
         edit->pon_numero(numero);
+}
+
+// Widths of edits in characters, for forms that line their edits up.
+
+EditText_t* edittext_getEditNumerico(Componente_t* comp)
+{
+    return dynamic_cast<EditText_t*>(comp);
+}
+
+void edittext_setMinColumnas(EditText_t* edit, uint32_t columnas)
+{
+    if (edit == nullptr) {
+        error_interno("(edit) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    static_cast<VkLineEdit*>(edit->linea())->set_min_columnas(columnas);
+}
+
+void edittext_setNumCaracteres(EditText_t* edit, uint32_t num_caracteres)
+{
+    if (edit == nullptr) {
+        error_interno("(edit) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    // Whatever is shown already stays: the limit applies to typing.
+    const QString texto = edit->linea()->text();
+    edit->linea()->setMaxLength(num_caracteres == 0 || num_caracteres >= 32767 ? 32767
+                                                                               : static_cast<int>(num_caracteres));
+    if (edit->linea()->text() != texto)
+        edit->muestra(texto);
+}
+
+uint16_t toolkit_numDigitos(double minimo, double maximo, double paso, uint32_t unidad)
+{
+    const double mayor = std::max(std::fabs(minimo), std::fabs(maximo));
+    int digitos = 1;
+    if (std::isfinite(mayor))
+        for (double limite = 10; limite <= mayor && digitos < 308; limite *= 10)
+            ++digitos;
+    else
+        digitos = 15;
+    if (minimo < 0)
+        ++digitos;
+    // A value in a unit may be shown in the other system of units, up to a
+    // few times larger.
+    if (unidad != VK_SIN_UNIDAD)
+        ++digitos;
+    const int decimales = decimales_de(paso);
+    if (decimales > 0)
+        digitos += 1 + decimales;
+    return static_cast<uint16_t>(std::min(digitos, 64));
 }
