@@ -4,3 +4,4 @@
 #include "vormika/pnpanel/contenedores.h"
 #include "vormika/pnpanel/datos.h"
 #include "vormika/pnpanel/edit.h"
+#include "vormika/pnpanel/formularios.h"
