@@ -404,7 +404,9 @@ Panel_t* grupanel_crea_con_check(Check c)
 Panel_t* grupanel_panel_con_titulo_u(const WCHAR* titulo, Panel_t* panel, grupanel_estilo_t estilo)
 {
     REQUIRE_OR(estilo < estilos.size(), nullptr);
-    Componente_t* texto = titulo != nullptr ? sttext_crea_u(titulo, estilos[estilo].negrita ? 1 : 0) : nullptr;
+    Componente_t* texto = titulo != nullptr
+                              ? (estilos[estilo].negrita ? sttext_creaNegrita_u(titulo) : sttext_creaSimple_u(titulo))
+                              : nullptr;
     return grupanel_crea({.titulo = texto, .panel = panel, .estilo = estilo});
 }
 
@@ -423,7 +425,9 @@ Panel_t* grupanel_desplegable_con_titulo_u(const WCHAR* titulo, Panel_t* panel, 
                                            qzbool desplegado_por_defecto, grupanel_estilo_t estilo)
 {
     REQUIRE_OR(estilo < estilos.size(), nullptr);
-    Componente_t* texto = titulo != nullptr ? sttext_crea_u(titulo, estilos[estilo].negrita ? 1 : 0) : nullptr;
+    Componente_t* texto = titulo != nullptr
+                              ? (estilos[estilo].negrita ? sttext_creaNegrita_u(titulo) : sttext_creaSimple_u(titulo))
+                              : nullptr;
     return grupanel_crea({.titulo = texto,
                           .panel = panel,
                           .desplegable = CIERTO,
@@ -439,7 +443,9 @@ Panel_t* grupanel_panel_con_titulo_y_bloqueo_u(const WCHAR* titulo, Panel_t* pan
     REQUIRE_OR(estilo < estilos.size(), nullptr);
     REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
     REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
-    Componente_t* texto = titulo != nullptr ? sttext_crea_u(titulo, estilos[estilo].negrita ? 1 : 0) : nullptr;
+    Componente_t* texto = titulo != nullptr
+                              ? (estilos[estilo].negrita ? sttext_creaNegrita_u(titulo) : sttext_creaSimple_u(titulo))
+                              : nullptr;
     return grupanel_crea({.titulo = texto,
                           .panel = panel,
                           .bloqueado = bloqueado,

@@ -28,3 +28,27 @@ qzbool pnpanel_prepara_panel_para_anadir(Panel_t* caja, Panel_t* parte);
 pnpanel_redisp_t* pnpanel_crea_redisp(Componente_t* comp);
 /// Adds a part to a box or strip by the box rule of its direction.
 void vk_anade_a_caja(Panel_t* caja, Panel_t* parte, bool horizontal);
+
+// Row texts, shared with the form row builders and the tooltip panels.
+/// Text aspect of a row text (0 to 5): it chooses the font code.
+using pnpanel_aspecto_texto_t = uint32_t;
+/// A static text of `ancho` average characters (no fixed width for 0 and
+/// 65535) in the font of the aspect, bold or not. An aspect above 5 is an
+/// internal error and the text keeps the dialog font.
+Componente_t* pnpanel_crea_texto_con_aspecto(const WCHAR* texto, uint16_t ancho, qzbool negrita, uint32_t justificacion,
+                                             pnpanel_aspecto_texto_t aspecto);
+/// One such text, or for a text with line breaks a panel "textos" of one text
+/// per paragraph, each paragraph broken again at `ancho_maximo` characters
+/// (65535 breaks only at line breaks).
+Componente_t* pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, uint32_t justificacion,
+                                          pnpanel_aspecto_texto_t aspecto, uint16_t ancho, uint16_t ancho_maximo);
+/// CIERTO when `ancho` is neither 0 nor 65535 and the text has more
+/// characters than that.
+qzbool pnpanel_texto_supera_ancho(const WCHAR* texto, uint16_t ancho);
+/// Gives a static text a maximum width of `ancho` characters when its text is
+/// longer than that.
+void pnpanel_ajusta_ancho_texto(Componente_t* texto, uint16_t ancho);
+
+/// A text area bound to `*texto`, at least four characters wide and `filas`
+/// lines high (the multi-line edit rows use it too).
+Componente_t* pnpanel_crea_area_texto_con_dato(const char* nombre, WCHAR** texto, uint32_t filas, uint32_t columnas);

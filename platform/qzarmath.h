@@ -6,6 +6,10 @@
 /// Narrows to 16 bits; a value that does not fit is an internal error and
 /// gives 0xFFFF.
 uint16_t cambtipo_unsigned_long_a_unsigned_short(uint32_t valor);
+/// Narrows to 16 bits, giving 0xFFFF for a value that does not fit.
+uint16_t cambtipo_ulong_a_ushort_max(uint32_t valor);
 /// Rounds up, forgiving rounding noise: 1.0000000000000002 gives 1.
 double CEIL(double valor);
 double FLOOR_DOUBLE(double valor);
+/// The nearest whole number, 0 for negatives and NaN, 0xFFFFFFFF at most.
+uint32_t roundtul(double valor);

@@ -14,6 +14,11 @@ size_t widestr_longitud(const WCHAR* texto);
 /// 1 when both texts are equal (two nulls are equal).
 qzbool widestr_iguales(const WCHAR* a, const WCHAR* b);
 
+/// Replaces every occurrence of `buscada` in `*texto` by `nueva`, in a new
+/// text that takes the place of the old one. A null or empty `buscada`
+/// changes nothing.
+void widestr_nousar_reemplaza_todas_cadenas(WCHAR** texto, const WCHAR* buscada, const WCHAR* nueva);
+
 /// A new ANSI copy (null for null), freed with qzarstr_destruye.
 char* cad_copia_cadena(const char* texto);
 void qzarstr_destruye(char** texto);

@@ -77,6 +77,8 @@ const WCHAR* arr_GetCADENA_u(ArrCADENA_u array, uint32_t indice);
 /// Stores a copy of `texto`.
 void arr_SetCADENA_u(ArrCADENA_u array, uint32_t indice, const WCHAR* texto);
 void arr_AppendCADENA_u(ArrCADENA_u array, const WCHAR* texto);
+/// Shrinks to `num_elementos`, freeing the texts removed.
+void arr_ReduceTamanyoCADENA_u(ArrCADENA_u array, uint32_t num_elementos);
 void arr_DestruyeCADENA_u(ArrCADENA_u* array);
 
 // Arrays of ANSI texts, which own their texts.

@@ -13,6 +13,9 @@ namespace {
 constexpr std::array secciones = {
     GallerySection{"Containers", gallery_section_containers},
     GallerySection{"Groups and rebuilt panels", gallery_section_groups},
+    GallerySection{"Texts and messages", gallery_section_texts},
+    GallerySection{"Images", gallery_section_images},
+    GallerySection{"Scroll view", gallery_section_scrollview},
 };
 
 Panel_t* construye()

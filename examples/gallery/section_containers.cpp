@@ -52,8 +52,9 @@ Panel_t* gallery_section_containers()
         pnpanel_alineacion::arriba_ancho_margen);
     pnpanel_set_margen_exterior(datos, 1);
 
-    Panel_t* notas = pnpanel_encapsula_panel_info(pnpanel_encapsula(
-        sttext_crea_u(u"Values are written back only when the dialog is accepted.", 2), vk_alinea::izquierda));
+    Componente_t* nota = sttext_crea_u(u"Values are written back only when the dialog is accepted.", 0);
+    sttext_setTipoLetra(sttext_getStText(nota), vk_letra::pequena);
+    Panel_t* notas = pnpanel_encapsula_panel_info(pnpanel_encapsula(nota, vk_alinea::izquierda));
 
     Panel_t* botones = pnpanel_crea_en_vertical_3(
         "acciones", pnpanel_encapsula_comp_alineado(boton_crea_u("importar", u"Import…", nullptr), 19),

@@ -17,3 +17,10 @@ Panel_t* gallery_section_containers();
 void gallery_print_containers();
 /// Titled, foldable, checked and locked groups, a split and a rebuilt panel.
 Panel_t* gallery_section_groups();
+/// Titled panels, bold and shaded texts, a self-wrapping paragraph and the
+/// message panels.
+Panel_t* gallery_section_texts();
+/// Image panels, a drawn steel section and a legend of drawn icons.
+Panel_t* gallery_section_images();
+/// A long schedule seen through scroll views with drawn and native bars.
+Panel_t* gallery_section_scrollview();

@@ -25,6 +25,11 @@ uint16_t cambtipo_unsigned_long_a_unsigned_short(uint32_t valor)
     return static_cast<uint16_t>(valor);
 }
 
+uint16_t cambtipo_ulong_a_ushort_max(uint32_t valor)
+{
+    return valor > 0xFFFFu ? static_cast<uint16_t>(0xFFFF) : static_cast<uint16_t>(valor);
+}
+
 double CEIL(double valor)
 {
     const double abajo = std::floor(valor);
@@ -35,4 +40,13 @@ double FLOOR_DOUBLE(double valor)
 {
     const double arriba = std::ceil(valor);
     return es_ruido(arriba - valor, valor) ? arriba : std::floor(valor);
+}
+
+uint32_t roundtul(double valor)
+{
+    if (!(valor > 0))
+        return 0;
+    if (valor >= static_cast<double>(std::numeric_limits<uint32_t>::max()))
+        return std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(std::lround(valor));
 }

@@ -325,6 +325,26 @@ void widestr_nousar_destruye(WCHAR** texto, const char* modulo, int linea)
     *texto = nullptr;
 }
 
+void widestr_nousar_reemplaza_todas_cadenas(WCHAR** texto, const WCHAR* buscada, const WCHAR* nueva)
+{
+    VK_HOST_REQUIRE_OR(texto != nullptr, );
+    if (*texto == nullptr || buscada == nullptr || buscada[0] == 0)
+        return;
+    const std::u16string_view patron(buscada);
+    const std::u16string_view sustituto = nueva != nullptr ? std::u16string_view(nueva) : std::u16string_view();
+    const std::u16string_view original(*texto);
+    std::u16string resultado;
+    size_t desde = 0;
+    for (size_t p = original.find(patron); p != std::u16string_view::npos; p = original.find(patron, desde)) {
+        resultado.append(original.substr(desde, p - desde));
+        resultado.append(sustituto);
+        desde = p + patron.size();
+    }
+    resultado.append(original.substr(desde));
+    vk_host::libera(*texto, vk_host_modulo, __LINE__);
+    *texto = vk_host::copia_wide(resultado);
+}
+
 qzbool widestr_nousar_hay_texto(const WCHAR* texto)
 {
     return texto != nullptr && texto[0] != 0 ? CIERTO : FALSO;

@@ -8,7 +8,9 @@
 #include "host/base/interno.h"
 #include "platform/qzarmem.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 struct callback_t
@@ -21,22 +23,35 @@ namespace {
 
 constexpr const char* vk_host_modulo = "rellamo (host)";
 
-void* lanza_con_dato(callback_t* callback, void* dato)
+// Runs the function on a copy of the block whose leading 8-byte values hold
+// the data.
+void* lanza_con_datos(callback_t* callback, std::initializer_list<const void*> datos)
 {
     VK_HOST_REQUIRE_OR(callback != nullptr, nullptr);
+    const size_t delante = datos.size() * sizeof(uint64_t);
     const size_t tamanyo = qzarspy_bloque_tamanyo(callback->bloque);
-    // A function without parameters has a null block; it gets the datum alone.
-    VK_HOST_REQUIRE_OR(callback->bloque == nullptr || tamanyo >= sizeof(uint64_t), nullptr);
-    std::vector<uint8_t> bytes(tamanyo < sizeof(uint64_t) ? sizeof(uint64_t) : tamanyo);
+    // A function without parameters has a null block; it gets the data alone.
+    VK_HOST_REQUIRE_OR(callback->bloque == nullptr || tamanyo >= delante, nullptr);
+    std::vector<uint8_t> bytes(std::max(tamanyo, delante));
     if (tamanyo != 0)
         std::memcpy(bytes.data(), qzarspy_bloque_bytes(callback->bloque), tamanyo);
-    const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(dato));
-    std::memcpy(bytes.data(), &bits, sizeof bits);
-    const uint32_t num_valores = callback->bloque == nullptr ? 1 : qzarspy_bloque_num_valores(callback->bloque);
+    size_t desplazamiento = 0;
+    for (const void* dato : datos) {
+        const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(dato));
+        std::memcpy(bytes.data() + desplazamiento, &bits, sizeof bits);
+        desplazamiento += sizeof bits;
+    }
+    const uint32_t num_valores = callback->bloque == nullptr ? static_cast<uint32_t>(datos.size())
+                                                             : qzarspy_bloque_num_valores(callback->bloque);
     bloque_parametros_t* copia = qzarspy_nousar_bloque_crea(bytes.data(), bytes.size(), num_valores);
     void* resultado = callback->funcion(copia);
     qzarspy_bloque_destruye(&copia);
     return resultado;
+}
+
+void* lanza_con_dato(callback_t* callback, void* dato)
+{
+    return lanza_con_datos(callback, {dato});
 }
 
 void* lanza(callback_t* callback)
@@ -90,4 +105,9 @@ void* callback_nousar_lanza_puntero_dato(callback_t* callback, void* dato)
 qzbool callback_nousar_lanza_qzbool_dato(callback_t* callback, void* dato)
 {
     return static_cast<qzbool>(reinterpret_cast<uintptr_t>(lanza_con_dato(callback, dato)));
+}
+
+qzbool callback_nousar_lanza_qzbool_const_dato_ST_dato_ST(callback_t* callback, const void* dato1, void* dato2)
+{
+    return static_cast<qzbool>(reinterpret_cast<uintptr_t>(lanza_con_datos(callback, {dato1, dato2})));
 }

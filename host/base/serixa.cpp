@@ -373,6 +373,15 @@ void arr_AppendCADENA_u(ArrCADENA_u array, const WCHAR* texto)
     array->textos.push_back(widestr_nousar_copia(texto, vk_host_modulo, __LINE__));
 }
 
+void arr_ReduceTamanyoCADENA_u(ArrCADENA_u array, uint32_t num_elementos)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, );
+    while (array->textos.size() > num_elementos) {
+        libera_wide(array->textos.back());
+        array->textos.pop_back();
+    }
+}
+
 void arr_DestruyeCADENA_u(ArrCADENA_u* array)
 {
     VK_HOST_REQUIRE_OR(array != nullptr, );

@@ -8,6 +8,8 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QVariant>
 
 #include <algorithm>
@@ -23,6 +25,29 @@ QString a_qstring(const WCHAR* texto)
 }
 
 void libera_arbol(Componente_t* comp);
+
+// A control that is no panel is told of its new size here; panels are told
+// by their layout, once their children are placed.
+class AvisoTamano : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize) {
+            const QVariant v = objeto->property(propiedad_componente);
+            auto* comp = v.isValid() ? static_cast<Componente_t*>(v.value<void*>()) : nullptr;
+            if (comp != nullptr && comp->disposicion == nullptr && comp->widget == objeto)
+                vk_lanza_tras_disposicion(comp, vk_evento::redimensionado);
+        }
+        return false;
+    }
+};
+
+AvisoTamano* aviso_tamano()
+{
+    static auto* aviso = new AvisoTamano; // lives as long as the process
+    return aviso;
+}
 
 } // namespace
 
@@ -43,11 +68,13 @@ Componente_t::Componente_t(const char* nombre_componente, QWidget* w)
     if (w != nullptr) {
         w->setProperty(propiedad_componente, QVariant::fromValue(static_cast<void*>(this)));
         w->setObjectName(QString::fromStdString(nombre));
+        w->installEventFilter(aviso_tamano());
     }
 }
 
 Componente_t::~Componente_t()
 {
+    vk_olvida_diferidos(this);
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
     delete widget.data();
@@ -274,6 +301,17 @@ void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto)
         comp->widget->setWhatsThis(a_qstring(texto));
 }
 
+void comp_setAyuda(Componente_t* comp, const char* texto)
+{
+    const QString q = QString::fromUtf8(texto != nullptr ? texto : "");
+    comp_setAyuda_u(comp, texto != nullptr ? reinterpret_cast<const WCHAR*>(q.utf16()) : nullptr);
+}
+
+const WCHAR* comp_getAyuda_u(Componente_t* comp)
+{
+    return comp != nullptr ? comp->ayuda_u16.c_str() : u"";
+}
+
 // Tree.
 
 uint32_t comp_getNumHijos(Componente_t* comp)
@@ -317,6 +355,49 @@ void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
     comp->widget->setAutoFillBackground(true);
 }
 
+void comp_setColorFondoTransparente(Componente_t* comp)
+{
+    if (comp == nullptr || comp->widget == nullptr)
+        return;
+    comp->widget->setAutoFillBackground(false);
+}
+
+void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    int estilo = 0;
+    switch (tipo) {
+    case vk_tipo_borde::ninguno: estilo = QFrame::NoFrame; break;
+    case vk_tipo_borde::linea: estilo = QFrame::Box | QFrame::Plain; break;
+    case vk_tipo_borde::realzado: estilo = QFrame::Panel | QFrame::Raised; break;
+    case vk_tipo_borde::hundido: estilo = QFrame::Panel | QFrame::Sunken; break;
+    case vk_tipo_borde::grupo: estilo = QFrame::StyledPanel | QFrame::Sunken; break;
+    default: error_interno("tipo <= 4", modulo, __LINE__, 0); return;
+    }
+    // Areas and panels are frames; a control that draws its own border keeps it.
+    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    if (marco == nullptr)
+        return;
+    marco->setFrameStyle(estilo);
+    marco->setLineWidth(1);
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+    marco->updateGeometry();
+}
+
+void comp_dibuja(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (comp->widget != nullptr)
+        comp->widget->update();
+}
+
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto)
 {
     if (comp == nullptr)
@@ -336,6 +417,77 @@ void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
         *ancho = static_cast<uint32_t>(std::max(0, s.width()));
     if (alto != nullptr)
         *alto = static_cast<uint32_t>(std::max(0, s.height()));
+}
+
+void comp_setBorde(Componente_t* comp, qzbool con_borde)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    if (marco == nullptr)
+        return;
+    // The frame the control had is kept to be given back.
+    constexpr const char* propiedad = "vk_estilo_borde";
+    if (con_borde != CIERTO) {
+        if (marco->frameStyle() != QFrame::NoFrame)
+            marco->setProperty(propiedad, marco->frameStyle());
+        marco->setFrameStyle(QFrame::NoFrame);
+    } else if (marco->frameStyle() == QFrame::NoFrame) {
+        const QVariant antes = marco->property(propiedad);
+        marco->setFrameStyle(antes.isValid() ? antes.toInt() : (QFrame::Box | QFrame::Plain));
+    }
+    marco->updateGeometry();
+}
+
+void comp_valida(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    vk_recorre(comp, [](Componente_t* c) {
+        if (c->disposicion != nullptr)
+            c->disposicion->invalidate();
+    });
+    if (comp->widget != nullptr) {
+        comp->widget->updateGeometry();
+        if (comp->disposicion != nullptr)
+            comp->disposicion->activate();
+    }
+}
+
+qzbool comp_disposicion_pendiente(Componente_t* comp)
+{
+    bool pendiente = false;
+    vk_recorre(comp, [&pendiente](Componente_t* c) {
+        pendiente = pendiente || (c->disposicion != nullptr && c->disposicion->pendiente);
+    });
+    return pendiente ? CIERTO : FALSO;
+}
+
+void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
+{
+    QPoint p;
+    if (comp != nullptr && comp->widget != nullptr) {
+        QWidget* padre = comp->padre != nullptr ? comp->padre->widget.data() : nullptr;
+        p = padre != nullptr && padre->isAncestorOf(comp->widget) ? comp->widget->mapTo(padre, QPoint(0, 0))
+                                                                  : comp->widget->pos();
+    }
+    if (x != nullptr)
+        *x = p.x();
+    if (y != nullptr)
+        *y = p.y();
+}
+
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
+{
+    if (comp == nullptr || comp->widget == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->widget->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void comp_setFoco(Componente_t* comp)

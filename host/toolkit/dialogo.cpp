@@ -133,6 +133,11 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
     QObject::connect(botones, &QDialogButtonBox::accepted, ventana, [d] { acepta(d); });
     QObject::connect(botones, &QDialogButtonBox::rejected, ventana, [d] { cancela(d); });
     capa->addWidget(botones);
+    if (d->panel != nullptr && d->panel->sin_margen_exterior) {
+        // The buttons keep the margin the panel gave up.
+        botones->setContentsMargins(capa->contentsMargins());
+        capa->setContentsMargins(0, 0, 0, 0);
+    }
 
     if (d->panel != nullptr) {
         vk_lanza_en_arbol(d->panel, vk_evento::mostrado, false, true);
@@ -332,6 +337,11 @@ void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela_con_escape)
 Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo)
 {
     return dialogo != nullptr ? dialogo->padre : nullptr;
+}
+
+qzbool dialogo_esRedimensionable(Dialogo_t* dialogo)
+{
+    return dialogo != nullptr && dialogo->redimensionable ? CIERTO : FALSO;
 }
 
 Panel_t* dialogo_getPanel(Dialogo_t* dialogo)

@@ -36,6 +36,8 @@ QSize tamano_natural(const Componente_t* comp, bool minimo)
     s = s.expandedTo(QSize(comp->min_ancho, comp->min_alto));
     if (!minimo)
         s = s.expandedTo(tamano_natural(comp, true));
+    else if (comp->ancho_no_cuenta)
+        s.setWidth(0);
     return s;
 }
 
@@ -401,6 +403,7 @@ QSize VkLayout::minimumSize() const
 void VkLayout::invalidate()
 {
     cache_valida_ = false;
+    pendiente = true;
     QLayout::invalidate();
 }
 
@@ -439,8 +442,14 @@ int VkLayout::count() const
 // items would apply on top, does not count.
 void VkLayout::coloca(Hijo& h, const QRect& r)
 {
-    if (QWidget* w = h.comp->widget; w != nullptr && !w->isHidden())
-        w->setGeometry(r);
+    QWidget* w = h.comp->widget;
+    if (w == nullptr || w->isHidden())
+        return;
+    w->setGeometry(r);
+    // Qt lays out a widget not yet shown only when it shows; sizes must be
+    // right as soon as the parent has placed it.
+    if (!w->isVisible())
+        h.comp->redispone();
 }
 
 int VkLayout::grosor_divisor(bool vertical) const
@@ -484,7 +493,26 @@ void VkLayout::coloca_proporcional(const QRect& r)
 
 void VkLayout::setGeometry(const QRect& rect)
 {
+    vk_disposicion_empieza();
     QLayout::setGeometry(rect);
+    pendiente = false;
+    coloca_hijos(rect);
+    // Sizes given before the window shows are Qt's defaults, not the room
+    // the panel will have: they are not announced, so that a panel that
+    // builds its content to its width does not take them for real.
+    const bool en_pantalla = parentWidget() != nullptr && parentWidget()->window()->isVisible();
+    if (dueno != nullptr) {
+        if (anuncia_tamano && en_pantalla && rect.size() != ultimo_tamano_)
+            vk_lanza_tras_disposicion(dueno, vk_evento::redimensionado);
+        vk_lanza_tras_disposicion(dueno, vk_evento::dispuesto);
+    }
+    if (en_pantalla)
+        ultimo_tamano_ = rect.size();
+    vk_disposicion_termina();
+}
+
+void VkLayout::coloca_hijos(const QRect& rect)
+{
     const QRect r = rect.marginsRemoved(margenes());
     if (disposicion_.tipo == TipoDisposicion::prop_vertical || disposicion_.tipo == TipoDisposicion::prop_horizontal) {
         coloca_proporcional(r);

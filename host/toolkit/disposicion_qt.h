@@ -104,9 +104,17 @@ public:
     Componente_t* divisor = nullptr;
 
     bool crece() const;
+    /// Invalidated since it last placed its children.
+    bool pendiente = true;
     /// The first child's share that puts the divider's leading edge at
     /// `inicio` (in the panel's coordinates), within 0 and 1.
     double proporcion_para(int inicio) const;
+
+    /// The panel whose children this lays out: told 7 after every pass and 6
+    /// when its size changed (unless `anuncia_tamano` is off, where the panel
+    /// is shown through a widget of its own).
+    Componente_t* dueno = nullptr;
+    bool anuncia_tamano = true;
 
     // QLayout
     void addItem(QLayoutItem* item) override;
@@ -141,12 +149,14 @@ private:
     QMargins margenes() const;
     void coloca_proporcional(const QRect& r);
     void coloca(Hijo& h, const QRect& r);
+    void coloca_hijos(const QRect& rect);
     int grosor_divisor(bool vertical) const;
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;
     mutable bool cache_valida_ = false;
     mutable QSize cache_hint_, cache_min_;
+    QSize ultimo_tamano_;
 };
 
 VkLayout* vk_layout_de(Componente_t* comp);

@@ -142,8 +142,18 @@ struct VkEditTexto : VkEdit
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
+    VkEditTexto(const char* n, char** dato_caller, uint32_t caracteres)
+        : VkEdit(n, caracteres, nullptr), dato(nullptr), dato_ansi(dato_caller)
+    {
+        muestra(dato_ansi != nullptr && *dato_ansi != nullptr ? QString::fromUtf8(*dato_ansi) : QString());
+    }
     void escribe() override
     {
+        if (dato_ansi != nullptr) {
+            const QByteArray nuevo = linea()->text().toUtf8();
+            qzarstr_destruye(dato_ansi);
+            *dato_ansi = cad_copia_cadena(nuevo.constData());
+        }
         if (dato == nullptr)
             return;
         const std::u16string nuevo = linea()->text().toStdU16String();
@@ -151,6 +161,7 @@ struct VkEditTexto : VkEdit
         *dato = widestr_nousar_copia(nuevo.c_str(), modulo, __LINE__);
     }
     WCHAR** dato;
+    char** dato_ansi = nullptr;
 };
 
 template <class T>
@@ -253,6 +264,11 @@ struct EditDouble_t : VkEdit
 };
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
+{
+    return new VkEditTexto(nombre, dato, num_caracteres);
+}
+
+EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
 {
     return new VkEditTexto(nombre, dato, num_caracteres);
 }

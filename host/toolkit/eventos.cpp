@@ -7,6 +7,8 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/dialogo.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -21,6 +23,16 @@ int aceptando = 0;
 bool redisposicion_bloqueada = false;
 bool redisposicion_pendiente = false;
 uint64_t num_redisposiciones = 0;
+
+using Despacho = VkDespacho;
+
+int profundidad_disposicion = 0;
+// Layout events waiting for the outermost layout pass to end, in order.
+std::vector<std::pair<Componente_t*, uint32_t>>& diferidos()
+{
+    static std::vector<std::pair<Componente_t*, uint32_t>> lista;
+    return lista;
+}
 
 Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
 {
@@ -89,6 +101,53 @@ VkDespacho::~VkDespacho()
         vk_destruye_pendientes();
         vk_redispone_pendientes();
     }
+}
+
+// Layout passes.
+
+void vk_disposicion_empieza()
+{
+    ++profundidad_disposicion;
+}
+
+void vk_disposicion_termina()
+{
+    if (--profundidad_disposicion > 0)
+        return;
+    while (!diferidos().empty()) {
+        // Handlers may lay out again, which queues anew; serve in rounds.
+        std::vector<std::pair<Componente_t*, uint32_t>> ronda;
+        ronda.swap(diferidos());
+        Despacho despacho;
+        for (size_t i = 0; i < ronda.size(); ++i) {
+            const auto [comp, codigo] = ronda[i];
+            if (comp == nullptr)
+                continue;
+            // Once per component and code in a round.
+            for (size_t j = i + 1; j < ronda.size(); ++j)
+                if (ronda[j] == ronda[i])
+                    ronda[j].first = nullptr;
+            vk_lanza(comp, TipoReceptor::comp, codigo);
+        }
+    }
+}
+
+void vk_lanza_tras_disposicion(Componente_t* comp, uint32_t codigo)
+{
+    if (comp == nullptr || comp->desconectado)
+        return;
+    if (profundidad_disposicion > 0) {
+        diferidos().emplace_back(comp, codigo);
+        return;
+    }
+    vk_lanza(comp, TipoReceptor::comp, codigo);
+}
+
+void vk_olvida_diferidos(Componente_t* comp)
+{
+    for (auto& d : diferidos())
+        if (d.first == comp)
+            d.first = nullptr;
 }
 
 VkBucleModal::VkBucleModal() : profundidad_(profundidad_despacho)
@@ -438,6 +497,44 @@ void comp_redisponeDialogoComponente(Componente_t* comp, uint32_t)
         d->quiere_redisponer = true;
     else
         vk_redispone_dialogo(d);
+}
+
+void comp_marca_hay_que_disponerHijos_otra_vez()
+{
+    Dialogo_t* d = vk_dialogo_activo();
+    if (d == nullptr)
+        return;
+    if (vk_en_despacho())
+        d->quiere_redisponer = true;
+    else
+        vk_redispone_dialogo(d);
+}
+
+void Componente_t::redispone()
+{
+    if (disposicion != nullptr && disposicion->parentWidget() != nullptr)
+        disposicion->setGeometry(disposicion->parentWidget()->rect());
+}
+
+void comp_redisponeComponente(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    // Parents first, so that each panel is placed within its new room; the
+    // dialog learns the component's new wishes on its next layout.
+    vk_disposicion_empieza();
+    vk_recorre(comp, [](Componente_t* c) {
+        if (c->desconectado)
+            return;
+        if (c->disposicion != nullptr)
+            c->disposicion->invalidate();
+        c->redispone();
+    });
+    vk_disposicion_termina();
+    if (comp->widget != nullptr)
+        comp->widget->updateGeometry();
 }
 
 void vk_cuenta_redisposicion()

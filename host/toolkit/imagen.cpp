@@ -208,3 +208,64 @@ uint32_t imagen_getPixel(Imagen_t* imagen, uint32_t x, uint32_t y)
     }
     return static_cast<uint32_t>(imagen->imagen.pixel(static_cast<int>(x), static_cast<int>(y))) & 0xFFFFFFu;
 }
+
+namespace {
+
+// Clears the alpha of every pixel of colour `rgb`.
+void quita_color(QImage& imagen, uint32_t rgb)
+{
+    if (imagen.isNull())
+        return;
+    if (imagen.format() != QImage::Format_ARGB32)
+        imagen = imagen.convertToFormat(QImage::Format_ARGB32);
+    const QRgb clave = 0xFF000000u | (rgb & 0xFFFFFFu);
+    for (int y = 0; y < imagen.height(); ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(imagen.scanLine(y));
+        for (int x = 0; x < imagen.width(); ++x)
+            if (fila[x] == clave)
+                fila[x] = rgb & 0xFFFFFFu;
+    }
+}
+
+} // namespace
+
+void imagen_setTransparente(Imagen_t* imagen, qzbool transparente, uint32_t rgb)
+{
+    if (imagen == nullptr) {
+        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
+        return;
+    }
+    if (transparente != CIERTO)
+        return;
+    quita_color(imagen->imagen, rgb);
+    for (QImage& otra : imagen->tamanyos)
+        quita_color(otra, rgb);
+}
+
+uint32_t imagen_dame_color_fondo_rgb(Imagen_t* imagen)
+{
+    if (imagen == nullptr) {
+        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
+        return 0;
+    }
+    if (imagen->imagen.isNull())
+        return 0;
+    return static_cast<uint32_t>(imagen->imagen.pixel(0, 0)) & 0xFFFFFFu;
+}
+
+Imagen_t* imagen_copiaConTamanyo(Imagen_t* imagen, uint32_t ancho, uint32_t alto)
+{
+    if (imagen == nullptr)
+        return nullptr;
+    if (ancho == 0 || alto == 0 || ancho > lado_maximo || alto > lado_maximo) {
+        error_interno("0 < ancho, alto <= 1024", modulo_velkit, __LINE__, 0);
+        return nullptr;
+    }
+    const QSize tamanyo(static_cast<int>(ancho), static_cast<int>(alto));
+    const QImage& origen = imagen->tamanyos.empty()
+                               ? imagen->imagen
+                               : mas_cercana(imagen->tamanyos, static_cast<int>(std::max(ancho, alto)));
+    QImage copia =
+        origen.size() == tamanyo ? origen : origen.scaled(tamanyo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return vk_imagen_desde_qimage(std::move(copia));
+}

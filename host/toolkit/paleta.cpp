@@ -2,7 +2,13 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/tema_qt.h"
 
+#include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
+#include "platform/velkit/sttext.h"
+#include "platform/velkit/toolkit.h"
+
+#include <QApplication>
+#include <QStyle>
 
 #include <array>
 
@@ -11,24 +17,86 @@ namespace {
 bool modo_oscuro = qEnvironmentVariableIntValue("VORMIKA_OSCURO") != 0;
 
 // Sizes in pixels by theme code.
-constexpr std::array<uint16_t, 16> tamanos = {
-    4,  // 0 margin between cells, gap right of a system icon
-    1,  // 1 thin frame
-    16, // 2 indentation under a title or check, one form level
-    8,  // 3 gap between groups
-    6,  // 4 single spacer, margin of lines with margin
-    12, // 5 double spacer
-    3,  // 6 small gap
-    20, // 7 icon button
-    24, // 8 toolbar button
-    8,  // 9 unit of the outer margin
-    6,  // 10 frame of a message panel
-    2,  // 11 hairline gap
-    32, // 12 large icon
-    16, // 13 small icon
-    10, // 14 group title gap
-    4,  // 15 tab margin
+struct Tamano
+{
+    uint32_t codigo;
+    uint16_t pixeles;
 };
+constexpr std::array<Tamano, 23> tamanos = {{
+    {0, 4},   // margin between cells, gap right of a system icon
+    {1, 1},   // thin frame
+    {2, 16},  // indentation under a title or check, one form level
+    {3, 8},   // gap between groups
+    {4, 6},   // single spacer, margin of lines with margin
+    {5, 12},  // double spacer
+    {6, 3},   // small gap
+    {7, 20},  // icon button
+    {8, 24},  // toolbar button
+    {9, 8},   // unit of the outer margin
+    {10, 6},  // frame of a message panel
+    {11, 2},  // hairline gap
+    {12, 32}, // large icon
+    {13, 16}, // small icon
+    {14, 10}, // group title gap
+    {15, 4},  // tab margin
+    {21, 16}, // one step of the wheel, a line of text
+    {26, 4},  // room beside a scroll arrow
+    {33, 6},  // thumb of a drawn scroll bar
+    {34, 2},  // inset around that thumb
+    {35, 10}, // thumb of a wide drawn scroll bar
+    {36, 3},  // inset around that thumb
+    {20, 23}, // height of a dialog button
+}};
+
+constexpr const char* modulo = "velkit paleta";
+
+constexpr uint32_t fondo_dialogo_claro = 0xF5F6F7;
+constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
+
+struct ColorTema
+{
+    uint32_t codigo;
+    uint32_t claro;
+    uint32_t oscuro;
+};
+
+// Backgrounds by theme code: dialogs, scroll bars, message and alert panels,
+// and the tooltip-like light of a panel.
+constexpr std::array<ColorTema, 11> fondos = {{
+    {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::panel_vacio, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::barra_scroll, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::pista_scroll, 0xE4E7EB, 0x30363D},
+    {vk_fondo_tema::error, 0xFDECEA, 0x4A2427},
+    {vk_fondo_tema::advertencia, 0xFFF4DE, 0x4A3C1F},
+    {vk_fondo_tema::informacion, 0xE8F1FB, 0x1F3347},
+    {vk_fondo_tema::correcto, 0xE8F6EC, 0x1F3A28},
+    {vk_fondo_tema::neutro, 0xF0F1F3, 0x30353B},
+    {vk_fondo_tema::tooltip_activo, 0xFFFBE3, 0x3B3925},
+    {vk_fondo_tema::tooltip_inactivo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+}};
+
+// Borders and marks by theme code; a message panel's border is the code
+// after its background.
+constexpr std::array<ColorTema, 6> bordes = {{
+    {vk_fondo_tema::error + 1, 0xD9534F, 0xC0504A},
+    {vk_fondo_tema::advertencia + 1, 0xE0A030, 0xC48A28},
+    {vk_fondo_tema::informacion + 1, 0x4F8FD0, 0x4A86C0},
+    {vk_fondo_tema::correcto + 1, 0x4CA866, 0x4C9C5E},
+    {vk_fondo_tema::neutro + 1, 0xAAB0B8, 0x5A626B},
+    {vk_borde_tema::cursor_scroll, 0x9AA4AF, 0x6E7781},
+}};
+
+template <size_t N>
+uint32_t color_de(const std::array<ColorTema, N>& tabla, uint32_t codigo, int linea)
+{
+    for (const ColorTema& c : tabla)
+        if (c.codigo == codigo)
+            return modo_oscuro ? c.oscuro : c.claro;
+    error_interno("a theme colour code the toolkit knows", modulo, linea, 0);
+    return modo_oscuro ? tabla[0].oscuro : tabla[0].claro;
+}
+constexpr uint32_t ventana_oscura = 0x2B2F34;
 
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
@@ -37,7 +105,10 @@ constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x3
 
 uint16_t pnpaleta_tamano(uint32_t codigo)
 {
-    return codigo < tamanos.size() ? tamanos[codigo] : tamanos[0];
+    for (const Tamano& t : tamanos)
+        if (t.codigo == codigo)
+            return t.pixeles;
+    return tamanos[0].pixeles;
 }
 
 uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t*, uint32_t nivel, uint32_t)
@@ -46,9 +117,43 @@ uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t*, uint32_t nivel, uint3
     return fondos[std::min<size_t>(nivel, fondos.size() - 1)];
 }
 
-uint32_t pnpaleta_color_rgbe_tema_fondo()
+uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo)
 {
-    return modo_oscuro ? 0x24292E : 0xF5F6F7;
+    return color_de(fondos, codigo, __LINE__);
+}
+
+uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo)
+{
+    return color_de(bordes, codigo, __LINE__);
+}
+
+uint16_t pnpaleta_ancho_font_px(double factor)
+{
+    uint32_t ancho = 0;
+    toolkit_getDimensionChar(vk_letra::normal, &ancho, nullptr);
+    const double px = ancho * factor;
+    return px <= 0 ? 0 : px >= 0xFFFF ? 0xFFFF : static_cast<uint16_t>(px);
+}
+
+uint16_t pnpaleta_ancho_barra_scroll()
+{
+    return static_cast<uint16_t>(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+qzbool pnpaleta_con_full_ownerdraw()
+{
+    return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
+}
+
+uint32_t pnpaleta_color_rgb(uint32_t codigo)
+{
+    switch (codigo) {
+    // The window colour of the dark palette, so that a picture with a transparent background sits on its
+    // dialogs seamlessly.
+    case vk_color::panel_oscuro: return ventana_oscura;
+    default: error_interno("a palette colour code the toolkit knows", modulo, __LINE__, 0); break;
+    }
+    return 0;
 }
 
 qzbool pnpaleta_get_dark_mode()

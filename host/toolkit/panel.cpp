@@ -7,6 +7,7 @@
 #include "platform/velkit/panel.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,11 +19,12 @@ namespace {
 
 constexpr const char* modulo = "velkit paneles";
 
-// The widget of a panel paints its background only when given a colour.
-class VkPanelWidget : public QWidget
+// The widget of a panel paints its background only when given a colour, and a
+// border only when given one.
+class VkPanelWidget : public QFrame
 {
 public:
-    VkPanelWidget() = default;
+    VkPanelWidget() { setFrameStyle(QFrame::NoFrame); }
 };
 
 // The movable divider of a proportional box.
@@ -112,7 +114,19 @@ Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp) : Componente_t(n
     Disposicion_t d = disp != nullptr ? *disp : Disposicion_t{};
     delete disp;
     disposicion = new VkLayout(d);
+    disposicion->dueno = this;
     widget->setLayout(disposicion);
+}
+
+Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp, QWidget* marco, QWidget* lienzo)
+    : Componente_t(nombre_panel, marco)
+{
+    Disposicion_t d = disp != nullptr ? *disp : Disposicion_t{};
+    delete disp;
+    disposicion = new VkLayout(d);
+    disposicion->dueno = this;
+    disposicion->anuncia_tamano = false;
+    lienzo->setLayout(disposicion);
 }
 
 void Panel_t::hijo_anadido(Componente_t* hijo)
@@ -354,6 +368,32 @@ void panel_alinearPegado(Panel_t* panel, uint32_t codigo)
         panel->disposicion->pegado_vertical = true;
 }
 
+void panel_alinear_ex(Panel_t* panel, uint32_t codigo, qzbool pegado, uint16_t antes, uint16_t despues)
+{
+    if (pegado == CIERTO)
+        panel_alinearPegado(panel, codigo);
+    else
+        panel_alinear(panel, codigo);
+    VkLayout* l = panel != nullptr ? panel->disposicion : nullptr;
+    if (l == nullptr || codigo > vk_alinea::expandido_horizontal)
+        return;
+    const bool horizontal = codigo == vk_alinea::izquierda || codigo == vk_alinea::derecha ||
+                            codigo == vk_alinea::centro_horizontal || codigo == vk_alinea::expandido_horizontal;
+    (horizontal ? l->margen_izquierda : l->margen_arriba) = antes;
+    (horizontal ? l->margen_derecha : l->margen_abajo) = despues;
+    invalida(panel);
+}
+
+void panel_ancho_panel_no_cuenta(Panel_t* panel)
+{
+    if (layout_o_error(panel, __LINE__) == nullptr)
+        return;
+    panel->ancho_no_cuenta = true;
+    invalida(panel);
+    if (panel->padre != nullptr && panel->padre->disposicion != nullptr)
+        panel->padre->disposicion->invalidate();
+}
+
 void panel_setMargen(Panel_t* panel, uint16_t izquierda, uint16_t derecha)
 {
     if (VkLayout* l = layout_o_error(panel, __LINE__)) {
@@ -419,6 +459,24 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto)
         l->alto_fijo = alto == VK_NINGUNO ? -1 : static_cast<int>(alto);
         invalida(panel);
     }
+}
+
+void panel_setBorde(Panel_t* panel, qzbool borde)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp_setTipoBorde(panel, borde == CIERTO ? vk_tipo_borde::linea : vk_tipo_borde::ninguno);
+}
+
+void panel_setSinMargenExteriorDialogo(Panel_t* panel)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    panel->sin_margen_exterior = true;
 }
 
 qzbool panel_esRedimensionable(Panel_t* panel)

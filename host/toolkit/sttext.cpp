@@ -1,45 +1,169 @@
-// Static texts and lines.
+// Static texts and lines. A static text wraps itself at words only once it
+// has a maximum width, and then reserves the height of the wrapped lines and
+// paints them at that width, whatever room its cell gives it.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/letra_qt.h"
 
+#include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
-
 #include "platform/velkit/sttext.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+
+#include <limits>
 
 namespace {
 
-class VkStText : public Componente_t
+constexpr const char* modulo = "velkit textos";
+constexpr int alto_sin_limite = 1 << 20;
+
+Qt::Alignment alineacion_de(uint32_t justificacion)
+{
+    switch (justificacion) {
+    case vk_justifica::centro: return Qt::AlignHCenter | Qt::AlignTop;
+    case vk_justifica::derecha: return Qt::AlignRight | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+class VkEtiqueta : public QLabel
 {
 public:
-    VkStText(const QString& texto, uint32_t aspecto) : Componente_t("sttext", new QLabel(texto))
+    explicit VkEtiqueta(const QString& texto) : QLabel(texto) { setTextFormat(Qt::PlainText); }
+
+    /// Pixels; -1 for none.
+    int ancho_fijo = -1;
+    int ancho_maximo = -1;
+
+    int flags() const
     {
-        etiqueta()->setTextFormat(Qt::PlainText);
-        QFont f = etiqueta()->font();
-        // Text aspects: 0 normal, 1 bold, 2 small, 3 title, 4 italic, 5 small bold.
-        switch (aspecto) {
-        case 1: f.setBold(true); break;
-        case 2: f.setPointSizeF(f.pointSizeF() * 0.85); break;
-        case 3:
-            f.setBold(true);
-            f.setPointSizeF(f.pointSizeF() * 1.2);
-            break;
-        case 4: f.setItalic(true); break;
-        case 5:
-            f.setBold(true);
-            f.setPointSizeF(f.pointSizeF() * 0.85);
-            break;
-        default: break;
-        }
-        etiqueta()->setFont(f);
-        texto_u16 = texto.toStdU16String();
+        return static_cast<int>(alignment()) | (ancho_maximo >= 0 ? static_cast<int>(Qt::TextWordWrap) : 0);
     }
-    QLabel* etiqueta() const { return static_cast<QLabel*>(widget.data()); }
-    void set_texto(const QString& texto) override { etiqueta()->setText(texto); }
-    QString texto() const override { return etiqueta()->text(); }
+    /// The rectangle the lines take when laid out within `ancho` pixels.
+    QSize lineas(int ancho) const
+    {
+        const QFontMetrics fm(font());
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, ancho), alto_sin_limite), flags(), text());
+        return {r.width(), std::max(r.height(), fm.height())};
+    }
+    QSize sizeHint() const override
+    {
+        if (ancho_fijo >= 0) {
+            const int limite = ancho_maximo >= 0 ? std::min(ancho_fijo, ancho_maximo) : ancho_fijo;
+            return {ancho_fijo, lineas(limite).height()};
+        }
+        if (ancho_maximo >= 0)
+            return lineas(ancho_maximo);
+        return lineas(std::numeric_limits<int>::max() / 2);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QRect r = contentsRect();
+        if (ancho_maximo >= 0 && r.width() > ancho_maximo) {
+            // Lines keep the maximum width; the justification places them.
+            const int sobra = r.width() - ancho_maximo;
+            if (alignment() & Qt::AlignRight)
+                r.setLeft(r.left() + sobra);
+            else if (alignment() & Qt::AlignHCenter)
+                r.adjust(sobra / 2, 0, -(sobra - sobra / 2), 0);
+            else
+                r.setWidth(ancho_maximo);
+        }
+        style()->drawItemText(&p, r, flags(), palette(), isEnabled(), text(), foregroundRole());
+    }
 };
+
+} // namespace
+
+struct StText_t : Componente_t
+{
+    StText_t(const QString& texto, uint32_t justificacion_) : Componente_t("sttext", new VkEtiqueta(texto))
+    {
+        texto_u16 = texto.toStdU16String();
+        justifica(justificacion_);
+        letra(vk_letra::normal);
+    }
+    VkEtiqueta* etiqueta() const { return static_cast<VkEtiqueta*>(widget.data()); }
+    void set_texto(const QString& t) override
+    {
+        etiqueta()->setText(t);
+        etiqueta()->updateGeometry();
+    }
+    QString texto() const override { return etiqueta()->text(); }
+    void justifica(uint32_t j)
+    {
+        justificacion = j;
+        etiqueta()->setAlignment(alineacion_de(j));
+    }
+    void letra(uint32_t codigo)
+    {
+        tipo_letra = codigo;
+        etiqueta()->setFont(vk_fuente(codigo));
+        // A width in characters follows the font.
+        if (ancho_caracteres >= 0)
+            etiqueta()->ancho_fijo = ancho_caracteres * QFontMetrics(etiqueta()->font()).averageCharWidth();
+        if (maximo_caracteres >= 0)
+            etiqueta()->ancho_maximo = maximo_caracteres * QFontMetrics(etiqueta()->font()).averageCharWidth();
+        cambia_tamano();
+    }
+    void cambia_tamano()
+    {
+        etiqueta()->updateGeometry();
+        etiqueta()->update();
+        if (padre != nullptr && padre->disposicion != nullptr)
+            padre->disposicion->invalidate();
+    }
+
+    uint32_t justificacion = vk_justifica::izquierda;
+    uint32_t tipo_letra = vk_letra::normal;
+    int ancho_caracteres = -1;
+    int maximo_caracteres = -1;
+};
+
+namespace {
+
+QString de_wide(const WCHAR* texto)
+{
+    return texto != nullptr ? QString::fromUtf16(texto) : QString();
+}
+
+QString de_ansi(const char* texto)
+{
+    return QString::fromUtf8(texto != nullptr ? texto : "");
+}
+
+StText_t* crea(const QString& texto, uint32_t justificacion, uint32_t tipo_letra)
+{
+    auto* s = new StText_t(texto, justificacion);
+    if (tipo_letra != vk_letra::normal)
+        s->letra(tipo_letra);
+    return s;
+}
+
+StText_t* crea_ex(const QString& texto, uint32_t justificacion, uint32_t ancho)
+{
+    StText_t* s = crea(texto, justificacion, vk_letra::normal);
+    s->ancho_caracteres = static_cast<int>(std::min<uint32_t>(ancho, 10000));
+    s->letra(s->tipo_letra);
+    return s;
+}
+
+StText_t* requiere(StText_t* s, int linea)
+{
+    if (s == nullptr)
+        error_interno("(sttext) != NULL", modulo, linea, 0);
+    return s;
+}
 
 class VkLinea : public QFrame
 {
@@ -82,14 +206,114 @@ Componente_t* linea(bool horizontal, int grosor)
 
 } // namespace
 
-Componente_t* sttext_crea_u(const WCHAR* texto, uint32_t aspecto)
+Componente_t* sttext_crea_u(const WCHAR* texto, uint32_t justificacion)
 {
-    return new VkStText(texto != nullptr ? QString::fromUtf16(texto) : QString(), aspecto);
+    return crea(de_wide(texto), justificacion, vk_letra::normal);
 }
 
-Componente_t* sttext_crea(const char* texto, uint32_t aspecto)
+Componente_t* sttext_crea(const char* texto, uint32_t justificacion)
 {
-    return new VkStText(QString::fromUtf8(texto != nullptr ? texto : ""), aspecto);
+    return crea(de_ansi(texto), justificacion, vk_letra::normal);
+}
+
+Componente_t* sttext_creaSimple_u(const WCHAR* texto)
+{
+    return crea(de_wide(texto), vk_justifica::izquierda, vk_letra::normal);
+}
+
+Componente_t* sttext_creaSimple(const char* texto)
+{
+    return crea(de_ansi(texto), vk_justifica::izquierda, vk_letra::normal);
+}
+
+Componente_t* sttext_creaNegrita_u(const WCHAR* texto)
+{
+    return crea(de_wide(texto), vk_justifica::izquierda, vk_letra::negrita);
+}
+
+Componente_t* sttext_creaNegrita(const char* texto)
+{
+    return crea(de_ansi(texto), vk_justifica::izquierda, vk_letra::negrita);
+}
+
+Componente_t* sttext_creaNegritaConJustificacion_u(const WCHAR* texto, uint32_t justificacion)
+{
+    return crea(de_wide(texto), justificacion, vk_letra::negrita);
+}
+
+Componente_t* sttext_creaEx_u(const WCHAR* texto, uint32_t justificacion, uint32_t ancho)
+{
+    return crea_ex(de_wide(texto), justificacion, ancho);
+}
+
+Componente_t* sttext_creaEx(const char* texto, uint32_t justificacion, uint32_t ancho)
+{
+    return crea_ex(de_ansi(texto), justificacion, ancho);
+}
+
+StText_t* sttext_getStText(Componente_t* comp)
+{
+    return dynamic_cast<StText_t*>(comp);
+}
+
+Componente_t* sttext_getComp(StText_t* sttext)
+{
+    return sttext;
+}
+
+void sttext_setTipoLetra(StText_t* sttext, uint32_t tipo_letra)
+{
+    if (requiere(sttext, __LINE__) != nullptr)
+        sttext->letra(tipo_letra);
+}
+
+uint32_t sttext_getTipoLetra(StText_t* sttext)
+{
+    return requiere(sttext, __LINE__) != nullptr ? sttext->tipo_letra : vk_letra::normal;
+}
+
+void sttext_justificacion(StText_t* sttext, uint32_t justificacion)
+{
+    if (requiere(sttext, __LINE__) == nullptr)
+        return;
+    sttext->justifica(justificacion);
+    sttext->cambia_tamano();
+}
+
+void sttext_establaceAnchoMaximo(StText_t* sttext, uint32_t ancho)
+{
+    if (requiere(sttext, __LINE__) == nullptr)
+        return;
+    sttext->maximo_caracteres = static_cast<int>(std::min<uint32_t>(ancho, 10000));
+    sttext->letra(sttext->tipo_letra);
+}
+
+void sttext_establaceAnchoMaximoPixels(StText_t* sttext, uint32_t ancho)
+{
+    if (requiere(sttext, __LINE__) == nullptr)
+        return;
+    sttext->maximo_caracteres = -1;
+    sttext->etiqueta()->ancho_maximo = static_cast<int>(std::min<uint32_t>(ancho, 1u << 20));
+    sttext->cambia_tamano();
+}
+
+uint32_t sttext_getAnchoMaximoPixels(StText_t* sttext)
+{
+    if (requiere(sttext, __LINE__) == nullptr || sttext->etiqueta()->ancho_maximo < 0)
+        return VK_NINGUNO;
+    return static_cast<uint32_t>(sttext->etiqueta()->ancho_maximo);
+}
+
+void sttext_setColorTexto(StText_t* sttext, uint32_t rgb)
+{
+    if (requiere(sttext, __LINE__) == nullptr)
+        return;
+    QPalette p = sttext->etiqueta()->palette();
+    if (rgb == VK_NINGUNO)
+        p = QPalette();
+    else
+        p.setColor(QPalette::WindowText, QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    sttext->etiqueta()->setPalette(p);
 }
 
 Componente_t* sttext_creaIcono(Imagen_t* imagen)

@@ -37,6 +37,11 @@ QString campo_o_valor(const QString& campo, bool)
 
 } // namespace
 
+bool vk_en_espanol()
+{
+    return en_espanol();
+}
+
 QString vk_texto_host(TextoHost texto)
 {
     const bool es = en_espanol();

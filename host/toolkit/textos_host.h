@@ -6,6 +6,8 @@
 
 enum class TextoHost { aceptar, cancelar, si, no };
 
+/// Whether the toolkit speaks Spanish in the current language.
+bool vk_en_espanol();
 QString vk_texto_host(TextoHost texto);
 /// "The value of <campo> must lie between <minimo> and <maximo>."
 QString vk_texto_rango(const QString& campo, const QString& minimo, const QString& maximo);

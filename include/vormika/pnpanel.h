@@ -3,5 +3,10 @@
 
 #include "vormika/pnpanel/contenedores.h"
 #include "vormika/pnpanel/datos.h"
+#include "vormika/pnpanel/dibujos.h"
+#include "vormika/pnpanel/imagenes.h"
+#include "vormika/pnpanel/mensajes.h"
+#include "vormika/pnpanel/scroll.h"
+#include "vormika/pnpanel/textos.h"
 #include "vormika/pnpanel/edit.h"
 #include "vormika/pnpanel/formularios.h"

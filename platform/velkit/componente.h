@@ -25,6 +25,9 @@ const WCHAR* comp_getTexto_u(Componente_t* comp);
 void comp_setToolTip_u(Componente_t* comp, const WCHAR* texto);
 const WCHAR* comp_getToolTip_u(Componente_t* comp);
 void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto);
+void comp_setAyuda(Componente_t* comp, const char* texto);
+/// The help text, lent; empty when it has none.
+const WCHAR* comp_getAyuda_u(Componente_t* comp);
 
 // Tree. Children count in order of addition, hidden ones included.
 uint32_t comp_getNumHijos(Componente_t* comp);
@@ -37,10 +40,35 @@ qzbool comp_idUnico_igual(Componente_t* comp, const char* id);
 
 // Looks and size.
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
+/// The component paints no background of its own: what lies behind it shows
+/// through wherever it draws nothing (a colour set later paints again).
+void comp_setColorFondoTransparente(Componente_t* comp);
+
+/// Border types of comp_setTipoBorde.
+namespace vk_tipo_borde {
+inline constexpr uint32_t ninguno = 0;
+inline constexpr uint32_t linea = 1;
+inline constexpr uint32_t realzado = 2;
+inline constexpr uint32_t hundido = 3;
+inline constexpr uint32_t grupo = 4;
+} // namespace vk_tipo_borde
+
+/// A border drawn around an area or a panel; an unknown type is reported
+/// and changes nothing.
+void comp_setTipoBorde(Componente_t* comp, uint32_t tipo);
+/// Paints the component again (its drawing receivers run on the next paint).
+void comp_dibuja(Componente_t* comp);
 /// The smallest size the layout may give it, in pixels.
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto);
 /// The size it has now, in pixels.
 void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto);
+/// 0 takes away the frame a control draws around itself; 1 gives it back.
+void comp_setBorde(Componente_t* comp, qzbool con_borde);
+/// Where it lies in its parent, in pixels (negative inside a scrolled
+/// canvas moved up or left).
+void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y);
+/// 0: the component never takes the keyboard focus.
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
 void comp_setFoco(Componente_t* comp);
 /// Presses the component as a click would; nothing while disabled.
 void comp_provocaClickSimulado(Componente_t* comp);
@@ -71,6 +99,18 @@ void comp_bloquea_redisponer(qzbool bloquear);
 qzbool comp_hay_que_redisponer_tras_desbloquear();
 /// Re-lays out the dialog holding the component (remembered while blocked).
 void comp_redisponeDialogoComponente(Componente_t* comp, uint32_t reservado);
+/// Lays the component's subtree out again now, inside the room it has.
+void comp_valida(Componente_t* comp);
+/// 1 when a layout within the component's subtree changed since it last
+/// placed its children.
+qzbool comp_disposicion_pendiente(Componente_t* comp);
+/// Asks for one more layout pass of the running dialog: at once, or when the
+/// dispatch running now returns.
+void comp_marca_hay_que_disponerHijos_otra_vez();
+/// Places the component's subtree again within its present size, now, and
+/// lets its dialog take its new wishes on the dialog's next layout. Not
+/// blocked by the switch, and not counted as a dialog re-layout.
+void comp_redisponeComponente(Componente_t* comp);
 /// Number of whole-dialog re-layouts done so far (tests and benchmarks).
 uint64_t comp_num_redisposiciones();
 

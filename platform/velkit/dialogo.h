@@ -15,6 +15,8 @@ void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
 /// 0: Escape no longer cancels the dialog.
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
 Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);
+/// 1 when the user may resize the dialog; 0 for null.
+qzbool dialogo_esRedimensionable(Dialogo_t* dialogo);
 Panel_t* dialogo_getPanel(Dialogo_t* dialogo);
 
 // Message boxes, modal over `padre` (which may be null).

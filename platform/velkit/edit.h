@@ -10,6 +10,9 @@ inline constexpr uint32_t VK_SIN_UNIDAD = 145;
 
 /// Bound to `*dato`, which on accept is replaced through the base allocator.
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres);
+/// Bound to the caller's ANSI text `*dato`, replaced through the base
+/// allocator on accept.
+EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres);
 Componente_t* edittext_getComp(EditText_t* edit);
 EditText_t* edittext_getEditText(Componente_t* comp);
 /// The text being typed, lent.
@@ -35,6 +38,22 @@ EditDouble_t* editdoub_getEditDouble(Componente_t* comp);
 double editdoub_getNumero(EditDouble_t* edit);
 void editdoub_setNumero(EditDouble_t* edit, double numero);
 
+/// Scroll bars of a text area.
+namespace vk_barras {
+inline constexpr uint32_t ninguna = 0;
+inline constexpr uint32_t horizontal = 1;
+inline constexpr uint32_t vertical = 2;
+inline constexpr uint32_t ambas = 3;
+} // namespace vk_barras
+
+/// A multi-line text area of `filas` lines of `columnas` average characters,
+/// bound to `*dato`: on accept a text the user changed replaces it through the
+/// base allocator; an untouched one is left as it was, byte for byte.
+Componente_t* nousar_edittext_creaAreaTextoConDato_u(const char* nombre, WCHAR** dato, uint32_t filas,
+                                                     uint32_t columnas, uint32_t barras);
+/// A read-only text area showing a copy of `texto`.
+Componente_t* edittext_creaAreaTextoSoloLectura_u(const char* nombre, const WCHAR* texto, uint32_t filas,
+                                                  uint32_t columnas, uint32_t barras);
 // Widths of edits, so that a form can line its numeric edits up.
 /// The text-edit face of an edit: a text edit, or an unsigned long,
 /// unsigned short or double edit. Null for any other component.

@@ -17,3 +17,12 @@ void imagen_destruye(Imagen_t** imagen);
 void imagen_getDimension(Imagen_t* imagen, uint32_t* ancho, uint32_t* alto);
 /// The colour (0xRRGGBB) of one pixel, for tests and colour keys.
 uint32_t imagen_getPixel(Imagen_t* imagen, uint32_t x, uint32_t y);
+/// With `transparente` 1, every pixel of colour `rgb` (0xRRGGBB) becomes
+/// transparent, in all the images of an icon; 0 leaves the image as it is.
+void imagen_setTransparente(Imagen_t* imagen, qzbool transparente, uint32_t rgb);
+/// The image's background colour (0xRRGGBB): the colour of its top left pixel.
+uint32_t imagen_dame_color_fondo_rgb(Imagen_t* imagen);
+/// A new image of `ancho` by `alto` pixels showing the image scaled (an icon
+/// gives its image nearest to that size); the caller owns it. Null for a null
+/// image.
+Imagen_t* imagen_copiaConTamanyo(Imagen_t* imagen, uint32_t ancho, uint32_t alto);

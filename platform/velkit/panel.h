@@ -68,6 +68,9 @@ uint32_t dispcapa_numeroDeCapas(Panel_t* panel);
 // together and leaves spare room outside them.
 void panel_alinear(Panel_t* panel, uint32_t codigo);
 void panel_alinearPegado(Panel_t* panel, uint32_t codigo);
+/// Aligns on the axis of `codigo`, stuck when `pegado` is 1, with room of
+/// `antes` and `despues` pixels before and after the contents on that axis.
+void panel_alinear_ex(Panel_t* panel, uint32_t codigo, qzbool pegado, uint16_t antes, uint16_t despues);
 
 // Spacing, in pixels.
 void panel_setMargen(Panel_t* panel, uint16_t izquierda, uint16_t derecha);
@@ -81,6 +84,12 @@ void panel_setColumnaDeTamanoFijo(Panel_t* panel, uint32_t columna);
 /// Fixed width and height; VK_NINGUNO leaves one free.
 void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto);
 
+/// A thin line around the panel, inside its own room.
+void panel_setBorde(Panel_t* panel, qzbool borde);
+/// As the root panel of a dialog, the panel is laid edge to edge: the dialog
+/// adds no outer margin around it.
+void panel_setSinMargenExteriorDialogo(Panel_t* panel);
+
 /// 1 when something inside can grow.
 qzbool panel_esRedimensionable(Panel_t* panel);
 void panel_setVisible(Panel_t* panel, qzbool visible);
@@ -89,6 +98,10 @@ void panel_setActivo(Panel_t* panel, qzbool activo);
 /// 1 once the panel's dialog has opened.
 qzbool panel_esta_creado(Panel_t* panel);
 Dialogo_t* panel_getDialogoPadre(Panel_t* panel);
+
+/// The panel's width no longer counts towards the smallest width of its
+/// parent: the parent may be narrowed below it, and the panel with it.
+void panel_ancho_panel_no_cuenta(Panel_t* panel);
 
 // Dynamic panels, whose content is replaced at run time.
 Panel_t* panel_crea_dinamico(const char* nombre);

@@ -1,0 +1,16 @@
+// Points, from the shared allocator like every record of the base libraries.
+#include "platform/pointra.h"
+
+#include "host/base/interno.h"
+
+punto_t* creapunto(double x, double y)
+{
+    return vk_host::crea<punto_t>(punto_t{x, y});
+}
+
+void p_libera(punto_t** punto)
+{
+    if (punto == nullptr)
+        return;
+    vk_host::destruye(punto);
+}

@@ -1,0 +1,35 @@
+// The desktop's work area, or the one a test set.
+#include "platform/velkit/escritorio.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QSize escritorio_prueba;
+
+} // namespace
+
+void toolkit_get_coordenadas_escritorio(int32_t* x, int32_t* y, uint32_t* ancho, uint32_t* alto)
+{
+    QRect zona(0, 0, escritorio_prueba.width(), escritorio_prueba.height());
+    if (escritorio_prueba.isEmpty()) {
+        const QScreen* pantalla = QGuiApplication::primaryScreen();
+        zona = pantalla != nullptr ? pantalla->availableGeometry() : QRect();
+    }
+    if (x != nullptr)
+        *x = zona.x();
+    if (y != nullptr)
+        *y = zona.y();
+    if (ancho != nullptr)
+        *ancho = static_cast<uint32_t>(std::max(0, zona.width()));
+    if (alto != nullptr)
+        *alto = static_cast<uint32_t>(std::max(0, zona.height()));
+}
+
+void toolkit_set_escritorio_prueba(uint32_t ancho, uint32_t alto)
+{
+    escritorio_prueba = ancho == 0 || alto == 0 ? QSize()
+                                                : QSize(static_cast<int>(std::min<uint32_t>(ancho, 1u << 20)),
+                                                        static_cast<int>(std::min<uint32_t>(alto, 1u << 20)));
+}

@@ -1,0 +1,367 @@
+// Drawing planes. A recording plane keeps the extent of what is drawn; an
+// image plane maps the corners of the drawing's window onto the centres of
+// the image's corner pixels, y upwards, and paints without smoothing: a
+// window of (0, 0) to (ancho - 1, alto - 1) is one unit a pixel.
+#include "host/toolkit/imagen_qt.h"
+
+#include "platform/qzarmem.h"
+#include "platform/qzarplan.h"
+#include "platform/qzassert.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* modulo = "qzarplan";
+constexpr uint32_t lado_maximo_imagen = 8192;
+
+constexpr std::array<uint32_t, 16> colores_indice = {
+    0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0x000000,
+    0x808080, 0xC0C0C0, 0x800000, 0x808000, 0x008000, 0x008080, 0x000080, 0x800080,
+};
+
+QColor color_de(uint32_t rgb)
+{
+    return QColor::fromRgb(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                           static_cast<int>(rgb & 0xFF));
+}
+
+struct Ventana
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+} // namespace
+
+struct dxq_capa_t
+{
+    std::u16string nombre;
+    uint8_t valor = 0;
+    bool visible = true;
+    uint32_t color = 0;
+    uint32_t tipo_linea = 0;
+    uint32_t grosor = 1;
+};
+
+struct qzarplan_t
+{
+    // Pen and colour of what is drawn next.
+    QColor color = Qt::black;
+    int pluma = 1;
+    uint32_t tipo_linea = vk_tipo_linea::continua;
+
+    // Recording.
+    std::optional<Ventana> registrado;
+
+    // Painting: the image, the window shown and the scale to pixels.
+    QImage* imagen = nullptr;
+    std::unique_ptr<QPainter> pintor;
+    Ventana ventana;
+    double escala_x = 1;
+    double escala_y = 1;
+
+    std::vector<std::unique_ptr<dxq_capa_t>> capas;
+    dxq_capa_t* capa_actual = nullptr;
+
+    bool pinta() const { return pintor != nullptr; }
+
+    void registra(double x, double y)
+    {
+        if (!registrado) {
+            registrado = Ventana{x, y, x, y};
+            return;
+        }
+        registrado->x1 = std::min(registrado->x1, x);
+        registrado->y1 = std::min(registrado->y1, y);
+        registrado->x2 = std::max(registrado->x2, x);
+        registrado->y2 = std::max(registrado->y2, y);
+    }
+
+    // Where a point of the drawing falls, in pixel centres.
+    QPointF a_pixel(double x, double y) const { return {(x - ventana.x1) * escala_x, (ventana.y2 - y) * escala_y}; }
+
+    // The pixels whose centres a rectangle holds, both corners included.
+    QRect a_pixeles(double x1, double y1, double x2, double y2) const
+    {
+        constexpr double tolerancia = 1e-9;
+        const QPointF a = a_pixel(x1, y1);
+        const QPointF b = a_pixel(x2, y2);
+        const auto desde = [](double u, double v) { return static_cast<int>(std::ceil(std::min(u, v) - tolerancia)); };
+        const auto hasta = [](double u, double v) { return static_cast<int>(std::floor(std::max(u, v) + tolerancia)); };
+        return QRect(QPoint(desde(a.x(), b.x()), desde(a.y(), b.y())),
+                     QPoint(hasta(a.x(), b.x()), hasta(a.y(), b.y())));
+    }
+
+    QPen lapiz() const
+    {
+        QPen p(color);
+        p.setWidth(std::max(1, pluma));
+        p.setCosmetic(true);
+        switch (tipo_linea) {
+        case vk_tipo_linea::trazos: p.setStyle(Qt::DashLine); break;
+        case vk_tipo_linea::puntos: p.setStyle(Qt::DotLine); break;
+        case vk_tipo_linea::trazo_punto: p.setStyle(Qt::DashDotLine); break;
+        default: p.setStyle(Qt::SolidLine); break;
+        }
+        return p;
+    }
+};
+
+namespace {
+
+bool valido(qzarplan_t* plano, int linea)
+{
+    if (plano == nullptr)
+        error_interno("(plano) != NULL", modulo, linea, 0);
+    return plano != nullptr;
+}
+
+// A window of no width or height shows one unit around its middle.
+Ventana no_degenerada(Ventana v)
+{
+    if (!(v.x2 - v.x1 > 0)) {
+        const double m = (v.x1 + v.x2) / 2;
+        v.x1 = m - 0.5;
+        v.x2 = m + 0.5;
+    }
+    if (!(v.y2 - v.y1 > 0)) {
+        const double m = (v.y1 + v.y2) / 2;
+        v.y1 = m - 0.5;
+        v.y2 = m + 0.5;
+    }
+    return v;
+}
+
+} // namespace
+
+qzarplan_t* qzplan_abre_rectangulo()
+{
+    return new qzarplan_t;
+}
+
+void qzplan_cierra(qzarplan_t** plano)
+{
+    if (plano == nullptr)
+        return;
+    delete *plano;
+    *plano = nullptr;
+}
+
+qzbool qzarplan_es_salida_pantalla(qzarplan_t* plano)
+{
+    return valido(plano, __LINE__) && plano->pinta() ? CIERTO : FALSO;
+}
+
+void qzarplan_escr_color_rgb(qzarplan_t* plano, uint32_t rgb)
+{
+    if (valido(plano, __LINE__))
+        plano->color = color_de(rgb);
+}
+
+void qzplan_escr_color(qzarplan_t* plano, uint32_t indice)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    if (indice >= colores_indice.size()) {
+        error_interno("indice < 16", modulo, __LINE__, 0);
+        return;
+    }
+    plano->color = color_de(colores_indice[indice]);
+}
+
+void qzplan_escr_pluma(qzarplan_t* plano, uint32_t grosor)
+{
+    if (valido(plano, __LINE__))
+        plano->pluma = static_cast<int>(std::clamp<uint32_t>(grosor, 1, 255));
+}
+
+void qzplan_escr_tipo_linea(qzarplan_t* plano, uint32_t tipo)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    if (tipo > vk_tipo_linea::trazo_punto) {
+        error_interno("tipo <= 3", modulo, __LINE__, 0);
+        return;
+    }
+    plano->tipo_linea = tipo;
+}
+
+void qzplan_escr_linea(qzarplan_t* plano, double x1, double y1, double x2, double y2)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    if (!plano->pinta()) {
+        plano->registra(x1, y1);
+        plano->registra(x2, y2);
+        return;
+    }
+    plano->pintor->setPen(plano->lapiz());
+    plano->pintor->drawLine(plano->a_pixel(x1, y1).toPoint(), plano->a_pixel(x2, y2).toPoint());
+}
+
+void qzplan_escr_rectangulo(qzarplan_t* plano, double x1, double y1, double x2, double y2)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    if (!plano->pinta()) {
+        plano->registra(x1, y1);
+        plano->registra(x2, y2);
+        return;
+    }
+    // The outline is a band of the pen's width along the inside of the pixels the filled rectangle would cover.
+    const QRect r = plano->a_pixeles(x1, y1, x2, y2);
+    if (r.isEmpty())
+        return;
+    const int g = std::min({plano->pluma, r.width(), r.height()});
+    QPainter& p = *plano->pintor;
+    p.fillRect(QRect(r.left(), r.top(), r.width(), g), plano->color);
+    p.fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), plano->color);
+    p.fillRect(QRect(r.left(), r.top(), g, r.height()), plano->color);
+    p.fillRect(QRect(r.right() - g + 1, r.top(), g, r.height()), plano->color);
+}
+
+void qzplan_escr_rectangulo_relleno(qzarplan_t* plano, double x1, double y1, double x2, double y2)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    if (!plano->pinta()) {
+        plano->registra(x1, y1);
+        plano->registra(x2, y2);
+        return;
+    }
+    plano->pintor->fillRect(plano->a_pixeles(x1, y1, x2, y2), plano->color);
+}
+
+void qzplan_obtener_limites(qzarplan_t* plano, double* xmin, double* ymin, double* xmax, double* ymax)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    const Ventana v = plano->pinta() ? plano->ventana : plano->registrado.value_or(Ventana{});
+    if (xmin != nullptr)
+        *xmin = v.x1;
+    if (ymin != nullptr)
+        *ymin = v.y1;
+    if (xmax != nullptr)
+        *xmax = v.x2;
+    if (ymax != nullptr)
+        *ymax = v.y2;
+}
+
+qzbool qzplan_rectangulo_tiene_limites(qzarplan_t* plano)
+{
+    return valido(plano, __LINE__) && plano->registrado.has_value() ? CIERTO : FALSO;
+}
+
+void qzplan_obtener_rectangulo(qzarplan_t* plano, double* x1, double* y1, double* x2, double* y2)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    const Ventana v = plano->registrado.value_or(Ventana{});
+    if (x1 != nullptr)
+        *x1 = v.x1;
+    if (y1 != nullptr)
+        *y1 = v.y1;
+    if (x2 != nullptr)
+        *x2 = v.x2;
+    if (y2 != nullptr)
+        *y2 = v.y2;
+}
+
+dxq_capa_t* dxq_crea_capa_dxf_u(qzarplan_t* plano, const WCHAR* nombre, qzbool visible, uint32_t color,
+                                uint32_t tipo_linea, uint32_t grosor)
+{
+    if (!valido(plano, __LINE__))
+        return nullptr;
+    if (plano->capas.size() > UINT8_MAX || color >= colores_indice.size() || tipo_linea > vk_tipo_linea::trazo_punto) {
+        error_interno("fewer than 256 layers, a colour index below 16 and a line type up to 3", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    auto capa = std::make_unique<dxq_capa_t>();
+    capa->nombre = nombre != nullptr ? std::u16string(nombre) : std::u16string();
+    capa->valor = static_cast<uint8_t>(plano->capas.size());
+    capa->visible = visible == CIERTO;
+    capa->color = color;
+    capa->tipo_linea = tipo_linea;
+    capa->grosor = std::max<uint32_t>(1, grosor);
+    plano->capas.push_back(std::move(capa));
+    return plano->capas.back().get();
+}
+
+void dxq_define_capa_dxf(qzarplan_t* plano, dxq_capa_t* capa)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    const bool suya = std::any_of(plano->capas.begin(), plano->capas.end(),
+                                  [capa](const std::unique_ptr<dxq_capa_t>& c) { return c.get() == capa; });
+    if (!suya) {
+        error_interno("a layer of this plane", modulo, __LINE__, 0);
+        return;
+    }
+    plano->capa_actual = capa;
+    qzplan_escr_color(plano, capa->color);
+    qzplan_escr_tipo_linea(plano, capa->tipo_linea);
+    qzplan_escr_pluma(plano, capa->grosor);
+}
+
+uint8_t dxq_capa_dxf(qzarplan_t* plano)
+{
+    return valido(plano, __LINE__) && plano->capa_actual != nullptr ? plano->capa_actual->valor : 0;
+}
+
+void objdib_aplica_margen(double* x1, double* y1, double* x2, double* y2, double margen)
+{
+    if (x1 == nullptr || y1 == nullptr || x2 == nullptr || y2 == nullptr) {
+        error_interno("four corners", modulo, __LINE__, 0);
+        return;
+    }
+    const double d = std::max(std::fabs(*x2 - *x1), std::fabs(*y2 - *y1)) * margen;
+    *x1 -= d;
+    *y1 -= d;
+    *x2 += d;
+    *y2 += d;
+}
+
+Imagen_t* imagdib_nousar_creaImagenDeDibujoConColorDeFondo(vk_func_dibuja_plano_t dibuja, double x1, double y1,
+                                                           double x2, double y2, void* dato, uint32_t ancho,
+                                                           uint32_t alto, uint32_t color_fondo, double margen)
+{
+    if (dibuja == nullptr) {
+        error_interno("(dibuja) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    if (ancho == 0 || alto == 0 || ancho > lado_maximo_imagen || alto > lado_maximo_imagen) {
+        error_interno("0 < ancho, alto <= 8192", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+        error_interno("finite corners", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    Ventana v{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    if (margen > 0)
+        objdib_aplica_margen(&v.x1, &v.y1, &v.x2, &v.y2, margen);
+    v = no_degenerada(v);
+    QImage imagen(static_cast<int>(ancho), static_cast<int>(alto), QImage::Format_ARGB32);
+    imagen.fill(color_de(color_fondo));
+    {
+        qzarplan_t plano;
+        plano.imagen = &imagen;
+        plano.pintor = std::make_unique<QPainter>(&imagen);
+        plano.pintor->setRenderHint(QPainter::Antialiasing, false);
+        plano.ventana = v;
+        plano.escala_x = static_cast<double>(ancho - 1) / (v.x2 - v.x1);
+        plano.escala_y = static_cast<double>(alto - 1) / (v.y2 - v.y1);
+        dibuja(&plano, dato);
+        plano.pintor->end();
+    }
+    return vk_imagen_desde_qimage(std::move(imagen));
+}

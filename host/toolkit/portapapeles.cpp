@@ -1,0 +1,49 @@
+// The clipboard, through Qt's.
+#include "platform/fundalw.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+
+qzbool portapapeles_contiene_texto()
+{
+    return QGuiApplication::clipboard()->text().isEmpty() ? FALSO : CIERTO;
+}
+
+ArrCADENA_u portapapeles_lineas_texto_unicode()
+{
+    QString texto = QGuiApplication::clipboard()->text();
+    if (texto.isEmpty())
+        return nullptr;
+    if (texto.endsWith(QLatin1Char('\n')))
+        texto.chop(texto.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+    ArrCADENA_u lineas = arr_CreaCADENA_u(0);
+    qsizetype inicio = 0;
+    while (true) {
+        const qsizetype fin = texto.indexOf(QLatin1Char('\n'), inicio);
+        QString linea = texto.mid(inicio, fin < 0 ? -1 : fin - inicio);
+        if (linea.endsWith(QLatin1Char('\r')))
+            linea.chop(1);
+        arr_AppendCADENA_u(lineas, linea.toStdU16String().c_str());
+        if (fin < 0)
+            break;
+        inicio = fin + 1;
+    }
+    return lineas;
+}
+
+void portapapeles_set_texto_unicode(const WCHAR* texto)
+{
+    QGuiApplication::clipboard()->setText(texto != nullptr ? QString::fromUtf16(texto) : QString());
+}
+
+void portapapeles_set_texto_multilinea_unicode(ArrCADENA_u lineas)
+{
+    QString texto;
+    const uint32_t n = lineas != nullptr ? arr_NumElemsCADENA_u(lineas) : 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const WCHAR* linea = arr_GetCADENA_u(lineas, i);
+        texto += (linea != nullptr ? QString::fromUtf16(linea) : QString()) + QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(texto);
+}

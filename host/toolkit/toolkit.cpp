@@ -1,0 +1,64 @@
+// Fonts by code and the measures of texts in them.
+#include "host/toolkit/letra_qt.h"
+
+#include "platform/velkit/sttext.h"
+#include "platform/velkit/toolkit.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QString>
+
+QFont vk_fuente(uint32_t tipo_letra)
+{
+    QFont f = QApplication::font();
+    const qreal base = f.pointSizeF() > 0 ? f.pointSizeF() : 9.0;
+    switch (tipo_letra) {
+    case vk_letra::negrita: f.setBold(true); break;
+    case vk_letra::pequena: f.setPointSizeF(base * 0.85); break;
+    case vk_letra::titulo:
+        f.setBold(true);
+        f.setPointSizeF(base * 1.2);
+        break;
+    case vk_letra::cursiva: f.setItalic(true); break;
+    case vk_letra::pequena_negrita:
+        f.setBold(true);
+        f.setPointSizeF(base * 0.85);
+        break;
+    case vk_letra::encabezado: f.setPointSizeF(base * 1.25); break;
+    case vk_letra::encabezado_negrita:
+        f.setBold(true);
+        f.setPointSizeF(base * 1.25);
+        break;
+    case vk_letra::nota:
+        f.setItalic(true);
+        f.setPointSizeF(base * 0.9);
+        break;
+    default: break;
+    }
+    return f;
+}
+
+void toolkit_getDimensionTexto(const WCHAR* texto, uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto)
+{
+    const QFontMetrics fm(vk_fuente(tipo_letra));
+    const QString t = texto != nullptr ? QString::fromUtf16(texto) : QString();
+    int w = 0;
+    int lineas = 0;
+    for (const QString& linea : t.split(QLatin1Char('\n'))) {
+        w = std::max(w, fm.horizontalAdvance(linea));
+        ++lineas;
+    }
+    if (ancho != nullptr)
+        *ancho = static_cast<uint32_t>(w);
+    if (alto != nullptr)
+        *alto = static_cast<uint32_t>(lineas * fm.height());
+}
+
+void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto)
+{
+    const QFontMetrics fm(vk_fuente(tipo_letra));
+    if (ancho != nullptr)
+        *ancho = static_cast<uint32_t>(std::max(1, fm.averageCharWidth()));
+    if (alto != nullptr)
+        *alto = static_cast<uint32_t>(fm.height());
+}

@@ -1,0 +1,15 @@
+// Image areas: a component that shows one picture at its natural size.
+#pragma once
+
+#include "../vk_types.h"
+
+/// An area showing `imagen`, which it takes over (null shows nothing). Its
+/// size is the picture's.
+Componente_t* areaimg_crea(const char* nombre, Imagen_t* imagen);
+/// An area of a given size in pixels; the picture is drawn at its natural
+/// size, centred.
+Componente_t* areaimg_creaConTamanyo(const char* nombre, Imagen_t* imagen, uint32_t ancho, uint32_t alto);
+/// Replaces the picture (taken over); the old one is destroyed.
+void areaimg_cambiaImagen(Componente_t* area, Imagen_t* imagen);
+/// The picture shown, lent; null when none.
+Imagen_t* areaimg_getImagen(Componente_t* area);

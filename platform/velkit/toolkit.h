@@ -1,0 +1,11 @@
+// Measures of texts in the toolkit's fonts.
+#pragma once
+
+#include "../vk_types.h"
+
+/// The size in pixels that `texto` takes in the font `tipo_letra` (a code of
+/// vk_letra): the widest line and the height of all its lines. Either
+/// pointer may be null.
+void toolkit_getDimensionTexto(const WCHAR* texto, uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto);
+/// The width of one average character and the height of one line of the font.
+void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto);
