@@ -68,8 +68,8 @@ void pnpanel_crea_titulo_fila_edit(const i_titulo_fila_t& t, const WCHAR* texto,
 i_posiciones_valor_t pnpanel_posiciones_valor_edit(const i_tabla_edits_t* tabla, qzbool titulo_encima);
 i_resultado_fila_t pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint32_t fila, uint32_t columna_ini,
                                                uint32_t columna_fin, const i_valor_fila_t& v, ArrPuntero lista);
-Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v,
-                                        qzbool negrita, ArrPuntero lista);
+Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v, qzbool negrita,
+                                        ArrPuntero lista);
 const WCHAR* pnpanel_texto_unidades_edit(const i_entidad_ed_double_t* d, const WCHAR* texto);
 Panel_t* pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uint32_t alineacion_caja,
                                               uint32_t alineacion, qzbool junto, i_datos_boton_edit_t* boton,

@@ -41,7 +41,7 @@ inline constexpr uint32_t con_unidades = 2; // a value followed by its units cel
 
 /// How far a row's title reaches.
 namespace i_modo_titulo {
-inline constexpr uint32_t celda = 0;     // its own cell
+inline constexpr uint32_t celda = 0;      // its own cell
 inline constexpr uint32_t hasta_edit = 1; // to the edit column (title above)
 inline constexpr uint32_t hasta_fin = 2;  // to the end column, unless it has a subtitle
 } // namespace i_modo_titulo

@@ -15,6 +15,7 @@
 #include "vormika/rcpcomun.h"
 
 #include "platform/qzarstr.h"
+#include "platform/qzudconf.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/dialogo.h"
 #include "platform/velkit/edit.h"
@@ -294,8 +295,9 @@ AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
     const i_convers_t& c = d.convers;
     AnchoNumerico a{true, 0, 0};
     if (c.func_crea_udusada != nullptr) {
-        a.visible = a.maximo = c.func_num_caracteres_udusada != nullptr ? c.func_num_caracteres_udusada(c.func_crea_udusada)
-                                                                        : d.num_caracteres;
+        a.visible = a.maximo = c.func_num_caracteres_udusada != nullptr
+                                   ? c.func_num_caracteres_udusada(c.func_crea_udusada)
+                                   : d.num_caracteres;
     } else if (c.uso_unidad != nullptr) {
         double minimo = 0, maximo = 0;
         const auto decimales = static_cast<uint16_t>(qzudcuso_numero_decimales(c.uso_unidad));
@@ -570,9 +572,8 @@ void pon_check_suelto(Forma& f, i_contexto_fila_t c)
 {
     constexpr uint32_t columnas_desagrupado = 7;
     Caracteristicas todas{CIERTO, CIERTO, CIERTO, CIERTO};
-    i_tabla_edits_t* propia =
-        crea_tabla_edits("desagrup", 0, todas, 0, f.estado.alineacion_textos, f.estado.aspecto_tabla,
-                         i_edit_defecto::num_caracteres_numero);
+    i_tabla_edits_t* propia = crea_tabla_edits("desagrup", 0, todas, 0, f.estado.alineacion_textos,
+                                               f.estado.aspecto_tabla, i_edit_defecto::num_caracteres_numero);
     REQUIRE(propia->num_columnas_tabla == columnas_desagrupado);
     c.tabla = propia;
     c.junto = FALSO;
@@ -596,15 +597,16 @@ uint32_t alineacion_propia(const i_edit_t* edit, const EstadoForma& e)
 void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
 {
     EstadoForma& e = f.estado;
-    const uint32_t nivel_indentacion_izquier = e.nivel_indentacion_izquier + nivel_indentacion_edit(edit, f.plana, indice);
+    const uint32_t nivel_indentacion_izquier =
+        e.nivel_indentacion_izquier + nivel_indentacion_edit(edit, f.plana, indice);
     REQUIRE(nivel_indentacion_izquier < nivel_maximo);
     i_contexto_fila_t c{.tabla = f.tabla,
                         .edit = edit,
                         .nivel = nivel_indentacion_izquier,
                         .pegado = e.pegado_alineacion_vertical,
                         .titulo_encima = e.titulo_encima,
-                        .negrita = edit->en_negrita_titulo == CIERTO || e.en_negrita_textos_titulos == CIERTO ? CIERTO
-                                                                                                             : FALSO,
+                        .negrita =
+                            edit->en_negrita_titulo == CIERTO || e.en_negrita_textos_titulos == CIERTO ? CIERTO : FALSO,
                         .longitud_minima_textos = e.longitud_minima_textos,
                         .longitud_maxima_textos = e.longitud_maxima_textos};
     auto con_alineacion = [&](uint32_t alineacion) {
@@ -739,10 +741,9 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         break;
     case i_EDIT_SEPARACION_SIMPLE:
     case i_EDIT_SEPARACION_DOBLE:
-        pon_panel_completo(f, edit,
-                           edit->tipo == i_EDIT_SEPARACION_SIMPLE ? pnpanel_separacion_simple()
-                                                                  : pnpanel_separacion_doble(),
-                           0, false);
+        pon_panel_completo(
+            f, edit, edit->tipo == i_EDIT_SEPARACION_SIMPLE ? pnpanel_separacion_simple() : pnpanel_separacion_doble(),
+            0, false);
         avanza = derecha = false;
         break;
     case i_EDIT_PANEL:
@@ -768,8 +769,8 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
 
 Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
 {
-    Forma f{.panel = panel_creaConDisposicion(nombre, vertical ? dispcaja_creaCajaVertical()
-                                                                : dispcaja_creaCajaHorizontal()),
+    Forma f{.panel = panel_creaConDisposicion(nombre,
+                                              vertical ? dispcaja_creaCajaVertical() : dispcaja_creaCajaHorizontal()),
             .nombre = nombre,
             .vertical = vertical};
     f.plana = expande_edits(edits, f.panel);
@@ -791,8 +792,8 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
             uint32_t definicion = 0;
             const uint32_t filas_tabla = definicion_columnas_edit(edit, f.estado.titulo_encima, definicion);
             if (f.tabla != nullptr &&
-                (edit_rompe_tabla(edit) || cambia_definicion_tabla(f.vertical, f.tabla->num_definicion_columnas,
-                                                                   definicion)))
+                (edit_rompe_tabla(edit) ||
+                 cambia_definicion_tabla(f.vertical, f.tabla->num_definicion_columnas, definicion)))
                 cierra_tabla(f.panel, &f.tabla);
             abre_tabla_si_hace_falta(f, i);
             f.tabla->aspecto_tabla = f.estado.aspecto_tabla;
@@ -812,9 +813,9 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
     }
     cierra_tabla(f.panel, &f.tabla);
 
-    using namespace pnpanel_alineacion;
+    namespace al = pnpanel_alineacion;
     if (f.vertical) {
-        pnpanel_aplica_tipo_alineacion(f.panel, arriba_ancho_pegado);
+        pnpanel_aplica_tipo_alineacion(f.panel, al::arriba_ancho_pegado);
     } else {
         const bool centrado_v = f.estado.centrado_en_la_vertical == CIERTO;
         switch (f.estado.alineacion_textos) {
@@ -823,11 +824,12 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
         case derecha:
         case centrado:
         case centrado_encima:
-            pnpanel_aplica_tipo_alineacion(f.panel, centrado_v ? centro_vertical_izquierda_margen : arriba_izquierda_margen);
+            pnpanel_aplica_tipo_alineacion(f.panel,
+                                           centrado_v ? al::centro_izquierda_margen : al::arriba_izquierda_margen);
             break;
         case izquierda_completo:
         case derecha_completo:
-            pnpanel_aplica_tipo_alineacion(f.panel, centrado_v ? expandido_margen : arriba_ancho_margen);
+            pnpanel_aplica_tipo_alineacion(f.panel, centrado_v ? al::expandido_margen : al::arriba_ancho_margen);
             break;
         default: REPORT_UNHANDLED();
         }

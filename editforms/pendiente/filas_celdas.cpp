@@ -16,6 +16,9 @@
 #include "platform/qzudconf.h"
 #include "platform/velkit.h"
 
+#include <iterator>
+#include <utility>
+
 VK_MODULO(vk_modulo_edit)
 
 namespace {
@@ -52,8 +55,7 @@ Panel_t* decora_celda_edit(Panel_t* panel, uint32_t aspecto_tabla, uint32_t tipo
     }
     REQUIRE_OR(aspecto_tabla == 1, panel);
     REQUIRE_OR(tipo_celda <= i_tipo_celda::con_unidades, panel);
-    const uint32_t fondo =
-        pnpaleta_color_rgbe_tema_fondo(columna == 0 ? fondo_primera_columna : fondo_otras_columnas);
+    const uint32_t fondo = pnpaleta_color_rgbe_tema_fondo(columna == 0 ? fondo_primera_columna : fondo_otras_columnas);
     const uint32_t borde = pnpaleta_color_rgbe_tema_borde(borde_tabla);
     uint16_t w = tamano_1();
     if (sombreado == CIERTO) {
@@ -81,7 +83,8 @@ Componente_t* ultimo_componente(ArrPuntero lista)
 {
     const uint32_t num_edcomponentes = lista != nullptr ? arr_NumElemsPuntero(lista) : 0;
     REQUIRE_OR(num_edcomponentes > 0, nullptr);
-    auto* edcomp = static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, num_edcomponentes - 1, i_tag_edcomponente));
+    auto* edcomp =
+        static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, num_edcomponentes - 1, i_tag_edcomponente));
     REQUIRE_NOT_NULL_OR(edcomp, nullptr);
     return edcomp->comp;
 }
@@ -104,8 +107,7 @@ Panel_t* crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_
     WCHAR* copia = widestr_nousar_copia(titulo != nullptr ? titulo : u"", vk_modulo, __LINE__);
     Imagen_t* icono =
         datos_ayuda->icono_ayuda_opc != nullptr ? imagen_copia(datos_ayuda->icono_ayuda_opc) : pnpanel_icono_ayuda();
-    Componente_t* boton =
-        pnpanel_boton_ayuda(icono, vk::action_receiver<pnpanel_lanza_ayuda_edit>(copia, datos_ayuda));
+    Componente_t* boton = pnpanel_boton_ayuda(icono, vk::action_receiver<pnpanel_lanza_ayuda_edit>(copia, datos_ayuda));
     if (widestr_nousar_hay_texto(titulo) == CIERTO)
         comp_setToolTip_u(boton, titulo);
     comp_destruyeDato(boton, "WCHAR *", copia, &destruye_texto);
@@ -129,7 +131,8 @@ const WCHAR* titulo_para_ayuda_edit(const i_edit_t* edit)
     case i_EDIT_TIMET: return edit->entidad_ed_timet.titulo;
     case i_EDIT_STTEXT_Y_BOTON: return edit->entidad_ed_sttext_y_boton.texto;
     case i_EDIT_STTEXT_Y_PANEL: return edit->entidad_ed_panel.texto;
-    default: return i_es_edit_check(const_cast<i_edit_t*>(edit)) == CIERTO ? edit->entidad_ed_check.texto_check : nullptr;
+    default:
+        return i_es_edit_check(const_cast<i_edit_t*>(edit)) == CIERTO ? edit->entidad_ed_check.texto_check : nullptr;
     }
 }
 
@@ -156,8 +159,8 @@ void pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, qzbool somb
     const qzbool expandir =
         columna_ini <= tabla->columna_expandible && tabla->columna_expandible <= columna_fin ? CIERTO : FALSO;
     if (columna_ini != columna_fin)
-        disptabla_setEnBloqueConMargen(tabla->panel, panel_getComp(decorado), fila, columna_ini, fila, columna_fin, 0, 0,
-                                       0, FALSO);
+        disptabla_setEnBloqueConMargen(tabla->panel, panel_getComp(decorado), fila, columna_ini, fila, columna_fin, 0,
+                                       0, 0, FALSO);
     else
         disptabla_setEnCeldaConMargen(tabla->panel, panel_getComp(decorado), fila, columna_ini, 0, 0, 0, FALSO);
     // The spare width goes to the table's chosen column, whichever cell
@@ -335,8 +338,8 @@ Componente_t* pnpanel_crea_texto_unidades(const i_valor_fila_t& v, qzbool negrit
     return negrita == CIERTO ? sttext_creaNegritaConJustificacion_u(texto, 0) : sttext_crea_u(texto, 0);
 }
 
-Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v,
-                                        qzbool negrita, ArrPuntero lista)
+Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v, qzbool negrita,
+                                        ArrPuntero lista)
 {
     if (tabla->columna_unidades == VK_NINGUNO)
         return nullptr;
@@ -441,11 +444,11 @@ i_resultado_fila_t pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint3
     if (pnpanel_boton_adicional_junto_al_edit(c.alineacion) != CIERTO) {
         const qzbool mostrar_boton_adicional_junto_al_panel = c.junto;
         REQUIRE_OR(mostrar_boton_adicional_junto_al_panel == FALSO, r);
-        const bool con_unidades = v.comp_unidades != nullptr ||
-                                  pnpanel_texto_unidades_edit(v.doble, v.texto_unidades) != nullptr;
+        const bool con_unidades =
+            v.comp_unidades != nullptr || pnpanel_texto_unidades_edit(v.doble, v.texto_unidades) != nullptr;
         Panel_t* caja = pnpanel_crea_caja_editali(texto_antes, v.antes, v.edit, v.spin, nullptr, 0, c.alineacion);
-        pnpanel_pon_en_tabla_edits(caja, con_unidades ? i_tipo_celda::con_unidades : i_tipo_celda::normal, FALSO,
-                                   tabla, fila, columna_ini, columna_fin, lista, CIERTO);
+        pnpanel_pon_en_tabla_edits(caja, con_unidades ? i_tipo_celda::con_unidades : i_tipo_celda::normal, FALSO, tabla,
+                                   fila, columna_ini, columna_fin, lista, CIERTO);
         r.caja_unidades = pnpanel_pon_unidades_fila_edit(tabla, fila, v, negrita_unidades, lista);
         return r;
     }
@@ -461,9 +464,10 @@ i_resultado_fila_t pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint3
     if (Componente_t* unidades = pnpanel_crea_texto_unidades(v, negrita_unidades))
         panel_anade(caja, unidades);
     pnpanel_alinea_caja_valor(caja, c.alineacion, c.pegado);
-    Panel_t* valor = pnpanel_crea_panel_y_boton_adicional(caja, 1, 0, c.alineacion, c.junto, v.boton, v.estado,
-                                                          &r.icono_colocado);
-    pnpanel_pon_en_tabla_edits(valor, i_tipo_celda::normal, FALSO, tabla, fila, columna_ini, columna_fin, lista, CIERTO);
+    Panel_t* valor =
+        pnpanel_crea_panel_y_boton_adicional(caja, 1, 0, c.alineacion, c.junto, v.boton, v.estado, &r.icono_colocado);
+    pnpanel_pon_en_tabla_edits(valor, i_tipo_celda::normal, FALSO, tabla, fila, columna_ini, columna_fin, lista,
+                               CIERTO);
     return r;
 }
 
@@ -496,7 +500,8 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
             pnpanel_pon_en_tabla_edits(pnpanel_crea_boton_adicional(&edit->boton_adicional), i_tipo_celda::normal,
                                        FALSO, tabla, fila, tabla->columna_boton_adicional,
                                        tabla->columna_boton_adicional, lista, CIERTO);
-            if (i_es_edit_check(edit) == CIERTO && ch.tipo_visibilidad_boton_adicional != i_edit_defecto::tipo_visibilidad_extra)
+            if (i_es_edit_check(edit) == CIERTO &&
+                ch.tipo_visibilidad_boton_adicional != i_edit_defecto::tipo_visibilidad_extra)
                 ata_a_check(edit, ultimo_componente(lista), ch.tipo_visibilidad_boton_adicional);
         } else {
             ata_a_check(edit, edit->boton_adicional.comp_boton, ch.tipo_visibilidad_boton_adicional);
@@ -505,7 +510,8 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
     if (i_es_edit_con_panel_adicional(edit) == CIERTO) {
         pnpanel_pon_en_tabla_edits(edit->panel_adicional, i_tipo_celda::normal, FALSO, tabla, fila,
                                    tabla->columna_panel_adicional, tabla->columna_panel_adicional, lista, CIERTO);
-        if (i_es_edit_check(edit) == CIERTO && ch.tipo_visibilidad_panel_adicional != i_edit_defecto::tipo_visibilidad_extra)
+        if (i_es_edit_check(edit) == CIERTO &&
+            ch.tipo_visibilidad_panel_adicional != i_edit_defecto::tipo_visibilidad_extra)
             ata_a_check(edit, ultimo_componente(lista), ch.tipo_visibilidad_panel_adicional);
     }
     if (i_es_edit_con_boton_ayuda(edit)) {
@@ -522,7 +528,7 @@ Imagen_t* pnpanel_icono_estado_edit(uint32_t codigo)
 {
     struct Icono
     {
-        icono_recurso_t* (*constructor)(icono_recurso_t*);
+        decltype(&icono_recurso_vacio) constructor;
         const char* nombre;
     };
     static constexpr Icono iconos[] = {{icono_recurso_vacio, "vacio"},

@@ -11,6 +11,9 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+#include <iterator>
+#include <utility>
+
 VK_MODULO(vk_modulo_edit)
 
 namespace {
@@ -96,11 +99,9 @@ i_titulo_fila_t titulo_de(const i_contexto_fila_t& c, uint32_t modo, uint32_t as
             .comp_titulo = &e->comp_titulo};
 }
 
-void ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t longitud_maxima_textos)
+void ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t)
 {
     REQUIRE_NOT_NULL(check);
-    if (pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
-        check_establaceAnchoMaximoParaMultilinea(check_getCheck(check), longitud_maxima_textos);
     check_setNegrita(check_getCheck(check), negrita);
 }
 
@@ -169,14 +170,13 @@ void pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extras)
                                                                       &e->boton_adicional, &e->datos_estado, nullptr)
                                : nullptr;
     ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
-    const uint32_t modo = caja != nullptr || ch.alineacion_completa != CIERTO ? i_modo_titulo::celda
-                                                                                : i_modo_titulo::hasta_fin;
+    const uint32_t modo =
+        caja != nullptr || ch.alineacion_completa != CIERTO ? i_modo_titulo::celda : i_modo_titulo::hasta_fin;
     pnpanel_pon_titulo_fila_edit(titulo_de(c, modo, ch.tipo_linea_titulo), ch.comp_check, CIERTO);
     if (caja != nullptr)
-        pnpanel_pon_en_tabla_edits(caja, i_tipo_celda::normal,
-                                   ch.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO, c.tabla,
-                                   c.tabla->fila_actual, c.tabla->columna_edit, c.tabla->columna_edit,
-                                   e->edcomponentes1, CIERTO);
+        pnpanel_pon_en_tabla_edits(
+            caja, i_tipo_celda::normal, ch.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO, c.tabla,
+            c.tabla->fila_actual, c.tabla->columna_edit, c.tabla->columna_edit, e->edcomponentes1, CIERTO);
 }
 
 i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c)
@@ -186,9 +186,9 @@ i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c)
     const i_entidad_ed_check_t& ch = e->entidad_ed_check;
     ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
-    pnpanel_pon_titulo_fila_edit(titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin,
-                                           i_aspecto_titulo::normal),
-                                 ch.comp_check, CIERTO);
+    pnpanel_pon_titulo_fila_edit(
+        titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal), ch.comp_check,
+        CIERTO);
     i_valor_fila_t v = valor_de(e);
     v.boton = &e->boton_adicional;
     v.estado = &e->datos_estado;
@@ -304,8 +304,8 @@ void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_
     ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
     pnpanel_pon_titulo_fila_edit(
-        titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal),
-        ch.comp_check, CIERTO);
+        titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal), ch.comp_check,
+        CIERTO);
     Panel_t* marcado = e->entidad_ed_panel.panel;
     Panel_t* sin_marcar = e->entidad_ed_panel.panel_desactivado;
     if (marcado == nullptr && sin_marcar == nullptr)
@@ -320,9 +320,9 @@ void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_
     if (!junto)
         pnpanel_aplica_indentacion_izquierda(capas,
                                              c.nivel + (ch.posicion_edit == i_posicion_edit::abajo_dentro ? 1 : 0));
-    pnpanel_pon_en_tabla_edits(capas, i_tipo_celda::normal, FALSO, tabla, junto ? tabla->fila_actual : tabla->fila_actual + 1,
-                               junto ? tabla->columna_edit : tabla->columna_titulo, tabla->columna_edit,
-                               e->edcomponentes1, CIERTO);
+    pnpanel_pon_en_tabla_edits(
+        capas, i_tipo_celda::normal, FALSO, tabla, junto ? tabla->fila_actual : tabla->fila_actual + 1,
+        junto ? tabla->columna_edit : tabla->columna_titulo, tabla->columna_edit, e->edcomponentes1, CIERTO);
     vk::follow_check<receptor_capas_check>(ch.comp_check, ch.comp_check, capas);
     receptor_capas_check(nullptr, ch.comp_check, capas);
 }
@@ -342,13 +342,12 @@ i_resultado_fila_t pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c)
     i_valor_fila_t v;
     v.texto_unidades = e->entidad_ed_panel.texto_unidades;
     v.comp_unidades = e->comp_unidades_especial;
-    Panel_t* panel = pnpanel_crea_panel_y_boton_adicional(e->entidad_ed_panel.panel, alineacion_panel, 0,
-                                                          c.alineacion, c.junto, &e->boton_adicional,
-                                                          &e->datos_estado, &r.icono_colocado);
+    Panel_t* panel =
+        pnpanel_crea_panel_y_boton_adicional(e->entidad_ed_panel.panel, alineacion_panel, 0, c.alineacion, c.junto,
+                                             &e->boton_adicional, &e->datos_estado, &r.icono_colocado);
     if (panel != nullptr)
-        pnpanel_pon_en_tabla_edits(panel, tiene_unidades(v) ? i_tipo_celda::con_unidades : i_tipo_celda::normal,
-                                   FALSO, tabla, p.fila_edi, p.columna_edi_ini, p.columna_edi_fin, e->edcomponentes1,
-                                   CIERTO);
+        pnpanel_pon_en_tabla_edits(panel, tiene_unidades(v) ? i_tipo_celda::con_unidades : i_tipo_celda::normal, FALSO,
+                                   tabla, p.fila_edi, p.columna_edi_ini, p.columna_edi_fin, e->edcomponentes1, CIERTO);
     r.caja_unidades = pnpanel_pon_unidades_fila_edit(tabla, p.fila_edi, v, e->en_negrita_unidades, e->edcomponentes1);
     return r;
 }
