@@ -6,12 +6,15 @@
 #include "host/toolkit/textos_host.h"
 
 #include "platform/fundal.h"
+#include "platform/qzassert.h"
 
 #include "platform/qzarstr.h"
 #include "platform/velkit/edit.h"
 
 #include <QFontMetrics>
+
 #include <QLineEdit>
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -28,24 +31,33 @@ public:
     QSize sizeHint() const override
     {
         QSize s = QLineEdit::sizeHint();
-        if (caracteres_ > 0 && caracteres_ < 1000) {
-            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(caracteres_);
+        const uint32_t columnas = std::max(caracteres_, min_columnas_);
+        if (columnas > 0 && columnas < 1000) {
+            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(columnas);
             s.setWidth(ancho + 12);
         }
         return s;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    void set_min_columnas(uint32_t columnas)
+    {
+        min_columnas_ = columnas;
+        updateGeometry();
+    }
 
 private:
     uint32_t caracteres_;
+    uint32_t min_columnas_ = 0;
 };
 
+} // namespace
+
 // What every edit shares: the line, the field title used in messages, the
-// action on Enter or leaving, and the data-change notice on typing.
-class VkEdit : public Componente_t
+// action on Enter or leaving, and the data-change notice on typing. Numeric
+// edits are text edits too, which is what edittext_getEditNumerico gives.
+struct EditText_t : Componente_t
 {
-public:
-    VkEdit(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
+    EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
         : Componente_t(nombre_edit, new VkLineEdit(caracteres)),
           titulo_campo(titulo != nullptr ? QString::fromUtf16(titulo) : QString())
     {
@@ -70,10 +82,15 @@ public:
 
     QString titulo_campo;
     std::u16string titulo_u16; // lent by comp_getTituloCampo_ParaTooltipRango
+    std::u16string actual;     // lent by edittext_getTextoActualEdicion_u
 
 private:
     QString ultimo_avisado_;
 };
+
+using VkEdit = EditText_t;
+
+namespace {
 
 std::optional<unsigned long long> lee_entero(const QString& texto)
 {
@@ -122,15 +139,15 @@ void escribe_variable(T* dato, T valor)
 
 } // namespace
 
-struct EditText_t : VkEdit
+struct VkEditTexto : VkEdit
 {
-    EditText_t(const char* n, WCHAR** dato_caller, uint32_t caracteres)
+    VkEditTexto(const char* n, WCHAR** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(dato_caller)
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
     // An ANSI variable (UTF-8), replaced through the base allocator too.
-    EditText_t(const char* n, char** dato_caller, uint32_t caracteres)
+    VkEditTexto(const char* n, char** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(nullptr), dato_ansi(dato_caller)
     {
         muestra(dato_ansi != nullptr && *dato_ansi != nullptr ? QString::fromUtf8(*dato_ansi) : QString());
@@ -154,7 +171,6 @@ struct EditText_t : VkEdit
     WCHAR** dato;
     char** dato_ansi = nullptr;
     QString inicial_ansi;
-    std::u16string actual;
 };
 
 namespace {
@@ -162,10 +178,10 @@ namespace {
 // A text with a default: while the caller's state says "at default", the
 // default is shown; on accept the state says whether the text still equals
 // the default.
-struct VkEditTextDefecto : EditText_t
+struct VkEditTextDefecto : VkEditTexto
 {
     VkEditTextDefecto(const char* n, WCHAR** dato_caller, const WCHAR* defecto, qzbool* estado, uint32_t caracteres)
-        : EditText_t(n, dato_caller, caracteres),
+        : VkEditTexto(n, dato_caller, caracteres),
           valor_defecto(defecto != nullptr ? QString::fromUtf16(defecto) : QString()), estado_defecto(estado)
     {
         if (estado_defecto != nullptr && *estado_defecto == CIERTO)
@@ -173,7 +189,7 @@ struct VkEditTextDefecto : EditText_t
     }
     void escribe() override
     {
-        EditText_t::escribe();
+        VkEditTexto::escribe();
         if (estado_defecto != nullptr)
             *estado_defecto = linea()->text() == valor_defecto ? CIERTO : FALSO;
     }
@@ -335,12 +351,12 @@ void ofrece_defecto(E* edit, T defecto, T* programa, std::function<QString(T)> t
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
 {
-    return new EditText_t(nombre, dato, num_caracteres);
+    return new VkEditTexto(nombre, dato, num_caracteres);
 }
 
 EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
 {
-    return new EditText_t(nombre, dato, num_caracteres);
+    return new VkEditTexto(nombre, dato, num_caracteres);
 }
 
 EditText_t* nousar_edittext_creaConValorDefecto_u(const char* nombre, WCHAR** dato, const WCHAR* valor_defecto,
@@ -515,4 +531,55 @@ void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
 {
     if (comp != nullptr && comp->widget != nullptr)
         comp->widget->setToolTip(texto != nullptr ? QString::fromUtf16(texto) : QString());
+}
+
+// Widths of edits in characters, for forms that line their edits up.
+
+EditText_t* edittext_getEditNumerico(Componente_t* comp)
+{
+    return dynamic_cast<EditText_t*>(comp);
+}
+
+void edittext_setMinColumnas(EditText_t* edit, uint32_t columnas)
+{
+    if (edit == nullptr) {
+        error_interno("(edit) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    static_cast<VkLineEdit*>(edit->linea())->set_min_columnas(columnas);
+}
+
+void edittext_setNumCaracteres(EditText_t* edit, uint32_t num_caracteres)
+{
+    if (edit == nullptr) {
+        error_interno("(edit) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    // Whatever is shown already stays: the limit applies to typing.
+    const QString texto = edit->linea()->text();
+    edit->linea()->setMaxLength(num_caracteres == 0 || num_caracteres >= 32767 ? 32767
+                                                                               : static_cast<int>(num_caracteres));
+    if (edit->linea()->text() != texto)
+        edit->muestra(texto);
+}
+
+uint16_t toolkit_numDigitos(double minimo, double maximo, double paso, uint32_t unidad)
+{
+    const double mayor = std::max(std::fabs(minimo), std::fabs(maximo));
+    int digitos = 1;
+    if (std::isfinite(mayor))
+        for (double limite = 10; limite <= mayor && digitos < 308; limite *= 10)
+            ++digitos;
+    else
+        digitos = 15;
+    if (minimo < 0)
+        ++digitos;
+    // A value in a unit may be shown in the other system of units, up to a
+    // few times larger.
+    if (unidad != VK_SIN_UNIDAD)
+        ++digitos;
+    const int decimales = decimales_de(paso);
+    if (decimales > 0)
+        digitos += 1 + decimales;
+    return static_cast<uint16_t>(std::min(digitos, 64));
 }

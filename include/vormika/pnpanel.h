@@ -8,6 +8,7 @@
 #include "vormika/pnpanel/dibujos.h"
 #include "vormika/pnpanel/edit.h"
 #include "vormika/pnpanel/edit_filas.h"
+#include "vormika/pnpanel/formularios.h"
 #include "vormika/pnpanel/imagenes.h"
 #include "vormika/pnpanel/mensajes.h"
 #include "vormika/pnpanel/scroll.h"

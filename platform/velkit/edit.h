@@ -88,3 +88,16 @@ Componente_t* nousar_edittext_creaAreaTextoConDato_u(const char* nombre, WCHAR**
 /// A read-only text area showing a copy of `texto`.
 Componente_t* edittext_creaAreaTextoSoloLectura_u(const char* nombre, const WCHAR* texto, uint32_t filas,
                                                   uint32_t columnas, uint32_t barras);
+// Widths of edits, so that a form can line its numeric edits up.
+/// The text-edit face of an edit: a text edit, or an unsigned long,
+/// unsigned short or double edit. Null for any other component.
+EditText_t* edittext_getEditNumerico(Componente_t* comp);
+/// The edit shows at least this many characters.
+void edittext_setMinColumnas(EditText_t* edit, uint32_t columnas);
+/// At most this many characters can be typed (0: no limit).
+void edittext_setNumCaracteres(EditText_t* edit, uint32_t num_caracteres);
+/// The characters a number between `minimo` and `maximo` takes when shown
+/// with the decimals of `paso` (a step of 1 or more shows none), with its
+/// sign; a unit other than VK_SIN_UNIDAD takes one digit more, for the other
+/// system of units.
+uint16_t toolkit_numDigitos(double minimo, double maximo, double paso, uint32_t unidad);
