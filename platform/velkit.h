@@ -1,6 +1,7 @@
 // The whole toolkit.
 #pragma once
 
+#include "velkit/arbmenu.h"
 #include "velkit/areadib.h"
 #include "velkit/areaimg.h"
 #include "velkit/boton.h"
@@ -15,8 +16,12 @@
 #include "velkit/lista.h"
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
+#include "velkit/pnledit.h"
 #include "velkit/raton.h"
 #include "velkit/receptor.h"
 #include "velkit/scrollp.h"
+#include "velkit/spin.h"
 #include "velkit/sttext.h"
+#include "velkit/tab.h"
+#include "velkit/toolbar.h"
 #include "velkit/toolkit.h"

@@ -24,3 +24,6 @@ Panel_t* gallery_section_texts();
 Panel_t* gallery_section_images();
 /// A long schedule seen through scroll views with drawn and native bars.
 Panel_t* gallery_section_scrollview();
+/// A check that governs a panel, number and button panels, the editing lock,
+/// a toolbar from a menu and tabs with a check.
+Panel_t* gallery_section_checks();

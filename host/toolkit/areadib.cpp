@@ -4,7 +4,6 @@
 
 #include "platform/qzassert.h"
 #include "platform/velkit/areadib.h"
-#include "platform/velkit/imagen.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -28,6 +27,8 @@ public:
     {
         setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         setAutoFillBackground(true);
+        // Mouse receivers hear moves with no button held too.
+        setMouseTracking(true);
         setProperty(vk_propiedad_dibujo_propio, true);
     }
 
@@ -78,27 +79,15 @@ VkAreaDibujo::VkAreaDibujo(const char* nombre_area, uint32_t ancho, uint32_t alt
 {
 }
 
-VkAreaDibujo::~VkAreaDibujo()
+void VkAreaDibujo::muestra_icono()
 {
-    if (imagen_propia_)
-        imagen_destruye(&imagen_);
-}
-
-bool VkAreaDibujo::set_icono(Imagen_t* imagen)
-{
-    if (imagen != imagen_ && imagen_propia_)
-        imagen_destruye(&imagen_);
-    imagen_ = imagen;
-    imagen_propia_ = true;
-    return true;
+    if (widget != nullptr)
+        widget->update();
 }
 
 void VkAreaDibujo::presta_imagen(Imagen_t* imagen)
 {
-    if (imagen != imagen_ && imagen_propia_)
-        imagen_destruye(&imagen_);
-    imagen_ = imagen;
-    imagen_propia_ = false;
+    prestada_ = imagen;
     if (widget != nullptr)
         widget->update();
 }

@@ -3,23 +3,20 @@
 
 #include "host/toolkit/componente_qt.h"
 
-/// A drawing area: its receivers paint inside its border. It keeps one
-/// picture for them, owned (comp_setIcono) or lent by the toolkit's own
-/// panels.
+/// A drawing area: its receivers paint inside its border. The picture set
+/// with comp_setIcono is kept for them; the toolkit's own panels may lend it
+/// one instead.
 class VkAreaDibujo : public Componente_t
 {
 public:
     VkAreaDibujo(const char* nombre_area, uint32_t ancho, uint32_t alto);
-    ~VkAreaDibujo() override;
-    VkAreaDibujo(const VkAreaDibujo&) = delete;
-    VkAreaDibujo& operator=(const VkAreaDibujo&) = delete;
 
-    bool set_icono(Imagen_t* imagen) override;
-    Imagen_t* icono() const override { return imagen_; }
-    /// Shows a picture that stays the lender's.
+    void muestra_icono() override;
+    /// Shows a picture that stays the lender's, in place of its own.
     void presta_imagen(Imagen_t* imagen);
+    /// The lent picture, else its own; null when none.
+    Imagen_t* imagen() const { return prestada_ != nullptr ? prestada_ : icono; }
 
 private:
-    Imagen_t* imagen_ = nullptr;
-    bool imagen_propia_ = false;
+    Imagen_t* prestada_ = nullptr;
 };

@@ -78,6 +78,7 @@ Componente_t::~Componente_t()
     vk_olvida_diferidos(this);
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
+    imagen_destruye(&icono);
     delete widget.data();
 }
 
@@ -111,6 +112,8 @@ void vk_aplica_visible(Componente_t* comp)
 {
     QWidget* w = comp->widget;
     if (w == nullptr || w->parentWidget() == nullptr)
+        return;
+    if (comp->padre != nullptr && comp->padre->muestra_sus_hijos())
         return;
     w->setVisible(comp->visible_propio && !comp->desconectado);
 }
@@ -420,26 +423,6 @@ void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
         *alto = static_cast<uint32_t>(std::max(0, s.height()));
 }
 
-void comp_setIcono(Componente_t* comp, Imagen_t* imagen)
-{
-    if (comp == nullptr || !comp->set_icono(imagen)) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "a component that shows a picture", modulo, __LINE__, 0);
-        imagen_destruye(&imagen);
-        return;
-    }
-    if (comp->widget != nullptr)
-        comp->widget->update();
-}
-
-Imagen_t* comp_getIcono(Componente_t* comp)
-{
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
-    return comp->icono();
-}
-
 void comp_setBorde(Componente_t* comp, qzbool con_borde)
 {
     if (comp == nullptr) {
@@ -649,4 +632,44 @@ bool tiene_edicion_visible(const Componente_t* comp, bool mira_flag)
 qzbool velkit_tiene_componente_edicion_visible_en_pantalla(Componente_t* comp)
 {
     return tiene_edicion_visible(comp, true) ? CIERTO : FALSO;
+}
+
+// Help, icons, cursor, focus and looks.
+
+void comp_setTextoYRedimensiona_u(Componente_t* comp, const WCHAR* texto)
+{
+    comp_setTexto_u(comp, texto);
+    if (comp != nullptr)
+        vk_pide_redisposicion(comp);
+}
+
+void comp_setIcono(Componente_t* comp, Imagen_t* imagen)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        imagen_destruye(&imagen);
+        return;
+    }
+    if (comp->icono != imagen)
+        imagen_destruye(&comp->icono);
+    comp->icono = imagen;
+    comp->muestra_icono();
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+}
+
+Imagen_t* comp_getIcono(Componente_t* comp)
+{
+    return comp != nullptr ? comp->icono : nullptr;
+}
+
+void comp_setCursor(Componente_t* comp, uint32_t cursor)
+{
+    if (comp == nullptr || comp->widget == nullptr)
+        return;
+    switch (cursor) {
+    case vk_cursor::flecha: comp->widget->unsetCursor(); break;
+    case vk_cursor::mano: comp->widget->setCursor(Qt::PointingHandCursor); break;
+    default: error_interno_default_error(0, 0, modulo, __LINE__, 0); break;
+    }
 }

@@ -52,6 +52,7 @@ struct Evento_t
     bool consumido = false;
     // Paint events.
     DatosGraficos_t* datos_graficos = nullptr;
+    void* datos = nullptr;      // what an event of its kind carries (paint events: the graphic data)
     uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
 };
 
@@ -81,15 +82,16 @@ struct Componente_t
     virtual bool marcado() const { return false; }
     /// The press of a click; nothing while disabled.
     virtual void pulsa() {}
-    /// The picture the component shows, when it is one that shows a picture
-    /// it owns: `set_icono` takes `imagen` over and answers true; false
-    /// leaves it to the caller.
-    virtual bool set_icono(Imagen_t*) { return false; }
-    virtual Imagen_t* icono() const { return nullptr; }
     /// Called when a child was appended, before its widget is laid out.
     virtual void hijo_anadido(Componente_t*) {}
     /// Places this panel's children again within its present size.
     virtual void redispone();
+    /// Shows `icono` where the control has room for one (buttons).
+    virtual void muestra_icono() {}
+    /// A control that shows one child at a time (tabs) decides itself which
+    /// child widgets are visible, and says which child is out of sight.
+    virtual bool muestra_sus_hijos() const { return false; }
+    virtual bool oculta_hijo(const Componente_t*) const { return false; }
 
     std::string nombre;
     const char* id_unico = nullptr;
@@ -109,6 +111,7 @@ struct Componente_t
     std::u16string texto_u16;     // lent by comp_getTexto_u
     std::u16string tooltip_u16;
     std::u16string ayuda_u16;
+    Imagen_t* icono = nullptr; // owned; set by comp_setIcono and panel_setIcono
 
     struct DatoAtado
     {
@@ -177,7 +180,6 @@ void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, 
 void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
-
 /// Marks a dispatch for its lifetime. When the outermost one ends, what was
 /// destroyed or re-laid out from inside it is served. A host reaction that
 /// raises several events in a row holds one, so that nothing it touches is

@@ -280,12 +280,12 @@ void datgraf_setEstiloTexto(DatosGraficos_t* datos, uint32_t estilo)
     datos->estilo_texto = estilo;
 }
 
-void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x, int32_t y, uint16_t alineacion,
+void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x, int32_t y, uint32_t alineacion,
                            uint16_t alto, uint16_t ancho, int32_t angulo, int32_t longitud)
 {
     if (!hay_datos(datos, __LINE__) || texto == nullptr)
         return;
-    if (alineacion > vk_alinea_texto::abajo_derecha) {
+    if (alineacion > vk_referencia_texto::abajo_derecha) {
         error_interno("alineacion <= 9", modulo, __LINE__, 0);
         return;
     }
@@ -295,7 +295,7 @@ void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x
     const int largo = longitud > 0 ? longitud : m.horizontalAdvance(t);
     // The text's own frame: the anchor at the origin, the line along x.
     int dx = 0, dy = 0;
-    if (alineacion != vk_alinea_texto::linea_base) {
+    if (alineacion != vk_referencia_texto::linea_base) {
         const int columna = (alineacion - 1) % 3, fila = (alineacion - 1) / 3;
         dx = -largo * columna / 2;
         dy = fila == 0 ? m.ascent() : fila == 1 ? (m.ascent() - m.descent()) / 2 : -m.descent();

@@ -2,13 +2,19 @@
 // an out-of-range value as it is and refuses it on OK with the range; it never
 // clamps. Variables are written only on accept.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/textos_host.h"
+
+#include "platform/fundal.h"
+#include "platform/qzassert.h"
 
 #include "platform/qzarstr.h"
 #include "platform/velkit/edit.h"
 
 #include <QFontMetrics>
+
 #include <QLineEdit>
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -25,24 +31,33 @@ public:
     QSize sizeHint() const override
     {
         QSize s = QLineEdit::sizeHint();
-        if (caracteres_ > 0 && caracteres_ < 1000) {
-            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(caracteres_);
+        const uint32_t columnas = std::max(caracteres_, min_columnas_);
+        if (columnas > 0 && columnas < 1000) {
+            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(columnas);
             s.setWidth(ancho + 12);
         }
         return s;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    void set_min_columnas(uint32_t columnas)
+    {
+        min_columnas_ = columnas;
+        updateGeometry();
+    }
 
 private:
     uint32_t caracteres_;
+    uint32_t min_columnas_ = 0;
 };
 
+} // namespace
+
 // What every edit shares: the line, the field title used in messages, the
-// action on Enter or leaving, and the data-change notice on typing.
-class VkEdit : public Componente_t
+// action on Enter or leaving, and the data-change notice on typing. Numeric
+// edits are text edits too, which is what edittext_getEditNumerico gives.
+struct EditText_t : Componente_t
 {
-public:
-    VkEdit(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
+    EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
         : Componente_t(nombre_edit, new VkLineEdit(caracteres)),
           titulo_campo(titulo != nullptr ? QString::fromUtf16(titulo) : QString())
     {
@@ -66,10 +81,16 @@ public:
     }
 
     QString titulo_campo;
+    std::u16string titulo_u16; // lent by comp_getTituloCampo_ParaTooltipRango
+    std::u16string actual;     // lent by edittext_getTextoActualEdicion_u
 
 private:
     QString ultimo_avisado_;
 };
+
+using VkEdit = EditText_t;
+
+namespace {
 
 std::optional<unsigned long long> lee_entero(const QString& texto)
 {
@@ -118,21 +139,25 @@ void escribe_variable(T* dato, T valor)
 
 } // namespace
 
-struct EditText_t : VkEdit
+struct VkEditTexto : VkEdit
 {
-    EditText_t(const char* n, WCHAR** dato_caller, uint32_t caracteres)
+    VkEditTexto(const char* n, WCHAR** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(dato_caller)
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
-    EditText_t(const char* n, char** dato_caller, uint32_t caracteres)
+    // An ANSI variable (UTF-8), replaced through the base allocator too.
+    VkEditTexto(const char* n, char** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(nullptr), dato_ansi(dato_caller)
     {
         muestra(dato_ansi != nullptr && *dato_ansi != nullptr ? QString::fromUtf8(*dato_ansi) : QString());
+        inicial_ansi = linea()->text();
     }
     void escribe() override
     {
-        if (dato_ansi != nullptr) {
+        // A text the user left alone keeps the caller's bytes, which need not
+        // be valid UTF-8.
+        if (dato_ansi != nullptr && linea()->text() != inicial_ansi) {
             const QByteArray nuevo = linea()->text().toUtf8();
             qzarstr_destruye(dato_ansi);
             *dato_ansi = cad_copia_cadena(nuevo.constData());
@@ -145,8 +170,34 @@ struct EditText_t : VkEdit
     }
     WCHAR** dato;
     char** dato_ansi = nullptr;
-    std::u16string actual;
+    QString inicial_ansi;
 };
+
+namespace {
+
+// A text with a default: while the caller's state says "at default", the
+// default is shown; on accept the state says whether the text still equals
+// the default.
+struct VkEditTextDefecto : VkEditTexto
+{
+    VkEditTextDefecto(const char* n, WCHAR** dato_caller, const WCHAR* defecto, qzbool* estado, uint32_t caracteres)
+        : VkEditTexto(n, dato_caller, caracteres),
+          valor_defecto(defecto != nullptr ? QString::fromUtf16(defecto) : QString()), estado_defecto(estado)
+    {
+        if (estado_defecto != nullptr && *estado_defecto == CIERTO)
+            muestra(valor_defecto);
+    }
+    void escribe() override
+    {
+        VkEditTexto::escribe();
+        if (estado_defecto != nullptr)
+            *estado_defecto = linea()->text() == valor_defecto ? CIERTO : FALSO;
+    }
+    QString valor_defecto;
+    qzbool* estado_defecto;
+};
+
+} // namespace
 
 template <class T>
 struct VkEditEntero : VkEdit
@@ -176,11 +227,16 @@ struct VkEditEntero : VkEdit
     }
     void escribe() override
     {
-        if (const auto v = valor(); v && dato != nullptr)
+        const auto v = valor();
+        if (v && dato != nullptr)
             escribe_variable(dato, *v);
+        if (v && guardar_programa && programa != nullptr)
+            escribe_variable(programa, *v);
     }
     T* dato;
     T minimo, maximo;
+    T* programa = nullptr;
+    bool guardar_programa = false;
 };
 
 struct EditULong_t : VkEditEntero<uint32_t>
@@ -193,68 +249,126 @@ struct EditUShort_t : VkEditEntero<uint16_t>
     using VkEditEntero::VkEditEntero;
 };
 
+// A double edit in a unit: the variable holds the value in the unit code's
+// basis, the user sees and types it in the unit of the current system.
 struct EditDouble_t : VkEdit
 {
-    EditDouble_t(const char* n, double* dato_caller, double minimo_, double maximo_, double precision,
+    EditDouble_t(const char* n, double* dato_caller, double minimo_, double maximo_, double precision, uint32_t unidad_,
                  const WCHAR* titulo, uint32_t caracteres)
         : VkEdit(n, caracteres, titulo), dato(dato_caller), minimo(minimo_), maximo(maximo_),
-          decimales(decimales_de(precision))
+          decimales(decimales_de(precision)), unidad(unidad_)
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
             pon_numero(lee_variable(dato));
     }
-    QString formatea(double v) const { return QString::number(v, 'f', decimales); }
+    QString formatea(double interno) const
+    {
+        return QString::number(cnv_convierte(interno, unidad, CIERTO), 'f', decimales);
+    }
+    QString con_simbolo(double interno) const
+    {
+        const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));
+        return simbolo.isEmpty() ? formatea(interno) : formatea(interno) + QLatin1Char(' ') + simbolo;
+    }
     // The text shows a rounded number; while the user leaves it alone, the
     // exact number is what counts, so accepting never rounds the caller's
     // value.
-    void pon_numero(double v)
+    void pon_numero(double interno)
     {
-        exacto = v;
-        texto_exacto = formatea(v);
+        exacto = interno;
+        texto_exacto = formatea(interno);
         muestra(texto_exacto);
     }
+    /// The held value of what is shown.
     std::optional<double> leido() const
     {
         if (linea()->text() == texto_exacto)
             return exacto;
-        return lee_real(linea()->text());
+        const auto externo = lee_real(linea()->text());
+        if (!externo)
+            return std::nullopt;
+        return cnv_convierte(*externo, unidad, FALSO);
     }
     std::optional<double> valor() const
     {
         const auto v = leido();
-        if (!v || *v < minimo || *v > maximo)
+        if (!v)
             return std::nullopt;
-        return v;
+        // A limit typed in another unit comes back with rounding noise.
+        auto holgura = [](double limite) { return 1e-9 * std::max(1.0, std::fabs(limite)); };
+        if (*v < minimo - holgura(minimo) || *v > maximo + holgura(maximo))
+            return std::nullopt;
+        return std::clamp(*v, minimo, maximo);
     }
     bool valida(Rechazo& r) override
     {
         if (valor())
             return true;
-        r.mensaje = leido() ? vk_texto_rango(titulo_campo, formatea(minimo), formatea(maximo))
+        r.mensaje = leido() ? vk_texto_rango(titulo_campo, con_simbolo(minimo), con_simbolo(maximo))
                             : vk_texto_no_numero(titulo_campo);
         return false;
     }
     void escribe() override
     {
-        if (const auto v = valor(); v && dato != nullptr)
+        const auto v = valor();
+        if (v && dato != nullptr)
             escribe_variable(dato, *v);
+        if (v && guardar_programa && programa != nullptr)
+            escribe_variable(programa, *v);
     }
     double* dato;
     double minimo, maximo;
+    double paso = 0;
     int decimales;
+    uint32_t unidad;
     double exacto = 0;
     QString texto_exacto;
+    double* programa = nullptr;
+    bool guardar_programa = false;
 };
+
+namespace {
+
+// The context menu of a default-value edit.
+template <class E, class T>
+void ofrece_defecto(E* edit, T defecto, T* programa, std::function<QString(T)> texto)
+{
+    edit->programa = programa;
+    std::function<void()> guardar;
+    if (programa != nullptr)
+        guardar = [edit] { edit->guardar_programa = !edit->guardar_programa; };
+    vk_ofrece_valor_defecto(
+        edit->widget,
+        [edit, defecto, texto] {
+            edit->muestra(texto(defecto));
+            vk_notifica_cambio(edit);
+        },
+        std::move(guardar));
+}
+
+} // namespace
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
 {
-    return new EditText_t(nombre, dato, num_caracteres);
+    return new VkEditTexto(nombre, dato, num_caracteres);
 }
 
 EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
 {
-    return new EditText_t(nombre, dato, num_caracteres);
+    return new VkEditTexto(nombre, dato, num_caracteres);
+}
+
+EditText_t* nousar_edittext_creaConValorDefecto_u(const char* nombre, WCHAR** dato, const WCHAR* valor_defecto,
+                                                  qzbool* estado_defecto, uint32_t num_caracteres)
+{
+    return new VkEditTextDefecto(nombre, dato, valor_defecto, estado_defecto, num_caracteres);
+}
+
+void edittext_setAlinearDerecha(Componente_t* comp)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->linea()->setAlignment(Qt::AlignRight);
 }
 
 Componente_t* edittext_getComp(EditText_t* edit)
@@ -279,6 +393,23 @@ EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t
                                     uint32_t, const WCHAR* titulo_campo, uint32_t ancho)
 {
     return new EditULong_t(nombre, dato, minimo, maximo, titulo_campo, ancho);
+}
+
+EditULong_t* nousar_editulon_crea(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
+                                  uint32_t unidad, const char* titulo_campo, uint32_t ancho)
+{
+    const QString t = QString::fromUtf8(titulo_campo != nullptr ? titulo_campo : "");
+    return nousar_editulon_crea_u(nombre, dato, minimo, maximo, paso, unidad, reinterpret_cast<const WCHAR*>(t.utf16()),
+                                  ancho);
+}
+
+EditULong_t* nousar_editulon_creaConValorDefecto_u(const char* nombre, uint32_t* dato, uint32_t defecto,
+                                                   uint32_t minimo, uint32_t maximo, uint32_t paso, uint32_t unidad,
+                                                   const WCHAR* titulo_campo, uint32_t ancho, uint32_t* programa)
+{
+    EditULong_t* e = nousar_editulon_crea_u(nombre, dato, minimo, maximo, paso, unidad, titulo_campo, ancho);
+    ofrece_defecto<EditULong_t, uint32_t>(e, defecto, programa, [](uint32_t v) { return QString::number(v); });
+    return e;
 }
 
 Componente_t* editulon_getComp(EditULong_t* edit)
@@ -326,10 +457,31 @@ Componente_t* editusho_getComp(EditUShort_t* edit)
     return edit;
 }
 
-EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
-                                     uint32_t, const WCHAR* titulo_campo, uint32_t ancho)
+EditUShort_t* editusho_getEditUShort(Componente_t* comp)
 {
-    return new EditDouble_t(nombre, dato, minimo, maximo, precision, titulo_campo, ancho);
+    return dynamic_cast<EditUShort_t*>(comp);
+}
+
+EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
+                                     uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho)
+{
+    auto* edit = new EditDouble_t(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
+    edit->paso = precision;
+    return edit;
+}
+
+double editdoub_getPaso(EditDouble_t* edit)
+{
+    return edit != nullptr && edit->paso > 0 ? edit->paso : 1.0;
+}
+
+EditDouble_t* nousar_editdoub_creaConValorDefecto_u(const char* nombre, double* dato, double defecto, double minimo,
+                                                    double maximo, double precision, uint32_t unidad,
+                                                    const WCHAR* titulo_campo, uint32_t ancho, double* programa)
+{
+    EditDouble_t* e = editdoub_nousar_crea_u(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
+    ofrece_defecto<EditDouble_t, double>(e, defecto, programa, [e](double v) { return e->formatea(v); });
+    return e;
 }
 
 Componente_t* editdoub_getComp(EditDouble_t* edit)
@@ -340,6 +492,11 @@ Componente_t* editdoub_getComp(EditDouble_t* edit)
 EditDouble_t* editdoub_getEditDouble(Componente_t* comp)
 {
     return dynamic_cast<EditDouble_t*>(comp);
+}
+
+double editdoub_getNumeroActualEdicion(EditDouble_t* edit)
+{
+    return editdoub_getNumero(edit);
 }
 
 double editdoub_getNumero(EditDouble_t* edit)
@@ -353,4 +510,76 @@ void editdoub_setNumero(EditDouble_t* edit, double numero)
 {
     if (edit != nullptr)
         edit->pon_numero(numero);
+}
+
+const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp)
+{
+    auto* edit = dynamic_cast<VkEdit*>(comp);
+    if (edit == nullptr)
+        return nullptr;
+    edit->titulo_u16 = edit->titulo_campo.toStdU16String();
+    return edit->titulo_u16.c_str();
+}
+
+void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->titulo_campo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+}
+
+void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
+{
+    if (comp != nullptr && comp->widget != nullptr)
+        comp->widget->setToolTip(texto != nullptr ? QString::fromUtf16(texto) : QString());
+}
+
+// Widths of edits in characters, for forms that line their edits up.
+
+EditText_t* edittext_getEditNumerico(Componente_t* comp)
+{
+    return dynamic_cast<EditText_t*>(comp);
+}
+
+void edittext_setMinColumnas(EditText_t* edit, uint32_t columnas)
+{
+    if (edit == nullptr) {
+        error_interno("(edit) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    static_cast<VkLineEdit*>(edit->linea())->set_min_columnas(columnas);
+}
+
+void edittext_setNumCaracteres(EditText_t* edit, uint32_t num_caracteres)
+{
+    if (edit == nullptr) {
+        error_interno("(edit) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    // Whatever is shown already stays: the limit applies to typing.
+    const QString texto = edit->linea()->text();
+    edit->linea()->setMaxLength(num_caracteres == 0 || num_caracteres >= 32767 ? 32767
+                                                                               : static_cast<int>(num_caracteres));
+    if (edit->linea()->text() != texto)
+        edit->muestra(texto);
+}
+
+uint16_t toolkit_numDigitos(double minimo, double maximo, double paso, uint32_t unidad)
+{
+    const double mayor = std::max(std::fabs(minimo), std::fabs(maximo));
+    int digitos = 1;
+    if (std::isfinite(mayor))
+        for (double limite = 10; limite <= mayor && digitos < 308; limite *= 10)
+            ++digitos;
+    else
+        digitos = 15;
+    if (minimo < 0)
+        ++digitos;
+    // A value in a unit may be shown in the other system of units, up to a
+    // few times larger.
+    if (unidad != VK_SIN_UNIDAD)
+        ++digitos;
+    const int decimales = decimales_de(paso);
+    if (decimales > 0)
+        digitos += 1 + decimales;
+    return static_cast<uint16_t>(std::min(digitos, 64));
 }

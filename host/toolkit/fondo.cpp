@@ -303,7 +303,9 @@ void pinta_escalada(Evento_t* evento, bloque_parametros_t*)
     DatosGraficos_t* datos = evtdibujo_getDatosGraficos(evento);
     int32_t x = 0, y = 0, ancho = 0, alto = 0;
     datgraf_getLimites(datos, &x, &y, &ancho, &alto);
-    datgraf_dibujaImagenenEnCuadro(datos, comp_getIcono(area), x, y, ancho, alto, CIERTO, CIERTO, CIERTO);
+    auto* a = dynamic_cast<VkAreaDibujo*>(area);
+    datgraf_dibujaImagenenEnCuadro(datos, a != nullptr ? a->imagen() : nullptr, x, y, ancho, alto, CIERTO, CIERTO,
+                                   CIERTO);
 }
 
 QSize tamano_de(Imagen_t* imagen)

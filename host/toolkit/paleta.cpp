@@ -62,8 +62,9 @@ struct ColorTema
 
 // Backgrounds by theme code: dialogs, scroll bars, message and alert panels,
 // and the tooltip-like light of a panel.
-constexpr std::array<ColorTema, 11> fondos = {{
+constexpr std::array<ColorTema, 12> fondos = {{
     {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::pagina_solapa, 0xFBFBFC, 0x2F343A},
     {vk_fondo_tema::panel_vacio, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::barra_scroll, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::pista_scroll, 0xE4E7EB, 0x30363D},
@@ -97,6 +98,8 @@ uint32_t color_de(const std::array<ColorTema, N>& tabla, uint32_t codigo, int li
     return modo_oscuro ? tabla[0].oscuro : tabla[0].claro;
 }
 constexpr uint32_t ventana_oscura = 0x2B2F34;
+constexpr uint32_t fondo_pagina_claro = 0xFCFDFD;
+constexpr uint32_t fondo_pagina_oscuro = 0x2A2F35;
 
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};

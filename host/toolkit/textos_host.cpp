@@ -50,6 +50,10 @@ QString vk_texto_host(TextoHost texto)
     case TextoHost::cancelar: return es ? QStringLiteral("Cancelar") : QStringLiteral("Cancel");
     case TextoHost::si: return es ? QStringLiteral("Sí") : QStringLiteral("Yes");
     case TextoHost::no: return QStringLiteral("No");
+    case TextoHost::volver_defecto:
+        return es ? QStringLiteral("Volver al valor por defecto") : QStringLiteral("Return to default");
+    case TextoHost::guardar_programa:
+        return es ? QStringLiteral("Guardar como valor del programa") : QStringLiteral("Save as program value");
     }
     return {};
 }
@@ -74,4 +78,11 @@ QString vk_texto_no_numero(const QString& campo)
                   : QStringLiteral("The text typed is not a number.");
     return (es ? QStringLiteral("El valor de %1 no es un número.") : QStringLiteral("The value of %1 is not a number."))
         .arg(campo_o_valor(campo, es));
+}
+
+QString vk_texto_no_fecha(const QString& formato)
+{
+    return (en_espanol() ? QStringLiteral("El texto escrito no es una fecha (%1).")
+                         : QStringLiteral("The text typed is not a date (%1)."))
+        .arg(formato);
 }

@@ -28,6 +28,8 @@ void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto);
 void comp_setAyuda(Componente_t* comp, const char* texto);
 /// The help text, lent; empty when it has none.
 const WCHAR* comp_getAyuda_u(Componente_t* comp);
+/// Sets the text and re-lays the dialog out, as a longer text may need room.
+void comp_setTextoYRedimensiona_u(Componente_t* comp, const WCHAR* texto);
 
 // Tree. Children count in order of addition, hidden ones included.
 uint32_t comp_getNumHijos(Componente_t* comp);
@@ -39,6 +41,26 @@ const char* comp_getNombre(Componente_t* comp);
 qzbool comp_idUnico_igual(Componente_t* comp, const char* id);
 
 // Looks and size.
+
+/// Cursors over a component.
+namespace vk_cursor {
+inline constexpr uint32_t flecha = 0;
+/// Over a clickable element.
+inline constexpr uint32_t mano = 10;
+} // namespace vk_cursor
+
+/// Shows an image on the component (a button beside its text, a page on its
+/// tab, the picture a drawing area keeps for its receivers); the component
+/// takes the image over and destroys the one it had.
+void comp_setIcono(Componente_t* comp, Imagen_t* imagen);
+/// The image set last, lent; null when none.
+Imagen_t* comp_getIcono(Componente_t* comp);
+/// 0: clicks and Tab never give the component the focus.
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
+void comp_setCursor(Componente_t* comp, uint32_t cursor);
+/// A frame around areas and drawn components; 0 takes it away.
+void comp_setBorde(Componente_t* comp, qzbool borde);
+/// The component's rectangle in its own coordinates: left and top are 0.
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
 /// The component paints no background of its own: what lies behind it shows
 /// through wherever it draws nothing (a colour set later paints again).
@@ -62,13 +84,6 @@ void comp_dibuja(Componente_t* comp);
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto);
 /// The size it has now, in pixels.
 void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto);
-/// Gives a drawing area (or another component that shows one picture) its
-/// picture, which it takes over; the old one is destroyed and the component
-/// painted again. A component that shows no picture reports it, and the
-/// picture is destroyed.
-void comp_setIcono(Componente_t* comp, Imagen_t* imagen);
-/// The picture set with comp_setIcono, lent; null when none.
-Imagen_t* comp_getIcono(Componente_t* comp);
 /// 0 takes away the frame a control draws around itself; 1 gives it back.
 void comp_setBorde(Componente_t* comp, qzbool con_borde);
 /// Where it lies in its parent, in pixels (negative inside a scrolled

@@ -1,4 +1,4 @@
-// Drawing receivers and what they draw with.
+// Drawing receivers and the primitives they draw with, in the area's pixels.
 #pragma once
 
 #include "../vk_types.h"
@@ -72,19 +72,20 @@ void datgraf_setEstiloTexto(DatosGraficos_t* datos, uint32_t estilo);
 /// text's own line: 1 to 3 the point is at the top (left, middle, right
 /// end), 4 to 6 at mid height, 7 to 9 at the bottom; 0 on the baseline's
 /// left end.
-namespace vk_alinea_texto {
-inline constexpr uint16_t linea_base = 0;
-inline constexpr uint16_t arriba_izquierda = 1;
-inline constexpr uint16_t centro = 5;
-inline constexpr uint16_t abajo_derecha = 9;
-} // namespace vk_alinea_texto
+namespace vk_referencia_texto {
+inline constexpr uint32_t linea_base = 0;
+inline constexpr uint32_t arriba_izquierda = 1;
+inline constexpr uint32_t centro = 5;
+inline constexpr uint32_t abajo_derecha = 9;
+} // namespace vk_referencia_texto
 /// Draws `texto` in the ink colour and the text style with characters of
-/// `alto` pixels (an `ancho` above 0 stretches them to that average width),
+/// `alto` pixels in a cell `ancho` wide (0, or `ancho` equal to `alto`,
+/// keeps the font's own shape; other widths stretch it in proportion),
 /// turned by `angulo` tenths of a degree anticlockwise (900 reads upwards),
 /// standing against (x, y) as `alineacion` says. `longitud` is the length in
 /// pixels that the alignment takes for the text (as measured by
 /// datgraf_longitudTrozoTexto_u); 0 measures it in the present style.
-void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x, int32_t y, uint16_t alineacion,
+void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x, int32_t y, uint32_t alineacion,
                            uint16_t alto, uint16_t ancho, int32_t angulo, int32_t longitud);
 /// The length in pixels along its line of `num_caracteres` characters of
 /// `texto` from `inicio`, in the present style at the size `alto` and

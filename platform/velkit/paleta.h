@@ -41,6 +41,8 @@ inline constexpr uint32_t tooltip_activo = 93;
 inline constexpr uint32_t tooltip_inactivo = 94;
 inline constexpr uint32_t barra_scroll = 96; // behind a drawn scroll bar
 inline constexpr uint32_t pista_scroll = 97; // the track of a drawn scroll bar
+/// Pages of a tab control.
+inline constexpr uint32_t pagina_solapa = 11;
 } // namespace vk_fondo_tema
 
 /// Codes of the theme's border and mark colours.

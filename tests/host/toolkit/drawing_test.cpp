@@ -130,8 +130,8 @@ TEST_F(Drawing, TextStandsAgainstItsPointAtAnyAngle)
     Pintor escribe = [&](DatosGraficos_t* d, Componente_t*) {
         datgraf_longitudTrozoTexto_u(d, texto, 0, 6, 16, 16, 0, &largo);
         datgraf_setTintaYFondo(d, vk_indice_color::negro, vk_indice_color::blanco);
-        datgraf_dibujaTexto_u(d, texto, 60, 20, vk_alinea_texto::centro, 16, 16, 0, largo);
-        datgraf_dibujaTexto_u(d, texto, 20, 100, vk_alinea_texto::centro, 16, 16, 900, largo);
+        datgraf_dibujaTexto_u(d, texto, 60, 20, vk_referencia_texto::centro, 16, 16, 0, largo);
+        datgraf_dibujaTexto_u(d, texto, 20, 100, vk_referencia_texto::centro, 16, 16, 900, largo);
     };
     Componente_t* area = area_con("area", 120, 160, &escribe);
     areadib_colorDeFondoRGB(area, 0xFFFFFF);
@@ -249,9 +249,6 @@ TEST_F(Drawing, WrongArgumentsAreReported)
     EXPECT_EQ(errores[2].expresion, "alineacion <= 9");
 
     Componente_t* texto = sttext_creaSimple_u(u"x");
-    QImage i(2, 2, QImage::Format_ARGB32);
-    comp_setIcono(texto, vk_imagen_desde_qimage(i)); // destroyed, not leaked
-    expect_internal_error("a component that shows a picture");
     areadib_sinColorDeFondo(texto);
     expect_internal_error("a drawing area");
     comp_destruye(&texto);
