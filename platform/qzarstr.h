@@ -7,6 +7,13 @@
 WCHAR* widestr_nousar_copia(const WCHAR* texto, const char* modulo, int linea);
 /// Frees `*texto` and clears it; tolerates null.
 void widestr_nousar_destruye(WCHAR** texto, const char* modulo, int linea);
+/// The same; a null text gives null (the name says so at the call).
+WCHAR* widestr_nousar_copia_opcional(const WCHAR* texto, const char* modulo, int linea);
+/// The destructor of a wide text tied to a component ("WCHAR *").
+void widestr_fun_destruye(void** texto);
+/// A new copy of at most `maximo` characters: a longer text is cut and ends
+/// in "..." (a surrogate pair is never split). Null for null.
+WCHAR* widestr_nousar_abrevia_cadena_con_puntos(const WCHAR* texto, size_t maximo, uint32_t reservado);
 /// True for a text that is neither null nor empty.
 qzbool widestr_nousar_hay_texto(const WCHAR* texto);
 /// Length in code units; 0 for null.

@@ -1,10 +1,13 @@
 // The whole toolkit.
 #pragma once
 
+#include "velkit/arbmenu.h"
+#include "velkit/areadib.h"
 #include "velkit/areaimg.h"
 #include "velkit/boton.h"
 #include "velkit/check.h"
 #include "velkit/componente.h"
+#include "velkit/datgraf.h"
 #include "velkit/dialogo.h"
 #include "velkit/edit.h"
 #include "velkit/escritorio.h"
@@ -13,6 +16,9 @@
 #include "velkit/lista.h"
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
+#include "velkit/pnledit.h"
 #include "velkit/receptor.h"
 #include "velkit/sttext.h"
 #include "velkit/toolkit.h"
+#include "velkit/tab.h"
+#include "velkit/toolbar.h"

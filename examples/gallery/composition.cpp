@@ -15,6 +15,7 @@ constexpr std::array secciones = {
     GallerySection{"Groups and rebuilt panels", gallery_section_groups},
     GallerySection{"Texts and messages", gallery_section_texts},
     GallerySection{"Images", gallery_section_images},
+    GallerySection{"Checks, numbers and tabs", gallery_section_checks},
 };
 
 Panel_t* construye()

@@ -22,3 +22,6 @@ Panel_t* gallery_section_groups();
 Panel_t* gallery_section_texts();
 /// Image panels, a drawn steel section and a legend of drawn icons.
 Panel_t* gallery_section_images();
+/// A check that governs a panel, number and button panels, the editing lock,
+/// a toolbar from a menu and tabs with a check.
+Panel_t* gallery_section_checks();

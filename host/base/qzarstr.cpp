@@ -10,6 +10,7 @@
 #include "host/base/interno.h"
 
 #include <charconv>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -345,6 +346,35 @@ void widestr_nousar_reemplaza_todas_cadenas(WCHAR** texto, const WCHAR* buscada,
     resultado.append(original.substr(desde));
     vk_host::libera(*texto, vk_host_modulo, __LINE__);
     *texto = vk_host::copia_wide(resultado);
+}
+
+WCHAR* widestr_nousar_copia_opcional(const WCHAR* texto, const char* modulo, int linea)
+{
+    return widestr_nousar_copia(texto, modulo, linea);
+}
+
+void widestr_fun_destruye(void** texto)
+{
+    VK_HOST_REQUIRE_OR(texto != nullptr, );
+    vk_host::libera(*texto, vk_host_modulo, __LINE__);
+    *texto = nullptr;
+}
+
+WCHAR* widestr_nousar_abrevia_cadena_con_puntos(const WCHAR* texto, size_t maximo, uint32_t)
+{
+    if (texto == nullptr)
+        return nullptr;
+    const std::u16string_view t(texto);
+    if (t.size() <= maximo)
+        return vk_host::copia_wide(t);
+    constexpr std::u16string_view puntos = u"...";
+    size_t corte = maximo > puntos.size() ? maximo - puntos.size() : 0;
+    // A surrogate pair is never split.
+    if (corte > 0 && corte < t.size() && t[corte] >= 0xDC00 && t[corte] <= 0xDFFF)
+        --corte;
+    std::u16string corto(t.substr(0, corte));
+    corto.append(puntos.substr(0, std::min(puntos.size(), maximo)));
+    return vk_host::copia_wide(corto);
 }
 
 qzbool widestr_nousar_hay_texto(const WCHAR* texto)

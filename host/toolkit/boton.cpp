@@ -1,16 +1,31 @@
-// Push buttons.
+// Push buttons: with text, with an icon beside the text, small, and flat icon
+// buttons.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/imagen_qt.h"
 
 #include "platform/velkit/boton.h"
+#include "platform/velkit/componente.h"
 
 #include <QPushButton>
 
 namespace {
 
+class VkPushButton : public QPushButton
+{
+public:
+    VkPushButton(const QString& texto, QSize fijo) : QPushButton(texto), fijo_(fijo) {}
+    QSize sizeHint() const override { return fijo_.isValid() ? fijo_ : QPushButton::sizeHint(); }
+    QSize minimumSizeHint() const override { return fijo_.isValid() ? fijo_ : QPushButton::minimumSizeHint(); }
+
+private:
+    QSize fijo_;
+};
+
 class VkBoton : public Componente_t
 {
 public:
-    VkBoton(const char* nombre_boton, const QString& texto) : Componente_t(nombre_boton, new QPushButton(texto))
+    VkBoton(const char* nombre_boton, const QString& texto, QSize fijo = {})
+        : Componente_t(nombre_boton, new VkPushButton(texto, fijo))
     {
         boton()->setAutoDefault(false);
         QObject::connect(boton(), &QPushButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
@@ -19,22 +34,69 @@ public:
     void set_texto(const QString& texto) override { boton()->setText(texto); }
     QString texto() const override { return boton()->text(); }
     void pulsa() override { boton()->click(); }
+    void muestra_icono() override
+    {
+        const QPixmap p = vk_imagen_pixmap(icono, lado_icono);
+        boton()->setIcon(QIcon(p));
+        if (!p.isNull())
+            boton()->setIconSize(p.size());
+    }
+    int lado_icono = 16;
 };
 
-} // namespace
-
-Componente_t* boton_crea_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor)
+QString a_qstring(const WCHAR* texto)
 {
-    auto* b = new VkBoton(nombre, texto != nullptr ? QString::fromUtf16(texto) : QString());
+    return texto != nullptr ? QString::fromUtf16(texto) : QString();
+}
+
+Componente_t* con_receptor(VkBoton* b, ReceptorAccion_t* receptor)
+{
     if (receptor != nullptr)
         comp_anadeReceptorAccion(b, receptor);
     return b;
 }
 
+} // namespace
+
+Componente_t* boton_crea_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor)
+{
+    return con_receptor(new VkBoton(nombre, a_qstring(texto)), receptor);
+}
+
 Componente_t* boton_crea(const char* nombre, const char* texto, ReceptorAccion_t* receptor)
 {
-    auto* b = new VkBoton(nombre, QString::fromUtf8(texto != nullptr ? texto : ""));
-    if (receptor != nullptr)
-        comp_anadeReceptorAccion(b, receptor);
-    return b;
+    return con_receptor(new VkBoton(nombre, QString::fromUtf8(texto != nullptr ? texto : "")), receptor);
+}
+
+Componente_t* boton_creaPequeno_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor)
+{
+    auto* b = new VkBoton(nombre, a_qstring(texto));
+    b->boton()->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 4px; }"));
+    return con_receptor(b, receptor);
+}
+
+Componente_t* boton_creaConImagen_u(const char* nombre, const WCHAR* texto, Imagen_t* imagen, uint32_t,
+                                    ReceptorAccion_t* receptor)
+{
+    auto* b = new VkBoton(nombre, a_qstring(texto));
+    if (imagen != nullptr)
+        comp_setIcono(b, imagen);
+    return con_receptor(b, receptor);
+}
+
+Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor)
+{
+    return boton_creaConImagen_u(nombre, nullptr, imagen, 0, receptor);
+}
+
+Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
+                                             uint32_t ancho, uint32_t alto)
+{
+    auto* b = new VkBoton(nombre, QString(), QSize(static_cast<int>(ancho), static_cast<int>(alto)));
+    b->boton()->setFlat(true);
+    b->boton()->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
+    b->lado_icono = static_cast<int>(std::min(ancho, alto));
+    if (imagen != nullptr)
+        comp_setIcono(b, imagen);
+    return con_receptor(b, receptor);
 }

@@ -1,12 +1,27 @@
-// Check boxes.
+// Check boxes: bound, unbound and with a default value, in bold, and showing
+// or hiding the components they govern.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/defecto_qt.h"
+#include "host/toolkit/disposicion_qt.h"
 
+#include "platform/qzassert.h"
 #include "platform/velkit/check.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QPointer>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
+
+constexpr const char* modulo = "velkit checks";
+
+QString a_qstring(const WCHAR* texto)
+{
+    return texto != nullptr ? QString::fromUtf16(texto) : QString();
+}
 
 // The whole box takes the click, label and empty room beside it included, as
 // a check box does on the platform the library was made for; Qt's own takes
@@ -20,19 +35,22 @@ protected:
     bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
 };
 
-class VkCheck : public Componente_t
+} // namespace
+
+struct Check_t : Componente_t
 {
-public:
-    VkCheck(const char* nombre_check, const QString& texto, qzbool* dato)
-        : Componente_t(nombre_check, new VkCheckBox(texto)), dato_(dato)
+    Check_t(const char* nombre_check, const QString& texto, qzbool* dato_caller)
+        : Componente_t(nombre_check, new VkCheckBox(texto)), dato(dato_caller)
     {
         check()->setChecked(dato != nullptr && *dato == CIERTO);
         // The user's change: 17 or 18, then the action, which sees the new
         // state, then the data change.
         QObject::connect(check(), &QCheckBox::clicked, check(), [this](bool marcado_ahora) {
             // One dispatch: a handler that destroys the check must not free it
-            // before the events after its own are raised.
+            // before the events after its own are raised; governed components
+            // are laid out once.
             const VkDespacho despacho;
+            aplica_gobernados();
             vk_lanza(this, TipoReceptor::comp, marcado_ahora ? vk_evento::marcado : vk_evento::desmarcado);
             vk_lanza(this, TipoReceptor::accion);
             vk_notifica_cambio(this);
@@ -42,31 +60,101 @@ public:
     bool es_edicion() const override { return true; }
     void escribe() override
     {
-        if (dato_ != nullptr)
-            *dato_ = check()->isChecked() ? CIERTO : FALSO;
+        const qzbool valor = check()->isChecked() ? CIERTO : FALSO;
+        if (dato != nullptr)
+            *dato = valor;
+        if (guardar_programa && programa != nullptr)
+            *programa = valor;
     }
     void set_texto(const QString& texto) override { check()->setText(texto); }
     QString texto() const override { return check()->text(); }
     void set_marcado(bool marcado_nuevo) override
     {
-        const QSignalBlocker bloqueo(check());
-        check()->setChecked(marcado_nuevo);
+        {
+            const QSignalBlocker bloqueo(check());
+            check()->setChecked(marcado_nuevo);
+        }
+        aplica_gobernados();
     }
     bool marcado() const override { return check()->isChecked(); }
     void pulsa() override { check()->click(); }
 
-private:
-    qzbool* dato_;
-};
+    // Components shown only while the check is ticked. A governed component
+    // that dies first is forgotten (the pointer guards against it).
+    void aplica_gobernados()
+    {
+        for (auto& g : gobernados)
+            if (g != nullptr)
+                comp_set_visible_and_resize(vk_comp_de_widget(g), check()->isChecked() ? CIERTO : FALSO);
+    }
 
-} // namespace
+    qzbool* dato;
+    qzbool* programa = nullptr;
+    bool guardar_programa = false;
+    std::vector<QPointer<QWidget>> gobernados;
+};
 
 Componente_t* nousar_check_crea_u(const char* nombre, const WCHAR* texto, qzbool* dato)
 {
-    return new VkCheck(nombre, texto != nullptr ? QString::fromUtf16(texto) : QString(), dato);
+    return new Check_t(nombre, a_qstring(texto), dato);
+}
+
+Componente_t* nousar_check_crea(const char* nombre, const char* texto, qzbool* dato)
+{
+    return new Check_t(nombre, QString::fromUtf8(texto != nullptr ? texto : ""), dato);
 }
 
 Componente_t* check_creaSinDato_u(const char* nombre, const WCHAR* texto)
 {
-    return new VkCheck(nombre, texto != nullptr ? QString::fromUtf16(texto) : QString(), nullptr);
+    return new Check_t(nombre, a_qstring(texto), nullptr);
+}
+
+Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR* texto, qzbool* dato, qzbool defecto,
+                                                 qzbool* valor_programa)
+{
+    auto* c = new Check_t(nombre, a_qstring(texto), dato);
+    c->programa = valor_programa;
+    std::function<void()> guardar;
+    if (valor_programa != nullptr)
+        guardar = [c] { c->guardar_programa = !c->guardar_programa; };
+    vk_ofrece_valor_defecto(
+        c->widget, [c, defecto] { comp_setMarcado(c, defecto == CIERTO ? CIERTO : FALSO); }, std::move(guardar));
+    return c;
+}
+
+Check_t* check_getCheck(Componente_t* comp)
+{
+    auto* c = dynamic_cast<Check_t*>(comp);
+    if (c == nullptr)
+        error_interno("comp is a check", modulo, __LINE__, 0);
+    return c;
+}
+
+Componente_t* check_getComp(Check_t* check)
+{
+    return check;
+}
+
+void check_setNegrita(Check_t* check, qzbool negrita)
+{
+    if (check == nullptr) {
+        error_interno("(check) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    QFont f = check->check()->font();
+    f.setBold(negrita == CIERTO);
+    check->check()->setFont(f);
+    if (check->padre != nullptr && check->padre->disposicion != nullptr)
+        check->padre->disposicion->invalidate();
+}
+
+void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp)
+{
+    auto* c = dynamic_cast<Check_t*>(check);
+    if (c == nullptr || comp == nullptr || comp->widget == nullptr) {
+        error_interno(c == nullptr ? "check is a check" : "(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    c->gobernados.emplace_back(comp->widget.data());
+    comp_set_visible_and_resize(comp, c->marcado() ? CIERTO : FALSO);
 }

@@ -7,6 +7,7 @@
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
+#include "platform/velkit/imagen.h"
 
 #include <QFrame>
 #include <QVariant>
@@ -51,6 +52,7 @@ Componente_t::~Componente_t()
 {
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
+    imagen_destruye(&icono);
     delete widget.data();
 }
 
@@ -579,4 +581,82 @@ bool tiene_edicion_visible(const Componente_t* comp, bool mira_flag)
 qzbool velkit_tiene_componente_edicion_visible_en_pantalla(Componente_t* comp)
 {
     return tiene_edicion_visible(comp, true) ? CIERTO : FALSO;
+}
+
+// Help, icons, cursor, focus and looks.
+
+void comp_setAyuda(Componente_t* comp, const char* texto)
+{
+    const QString q = QString::fromUtf8(texto != nullptr ? texto : "");
+    comp_setAyuda_u(comp, reinterpret_cast<const WCHAR*>(q.utf16()));
+}
+
+const WCHAR* comp_getAyuda_u(Componente_t* comp)
+{
+    return comp != nullptr ? comp->ayuda_u16.c_str() : nullptr;
+}
+
+void comp_setTextoYRedimensiona_u(Componente_t* comp, const WCHAR* texto)
+{
+    comp_setTexto_u(comp, texto);
+    if (comp != nullptr)
+        vk_pide_redisposicion(comp);
+}
+
+void comp_setIcono(Componente_t* comp, Imagen_t* imagen)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        imagen_destruye(&imagen);
+        return;
+    }
+    if (comp->icono != imagen)
+        imagen_destruye(&comp->icono);
+    comp->icono = imagen;
+    comp->muestra_icono();
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+}
+
+Imagen_t* comp_getIcono(Componente_t* comp)
+{
+    return comp != nullptr ? comp->icono : nullptr;
+}
+
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
+{
+    if (comp != nullptr && comp->widget != nullptr)
+        comp->widget->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void comp_setCursor(Componente_t* comp, uint32_t cursor)
+{
+    if (comp == nullptr || comp->widget == nullptr)
+        return;
+    switch (cursor) {
+    case vk_cursor::flecha: comp->widget->unsetCursor(); break;
+    case vk_cursor::mano: comp->widget->setCursor(Qt::PointingHandCursor); break;
+    default: error_interno_default_error(0, 0, modulo, __LINE__, 0); break;
+    }
+}
+
+void comp_setBorde(Componente_t* comp, qzbool borde)
+{
+    if (comp == nullptr || comp->widget == nullptr)
+        return;
+    if (auto* marco = qobject_cast<QFrame*>(comp->widget.data()))
+        marco->setFrameShape(borde == CIERTO ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
+{
+    const QSize s = comp != nullptr && comp->widget != nullptr ? comp->widget->size() : QSize();
+    if (izquierda != nullptr)
+        *izquierda = 0;
+    if (arriba != nullptr)
+        *arriba = 0;
+    if (derecha != nullptr)
+        *derecha = std::max(0, s.width());
+    if (abajo != nullptr)
+        *abajo = std::max(0, s.height());
 }

@@ -38,6 +38,7 @@ struct Evento_t
     Componente_t* componente = nullptr;
     uint32_t codigo = 0; // component event, or a key's virtual-key code
     bool parar = false;
+    void* datos = nullptr;      // what an event of its kind carries (paint events: the graphic data)
     uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
 };
 
@@ -69,6 +70,8 @@ struct Componente_t
     virtual void pulsa() {}
     /// Called when a child was appended, before its widget is laid out.
     virtual void hijo_anadido(Componente_t*) {}
+    /// Shows `icono` where the control has room for one (buttons).
+    virtual void muestra_icono() {}
 
     std::string nombre;
     const char* id_unico = nullptr;
@@ -88,6 +91,7 @@ struct Componente_t
     std::u16string texto_u16;     // lent by comp_getTexto_u
     std::u16string tooltip_u16;
     std::u16string ayuda_u16;
+    Imagen_t* icono = nullptr; // owned; set by comp_setIcono and panel_setIcono
 
     struct DatoAtado
     {
@@ -151,7 +155,6 @@ void vk_lanza_en_arbol(Componente_t* comp, uint32_t codigo, bool hijos_primero, 
 void vk_notifica_cambio(Componente_t* comp);
 /// True while a dispatch runs; destruction is deferred until it returns.
 bool vk_en_despacho();
-
 /// Marks a dispatch for its lifetime. When the outermost one ends, what was
 /// destroyed or re-laid out from inside it is served. A host reaction that
 /// raises several events in a row holds one, so that nothing it touches is

@@ -94,6 +94,10 @@ void cancela(Dialogo_t* d)
 {
     if (d->ventana == nullptr || d->aceptando)
         return;
+    if (d->solo_aceptar) {
+        acepta(d);
+        return;
+    }
     if (d->tipo == TipoDialogo::okcancel && d->panel != nullptr)
         vk_lanza_en_arbol(d->panel, vk_evento::cancelado, true, false);
     d->resultado = 0;
@@ -126,9 +130,11 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
     }
     auto* botones = new QDialogButtonBox(ventana);
     d->boton_ok = botones->addButton(vk_texto_host(TextoHost::aceptar), QDialogButtonBox::AcceptRole);
-    d->boton_cancelar = botones->addButton(vk_texto_host(TextoHost::cancelar), QDialogButtonBox::RejectRole);
     d->boton_ok->setObjectName(QStringLiteral("ok"));
-    d->boton_cancelar->setObjectName(QStringLiteral("cancel"));
+    if (!d->solo_aceptar) {
+        d->boton_cancelar = botones->addButton(vk_texto_host(TextoHost::cancelar), QDialogButtonBox::RejectRole);
+        d->boton_cancelar->setObjectName(QStringLiteral("cancel"));
+    }
     d->boton_ok->setDefault(true);
     QObject::connect(botones, &QDialogButtonBox::accepted, ventana, [d] { acepta(d); });
     QObject::connect(botones, &QDialogButtonBox::rejected, ventana, [d] { cancela(d); });
@@ -144,6 +150,8 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
         vk_lanza(d->panel, TipoReceptor::comp, vk_evento::dialogo_abierto);
     }
     d->construyendo = false;
+    // What the opening events asked to re-lay out is laid out now, once.
+    d->quiere_redisponer = false;
     ventana->adjustSize();
 }
 
@@ -181,7 +189,7 @@ void termina(Dialogo_t* d)
     delete d->ventana.data();
 }
 
-uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto)
+uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto, const WCHAR* titulo = nullptr)
 {
     Dialogo_t d;
     d.tipo = TipoDialogo::mensaje;
@@ -192,6 +200,8 @@ uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto)
     auto* ventana = new VkDialog(&d, ventana_padre(padre));
     d.ventana = ventana;
     ventana->setObjectName(QStringLiteral("mensaje"));
+    if (titulo != nullptr)
+        ventana->setWindowTitle(QString::fromUtf16(titulo));
     auto* capa = new QVBoxLayout(ventana);
     capa->setSizeConstraint(QLayout::SetFixedSize);
     auto* fila = new QHBoxLayout;
@@ -203,7 +213,8 @@ uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto)
     else if (tipo == TipoMensaje::pregunta || tipo == TipoMensaje::pregunta_no_por_defecto)
         icono = QStyle::SP_MessageBoxQuestion;
     auto* imagen = new QLabel(ventana);
-    imagen->setPixmap(ventana->style()->standardIcon(icono).pixmap(32, 32));
+    if (tipo != TipoMensaje::ayuda)
+        imagen->setPixmap(ventana->style()->standardIcon(icono).pixmap(32, 32));
     imagen->setAlignment(Qt::AlignTop);
     auto* etiqueta = new QLabel(d.texto, ventana);
     etiqueta->setObjectName(QStringLiteral("texto"));
@@ -313,6 +324,38 @@ uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo
                             reservado);
 }
 
+uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                         qzbool redimensionable)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return 0;
+    }
+    Dialogo_t d;
+    d.nombre = nombre != nullptr ? nombre : "";
+    d.padre = padre;
+    d.panel = panel;
+    d.redimensionable = redimensionable == CIERTO;
+    d.solo_aceptar = true;
+    prepara_okcancel(&d, titulo);
+    const uint32_t resultado = ejecuta(&d);
+    termina(&d);
+    return resultado;
+}
+
+qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)
+{
+    if (dialogo == nullptr || dialogo->ventana == nullptr) {
+        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
+        return FALSO;
+    }
+    if (aceptar == 1)
+        acepta(dialogo);
+    else
+        cancela(dialogo);
+    return dialogo->ventana->isVisible() ? FALSO : CIERTO;
+}
+
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar)
 {
     if (dialogo == nullptr) {
@@ -357,6 +400,11 @@ void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto)
 void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto)
 {
     mensaje(padre, TipoMensaje::fallo, texto);
+}
+
+void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto)
+{
+    mensaje(padre, TipoMensaje::ayuda, texto, titulo != nullptr ? titulo : u"");
 }
 
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto)

@@ -14,7 +14,7 @@ class QPushButton;
 enum class TipoDialogo { okcancel, mensaje };
 
 /// Kinds of message box.
-enum class TipoMensaje { informacion, aviso, fallo, pregunta, pregunta_no_por_defecto };
+enum class TipoMensaje { informacion, aviso, fallo, pregunta, pregunta_no_por_defecto, ayuda };
 
 struct Dialogo_t
 {
@@ -28,6 +28,8 @@ struct Dialogo_t
     bool aceptando = false;
     bool quiere_redisponer = false;
     bool redimensionable = false;
+    /// Already accepted: no Cancel; Escape and the close control accept.
+    bool solo_aceptar = false;
     uint32_t resultado = 0;
     QPushButton* boton_ok = nullptr;
     QPushButton* boton_cancelar = nullptr;

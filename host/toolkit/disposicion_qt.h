@@ -35,6 +35,8 @@ struct Disposicion_t
     uint32_t filas = 0;
     uint32_t columnas = 0;
     bool columnas_iguales = false;
+    /// Layers: only the shown layer is validated and accepted on OK.
+    bool solo_capa_visible = false;
 };
 
 class VkLayout : public QLayout

@@ -2,7 +2,10 @@
 // an out-of-range value as it is and refuses it on OK with the range; it never
 // clamps. Variables are written only on accept.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/textos_host.h"
+
+#include "platform/fundal.h"
 
 #include "platform/qzarstr.h"
 #include "platform/velkit/edit.h"
@@ -125,6 +128,7 @@ struct EditText_t : VkEdit
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
+    // An ANSI variable (UTF-8), replaced through the base allocator too.
     EditText_t(const char* n, char** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(nullptr), dato_ansi(dato_caller)
     {
@@ -176,11 +180,16 @@ struct VkEditEntero : VkEdit
     }
     void escribe() override
     {
-        if (const auto v = valor(); v && dato != nullptr)
+        const auto v = valor();
+        if (v && dato != nullptr)
             escribe_variable(dato, *v);
+        if (v && guardar_programa && programa != nullptr)
+            escribe_variable(programa, *v);
     }
     T* dato;
     T minimo, maximo;
+    T* programa = nullptr;
+    bool guardar_programa = false;
 };
 
 struct EditULong_t : VkEditEntero<uint32_t>
@@ -193,59 +202,104 @@ struct EditUShort_t : VkEditEntero<uint16_t>
     using VkEditEntero::VkEditEntero;
 };
 
+// A double edit in a unit: the variable holds the value in the unit code's
+// basis, the user sees and types it in the unit of the current system.
 struct EditDouble_t : VkEdit
 {
-    EditDouble_t(const char* n, double* dato_caller, double minimo_, double maximo_, double precision,
+    EditDouble_t(const char* n, double* dato_caller, double minimo_, double maximo_, double precision, uint32_t unidad_,
                  const WCHAR* titulo, uint32_t caracteres)
         : VkEdit(n, caracteres, titulo), dato(dato_caller), minimo(minimo_), maximo(maximo_),
-          decimales(decimales_de(precision))
+          decimales(decimales_de(precision)), unidad(unidad_)
     {
         linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
             pon_numero(lee_variable(dato));
     }
-    QString formatea(double v) const { return QString::number(v, 'f', decimales); }
+    QString formatea(double interno) const
+    {
+        return QString::number(cnv_convierte(interno, unidad, CIERTO), 'f', decimales);
+    }
+    QString con_simbolo(double interno) const
+    {
+        const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));
+        return simbolo.isEmpty() ? formatea(interno) : formatea(interno) + QLatin1Char(' ') + simbolo;
+    }
     // The text shows a rounded number; while the user leaves it alone, the
     // exact number is what counts, so accepting never rounds the caller's
     // value.
-    void pon_numero(double v)
+    void pon_numero(double interno)
     {
-        exacto = v;
-        texto_exacto = formatea(v);
+        exacto = interno;
+        texto_exacto = formatea(interno);
         muestra(texto_exacto);
     }
+    /// The held value of what is shown.
     std::optional<double> leido() const
     {
         if (linea()->text() == texto_exacto)
             return exacto;
-        return lee_real(linea()->text());
+        const auto externo = lee_real(linea()->text());
+        if (!externo)
+            return std::nullopt;
+        return cnv_convierte(*externo, unidad, FALSO);
     }
     std::optional<double> valor() const
     {
         const auto v = leido();
-        if (!v || *v < minimo || *v > maximo)
+        if (!v)
             return std::nullopt;
-        return v;
+        // A limit typed in another unit comes back with rounding noise.
+        auto holgura = [](double limite) { return 1e-9 * std::max(1.0, std::fabs(limite)); };
+        if (*v < minimo - holgura(minimo) || *v > maximo + holgura(maximo))
+            return std::nullopt;
+        return std::clamp(*v, minimo, maximo);
     }
     bool valida(Rechazo& r) override
     {
         if (valor())
             return true;
-        r.mensaje = leido() ? vk_texto_rango(titulo_campo, formatea(minimo), formatea(maximo))
+        r.mensaje = leido() ? vk_texto_rango(titulo_campo, con_simbolo(minimo), con_simbolo(maximo))
                             : vk_texto_no_numero(titulo_campo);
         return false;
     }
     void escribe() override
     {
-        if (const auto v = valor(); v && dato != nullptr)
+        const auto v = valor();
+        if (v && dato != nullptr)
             escribe_variable(dato, *v);
+        if (v && guardar_programa && programa != nullptr)
+            escribe_variable(programa, *v);
     }
     double* dato;
     double minimo, maximo;
     int decimales;
+    uint32_t unidad;
     double exacto = 0;
     QString texto_exacto;
+    double* programa = nullptr;
+    bool guardar_programa = false;
 };
+
+namespace {
+
+// The context menu of a default-value edit.
+template <class E, class T>
+void ofrece_defecto(E* edit, T defecto, T* programa, std::function<QString(T)> texto)
+{
+    edit->programa = programa;
+    std::function<void()> guardar;
+    if (programa != nullptr)
+        guardar = [edit] { edit->guardar_programa = !edit->guardar_programa; };
+    vk_ofrece_valor_defecto(
+        edit->widget,
+        [edit, defecto, texto] {
+            edit->muestra(texto(defecto));
+            vk_notifica_cambio(edit);
+        },
+        std::move(guardar));
+}
+
+} // namespace
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
 {
@@ -275,10 +329,32 @@ const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit)
     return edit->actual.c_str();
 }
 
+EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
+{
+    return new EditText_t(nombre, dato, num_caracteres);
+}
+
 EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t,
                                     uint32_t, const WCHAR* titulo_campo, uint32_t ancho)
 {
     return new EditULong_t(nombre, dato, minimo, maximo, titulo_campo, ancho);
+}
+
+EditULong_t* nousar_editulon_crea(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
+                                  uint32_t unidad, const char* titulo_campo, uint32_t ancho)
+{
+    const QString t = QString::fromUtf8(titulo_campo != nullptr ? titulo_campo : "");
+    return nousar_editulon_crea_u(nombre, dato, minimo, maximo, paso, unidad, reinterpret_cast<const WCHAR*>(t.utf16()),
+                                  ancho);
+}
+
+EditULong_t* nousar_editulon_creaConValorDefecto_u(const char* nombre, uint32_t* dato, uint32_t defecto,
+                                                   uint32_t minimo, uint32_t maximo, uint32_t paso, uint32_t unidad,
+                                                   const WCHAR* titulo_campo, uint32_t ancho, uint32_t* programa)
+{
+    EditULong_t* e = nousar_editulon_crea_u(nombre, dato, minimo, maximo, paso, unidad, titulo_campo, ancho);
+    ofrece_defecto<EditULong_t, uint32_t>(e, defecto, programa, [](uint32_t v) { return QString::number(v); });
+    return e;
 }
 
 Componente_t* editulon_getComp(EditULong_t* edit)
@@ -327,9 +403,18 @@ Componente_t* editusho_getComp(EditUShort_t* edit)
 }
 
 EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
-                                     uint32_t, const WCHAR* titulo_campo, uint32_t ancho)
+                                     uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho)
 {
-    return new EditDouble_t(nombre, dato, minimo, maximo, precision, titulo_campo, ancho);
+    return new EditDouble_t(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
+}
+
+EditDouble_t* nousar_editdoub_creaConValorDefecto_u(const char* nombre, double* dato, double defecto, double minimo,
+                                                    double maximo, double precision, uint32_t unidad,
+                                                    const WCHAR* titulo_campo, uint32_t ancho, double* programa)
+{
+    EditDouble_t* e = editdoub_nousar_crea_u(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
+    ofrece_defecto<EditDouble_t, double>(e, defecto, programa, [e](double v) { return e->formatea(v); });
+    return e;
 }
 
 Componente_t* editdoub_getComp(EditDouble_t* edit)

@@ -114,6 +114,14 @@ void recorre_mostrado(Componente_t* comp, const std::function<void(Componente_t*
         f(comp);
 }
 
+// A hidden layer of an accept-only-visible layout takes no part in OK.
+bool fuera_de_aceptacion(const Componente_t* comp)
+{
+    const Componente_t* padre = comp->padre;
+    return padre != nullptr && padre->disposicion != nullptr && padre->disposicion->tipo().solo_capa_visible &&
+           !comp->visible_propio;
+}
+
 } // namespace
 
 bool vk_en_despacho()
@@ -254,7 +262,7 @@ void vk_lanza(Componente_t* comp, TipoReceptor tipo, uint32_t codigo)
     const size_t n = comp->receptores.size();
     for (size_t i = 0; i < n && i < comp->receptores.size(); ++i) {
         Receptor_t* r = comp->receptores[i].get();
-        if (r->tipo != tipo || (tipo == TipoReceptor::comp && r->evento != codigo))
+        if (r->tipo != tipo || ((tipo == TipoReceptor::comp || tipo == TipoReceptor::raton) && r->evento != codigo))
             continue;
         r->manejador(&evento, r->bloque);
         if (evento.parar)
@@ -297,7 +305,7 @@ bool vk_valida_arbol(Componente_t* raiz, bool avisa)
 {
     bool ok = true;
     std::function<void(Componente_t*)> valida = [&](Componente_t* c) {
-        if (!ok || c == nullptr || c->desconectado || !c->analizable)
+        if (!ok || c == nullptr || c->desconectado || !c->analizable || fuera_de_aceptacion(c))
             return;
         c->confirma_editor();
         Rechazo rechazo;
@@ -335,7 +343,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
         VkDespacho despacho;
         // Bound controls write, then accept receivers run, children first.
         std::function<void(Componente_t*, bool)> escribe = [&](Componente_t* c, bool es_raiz) {
-            if (c->desconectado)
+            if (c->desconectado || (!es_raiz && fuera_de_aceptacion(c)))
                 return;
             if (!es_raiz || incluye_raiz) {
                 Rechazo rechazo;
@@ -350,7 +358,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
         escribe(raiz, true);
         if (lanza_evento) {
             std::function<void(Componente_t*, bool)> acepta = [&](Componente_t* c, bool es_raiz) {
-                if (c->desconectado)
+                if (c->desconectado || (!es_raiz && fuera_de_aceptacion(c)))
                     return;
                 const std::vector<Componente_t*> hijos = c->hijos;
                 for (Componente_t* h : hijos)

@@ -184,6 +184,12 @@ void imagen_destruye(Imagen_t** imagen)
     *imagen = nullptr;
 }
 
+void imagen_destruye_opcional(Imagen_t** imagen)
+{
+    if (imagen != nullptr && *imagen != nullptr)
+        imagen_destruye(imagen);
+}
+
 void imagen_getDimension(Imagen_t* imagen, uint32_t* ancho, uint32_t* alto)
 {
     if (imagen == nullptr) {

@@ -44,6 +44,8 @@ constexpr const char* modulo = "velkit paleta";
 constexpr uint32_t fondo_dialogo_claro = 0xF5F6F7;
 constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
 constexpr uint32_t ventana_oscura = 0x2B2F34;
+constexpr uint32_t fondo_pagina_claro = 0xFCFDFD;
+constexpr uint32_t fondo_pagina_oscuro = 0x2A2F35;
 
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
@@ -104,6 +106,7 @@ uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo)
     switch (codigo) {
     case vk_fondo_tema::dialogo:
     case vk_fondo_tema::panel_vacio: return modo_oscuro ? fondo_dialogo_oscuro : fondo_dialogo_claro;
+    case vk_fondo_tema::pagina_solapa: return modo_oscuro ? fondo_pagina_oscuro : fondo_pagina_claro;
     default:
         if (const ColorTema* c = busca_color(fondos_tema, codigo))
             return modo_oscuro ? c->oscuro : c->claro;

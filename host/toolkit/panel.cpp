@@ -4,10 +4,12 @@
 #include "host/toolkit/disposicion_qt.h"
 
 #include "platform/qzassert.h"
+#include "platform/velkit/paleta.h"
 #include "platform/velkit/panel.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
@@ -177,6 +179,11 @@ Disposicion_t* dispborde_creaDisposicionEnBordes()
 Disposicion_t* dispcapa_creaDisposicionEnCapas()
 {
     return new Disposicion_t{TipoDisposicion::capas};
+}
+
+Disposicion_t* dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible()
+{
+    return new Disposicion_t{TipoDisposicion::capas, 0, 0, false, true};
 }
 
 Disposicion_t* dispporc_creaCajaVertical()
@@ -497,6 +504,51 @@ qzbool panel_esta_creado(Panel_t* panel)
 Dialogo_t* panel_getDialogoPadre(Panel_t* panel)
 {
     return vk_dialogo_de(panel);
+}
+
+void panel_setTexto_u(Panel_t* panel, const WCHAR* texto)
+{
+    comp_setTexto_u(panel, texto);
+}
+
+void panel_setTexto(Panel_t* panel, const char* texto)
+{
+    comp_setTexto(panel, texto);
+}
+
+void panel_setIcono(Panel_t* panel, Imagen_t* imagen)
+{
+    comp_setIcono(panel, imagen);
+}
+
+qzbool panel_esAlineable(Panel_t* panel)
+{
+    if (panel == nullptr || panel->disposicion == nullptr)
+        return FALSO;
+    switch (panel->disposicion->tipo().tipo) {
+    case TipoDisposicion::bordes:
+    case TipoDisposicion::capas:
+    case TipoDisposicion::prop_vertical:
+    case TipoDisposicion::prop_horizontal: return FALSO;
+    default: return CIERTO;
+    }
+}
+
+void panel_set_fondo_con_gradiente_de_toolbar(Panel_t* panel)
+{
+    if (panel == nullptr || panel->widget == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    const bool oscuro = pnpaleta_get_dark_mode() == CIERTO;
+    QLinearGradient degradado(0, 0, 0, 1);
+    degradado.setCoordinateMode(QGradient::ObjectMode);
+    degradado.setColorAt(0, oscuro ? QColor(0x3A, 0x41, 0x49) : QColor(0xFB, 0xFC, 0xFD));
+    degradado.setColorAt(1, oscuro ? QColor(0x2A, 0x30, 0x36) : QColor(0xE3, 0xE8, 0xEE));
+    QPalette p = panel->widget->palette();
+    p.setBrush(QPalette::Window, QBrush(degradado));
+    panel->widget->setPalette(p);
+    panel->widget->setAutoFillBackground(true);
 }
 
 // Dynamic panels.

@@ -50,6 +50,10 @@ QString vk_texto_host(TextoHost texto)
     case TextoHost::cancelar: return es ? QStringLiteral("Cancelar") : QStringLiteral("Cancel");
     case TextoHost::si: return es ? QStringLiteral("Sí") : QStringLiteral("Yes");
     case TextoHost::no: return QStringLiteral("No");
+    case TextoHost::volver_defecto:
+        return es ? QStringLiteral("Volver al valor por defecto") : QStringLiteral("Return to default");
+    case TextoHost::guardar_programa:
+        return es ? QStringLiteral("Guardar como valor del programa") : QStringLiteral("Save as program value");
     }
     return {};
 }
@@ -74,4 +78,18 @@ QString vk_texto_no_numero(const QString& campo)
                   : QStringLiteral("The text typed is not a number.");
     return (es ? QStringLiteral("El valor de %1 no es un número.") : QStringLiteral("The value of %1 is not a number."))
         .arg(campo_o_valor(campo, es));
+}
+
+QString vk_texto_signo(const QString& campo, int regla)
+{
+    const bool es = en_espanol();
+    const QString c = campo_o_valor(campo, false);
+    switch (regla) {
+    case 0: return es ? QStringLiteral("El valor de %1 no puede ser cero.").arg(c)
+                      : QStringLiteral("The value of %1 must not be zero.").arg(c);
+    case 1: return es ? QStringLiteral("El valor de %1 debe ser mayor que cero.").arg(c)
+                      : QStringLiteral("The value of %1 must be greater than zero.").arg(c);
+    default: return es ? QStringLiteral("El valor de %1 debe ser mayor o igual que cero.").arg(c)
+                       : QStringLiteral("The value of %1 must be greater than or equal to zero.").arg(c);
+    }
 }

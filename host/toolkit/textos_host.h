@@ -4,7 +4,7 @@
 
 #include <QString>
 
-enum class TextoHost { aceptar, cancelar, si, no };
+enum class TextoHost { aceptar, cancelar, si, no, volver_defecto, guardar_programa };
 
 /// Whether the toolkit speaks Spanish in the current language.
 bool vk_en_espanol();
@@ -13,3 +13,5 @@ QString vk_texto_host(TextoHost texto);
 QString vk_texto_rango(const QString& campo, const QString& minimo, const QString& maximo);
 /// "The value of <campo> is not a number."
 QString vk_texto_no_numero(const QString& campo);
+/// "The value of <campo> must not be zero." and its kin.
+QString vk_texto_signo(const QString& campo, int regla);

@@ -107,3 +107,9 @@ VORMIKA_API void rcpcomun_nousar_destruyeDatoAsociadoBasico(Componente_t* comp, 
 /// Ties a callback object, destroyed with callback_nousar_destruye (type tag
 /// "struct callback_t *").
 VORMIKA_API void rcpcomun_nousar_destruyeDatoAsociadoCallback(Componente_t* comp, callback_t* callback);
+
+struct Tab_t;
+/// Shows the page `*indice_solapa_activa` names (the first when it names none)
+/// and writes the front page into the variable whenever it changes; the
+/// variable must outlive the tab control.
+VORMIKA_API void rcpcomun_tab_setReceptorCambioGuardaSolapaActiva(Tab_t* tab, uint32_t* indice_solapa_activa);

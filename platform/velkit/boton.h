@@ -1,8 +1,18 @@
-// Push buttons.
+// Push buttons. Each takes over the receiver (which may be null), run on
+// every press, and the image it is given.
 #pragma once
 
 #include "../vk_types.h"
 
-/// A push button; `receptor` (which may be null) runs on every press.
 Componente_t* boton_crea_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor);
 Componente_t* boton_crea(const char* nombre, const char* texto, ReceptorAccion_t* receptor);
+/// A button with little padding, for a row of form controls.
+Componente_t* boton_creaPequeno_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor);
+/// A button showing `imagen` (or nothing, when null) beside its text.
+Componente_t* boton_creaConImagen_u(const char* nombre, const WCHAR* texto, Imagen_t* imagen, uint32_t reservado,
+                                    ReceptorAccion_t* receptor);
+/// A button showing only an image.
+Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor);
+/// A flat button of a fixed size showing only an image.
+Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
+                                             uint32_t ancho, uint32_t alto);

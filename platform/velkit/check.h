@@ -5,5 +5,20 @@
 
 /// A check bound to the caller's variable, written on accept (1 when ticked).
 Componente_t* nousar_check_crea_u(const char* nombre, const WCHAR* texto, qzbool* dato);
+Componente_t* nousar_check_crea(const char* nombre, const char* texto, qzbool* dato);
 /// A check bound to nothing.
 Componente_t* check_creaSinDato_u(const char* nombre, const WCHAR* texto);
+/// A bound check whose context menu offers "return to default" (ticks it as
+/// `defecto` says) and, when `valor_programa` is not null, "save as program
+/// value": on accept the state is then written into `*valor_programa` too.
+/// Both variables change only on accept.
+Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR* texto, qzbool* dato, qzbool defecto,
+                                                 qzbool* valor_programa);
+
+/// The check of a component; an internal error when it is no check.
+Check_t* check_getCheck(Componente_t* comp);
+Componente_t* check_getComp(Check_t* check);
+void check_setNegrita(Check_t* check, qzbool negrita);
+/// `comp` is shown (giving up its room when hidden) only while the check is
+/// ticked, from now on and whoever changes the check.
+void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp);

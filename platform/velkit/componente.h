@@ -28,6 +28,8 @@ void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto);
 void comp_setAyuda(Componente_t* comp, const char* texto);
 /// The help text, lent; empty when it has none.
 const WCHAR* comp_getAyuda_u(Componente_t* comp);
+/// Sets the text and re-lays the dialog out, as a longer text may need room.
+void comp_setTextoYRedimensiona_u(Componente_t* comp, const WCHAR* texto);
 
 // Tree. Children count in order of addition, hidden ones included.
 uint32_t comp_getNumHijos(Componente_t* comp);
@@ -39,6 +41,26 @@ const char* comp_getNombre(Componente_t* comp);
 qzbool comp_idUnico_igual(Componente_t* comp, const char* id);
 
 // Looks and size.
+
+/// Cursors over a component.
+namespace vk_cursor {
+inline constexpr uint32_t flecha = 0;
+/// Over a clickable element.
+inline constexpr uint32_t mano = 10;
+} // namespace vk_cursor
+
+/// Shows an image on the component (a button beside its text, a page on its
+/// tab); the component takes the image over and destroys the one it had.
+void comp_setIcono(Componente_t* comp, Imagen_t* imagen);
+/// The image set last, lent; null when none.
+Imagen_t* comp_getIcono(Componente_t* comp);
+/// 0: clicks and Tab never give the component the focus.
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
+void comp_setCursor(Componente_t* comp, uint32_t cursor);
+/// A frame around areas and drawn components; 0 takes it away.
+void comp_setBorde(Componente_t* comp, qzbool borde);
+/// The component's rectangle in its own coordinates: left and top are 0.
+void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo);
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
 /// The component paints no background of its own: what lies behind it shows
 /// through wherever it draws nothing (a colour set later paints again).

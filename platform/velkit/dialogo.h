@@ -10,8 +10,14 @@ uint32_t dlgokcan_lanza_u(const char* nombre, Dialogo_t* padre, const WCHAR* tit
                           qzbool redimensionable, uint32_t reservado);
 uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                         qzbool redimensionable, uint32_t reservado);
+/// The same for a dialog already accepted: it has no Cancel, and Escape and
+/// the close control take the road of OK.
+uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                         qzbool redimensionable);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
+/// The same for any running dialog; 1 when it ended.
+qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t reservado);
 /// 0: Escape no longer cancels the dialog.
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
 Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);
@@ -21,6 +27,8 @@ Panel_t* dialogo_getPanel(Dialogo_t* dialogo);
 void dlgavis_informacion_u(Dialogo_t* padre, const WCHAR* texto);
 void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto);
 void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto);
+/// A help text under a title, without an icon.
+void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto);
 /// 1 for Yes.
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto);
 /// 1 for Yes; No is the default answer.

@@ -5,8 +5,13 @@
 
 #include "../vk_types.h"
 
-/// Unit code that means no unit.
+/// Unit code that means no unit (fundal.h lists the others).
 inline constexpr uint32_t VK_SIN_UNIDAD = 145;
+
+// The default-value forms (ConValorDefecto) offer "return to default" and,
+// when the program-level variable is given, "save as program value" in their
+// context menu; the chosen value then goes into that variable too on accept.
+// No variable changes before the dialog is accepted.
 
 /// Bound to `*dato`, which on accept is replaced through the base allocator.
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres);
@@ -20,6 +25,11 @@ const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit);
 
 EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
                                     uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
+EditULong_t* nousar_editulon_crea(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
+                                  uint32_t unidad, const char* titulo_campo, uint32_t ancho);
+EditULong_t* nousar_editulon_creaConValorDefecto_u(const char* nombre, uint32_t* dato, uint32_t defecto,
+                                                   uint32_t minimo, uint32_t maximo, uint32_t paso, uint32_t unidad,
+                                                   const WCHAR* titulo_campo, uint32_t ancho, uint32_t* programa);
 Componente_t* editulon_getComp(EditULong_t* edit);
 EditULong_t* editulon_getEditULong(Componente_t* comp);
 uint32_t editulon_getNumero(EditULong_t* edit);
@@ -31,8 +41,14 @@ EditUShort_t* nousar_editusho_crea_u(const char* nombre, uint16_t* dato, uint16_
                                      uint16_t paso, uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
 Componente_t* editusho_getComp(EditUShort_t* edit);
 
+/// A double edit in a unit: `*dato`, `minimo` and `maximo` are held in the
+/// unit code's basis; the user sees and types the value in the unit of the
+/// current system of units, with the decimals `precision` asks for.
 EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
                                      uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
+EditDouble_t* nousar_editdoub_creaConValorDefecto_u(const char* nombre, double* dato, double defecto, double minimo,
+                                                    double maximo, double precision, uint32_t unidad,
+                                                    const WCHAR* titulo_campo, uint32_t ancho, double* programa);
 Componente_t* editdoub_getComp(EditDouble_t* edit);
 EditDouble_t* editdoub_getEditDouble(Componente_t* comp);
 double editdoub_getNumero(EditDouble_t* edit);

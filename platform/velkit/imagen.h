@@ -14,6 +14,8 @@ Imagen_t* imagen_nousar_carga_recurso_con_tamanyo(vk_func_icono_t builder, uint3
 Imagen_t* imagen_creaPredefinida(uint32_t tipo, uint32_t ancho, uint32_t alto);
 Imagen_t* imagen_copia(Imagen_t* imagen);
 void imagen_destruye(Imagen_t** imagen);
+/// The same, for an image that may be missing (a null `*imagen`).
+void imagen_destruye_opcional(Imagen_t** imagen);
 void imagen_getDimension(Imagen_t* imagen, uint32_t* ancho, uint32_t* alto);
 /// The colour (0xRRGGBB) of one pixel, for tests and colour keys.
 uint32_t imagen_getPixel(Imagen_t* imagen, uint32_t x, uint32_t y);

@@ -33,6 +33,8 @@ inline constexpr uint32_t neutro = 46;
 /// A panel lit like a tooltip, and the same panel unlit.
 inline constexpr uint32_t tooltip_activo = 93;
 inline constexpr uint32_t tooltip_inactivo = 94;
+/// Pages of a tab control.
+inline constexpr uint32_t pagina_solapa = 11;
 } // namespace vk_fondo_tema
 
 /// A background colour of the theme by code; an unknown code is reported and

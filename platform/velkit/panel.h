@@ -40,6 +40,9 @@ Disposicion_t* dispcaja_creaGrid(uint32_t filas, uint32_t columnas);
 Disposicion_t* dispcaja_creaGridColumnasIguales(uint32_t filas, uint32_t columnas);
 Disposicion_t* dispborde_creaDisposicionEnBordes();
 Disposicion_t* dispcapa_creaDisposicionEnCapas();
+/// Layers of which only the shown one takes part in OK: the others are
+/// neither validated nor written, and raise no accept event.
+Disposicion_t* dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible();
 Disposicion_t* dispporc_creaCajaVertical();
 Disposicion_t* dispporc_creaCajaHorizontal();
 
@@ -95,6 +98,17 @@ qzbool panel_esRedimensionable(Panel_t* panel);
 void panel_setVisible(Panel_t* panel, qzbool visible);
 void panel_set_visible_and_resize(Panel_t* panel, qzbool visible);
 void panel_setActivo(Panel_t* panel, qzbool activo);
+/// The panel's text and icon, shown by what holds it (a tab control on the
+/// page's tab). The panel takes the image over.
+void panel_setTexto_u(Panel_t* panel, const WCHAR* texto);
+void panel_setTexto(Panel_t* panel, const char* texto);
+void panel_setIcono(Panel_t* panel, Imagen_t* imagen);
+/// 1 when the panel's layout places its children by alignment (boxes, grids,
+/// plain panels); border, layer and proportional layouts are not.
+qzbool panel_esAlineable(Panel_t* panel);
+/// The background of toolbars, a light vertical gradient (dark in the dark
+/// theme).
+void panel_set_fondo_con_gradiente_de_toolbar(Panel_t* panel);
 /// 1 once the panel's dialog has opened.
 qzbool panel_esta_creado(Panel_t* panel);
 Dialogo_t* panel_getDialogoPadre(Panel_t* panel);

@@ -1,0 +1,132 @@
+// Toolbars built from a menu tree, following it.
+#include "host/toolkit/arbmenu_qt.h"
+#include "host/toolkit/componente_qt.h"
+#include "host/toolkit/imagen_qt.h"
+
+#include "platform/qzassert.h"
+#include "platform/velkit/toolbar.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace {
+
+constexpr const char* modulo = "velkit toolbars";
+constexpr int lado_icono = 16;
+
+class VkBotonMenu : public Componente_t
+{
+public:
+    VkBotonMenu(ArbolMenu_t* nodo_menu, bool con_textos, bool plano)
+        : Componente_t(nodo_menu->nombre.c_str(), new QToolButton), nodo(nodo_menu), con_textos_(con_textos)
+    {
+        nombre = nodo_menu->nombre;
+        boton()->setAutoRaise(plano);
+        boton()->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] {
+            if (nodo != nullptr)
+                vk_arbmenu_ejecuta(nodo, this);
+        });
+        actualiza();
+    }
+    QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
+    QString texto() const override { return boton()->text(); }
+    void pulsa() override { boton()->click(); }
+    bool marcado() const override { return boton()->isChecked(); }
+
+    void actualiza()
+    {
+        const QString t = QString::fromStdU16String(nodo->texto);
+        const QString tip = QString::fromStdU16String(nodo->tooltip);
+        boton()->setText(t);
+        const QPixmap p = vk_imagen_pixmap(nodo->icono, lado_icono);
+        boton()->setIcon(QIcon(p));
+        boton()->setIconSize(QSize(lado_icono, lado_icono));
+        boton()->setToolButtonStyle(p.isNull()    ? Qt::ToolButtonTextOnly
+                                    : con_textos_ ? Qt::ToolButtonTextBesideIcon
+                                                  : Qt::ToolButtonIconOnly);
+        QString compuesto = t;
+        if (!tip.isEmpty() && tip != t)
+            compuesto = t.isEmpty() ? tip : t + QLatin1Char('\n') + tip;
+        boton()->setToolTip(compuesto);
+        tooltip_u16 = compuesto.toStdU16String();
+        boton()->setWhatsThis(QString::fromStdU16String(nodo->ayuda));
+        boton()->setCheckable(nodo->conmutable);
+        boton()->setChecked(nodo->pulsado);
+        comp_setActivo(this, nodo->activo ? CIERTO : FALSO);
+    }
+
+    ArbolMenu_t* nodo;
+
+private:
+    bool con_textos_;
+};
+
+class VkToolbar : public Componente_t
+{
+public:
+    VkToolbar(ArbolMenu_t* menu_prestado, bool con_textos, bool plano)
+        : Componente_t("toolbar", new QWidget), menu(menu_prestado), con_textos_(con_textos), plano_(plano)
+    {
+        auto* capa = new QHBoxLayout(widget);
+        capa->setContentsMargins(1, 1, 1, 1);
+        capa->setSpacing(1);
+        vk_arbmenu_observa(menu, this, [this](bool sigue) {
+            if (!sigue)
+                menu = nullptr;
+            sigue_menu();
+        });
+        sigue_menu();
+    }
+    ~VkToolbar() override { vk_arbmenu_olvida(menu, this); }
+    VkToolbar(const VkToolbar&) = delete;
+    VkToolbar& operator=(const VkToolbar&) = delete;
+
+    void hijo_anadido(Componente_t* hijo) override
+    {
+        static_cast<QHBoxLayout*>(widget->layout())->addWidget(hijo->widget);
+    }
+
+    ArbolMenu_t* menu;
+
+private:
+    // Same entries: each button takes its entry's state; otherwise the
+    // buttons are made again.
+    void sigue_menu()
+    {
+        std::vector<ArbolMenu_t*> actuales;
+        for (Componente_t* h : hijos)
+            actuales.push_back(static_cast<VkBotonMenu*>(h)->nodo);
+        const std::vector<ArbolMenu_t*> nuevos = menu != nullptr ? menu->opciones : std::vector<ArbolMenu_t*>{};
+        if (actuales == nuevos) {
+            for (Componente_t* h : hijos)
+                static_cast<VkBotonMenu*>(h)->actualiza();
+            return;
+        }
+        for (Componente_t* h : std::vector<Componente_t*>(hijos)) {
+            static_cast<VkBotonMenu*>(h)->nodo = nullptr;
+            Componente_t* c = h;
+            comp_destruye(&c);
+        }
+        for (ArbolMenu_t* n : nuevos)
+            vk_adopta(this, new VkBotonMenu(n, con_textos_, plano_));
+        if (padre != nullptr && padre->disposicion != nullptr)
+            vk_pide_redisposicion(this);
+    }
+
+    bool con_textos_;
+    bool plano_;
+};
+
+} // namespace
+
+Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_t* menu, uint32_t, uint32_t,
+                                                                      qzbool con_textos, qzbool plano, uint32_t,
+                                                                      uint32_t)
+{
+    if (menu == nullptr) {
+        error_interno("(menu) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO);
+}

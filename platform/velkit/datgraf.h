@@ -1,0 +1,38 @@
+// Drawing primitives of a paint event, in the area's pixels.
+#pragma once
+
+#include "../vk_types.h"
+
+struct DatosGraficos_t;
+
+/// Text styles.
+namespace vk_estilo_texto {
+inline constexpr uint32_t normal = 0;
+inline constexpr uint32_t negrita = 1;
+} // namespace vk_estilo_texto
+
+/// Where a text's reference point lies: 5 is its centre.
+namespace vk_justifica {
+inline constexpr uint32_t izquierda = 0;
+inline constexpr uint32_t centro = 5;
+} // namespace vk_justifica
+
+void datgraf_setEstiloTexto(DatosGraficos_t* datos, uint32_t estilo);
+/// Ink and background by index of the 16-colour palette (0 black, 8 dark
+/// grey, 15 white, ...).
+void datgraf_setTintaYFondo(DatosGraficos_t* datos, uint32_t tinta, uint32_t fondo);
+/// The length in pixels of `num` characters of `texto` from `inicio`, in a
+/// font `alto` pixels high (`ancho` is the character width asked for).
+void datgraf_longitudTrozoTexto_u(DatosGraficos_t* datos, const WCHAR* texto, uint16_t inicio, uint16_t num,
+                                  uint16_t alto, uint16_t ancho, uint32_t reservado, int32_t* longitud);
+/// Draws `texto` with its reference point at (x, y), turned by `angulo`
+/// tenths of a degree counter-clockwise (900: reading upwards).
+void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x, int32_t y, uint32_t justificacion,
+                           uint16_t alto, uint16_t ancho, int32_t angulo, int32_t longitud);
+/// The theme's highlight gradient over the rectangle (right and bottom
+/// exclusive).
+void datgraf_dibujaFondoDegradado(DatosGraficos_t* datos, int32_t izquierda, int32_t arriba, int32_t derecha,
+                                  int32_t abajo);
+/// Draws the image (borrowed) into the box at (x, y) of `ancho` by `alto`.
+void datgraf_dibujaImagenenEnCuadro(DatosGraficos_t* datos, Imagen_t* imagen, int32_t x, int32_t y, uint32_t ancho,
+                                    uint32_t alto, uint32_t reservado1, uint32_t reservado2, uint32_t reservado3);

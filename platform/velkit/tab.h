@@ -1,0 +1,36 @@
+// Tab controls: pages of panels, each tab optionally with an activation check.
+#pragma once
+
+#include "../vk_types.h"
+
+struct Tab_t;
+
+/// Tab styles.
+namespace vk_estilo_solapas {
+inline constexpr uint32_t normal = 0;
+/// Flat tabs on a transparent ground.
+inline constexpr uint32_t plano = 2;
+} // namespace vk_estilo_solapas
+
+/// A tab control; its handle goes to `*tab` when given.
+Componente_t* tab_crea(const char* nombre, Tab_t** tab);
+Tab_t* tab_getTab(Componente_t* comp);
+Componente_t* tab_getComponente(Tab_t* tab);
+void tab_setTipoSolapas(Tab_t* tab, uint32_t estilo);
+uint32_t tab_numCarpetas(Tab_t* tab);
+/// Appends a page (which the tab control owns) showing the page's text and
+/// icon on its tab and its help as the tab's.
+void tab_anadeSolapaATab(Tab_t* tab, Panel_t* pagina);
+/// The same with a check on the tab bound to `*activacion` (ticked when it
+/// holds 1), which is written on accept.
+void tab_anadeSolapaATabConActivacion(Tab_t* tab, Panel_t* pagina, qzbool* activacion);
+/// The state of a page's check (FALSO for a page without one).
+qzbool tab_getEstadoActivacionSolapa(Tab_t* tab, uint32_t indice);
+/// An action receiver run whenever the user changes a tab's check.
+void tab_anadeReceptorActivacionSolapa(Tab_t* tab, ReceptorAccion_t* receptor);
+/// Shows `icono` (borrowed: the control keeps a copy) on a page's tab.
+void tab_cambiaIconoSolapa(Tab_t* tab, Imagen_t* icono, uint32_t indice);
+/// Brings a page to the front; every change of the front page raises the
+/// control's selection receivers.
+void tab_muestraSolapa(Tab_t* tab, uint32_t indice);
+uint32_t tab_solapaActiva(Tab_t* tab);
