@@ -35,13 +35,17 @@ constexpr int decimales_sin_precision = 6;
 
 // The record a cell function is handed, checked: present and of the right
 // type. The text names the type test as the report shows it.
-#define COLUMNA_DE_TIPO(condicion, texto, retorno)                                                                     \
+#define COLUMNA_DE_TIPO(tipo_esperado, retorno)                                                                        \
     auto* columna_generica = static_cast<lscolgen_t*>(registro);                                                       \
     REQUIRE_NOT_NULL_OR(columna_generica, retorno);                                                                    \
-    REQUIRE_TEXT_OR(condicion, texto, retorno)
+    REQUIRE_TEXT_OR(columna_generica->tipo == t::tipo_esperado, "columna_generica->tipo == " #tipo_esperado, retorno)
 
-#define ES_TIPO(tipo_esperado)                                                                                         \
-    columna_generica->tipo == t::tipo_esperado, "columna_generica->tipo == " #tipo_esperado
+// The cells shared by two types, and those of signed numbers, report a wrong
+// type with no expression.
+#define COLUMNA_CON(condicion, retorno)                                                                                \
+    auto* columna_generica = static_cast<lscolgen_t*>(registro);                                                       \
+    REQUIRE_NOT_NULL_OR(columna_generica, retorno);                                                                    \
+    REQUIRE_TEXT_OR(condicion, "", retorno)
 
 bool con_dato_extra(const lscolgen_t* c)
 {
@@ -174,19 +178,19 @@ namespace lscolgen::celdas {
 
 double get_double(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE), 0.0);
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE, 0.0);
     return valor_double(columna_generica, subestructura(columna_generica, dato));
 }
 
 void set_double(void* dato, void* registro, double valor)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE), );
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE, );
     escribe_double(columna_generica, subestructura(columna_generica, dato), valor);
 }
 
 qzbool valido_double(double valor, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE, FALSO);
     if (con_dato_extra(columna_generica))
         return columna_generica->func_es_valido_double_dato_extra != nullptr
                    ? columna_generica->func_es_valido_double_dato_extra(valor, msg, columna_generica->dato_extra)
@@ -197,7 +201,7 @@ qzbool valido_double(double valor, void* registro, WCHAR** msg)
 
 qzbool editable_double(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE, FALSO);
     void* sub = subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica))
         return columna_generica->func_es_editable_double_dato_extra != nullptr
@@ -212,14 +216,14 @@ qzbool editable_double(void* dato, void* registro)
 
 WCHAR* get_udc(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE_UDC), nullptr);
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE_UDC, nullptr);
     const double valor = valor_double(columna_generica, subestructura(columna_generica, dato));
     return qzudcuso_texto_valor_panel(columna_generica->uso_unidad, valor);
 }
 
 qzbool valido_udc(const WCHAR* texto, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE_UDC), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE_UDC, FALSO);
     uso_unidad_t* uso = columna_generica->uso_unidad;
     double valor = 0;
     if (qzudcuso_valida_texto_numero(uso, texto, &valor) != CIERTO) {
@@ -263,7 +267,7 @@ qzbool valido_udc(const WCHAR* texto, void* registro, WCHAR** msg)
 
 void set_udc(void* dato, void* registro, const WCHAR* texto_numero)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE_UDC), );
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE_UDC, );
     REQUIRE(num_EsNumeroReal_u(texto_numero) == CIERTO);
     void* sub = subestructura(columna_generica, dato);
     double valor = 0;
@@ -276,42 +280,42 @@ void set_udc(void* dato, void* registro, const WCHAR* texto_numero)
 
 char* get_cadena(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_CADENA), nullptr);
+    COLUMNA_DE_TIPO(i_TIPO_CADENA, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->func_get_cadena, nullptr);
     return columna_generica->func_get_cadena(subestructura(columna_generica, dato));
 }
 
 void set_cadena(void* dato, void* registro, const char* texto)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_CADENA), );
+    COLUMNA_DE_TIPO(i_TIPO_CADENA, );
     REQUIRE_NOT_NULL(columna_generica->func_set_cadena);
     columna_generica->func_set_cadena(subestructura(columna_generica, dato), texto);
 }
 
 qzbool valido_cadena(const char* texto, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_CADENA), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_CADENA, FALSO);
     return columna_generica->func_es_valido_cadena != nullptr ? columna_generica->func_es_valido_cadena(texto, msg)
                                                               : CIERTO;
 }
 
 WCHAR* get_cadena_u(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_CADENA_u), nullptr);
+    COLUMNA_DE_TIPO(i_TIPO_CADENA_u, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->func_get_cadena_u, nullptr);
     return columna_generica->func_get_cadena_u(subestructura(columna_generica, dato));
 }
 
 void set_cadena_u(void* dato, void* registro, const WCHAR* texto)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_CADENA_u), );
+    COLUMNA_DE_TIPO(i_TIPO_CADENA_u, );
     REQUIRE_NOT_NULL(columna_generica->func_set_cadena_u);
     columna_generica->func_set_cadena_u(subestructura(columna_generica, dato), texto);
 }
 
 qzbool valido_cadena_u(const WCHAR* texto, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_CADENA_u), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_CADENA_u, FALSO);
     return columna_generica->func_es_valido_cadena_u != nullptr
                ? columna_generica->func_es_valido_cadena_u(texto, msg)
                : CIERTO;
@@ -321,14 +325,14 @@ qzbool valido_cadena_u(const WCHAR* texto, void* registro, WCHAR** msg)
 
 uint32_t get_enum(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_POPUP_ENUM), VK_NINGUNO);
+    COLUMNA_DE_TIPO(i_TIPO_POPUP_ENUM, VK_NINGUNO);
     REQUIRE_NOT_NULL_OR(columna_generica->func_get_ulong, VK_NINGUNO);
     return posicion_de(columna_generica, columna_generica->func_get_ulong(subestructura(columna_generica, dato)));
 }
 
 void set_enum(void* dato, void* registro, uint32_t posicion)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_POPUP_ENUM), );
+    COLUMNA_DE_TIPO(i_TIPO_POPUP_ENUM, );
     REQUIRE_NOT_NULL(columna_generica->func_set_ulong);
     uint32_t valor = 0;
     REQUIRE(valor_de_posicion(columna_generica, posicion, valor));
@@ -337,7 +341,7 @@ void set_enum(void* dato, void* registro, uint32_t posicion)
 
 qzbool valido_enum(uint32_t posicion, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_POPUP_ENUM), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_POPUP_ENUM, FALSO);
     uint32_t valor = 0;
     if (!valor_de_posicion(columna_generica, posicion, valor))
         return FALSO;
@@ -349,15 +353,13 @@ qzbool valido_enum(uint32_t posicion, void* registro, WCHAR** msg)
 
 uint32_t get_ulong(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(columna_generica->tipo == t::i_TIPO_POPUP_ULONG || columna_generica->tipo == t::i_TIPO_ULONG, "",
-                    0u);
+    COLUMNA_CON(columna_generica->tipo == t::i_TIPO_POPUP_ULONG || columna_generica->tipo == t::i_TIPO_ULONG, 0u);
     return valor_ulong(columna_generica, subestructura(columna_generica, dato));
 }
 
 void set_ulong(void* dato, void* registro, uint32_t valor)
 {
-    COLUMNA_DE_TIPO(columna_generica->tipo == t::i_TIPO_POPUP_ULONG || columna_generica->tipo == t::i_TIPO_ULONG, "",
-                    );
+    COLUMNA_CON(columna_generica->tipo == t::i_TIPO_POPUP_ULONG || columna_generica->tipo == t::i_TIPO_ULONG, );
     void* sub = subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica)) {
         REQUIRE_NOT_NULL(columna_generica->func_set_ulong_dato_extra);
@@ -370,8 +372,7 @@ void set_ulong(void* dato, void* registro, uint32_t valor)
 
 qzbool valido_ulong(uint32_t valor, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(columna_generica->tipo == t::i_TIPO_POPUP_ULONG || columna_generica->tipo == t::i_TIPO_ULONG, "",
-                    FALSO);
+    COLUMNA_CON(columna_generica->tipo == t::i_TIPO_POPUP_ULONG || columna_generica->tipo == t::i_TIPO_ULONG, FALSO);
     if (con_dato_extra(columna_generica))
         return columna_generica->func_es_valido_ulong_dato_extra != nullptr
                    ? columna_generica->func_es_valido_ulong_dato_extra(valor, columna_generica->dato_extra, msg)
@@ -382,13 +383,13 @@ qzbool valido_ulong(uint32_t valor, void* registro, WCHAR** msg)
 
 int32_t get_long(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(columna_generica->tipo == t::i_TIPO_LONG, "", 0);
+    COLUMNA_CON(columna_generica->tipo == t::i_TIPO_LONG, 0);
     return valor_long(columna_generica, subestructura(columna_generica, dato));
 }
 
 void set_long(void* dato, void* registro, int32_t valor)
 {
-    COLUMNA_DE_TIPO(columna_generica->tipo == t::i_TIPO_LONG, "", );
+    COLUMNA_CON(columna_generica->tipo == t::i_TIPO_LONG, );
     void* sub = subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica)) {
         REQUIRE_NOT_NULL(columna_generica->func_set_long_dato_extra);
@@ -401,7 +402,7 @@ void set_long(void* dato, void* registro, int32_t valor)
 
 qzbool valido_long(int32_t valor, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(columna_generica->tipo == t::i_TIPO_LONG, "", FALSO);
+    COLUMNA_CON(columna_generica->tipo == t::i_TIPO_LONG, FALSO);
     if (con_dato_extra(columna_generica))
         return columna_generica->func_es_valido_long_dato_extra != nullptr
                    ? columna_generica->func_es_valido_long_dato_extra(valor, columna_generica->dato_extra, msg)
@@ -414,13 +415,13 @@ qzbool valido_long(int32_t valor, void* registro, WCHAR** msg)
 
 qzbool get_bool(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_BOOL), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_BOOL, FALSO);
     return valor_bool(columna_generica, subestructura(columna_generica, dato));
 }
 
 void set_bool(void* dato, void* registro, qzbool valor)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_BOOL), );
+    COLUMNA_DE_TIPO(i_TIPO_BOOL, );
     void* sub = subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica)) {
         REQUIRE_NOT_NULL(columna_generica->func_set_bool_dato_extra);
@@ -433,7 +434,7 @@ void set_bool(void* dato, void* registro, qzbool valor)
 
 qzbool valido_bool(qzbool valor, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_BOOL), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_BOOL, FALSO);
     if (con_dato_extra(columna_generica))
         return columna_generica->func_es_valido_bool_dato_extra != nullptr
                    ? columna_generica->func_es_valido_bool_dato_extra(valor, columna_generica->dato_extra, msg)
@@ -444,7 +445,7 @@ qzbool valido_bool(qzbool valor, void* registro, WCHAR** msg)
 
 qzbool editable_bool(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_BOOL), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_BOOL, FALSO);
     void* sub = subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica))
         return columna_generica->func_es_editable_bool_dato_extra != nullptr
@@ -457,14 +458,14 @@ qzbool editable_bool(void* dato, void* registro)
 
 const struct tm* get_fecha(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_CBFECHA), nullptr);
+    COLUMNA_DE_TIPO(i_TIPO_CBFECHA, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->func_get_cbfecha, nullptr);
     return columna_generica->func_get_cbfecha(subestructura(columna_generica, dato));
 }
 
 void set_fecha(void* dato, void* registro, const struct tm* fecha)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_CBFECHA), );
+    COLUMNA_DE_TIPO(i_TIPO_CBFECHA, );
     REQUIRE_NOT_NULL(columna_generica->func_get_cbfecha);
     REQUIRE_NOT_NULL(fecha);
     struct tm* destino = columna_generica->func_get_cbfecha(subestructura(columna_generica, dato));
@@ -479,7 +480,7 @@ void set_fecha(void* dato, void* registro, const struct tm* fecha)
 
 WCHAR* get_callback(void* dato, void* registro)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE_CALLBACK), nullptr);
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE_CALLBACK, nullptr);
     void* estructura = subestructura(columna_generica, dato);
     REQUIRE_NOT_NULL_OR(estructura, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->callback_get_double, nullptr);
@@ -492,7 +493,7 @@ WCHAR* get_callback(void* dato, void* registro)
 
 qzbool valido_callback(const WCHAR* texto, void* registro, WCHAR** msg)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE_CALLBACK), FALSO);
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE_CALLBACK, FALSO);
     if (num_EsNumeroReal_u(texto) != CIERTO) {
         pon_mensaje(msg, copia_mensaje(msg_lscolgen_no_es_numero));
         return FALSO;
@@ -508,7 +509,7 @@ qzbool valido_callback(const WCHAR* texto, void* registro, WCHAR** msg)
 
 void set_callback(void* dato, void* registro, const WCHAR* texto_numero)
 {
-    COLUMNA_DE_TIPO(ES_TIPO(i_TIPO_DOUBLE_CALLBACK), );
+    COLUMNA_DE_TIPO(i_TIPO_DOUBLE_CALLBACK, );
     void* sub = subestructura(columna_generica, dato);
     REQUIRE_NOT_NULL(columna_generica->callback_set_double);
     REQUIRE(num_EsNumeroReal_u(texto_numero) == CIERTO);
@@ -523,7 +524,8 @@ int compara_double_callback(void* estructura1, void* estructura2, void* registro
     auto* columna_generica = static_cast<lscolgen_t*>(registro);
     REQUIRE_NOT_NULL_OR(columna_generica, 0);
     REQUIRE_NOT_NULL_OR(columna_generica->callback_get_double, 0);
-    REQUIRE_TEXT_OR(ES_TIPO(i_TIPO_DOUBLE_CALLBACK), 0);
+    REQUIRE_TEXT_OR(columna_generica->tipo == t::i_TIPO_DOUBLE_CALLBACK,
+                    "columna_generica->tipo == i_TIPO_DOUBLE_CALLBACK", 0);
     const double* a = double_de_callback(columna_generica, subestructura(columna_generica, estructura1));
     const double* b = double_de_callback(columna_generica, subestructura(columna_generica, estructura2));
     REQUIRE_OR(a != nullptr && b != nullptr, 0);

@@ -7,6 +7,8 @@
 
 #include "support/memory.h"
 
+#include "platform/velkit/edit.h"
+
 struct lscolgen_t
 {
     WCHAR* titulo = nullptr;

@@ -585,17 +585,6 @@ qzbool velkit_tiene_componente_edicion_visible_en_pantalla(Componente_t* comp)
 
 // Help, icons, cursor, focus and looks.
 
-void comp_setAyuda(Componente_t* comp, const char* texto)
-{
-    const QString q = QString::fromUtf8(texto != nullptr ? texto : "");
-    comp_setAyuda_u(comp, reinterpret_cast<const WCHAR*>(q.utf16()));
-}
-
-const WCHAR* comp_getAyuda_u(Componente_t* comp)
-{
-    return comp != nullptr ? comp->ayuda_u16.c_str() : nullptr;
-}
-
 void comp_setTextoYRedimensiona_u(Componente_t* comp, const WCHAR* texto)
 {
     comp_setTexto_u(comp, texto);
@@ -640,13 +629,6 @@ void comp_setCursor(Componente_t* comp, uint32_t cursor)
     }
 }
 
-void comp_setBorde(Componente_t* comp, qzbool borde)
-{
-    if (comp == nullptr || comp->widget == nullptr)
-        return;
-    if (auto* marco = qobject_cast<QFrame*>(comp->widget.data()))
-        marco->setFrameShape(borde == CIERTO ? QFrame::StyledPanel : QFrame::NoFrame);
-}
 
 void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
 {

@@ -89,8 +89,8 @@ void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x
     const QFontMetrics m(f);
     const QString t = QString::fromUtf16(texto);
     const int ancho = m.horizontalAdvance(t);
-    const int dx = justificacion == vk_justifica::centro ? -ancho / 2 : 0;
-    const int dy = justificacion == vk_justifica::centro ? (m.ascent() - m.descent()) / 2 : m.ascent();
+    const int dx = justificacion == vk_justifica_dibujo::centro ? -ancho / 2 : 0;
+    const int dy = justificacion == vk_justifica_dibujo::centro ? (m.ascent() - m.descent()) / 2 : m.ascent();
     p.drawText(dx, dy, t);
     p.restore();
 }

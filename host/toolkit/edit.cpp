@@ -329,11 +329,6 @@ const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit)
     return edit->actual.c_str();
 }
 
-EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
-{
-    return new EditText_t(nombre, dato, num_caracteres);
-}
-
 EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t,
                                     uint32_t, const WCHAR* titulo_campo, uint32_t ancho)
 {

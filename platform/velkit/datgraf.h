@@ -12,10 +12,10 @@ inline constexpr uint32_t negrita = 1;
 } // namespace vk_estilo_texto
 
 /// Where a text's reference point lies: 5 is its centre.
-namespace vk_justifica {
+namespace vk_justifica_dibujo {
 inline constexpr uint32_t izquierda = 0;
 inline constexpr uint32_t centro = 5;
-} // namespace vk_justifica
+} // namespace vk_justifica_dibujo
 
 void datgraf_setEstiloTexto(DatosGraficos_t* datos, uint32_t estilo);
 /// Ink and background by index of the 16-colour palette (0 black, 8 dark
