@@ -209,14 +209,14 @@ void lscolgen_destruye(lscolgen_t** columna)
 Columna_t* lscolgen_nousar_columna_crea_generica(lscolgen_t* columna_generica, size_t offset_estructura)
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
-    REQUIRE_OR(columna_generica->func_tooltip == nullptr, nullptr);
+    REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
     return lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 0);
 }
 
 Columna_t* lscolgen_nousar_columna_crea_generica_no_editable(lscolgen_t* columna_generica, size_t offset_estructura)
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
-    REQUIRE_OR(columna_generica->func_tooltip == nullptr, nullptr);
+    REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
     return lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 1);
 }
 
@@ -225,7 +225,7 @@ Columna_t* lscolgen_nousar_columna_crea_generica_ptr(lscolgen_t* columna_generic
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_NOT_NULL_OR(func_obtiene_estructura_a_partir_de_fila, nullptr);
-    REQUIRE_OR(columna_generica->func_tooltip == nullptr, nullptr);
+    REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
     return lscolgen::crea_columna_lista(columna_generica, offset_estructura, func_obtiene_estructura_a_partir_de_fila,
                                         0);
 }

@@ -401,8 +401,10 @@ void lscolgen_nousar_set_establece_como_boton_con_func_visibilidad(lscolgen_t* c
                                                                    lscolgen_func_es_boton_visible_t visible)
 {
     REQUIRE_NOT_NULL(columna_generica);
-    REQUIRE(columna_generica->se_establece_como_boton == FALSO);
-    REQUIRE(columna_generica->callback_para_celda_boton == nullptr);
+    REQUIRE_TEXT_OR(columna_generica->se_establece_como_boton == FALSO,
+                    "columna_generica->se_establece_como_boton == FALSO", );
+    REQUIRE_TEXT_OR(columna_generica->callback_para_celda_boton == nullptr,
+                    "columna_generica->callback_para_celda_boton == NULL", );
     callback_t* callback = toma_callback(callback_para_celda_boton);
     if (callback == nullptr)
         return;
@@ -414,7 +416,7 @@ void lscolgen_nousar_set_establece_como_boton_con_func_visibilidad(lscolgen_t* c
 void lscolgen_nousar_set_func_tooltip(lscolgen_t* columna_generica, lscolgen_func_tooltip_t func_tooltip)
 {
     REQUIRE_NOT_NULL(columna_generica);
-    REQUIRE(columna_generica->func_tooltip == nullptr);
+    REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", );
     columna_generica->func_tooltip = func_tooltip;
 }
 
@@ -422,14 +424,16 @@ void lscolgen_nousar_set_func_se_puede_finalizar(lscolgen_t* columna_generica,
                                                  lscolgen_func_se_puede_finalizar_t func)
 {
     REQUIRE_NOT_NULL(columna_generica);
-    REQUIRE(columna_generica->func_se_puede_finalizar == nullptr);
+    REQUIRE_TEXT_OR(columna_generica->func_se_puede_finalizar == nullptr,
+                    "columna_generica->func_se_puede_finalizar == NULL", );
     columna_generica->func_se_puede_finalizar = func;
 }
 
 void lscolgen_set_unidades_en_cabecera(lscolgen_t* columna_generica)
 {
     REQUIRE_NOT_NULL(columna_generica);
-    REQUIRE(columna_generica->tipo == t::i_TIPO_DOUBLE || columna_generica->tipo == t::i_TIPO_DOUBLE_UDC);
+    REQUIRE_TEXT_OR(columna_generica->tipo == t::i_TIPO_DOUBLE || columna_generica->tipo == t::i_TIPO_DOUBLE_UDC,
+                    "columna_generica->tipo == i_TIPO_DOUBLE || columna_generica->tipo == i_TIPO_DOUBLE_UDC", );
     columna_generica->unidades_en_cabecera = CIERTO;
 }
 

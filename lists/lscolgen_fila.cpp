@@ -64,7 +64,7 @@ void lscolgen::pon_tooltip_celda(lscolgen_t* columna_generica, size_t offset_est
                                  Columna_t* columna)
 {
     REQUIRE_NOT_NULL(columna_generica->func_tooltip);
-    REQUIRE(columna_generica->tooltip_opcional == nullptr);
+    REQUIRE_TEXT_OR(columna_generica->tooltip_opcional == nullptr, "columna_generica->tooltip_opcional == NULL", );
     // The first value is the slot the list fills with the row's address.
     callback_t* cb = vk::callback<tooltip_celda>(nullptr, lista, static_cast<uint64_t>(offset_estructura),
                                                  columna_generica);
