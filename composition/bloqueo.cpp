@@ -64,14 +64,16 @@ void pnpanel_dibuja_texto_vertical(Evento_t* evento, Componente_t* area, Imagen_
     }
     datgraf_setEstiloTexto(datos, vk_estilo_texto::negrita);
     if (destacado == CIERTO) {
-        datgraf_dibujaTexto_u(datos, texto, xt, yt, vk_justifica_dibujo::centro, lado_texto, lado_texto, vertical, largo);
+        datgraf_dibujaTexto_u(datos, texto, xt, yt, vk_justifica_dibujo::centro, lado_texto, lado_texto, vertical,
+                              largo);
     } else {
         // A light shadow under grey text.
         datgraf_setTintaYFondo(datos, tinta_sombra, tinta_sombra);
-        datgraf_dibujaTexto_u(datos, texto, xt + 1, yt + 1, vk_justifica_dibujo::centro, lado_texto, lado_texto, vertical,
-                              largo);
+        datgraf_dibujaTexto_u(datos, texto, xt + 1, yt + 1, vk_justifica_dibujo::centro, lado_texto, lado_texto,
+                              vertical, largo);
         datgraf_setTintaYFondo(datos, tinta_texto, tinta_sombra);
-        datgraf_dibujaTexto_u(datos, texto, xt, yt, vk_justifica_dibujo::centro, lado_texto, lado_texto, vertical, largo);
+        datgraf_dibujaTexto_u(datos, texto, xt, yt, vk_justifica_dibujo::centro, lado_texto, lado_texto, vertical,
+                              largo);
     }
 }
 

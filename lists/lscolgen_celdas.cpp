@@ -316,9 +316,8 @@ void set_cadena_u(void* dato, void* registro, const WCHAR* texto)
 qzbool valido_cadena_u(const WCHAR* texto, void* registro, WCHAR** msg)
 {
     COLUMNA_DE_TIPO(i_TIPO_CADENA_u, FALSO);
-    return columna_generica->func_es_valido_cadena_u != nullptr
-               ? columna_generica->func_es_valido_cadena_u(texto, msg)
-               : CIERTO;
+    return columna_generica->func_es_valido_cadena_u != nullptr ? columna_generica->func_es_valido_cadena_u(texto, msg)
+                                                                : CIERTO;
 }
 
 // Enumerations: the caller speaks of values, the list of pop-up positions.
@@ -502,8 +501,8 @@ qzbool valido_callback(const WCHAR* texto, void* registro, WCHAR** msg)
     const double guardado = cnv_convierte(widestr_nousar_atof(texto), c->unidad, FALSO);
     if (c->minimo - c->precision < guardado && guardado < c->maximo + c->precision)
         return CIERTO;
-    pon_mensaje(msg, mensaje_rango(cnv_convierte(c->minimo, c->unidad, CIERTO),
-                                   cnv_convierte(c->maximo, c->unidad, CIERTO)));
+    pon_mensaje(
+        msg, mensaje_rango(cnv_convierte(c->minimo, c->unidad, CIERTO), cnv_convierte(c->maximo, c->unidad, CIERTO)));
     return FALSO;
 }
 

@@ -74,43 +74,41 @@ Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructur
     switch (c->tipo) {
     case t::i_TIPO_DOUBLE:
         return lista_nousar_columnaCreaGenDouble_u(titulo_con_unidad(c), offset, fila, &get_double, &set_double,
-                                                   &valido_double, nullptr, &editable_double, &compara_filas,
-                                                   c->minimo, c->maximo, c->precision, c->unidad, editable, opcion,
-                                                   c);
+                                                   &valido_double, nullptr, &editable_double, &compara_filas, c->minimo,
+                                                   c->maximo, c->precision, c->unidad, editable, opcion, c);
     case t::i_TIPO_DOUBLE_UDC:
         return lista_nousar_columnaCreaGenericaUConDatoExtra_u(titulo_con_unidad(c), offset, nullptr, &get_udc,
-                                                               &set_udc, &valido_udc, nullptr, nullptr,
-                                                               &compara_filas, editable, opcion, c);
+                                                               &set_udc, &valido_udc, nullptr, nullptr, &compara_filas,
+                                                               editable, opcion, c);
     case t::i_TIPO_CADENA:
-        return lista_nousar_columnaCreaGenCadena_u(c->titulo, offset, fila, &get_cadena, &set_cadena,
-                                                   &valido_cadena, nullptr, nullptr, &compara_filas, editable,
-                                                   opcion, c);
+        return lista_nousar_columnaCreaGenCadena_u(c->titulo, offset, fila, &get_cadena, &set_cadena, &valido_cadena,
+                                                   nullptr, nullptr, &compara_filas, editable, opcion, c);
     case t::i_TIPO_CADENA_u:
         return lista_nousar_columnaCreaGenCadena_U(c->titulo, offset, fila, &get_cadena_u, &set_cadena_u,
-                                                   &valido_cadena_u, nullptr, nullptr, &compara_filas, editable,
-                                                   opcion, c);
+                                                   &valido_cadena_u, nullptr, nullptr, &compara_filas, editable, opcion,
+                                                   c);
     case t::i_TIPO_POPUP_ENUM: {
         const TextosEnum textos{textos_de_enum(c)};
         if (textos.textos == nullptr)
             return nullptr;
         return lista_nousar_columnaCreaGenPopupArr_u(c->titulo, offset, fila, textos.textos, &get_enum, &set_enum,
-                                                     &valido_enum, nullptr, nullptr, &compara_filas, editable,
-                                                     opcion, c);
+                                                     &valido_enum, nullptr, nullptr, &compara_filas, editable, opcion,
+                                                     c);
     }
     case t::i_TIPO_POPUP_ULONG:
-        return lista_nousar_columnaCreaGenPopupArr_u(c->titulo, offset, fila, c->textos_popup, &get_ulong,
-                                                     &set_ulong, &valido_ulong, nullptr, nullptr, &compara_filas,
-                                                     editable, opcion, c);
+        return lista_nousar_columnaCreaGenPopupArr_u(c->titulo, offset, fila, c->textos_popup, &get_ulong, &set_ulong,
+                                                     &valido_ulong, nullptr, nullptr, &compara_filas, editable, opcion,
+                                                     c);
     case t::i_TIPO_BOOL:
         return lista_nousar_columnaCreaGenBoolUnicode(c->titulo, offset, fila, &get_bool, &set_bool, &valido_bool,
                                                       nullptr, &editable_bool, &compara_filas, editable, opcion, c);
     case t::i_TIPO_ULONG:
-        return lista_nousar_columnaCreaGenULong_u(c->titulo, offset, fila, &get_ulong, &set_ulong, &valido_ulong,
-                                                  nullptr, nullptr, &compara_filas, static_cast<double>(c->minimo_ulong),
-                                                  static_cast<double>(c->maximo_ulong), editable, opcion, c);
+        return lista_nousar_columnaCreaGenULong_u(
+            c->titulo, offset, fila, &get_ulong, &set_ulong, &valido_ulong, nullptr, nullptr, &compara_filas,
+            static_cast<double>(c->minimo_ulong), static_cast<double>(c->maximo_ulong), editable, opcion, c);
     case t::i_TIPO_LONG:
-        return lista_nousar_columnaCreaGenLong_u(c->titulo, offset, fila, &get_long, &set_long, &valido_long,
-                                                 nullptr, nullptr, &compara_filas, static_cast<double>(c->minimo_long),
+        return lista_nousar_columnaCreaGenLong_u(c->titulo, offset, fila, &get_long, &set_long, &valido_long, nullptr,
+                                                 nullptr, &compara_filas, static_cast<double>(c->minimo_long),
                                                  static_cast<double>(c->maximo_long), editable, opcion, c);
     case t::i_TIPO_NORMAL_DOUBLE:
         // The record's offset is still the double field's offset in the row.
@@ -122,8 +120,8 @@ Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructur
         return lista_nousar_columnaCreaGenTM_u(c->titulo, offset, fila, &get_fecha, &set_fecha, nullptr, nullptr,
                                                &compara_filas, editable, opcion, FALSO, c);
     case t::i_TIPO_DOUBLE_CALLBACK:
-        return lista_nousar_columnaCreaGenericaUConDatoExtra_u(c->titulo, offset, nullptr, &get_callback,
-                                                               &set_callback, &valido_callback, nullptr, nullptr,
+        return lista_nousar_columnaCreaGenericaUConDatoExtra_u(c->titulo, offset, nullptr, &get_callback, &set_callback,
+                                                               &valido_callback, nullptr, nullptr,
                                                                &compara_double_callback, editable, opcion, c);
     default: REPORT_UNHANDLED(); return nullptr;
     }
@@ -220,8 +218,9 @@ Columna_t* lscolgen_nousar_columna_crea_generica_no_editable(lscolgen_t* columna
     return lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 1);
 }
 
-Columna_t* lscolgen_nousar_columna_crea_generica_ptr(lscolgen_t* columna_generica, size_t offset_estructura,
-                                                     vk_lista_fila_a_estructura_t func_obtiene_estructura_a_partir_de_fila)
+Columna_t*
+lscolgen_nousar_columna_crea_generica_ptr(lscolgen_t* columna_generica, size_t offset_estructura,
+                                          vk_lista_fila_a_estructura_t func_obtiene_estructura_a_partir_de_fila)
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_NOT_NULL_OR(func_obtiene_estructura_a_partir_de_fila, nullptr);

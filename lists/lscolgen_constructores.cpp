@@ -77,9 +77,8 @@ void append_texto(Lista_t* lista, lscolgen_t* c, size_t offset, Get get, Set set
         return;
     }
     lista_columnaAnade(lista, columna);
-    comp_destruyeDato(lista_getComp(lista), vk::type_tag<lscolgen_t>::value, c, [](void** r) {
-        lscolgen_destruye(reinterpret_cast<lscolgen_t**>(r));
-    });
+    comp_destruyeDato(lista_getComp(lista), vk::type_tag<lscolgen_t>::value, c,
+                      [](void** r) { lscolgen_destruye(reinterpret_cast<lscolgen_t**>(r)); });
     if (salida != nullptr)
         *salida = columna;
 }
@@ -113,8 +112,8 @@ lscolgen_t* lscolgen_nousar_crea_columna_DOUBLE_u(const WCHAR* titulo, const WCH
 }
 
 lscolgen_t* lscolgen_nousar_crea_columna_DOUBLE_u_dato_extra(
-    const WCHAR* titulo, const WCHAR* tooltip_opcional, double minimo, double maximo, double precision,
-    uint32_t unidad, lscolgen_func_get_double_dato_extra_t get, lscolgen_func_set_double_dato_extra_t set,
+    const WCHAR* titulo, const WCHAR* tooltip_opcional, double minimo, double maximo, double precision, uint32_t unidad,
+    lscolgen_func_get_double_dato_extra_t get, lscolgen_func_set_double_dato_extra_t set,
     lscolgen_func_es_valido_double_dato_extra_t es_valido, lscolgen_func_es_editable_dato_extra_t es_editable,
     void* dato_extra, lscolgen_func_destruye_dato_extra_t destruye)
 {
@@ -181,8 +180,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_CADENA(const char* titulo, const char* 
                                                 lscolgen_func_get_cadena_t get, lscolgen_func_set_cadena_t set,
                                                 lscolgen_func_es_valido_cadena_t es_valido, qzbool editable)
 {
-    lscolgen_t* c =
-        lscolgen_crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_CADENA, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_CADENA, 0);
     c->es_editable = editable;
     c->func_get_cadena = get;
     c->func_set_cadena = set;
@@ -204,9 +202,8 @@ lscolgen_t* lscolgen_nousar_crea_columna_CADENA_u(const WCHAR* titulo, const WCH
 
 // Pop-ups.
 
-lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ENUM(const char* titulo, const char* tooltip_opcional,
-                                                    ArrULong valores, lscolgen_func_get_ulong_t get,
-                                                    lscolgen_func_set_ulong_t set,
+lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ENUM(const char* titulo, const char* tooltip_opcional, ArrULong valores,
+                                                    lscolgen_func_get_ulong_t get, lscolgen_func_set_ulong_t set,
                                                     lscolgen_func_es_valido_ulong_t es_valido,
                                                     lscolgen_func_get_texto_t texto)
 {
@@ -392,8 +389,7 @@ void lscolgen_nousar_append_columna_generica_estructura_cadena_u(
 
 void lscolgen_nousar_set_establece_como_boton(lscolgen_t* columna_generica, callback_t** callback_para_celda_boton)
 {
-    lscolgen_nousar_set_establece_como_boton_con_func_visibilidad(columna_generica, callback_para_celda_boton,
-                                                                  nullptr);
+    lscolgen_nousar_set_establece_como_boton_con_func_visibilidad(columna_generica, callback_para_celda_boton, nullptr);
 }
 
 void lscolgen_nousar_set_establece_como_boton_con_func_visibilidad(lscolgen_t* columna_generica,
@@ -420,8 +416,7 @@ void lscolgen_nousar_set_func_tooltip(lscolgen_t* columna_generica, lscolgen_fun
     columna_generica->func_tooltip = func_tooltip;
 }
 
-void lscolgen_nousar_set_func_se_puede_finalizar(lscolgen_t* columna_generica,
-                                                 lscolgen_func_se_puede_finalizar_t func)
+void lscolgen_nousar_set_func_se_puede_finalizar(lscolgen_t* columna_generica, lscolgen_func_se_puede_finalizar_t func)
 {
     REQUIRE_NOT_NULL(columna_generica);
     REQUIRE_TEXT_OR(columna_generica->func_se_puede_finalizar == nullptr,

@@ -25,7 +25,8 @@ void pulsa_boton_celda(Evento_t* evento, lscolgen_t* columna_generica, uint64_t 
     if (fila == VK_NINGUNO)
         return;
     void* sub = lscolgen::subestructura_de_fila(columna_generica, lista, fila, offset_estructura);
-    auto* panel = static_cast<Panel_t*>(callback_nousar_lanza_puntero_dato(columna_generica->callback_para_celda_boton, sub));
+    auto* panel =
+        static_cast<Panel_t*>(callback_nousar_lanza_puntero_dato(columna_generica->callback_para_celda_boton, sub));
     if (panel == nullptr)
         return;
     if (dlgokcan_lanza_u(nombre_dialogo_boton, dialogo_getDialogoAccion(evento), columna_generica->titulo, panel, FALSO,
@@ -66,8 +67,8 @@ void lscolgen::pon_tooltip_celda(lscolgen_t* columna_generica, size_t offset_est
     REQUIRE_NOT_NULL(columna_generica->func_tooltip);
     REQUIRE_TEXT_OR(columna_generica->tooltip_opcional == nullptr, "columna_generica->tooltip_opcional == NULL", );
     // The first value is the slot the list fills with the row's address.
-    callback_t* cb = vk::callback<tooltip_celda>(nullptr, lista, static_cast<uint64_t>(offset_estructura),
-                                                 columna_generica);
+    callback_t* cb =
+        vk::callback<tooltip_celda>(nullptr, lista, static_cast<uint64_t>(offset_estructura), columna_generica);
     lista_columnaSetTooltipParaCelda_u(columna, &cb);
 }
 

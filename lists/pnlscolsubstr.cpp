@@ -138,8 +138,8 @@ qzbool valido_ulong(const WCHAR* texto, void* datos, WCHAR** mensaje_error)
     uint32_t valor = 0;
     if (lee_numero(texto, &valor) == CIERTO)
         return CIERTO;
-    *mensaje_error = widestr_nousar_copia(nousar_msglocal_original_u(msg_pnlscolsubstr_no_es_numero), vk_modulo,
-                                          __LINE__);
+    *mensaje_error =
+        widestr_nousar_copia(nousar_msglocal_original_u(msg_pnlscolsubstr_no_es_numero), vk_modulo, __LINE__);
     return FALSO;
 }
 
@@ -179,9 +179,9 @@ Columna_t* crea_columna(pnlscolsubstr_func_es_editable_t func_es_editable, const
     datos_columna->offset_en_subestructura = cambtipo_size_t_a_unsigned_long(offset_en_subestructura);
     datos_columna->func_es_editable = func_es_editable;
     void* datos = datos_columna;
-    Columna_t* columna = lista_nousar_columnaCreaGenericaUnicode(titulo, nullptr, &destruye_datos, nullptr, f.get,
-                                                                 f.set, f.valido, nullptr, &es_editable, f.compara,
-                                                                 flag1, flag2, &datos);
+    Columna_t* columna =
+        lista_nousar_columnaCreaGenericaUnicode(titulo, nullptr, &destruye_datos, nullptr, f.get, f.set, f.valido,
+                                                nullptr, &es_editable, f.compara, flag1, flag2, &datos);
     if (columna != nullptr)
         lista_columnaAlinearIzquierda(columna);
     return columna;
@@ -191,7 +191,8 @@ Columna_t* crea_columna(pnlscolsubstr_func_es_editable_t func_es_editable, const
 
 Columna_t* pnlscolsubstr_nousar_columna_subestructura_stringu(pnlscolsubstr_func_es_editable_t func_es_editable,
                                                               const WCHAR* titulo, size_t offset,
-                                                              size_t offset_en_subestructura, qzbool flag1, qzbool flag2)
+                                                              size_t offset_en_subestructura, qzbool flag1,
+                                                              qzbool flag2)
 {
     return crea_columna(func_es_editable, titulo, offset, offset_en_subestructura, flag1, flag2,
                         {&get_texto, &set_texto, nullptr, &compara_textos});

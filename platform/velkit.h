@@ -19,6 +19,6 @@
 #include "velkit/pnledit.h"
 #include "velkit/receptor.h"
 #include "velkit/sttext.h"
-#include "velkit/toolkit.h"
 #include "velkit/tab.h"
 #include "velkit/toolbar.h"
+#include "velkit/toolkit.h"

@@ -122,18 +122,18 @@ void declara_columnas()
         return;
     columnas[0] = lscolgen_nousar_crea_columna_CADENA_u(u"Beam", u"The beam's mark on the drawings", &get_nombre,
                                                         &set_nombre, nullptr, CIERTO);
-    columnas[1] = lscolgen_nousar_crea_columna_DOUBLE_u(u"Span", nullptr, 0.5, 40.0, 0.01, vk_unidad::metros,
-                                                        &get_luz, &set_luz, nullptr, nullptr);
+    columnas[1] = lscolgen_nousar_crea_columna_DOUBLE_u(u"Span", nullptr, 0.5, 40.0, 0.01, vk_unidad::metros, &get_luz,
+                                                        &set_luz, nullptr, nullptr);
     lscolgen_set_unidades_en_cabecera(columnas[1]);
     ArrULong valores = arr_CreaULong(3);
     arr_SetULong(valores, 0, static_cast<uint32_t>(Material::hormigon));
     arr_SetULong(valores, 1, static_cast<uint32_t>(Material::acero));
     arr_SetULong(valores, 2, static_cast<uint32_t>(Material::madera));
-    columnas[2] = lscolgen_nousar_crea_columna_POPUP_ENUM_u(u"Material", nullptr, valores, &get_material,
-                                                            &set_material, nullptr, &texto_material);
+    columnas[2] = lscolgen_nousar_crea_columna_POPUP_ENUM_u(u"Material", nullptr, valores, &get_material, &set_material,
+                                                            nullptr, &texto_material);
     arr_DestruyeULong(&valores);
-    columnas[3] = lscolgen_nousar_crea_columna_BOOL_u(u"Checked", nullptr, &get_revisada, &set_revisada, nullptr,
-                                                      nullptr);
+    columnas[3] =
+        lscolgen_nousar_crea_columna_BOOL_u(u"Checked", nullptr, &get_revisada, &set_revisada, nullptr, nullptr);
     columnas[4] = lscolgen_nousar_crea_columna_CBFECHA_u(u"Date", nullptr, &get_fecha);
 }
 
@@ -142,9 +142,9 @@ Panel_t* construye()
     construye_vigas();
     declara_columnas();
     Panel_t* panel = panel_crea("vigas");
-    Componente_t* c = lista_nousar_crea("lista", filas, nullptr, sizeof(Fila), lscolgen_tipo_fila, 520, 160,
-                                        vk_seleccion_lista::una_fila, nullptr, nullptr, nullptr, CIERTO, nullptr,
-                                        &lista, FALSO);
+    Componente_t* c =
+        lista_nousar_crea("lista", filas, nullptr, sizeof(Fila), lscolgen_tipo_fila, 520, 160,
+                          vk_seleccion_lista::una_fila, nullptr, nullptr, nullptr, CIERTO, nullptr, &lista, FALSO);
     for (lscolgen_t* columna : columnas)
         lscolgen_nousar_append_columna(columna, lista, offsetof(Fila, viga), nullptr);
     lista_reorganizaColumnas(lista);

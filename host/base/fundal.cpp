@@ -1,14 +1,14 @@
 // Colour arithmetic, the system of units and the table of unit codes.
 #include "platform/fundal.h"
 
-#include "host/base/interno.h"
 #include "host/base/fundal_interno.h"
+#include "host/base/interno.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "host/base/interno.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>

@@ -629,7 +629,6 @@ void comp_setCursor(Componente_t* comp, uint32_t cursor)
     }
 }
 
-
 void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
 {
     const QSize s = comp != nullptr && comp->widget != nullptr ? comp->widget->size() : QSize();

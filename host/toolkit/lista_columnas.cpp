@@ -346,14 +346,11 @@ void* la_fila(void* fila)
 
 } // namespace
 
-Columna_t* lista_nousar_columnaCreaGenericaUnicode(const WCHAR* titulo, const WCHAR* tooltip,
-                                                   vk_func_destruye_elemento_t destruye_datos,
-                                                   vk_lista_fila_a_estructura_t fila_a_estructura,
-                                                   vk_lista_get_texto_u_t get, vk_lista_set_texto_u_t set,
-                                                   vk_lista_valido_texto_u_t es_valido,
-                                                   vk_lista_al_cambiar_t al_cambiar,
-                                                   vk_lista_es_editable_t es_editable, vk_lista_compara_t compara,
-                                                   qzbool editable, qzbool ordenable, void** datos_columna)
+Columna_t* lista_nousar_columnaCreaGenericaUnicode(
+    const WCHAR* titulo, const WCHAR* tooltip, vk_func_destruye_elemento_t destruye_datos,
+    vk_lista_fila_a_estructura_t fila_a_estructura, vk_lista_get_texto_u_t get, vk_lista_set_texto_u_t set,
+    vk_lista_valido_texto_u_t es_valido, vk_lista_al_cambiar_t al_cambiar, vk_lista_es_editable_t es_editable,
+    vk_lista_compara_t compara, qzbool editable, qzbool ordenable, void** datos_columna)
 {
     void* datos = datos_columna != nullptr ? qzarspy_nousar_asigna_doble_puntero(datos_columna) : nullptr;
     Columna_t* c = crea_generica({.titulo = desde_wide(titulo),

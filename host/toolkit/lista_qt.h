@@ -48,7 +48,7 @@ struct Columna_t
     bool con_hora = false;
     double minimo = 0, maximo = 0, precision = 0;
     uint32_t unidad = VK_SIN_UNIDAD; // real numbers are held in its basis, shown in the current system
-    QStringList textos; // pop-up entries
+    QStringList textos;              // pop-up entries
 
     // Generic columns: the caller's functions, typed by `valor`.
     void* get = nullptr;

@@ -27,18 +27,18 @@ inline constexpr const char* lscolgen_tipo_fila = "lscolgen_item_campo_t";
 
 /// Column types, as the record stores them.
 namespace lscolgen_tipo {
-inline constexpr uint32_t i_TIPO_DOUBLE = 0;          ///< a real number with limits, precision and unit code
-inline constexpr uint32_t i_TIPO_DOUBLE_UDC = 1;      ///< a real number in the unit of a unit use
-inline constexpr uint32_t i_TIPO_CADENA = 2;          ///< an ANSI text
-inline constexpr uint32_t i_TIPO_CADENA_u = 3;        ///< a wide text
-inline constexpr uint32_t i_TIPO_POPUP_ENUM = 4;      ///< a pop-up over enumeration values
-inline constexpr uint32_t i_TIPO_POPUP_ULONG = 5;     ///< a pop-up over positions in fixed texts
-inline constexpr uint32_t i_TIPO_POPUP_OFFSET = 6;    ///< kept free: no column has it
-inline constexpr uint32_t i_TIPO_BOOL = 7;            ///< a check box
-inline constexpr uint32_t i_TIPO_ULONG = 8;           ///< an unsigned 32-bit whole number
-inline constexpr uint32_t i_TIPO_LONG = 9;            ///< a signed 32-bit whole number
-inline constexpr uint32_t i_TIPO_NORMAL_DOUBLE = 10;  ///< a double field of the row, read by the list
-inline constexpr uint32_t i_TIPO_CBFECHA = 11;        ///< a date of the structure
+inline constexpr uint32_t i_TIPO_DOUBLE = 0;           ///< a real number with limits, precision and unit code
+inline constexpr uint32_t i_TIPO_DOUBLE_UDC = 1;       ///< a real number in the unit of a unit use
+inline constexpr uint32_t i_TIPO_CADENA = 2;           ///< an ANSI text
+inline constexpr uint32_t i_TIPO_CADENA_u = 3;         ///< a wide text
+inline constexpr uint32_t i_TIPO_POPUP_ENUM = 4;       ///< a pop-up over enumeration values
+inline constexpr uint32_t i_TIPO_POPUP_ULONG = 5;      ///< a pop-up over positions in fixed texts
+inline constexpr uint32_t i_TIPO_POPUP_OFFSET = 6;     ///< kept free: no column has it
+inline constexpr uint32_t i_TIPO_BOOL = 7;             ///< a check box
+inline constexpr uint32_t i_TIPO_ULONG = 8;            ///< an unsigned 32-bit whole number
+inline constexpr uint32_t i_TIPO_LONG = 9;             ///< a signed 32-bit whole number
+inline constexpr uint32_t i_TIPO_NORMAL_DOUBLE = 10;   ///< a double field of the row, read by the list
+inline constexpr uint32_t i_TIPO_CBFECHA = 11;         ///< a date of the structure
 inline constexpr uint32_t i_TIPO_DOUBLE_CALLBACK = 12; ///< a real number reached through two callbacks
 } // namespace lscolgen_tipo
 
@@ -137,8 +137,8 @@ lscolgen_nousar_columna_crea_generica_ptr(lscolgen_t* columna_generica, size_t o
 /// Makes the column and appends it to `lista`, with per-cell tooltips when
 /// the record has a tooltip function; writes the column to `*columna` when
 /// given. The record stays the caller's.
-VORMIKA_API void lscolgen_nousar_append_columna(lscolgen_t* columna_generica, Lista_t* lista,
-                                                size_t offset_estructura, Columna_t** columna);
+VORMIKA_API void lscolgen_nousar_append_columna(lscolgen_t* columna_generica, Lista_t* lista, size_t offset_estructura,
+                                                Columna_t** columna);
 /// The same, never editable.
 VORMIKA_API void lscogen_append_columna_no_editable(lscolgen_t* columna_generica, Lista_t* lista,
                                                     size_t offset_estructura, Columna_t** columna);
@@ -169,8 +169,8 @@ VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_DOUBLE_u(const WCHAR* titul
 /// The same with an extra datum handed to every function; the record owns
 /// it when `destruye` is given.
 VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_DOUBLE_u_dato_extra(
-    const WCHAR* titulo, const WCHAR* tooltip_opcional, double minimo, double maximo, double precision,
-    uint32_t unidad, lscolgen_func_get_double_dato_extra_t get, lscolgen_func_set_double_dato_extra_t set,
+    const WCHAR* titulo, const WCHAR* tooltip_opcional, double minimo, double maximo, double precision, uint32_t unidad,
+    lscolgen_func_get_double_dato_extra_t get, lscolgen_func_set_double_dato_extra_t set,
     lscolgen_func_es_valido_double_dato_extra_t es_valido, lscolgen_func_es_editable_dato_extra_t es_editable,
     void* dato_extra, lscolgen_func_destruye_dato_extra_t destruye);
 /// A real number shown and typed in the unit of `uso_unidad` (lent; it must
@@ -188,20 +188,17 @@ VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_DOUBLE_udc_u(
 /// the decimals of `precision` in the unit of the current system.
 VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_DOUBLE_callback_u(const WCHAR* titulo,
                                                                        const WCHAR* tooltip_opcional, double minimo,
-                                                                       double maximo, double precision,
-                                                                       uint32_t unidad, callback_t** getter,
-                                                                       callback_t** setter);
+                                                                       double maximo, double precision, uint32_t unidad,
+                                                                       callback_t** getter, callback_t** setter);
 /// A double field of the row itself at `offset_campo`, read and written by
 /// the list. Both forms take wide texts.
 VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_NORMAL_DOUBLE(const WCHAR* titulo, const WCHAR* tooltip_opcional,
                                                                    size_t offset_campo, double minimo, double maximo,
-                                                                   double precision, uint32_t unidad,
-                                                                   qzbool editable);
-VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_NORMAL_DOUBLE_u(const WCHAR* titulo,
-                                                                     const WCHAR* tooltip_opcional,
-                                                                     size_t offset_campo, double minimo,
-                                                                     double maximo, double precision,
-                                                                     uint32_t unidad, qzbool editable);
+                                                                   double precision, uint32_t unidad, qzbool editable);
+VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_NORMAL_DOUBLE_u(const WCHAR* titulo, const WCHAR* tooltip_opcional,
+                                                                     size_t offset_campo, double minimo, double maximo,
+                                                                     double precision, uint32_t unidad,
+                                                                     qzbool editable);
 /// An ANSI text.
 VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_CADENA(const char* titulo, const char* tooltip_opcional,
                                                             lscolgen_func_get_cadena_t get,
@@ -233,9 +230,8 @@ VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ULONG(const char* tit
                                                                  ArrCADENA_u textos, lscolgen_func_get_ulong_t get,
                                                                  lscolgen_func_set_ulong_t set,
                                                                  lscolgen_func_es_valido_ulong_t es_valido);
-VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ULONG_u(const WCHAR* titulo,
-                                                                   const WCHAR* tooltip_opcional, ArrCADENA_u textos,
-                                                                   lscolgen_func_get_ulong_t get,
+VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ULONG_u(const WCHAR* titulo, const WCHAR* tooltip_opcional,
+                                                                   ArrCADENA_u textos, lscolgen_func_get_ulong_t get,
                                                                    lscolgen_func_set_ulong_t set,
                                                                    lscolgen_func_es_valido_ulong_t es_valido);
 VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ULONG_dato_extra(
@@ -252,8 +248,7 @@ VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_BOOL(const char* titulo, co
                                                           lscolgen_func_es_valido_bool_t es_valido);
 /// A check box whose cells ask `es_editable` (may be null).
 VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_BOOL_u(const WCHAR* titulo, const WCHAR* tooltip_opcional,
-                                                            lscolgen_func_get_bool_t get,
-                                                            lscolgen_func_set_bool_t set,
+                                                            lscolgen_func_get_bool_t get, lscolgen_func_set_bool_t set,
                                                             lscolgen_func_es_valido_bool_t es_valido,
                                                             lscolgen_func_es_editable_t es_editable);
 VORMIKA_API lscolgen_t* lscolgen_nousar_crea_columna_BOOL_dato_extra_u(

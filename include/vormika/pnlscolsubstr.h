@@ -15,14 +15,14 @@ using pnlscolsubstr_func_es_editable_t = qzbool (*)(void* fila);
 /// the row; sorted with letter case counting. `func_es_editable` may be null
 /// (always editable). `flag1` and `flag2` are the list's editable and
 /// sortable flags. The caller adds the column to its list, which owns it.
-VORMIKA_API Columna_t* pnlscolsubstr_nousar_columna_subestructura_stringu(pnlscolsubstr_func_es_editable_t func_es_editable,
-                                                                       const WCHAR* titulo, size_t offset,
-                                                                       size_t offset_en_subestructura, qzbool flag1,
-                                                                       qzbool flag2);
+VORMIKA_API Columna_t*
+pnlscolsubstr_nousar_columna_subestructura_stringu(pnlscolsubstr_func_es_editable_t func_es_editable,
+                                                   const WCHAR* titulo, size_t offset, size_t offset_en_subestructura,
+                                                   qzbool flag1, qzbool flag2);
 /// The same over an unsigned 32-bit value, shown and typed as a whole number;
 /// a typed real number is rounded, and one that is no number, or rounds
 /// outside 0 to 4294967295, is refused and the old value stays.
-VORMIKA_API Columna_t* pnlscolsubstr_nousar_columna_subestructura_ulong(pnlscolsubstr_func_es_editable_t func_es_editable,
-                                                                     const WCHAR* titulo, size_t offset,
-                                                                     size_t offset_en_subestructura, qzbool flag1,
-                                                                     qzbool flag2);
+VORMIKA_API Columna_t*
+pnlscolsubstr_nousar_columna_subestructura_ulong(pnlscolsubstr_func_es_editable_t func_es_editable, const WCHAR* titulo,
+                                                 size_t offset, size_t offset_en_subestructura, qzbool flag1,
+                                                 qzbool flag2);

@@ -8,5 +8,5 @@
 #include "vormika/pnpanel/dibujos.h"
 #include "vormika/pnpanel/imagenes.h"
 #include "vormika/pnpanel/mensajes.h"
-#include "vormika/pnpanel/textos.h"
 #include "vormika/pnpanel/solapas.h"
+#include "vormika/pnpanel/textos.h"

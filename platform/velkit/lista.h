@@ -209,14 +209,11 @@ Columna_t* lista_nousar_columnaCreaGenericaUConDatoExtra_u(
 /// answers for it, when given), with a title tooltip (or null). The column
 /// takes `*datos_columna` over (the pointer is cleared) and, when the column
 /// dies, destroys it with `destruye_datos` (when given).
-Columna_t* lista_nousar_columnaCreaGenericaUnicode(const WCHAR* titulo, const WCHAR* tooltip,
-                                                   vk_func_destruye_elemento_t destruye_datos,
-                                                   vk_lista_fila_a_estructura_t fila_a_estructura,
-                                                   vk_lista_get_texto_u_t get, vk_lista_set_texto_u_t set,
-                                                   vk_lista_valido_texto_u_t es_valido,
-                                                   vk_lista_al_cambiar_t al_cambiar,
-                                                   vk_lista_es_editable_t es_editable, vk_lista_compara_t compara,
-                                                   qzbool editable, qzbool ordenable, void** datos_columna);
+Columna_t* lista_nousar_columnaCreaGenericaUnicode(
+    const WCHAR* titulo, const WCHAR* tooltip, vk_func_destruye_elemento_t destruye_datos,
+    vk_lista_fila_a_estructura_t fila_a_estructura, vk_lista_get_texto_u_t get, vk_lista_set_texto_u_t set,
+    vk_lista_valido_texto_u_t es_valido, vk_lista_al_cambiar_t al_cambiar, vk_lista_es_editable_t es_editable,
+    vk_lista_compara_t compara, qzbool editable, qzbool ordenable, void** datos_columna);
 /// An ANSI text.
 Columna_t* lista_nousar_columnaCreaGenCadena_u(const WCHAR* titulo, size_t offset,
                                                vk_lista_fila_a_estructura_t fila_a_estructura, vk_lista_get_texto_t get,

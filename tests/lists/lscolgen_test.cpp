@@ -257,9 +257,9 @@ protected:
     Panel_t* panel()
     {
         Panel_t* p = panel_crea("p");
-        Componente_t* c = lista_nousar_crea("lista", filas, nullptr, sizeof(fila_t), tag, 900, 200,
-                                            vk_seleccion_lista::una_fila, nullptr, nullptr, nullptr, CIERTO, nullptr,
-                                            &lista, FALSO);
+        Componente_t* c =
+            lista_nousar_crea("lista", filas, nullptr, sizeof(fila_t), tag, 900, 200, vk_seleccion_lista::una_fila,
+                              nullptr, nullptr, nullptr, CIERTO, nullptr, &lista, FALSO);
         for (lscolgen_t* r : registros)
             lscolgen_nousar_append_columna(r, lista, offset_e, nullptr);
         panel_anade(p, c);
@@ -285,8 +285,8 @@ protected:
         ArrULong valores = arr_CreaULong(3);
         for (uint32_t i = 0; i < 3; ++i)
             arr_SetULong(valores, i, 10 * (i + 1));
-        registra(lscolgen_nousar_crea_columna_POPUP_ENUM_u(u"Material", nullptr, valores, &get_material,
-                                                           &set_material, nullptr, &texto_material));
+        registra(lscolgen_nousar_crea_columna_POPUP_ENUM_u(u"Material", nullptr, valores, &get_material, &set_material,
+                                                           nullptr, &texto_material));
         arr_DestruyeULong(&valores); // the record keeps its own copy
         ArrCADENA_u formas = arr_CreaCADENA_u(0);
         for (const char16_t* f : {u"Rectangular", u"Circular", u"En I"})
@@ -296,8 +296,8 @@ protected:
         arr_DestruyeCADENA_u(&formas);
         registra(lscolgen_nousar_crea_columna_BOOL_dato_extra_u(u"Activo", nullptr, &get_activo_de, &set_activo_de,
                                                                 nullptr, &marca, nullptr));
-        registra(lscolgen_nousar_crea_columna_ULONG_u(u"Cantidad", nullptr, 1, 50, &get_cantidad, &set_cantidad,
-                                                      nullptr));
+        registra(
+            lscolgen_nousar_crea_columna_ULONG_u(u"Cantidad", nullptr, 1, 50, &get_cantidad, &set_cantidad, nullptr));
         registra(lscolgen_nousar_crea_columna_LONG_u(u"Nivel", nullptr, -5, 5, &get_nivel, &set_nivel, nullptr));
         registra(lscolgen_nousar_crea_columna_NORMAL_DOUBLE(u"Peso", nullptr, offsetof(fila_t, peso), 0, 10, 0.01,
                                                             VK_SIN_UNIDAD, CIERTO));
@@ -327,7 +327,6 @@ protected:
     std::vector<lscolgen_t*> registros;
 };
 
-
 TEST_F(TypedColumns, EveryTypeShowsItsFieldWithItsTitle)
 {
     todas_las_columnas();
@@ -339,9 +338,9 @@ TEST_F(TypedColumns, EveryTypeShowsItsFieldWithItsTitle)
               "The element's name");
     vktest::run_dialog(p, [&](vktest::User& u) {
         const std::vector<std::pair<int, std::string>> esperado = {
-            {longitud, "2.00"}, {espesor, "12.0"}, {codigo, "C1"},     {nombre, "viga"},  {material, "Acero"},
-            {forma, "Circular"}, {cantidad, "4"}, {nivel, "-2"},      {peso, "3.25"},     {fecha, "09/03/2024"},
-            {carga, "1.50"}};
+            {longitud, "2.00"},  {espesor, "12.0"},     {codigo, "C1"},  {nombre, "viga"},
+            {material, "Acero"}, {forma, "Circular"},   {cantidad, "4"}, {nivel, "-2"},
+            {peso, "3.25"},      {fecha, "09/03/2024"}, {carga, "1.50"}};
         for (const auto& [columna, visto] : esperado)
             EXPECT_EQ(texto(u, 0, columna), visto) << titulo(columna);
         EXPECT_FALSE(marcada(0, activo));
@@ -392,8 +391,8 @@ TEST_F(TypedColumns, ValuesAreShownAndTypedInTheCurrentSystemOfUnits)
     Panel_t* p = panel();
     EXPECT_EQ(titulo(longitud), "Longitud (ft)");
     vktest::run_dialog(p, [&](vktest::User& u) {
-        EXPECT_EQ(texto(u, 0, longitud), "6.56");  // 2 m
-        EXPECT_EQ(texto(u, 0, carga), "0.34");     // 1.5 kN in kip
+        EXPECT_EQ(texto(u, 0, longitud), "6.56"); // 2 m
+        EXPECT_EQ(texto(u, 0, carga), "0.34");    // 1.5 kN in kip
         vktest::edit_cell(u, "lista", 0, longitud, "10");
         vktest::edit_cell(u, "lista", 0, carga, "1");
         u.press_ok();
@@ -414,10 +413,8 @@ TEST_F(TypedColumns, RefusedValuesShowWhyAndKeepTheOldValue)
         };
         for (const Caso& c : {Caso{carga, "abc", "The string entered is not a number."},
                               Caso{carga, "10.02", "out of range:\n(0.0, 10.0)"},
-                              Caso{espesor, "0", "greater than zero"},
-                              Caso{espesor, "80", "(0.0, 50.0)"},
-                              Caso{nombre, "x", "A name has two letters at least."},
-                              Caso{longitud, "101", "100 m"}}) {
+                              Caso{espesor, "0", "greater than zero"}, Caso{espesor, "80", "(0.0, 50.0)"},
+                              Caso{nombre, "x", "A name has two letters at least."}, Caso{longitud, "101", "100 m"}}) {
             const std::string antes = texto(u, 1, c.columna);
             u.expect_message(c.mensaje);
             vktest::edit_cell(u, "lista", 1, c.columna, c.tecleado);
@@ -446,12 +443,12 @@ TEST_F(TypedColumns, SortingFollowsEachTypesOrder)
             int columna;
             std::vector<std::string> orden;
         };
-        for (const Caso& c : {Caso{longitud, {"pilar", "zapata", "viga"}}, // equal within 0.000001: kept in order
-                              Caso{espesor, {"pilar", "viga", "zapata"}},  // 1.1 mm, 1.5 mm, 12 mm
-                              Caso{nombre, {"pilar", "viga", "zapata"}},
-                              Caso{material, {"pilar", "viga", "zapata"}}, // 10, 20, 30
-                              Caso{activo, {"viga", "zapata", "pilar"}},   // unticked first
-                              Caso{fecha, {"pilar", "viga", "zapata"}}}) {
+        for (const Caso& c :
+             {Caso{longitud, {"pilar", "zapata", "viga"}}, // equal within 0.000001: kept in order
+              Caso{espesor, {"pilar", "viga", "zapata"}},  // 1.1 mm, 1.5 mm, 12 mm
+              Caso{nombre, {"pilar", "viga", "zapata"}}, Caso{material, {"pilar", "viga", "zapata"}}, // 10, 20, 30
+              Caso{activo, {"viga", "zapata", "pilar"}},                                              // unticked first
+              Caso{fecha, {"pilar", "viga", "zapata"}}}) {
             // Back to viga, pilar, zapata first.
             for (uint32_t i = 0; i < 3; ++i)
                 for (uint32_t j = i; j < 3; ++j)
@@ -471,8 +468,8 @@ TEST_F(TypedColumns, SortingFollowsEachTypesOrder)
 Panel_t* panel_boton(elemento_t* sub)
 {
     Panel_t* p = panel_crea("edicion");
-    panel_anade(p, editulon_getComp(nousar_editulon_crea_u("cantidad", &sub->cantidad, 0, 100, 1, VK_SIN_UNIDAD,
-                                                          u"Cantidad", 6)));
+    panel_anade(p, editulon_getComp(
+                       nousar_editulon_crea_u("cantidad", &sub->cantidad, 0, 100, 1, VK_SIN_UNIDAD, u"Cantidad", 6)));
     return p;
 }
 qzbool boton_en_fila_cero(void*, uint32_t fila)
@@ -482,8 +479,8 @@ qzbool boton_en_fila_cero(void*, uint32_t fila)
 
 TEST_F(TypedColumns, ACellButtonEditsTheRowInADialogAndRedrawsItWhenAccepted)
 {
-    lscolgen_t* r = registra(lscolgen_nousar_crea_columna_ULONG_u(u"Cantidad", nullptr, 0, 100, &get_cantidad,
-                                                                  &set_cantidad, nullptr));
+    lscolgen_t* r = registra(
+        lscolgen_nousar_crea_columna_ULONG_u(u"Cantidad", nullptr, 0, 100, &get_cantidad, &set_cantidad, nullptr));
     callback_t* cb = vk::callback<panel_boton>(nullptr);
     lscolgen_nousar_set_establece_como_boton_con_func_visibilidad(r, &cb, &boton_en_fila_cero);
     EXPECT_EQ(cb, nullptr);
@@ -525,11 +522,11 @@ qzbool fila_con_cantidad(void* s, void* dato)
 
 TEST_F(TypedColumns, CellTooltipsAndRowChecksFindTheRowsElement)
 {
-    lscolgen_t* r = registra(
-        lscolgen_nousar_crea_columna_CADENA_u(u"Nombre", nullptr, &get_nombre, &set_nombre, nullptr, CIERTO));
+    lscolgen_t* r =
+        registra(lscolgen_nousar_crea_columna_CADENA_u(u"Nombre", nullptr, &get_nombre, &set_nombre, nullptr, CIERTO));
     lscolgen_nousar_set_func_tooltip(r, &tooltip_nombre);
-    lscolgen_t* sin_check = registra(
-        lscolgen_nousar_crea_columna_CADENA_u(u"Otro", nullptr, &get_nombre, &set_nombre, nullptr, CIERTO));
+    lscolgen_t* sin_check =
+        registra(lscolgen_nousar_crea_columna_CADENA_u(u"Otro", nullptr, &get_nombre, &set_nombre, nullptr, CIERTO));
     lscolgen_nousar_set_func_se_puede_finalizar(r, &fila_con_cantidad);
     e(1)->cantidad = 2;
     Panel_t* p = panel();
@@ -547,8 +544,8 @@ TEST_F(TypedColumns, ReadOnlyColumnsAndTheExtraDatumForms)
     lscolgen_t* r = registra(lscolgen_nousar_crea_columna_DOUBLE_u_dato_extra(
         u"Longitud", nullptr, 0, 100, 0.01, VK_SIN_UNIDAD, &get_longitud_de, &set_longitud_de, &longitud_valida_de,
         nullptr, &marca, nullptr));
-    lscolgen_t* fija = registra(lscolgen_nousar_crea_columna_CADENA_u(u"Nombre", nullptr, &get_nombre, &set_nombre,
-                                                                      nullptr, CIERTO));
+    lscolgen_t* fija =
+        registra(lscolgen_nousar_crea_columna_CADENA_u(u"Nombre", nullptr, &get_nombre, &set_nombre, nullptr, CIERTO));
     Panel_t* p = panel_crea("p");
     Componente_t* c = lista_nousar_crea("lista", filas, nullptr, sizeof(fila_t), tag, 400, 200, 0, nullptr, nullptr,
                                         nullptr, CIERTO, nullptr, &lista, FALSO);
@@ -586,8 +583,7 @@ TEST_F(TypedColumns, TheRecordOwnsWhatItWasGiven)
     // A text column appended at once belongs to the list.
     Panel_t* p = panel();
     lscolgen_nousar_append_columna_generica_estructura_cadena_u(lista, u"Nombre", nullptr, offset_e, &get_nombre,
-                                                                &set_nombre, nullptr, nullptr, CIERTO, CIERTO,
-                                                                nullptr);
+                                                                &set_nombre, nullptr, nullptr, CIERTO, CIERTO, nullptr);
     vktest::run_dialog(p, [&](vktest::User& u) {
         EXPECT_EQ(texto(u, 1, 0), "pilar");
         u.press_ok();

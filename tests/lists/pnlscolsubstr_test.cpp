@@ -61,14 +61,14 @@ protected:
     Panel_t* panel()
     {
         Panel_t* p = panel_crea("p");
-        Componente_t* c = lista_nousar_crea("lista", filas, nullptr, sizeof(fila_t), tag, 400, 200, 0, nullptr,
-                                            nullptr, nullptr, CIERTO, nullptr, &lista, FALSO);
-        lista_columnaAnade(lista, pnlscolsubstr_nousar_columna_subestructura_ulong(
-                                      nullptr, u"Código", offsetof(fila_t, pieza), offsetof(pieza_t, codigo),
-                                      CIERTO, CIERTO));
-        lista_columnaAnade(lista, pnlscolsubstr_nousar_columna_subestructura_stringu(
-                                      nullptr, u"Nombre", offsetof(fila_t, pieza), offsetof(pieza_t, nombre),
-                                      CIERTO, CIERTO));
+        Componente_t* c = lista_nousar_crea("lista", filas, nullptr, sizeof(fila_t), tag, 400, 200, 0, nullptr, nullptr,
+                                            nullptr, CIERTO, nullptr, &lista, FALSO);
+        lista_columnaAnade(lista,
+                           pnlscolsubstr_nousar_columna_subestructura_ulong(nullptr, u"Código", offsetof(fila_t, pieza),
+                                                                            offsetof(pieza_t, codigo), CIERTO, CIERTO));
+        lista_columnaAnade(
+            lista, pnlscolsubstr_nousar_columna_subestructura_stringu(nullptr, u"Nombre", offsetof(fila_t, pieza),
+                                                                      offsetof(pieza_t, nombre), CIERTO, CIERTO));
         panel_anade(p, c);
         return p;
     }
