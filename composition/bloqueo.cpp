@@ -18,6 +18,7 @@
 #include "platform/velkit/datgraf.h"
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/panel.h"
+#include "platform/velkit/raton.h"
 
 VK_MODULO(vk_modulo_pnpanel)
 
@@ -64,15 +65,15 @@ void pnpanel_dibuja_texto_vertical(Evento_t* evento, Componente_t* area, Imagen_
     }
     datgraf_setEstiloTexto(datos, vk_estilo_texto::negrita);
     if (destacado == CIERTO) {
-        datgraf_dibujaTexto_u(datos, texto, xt, yt, vk_justifica_dibujo::centro, lado_texto, lado_texto, vertical,
+        datgraf_dibujaTexto_u(datos, texto, xt, yt, vk_referencia_texto::centro, lado_texto, lado_texto, vertical,
                               largo);
     } else {
         // A light shadow under grey text.
         datgraf_setTintaYFondo(datos, tinta_sombra, tinta_sombra);
-        datgraf_dibujaTexto_u(datos, texto, xt + 1, yt + 1, vk_justifica_dibujo::centro, lado_texto, lado_texto,
+        datgraf_dibujaTexto_u(datos, texto, xt + 1, yt + 1, vk_referencia_texto::centro, lado_texto, lado_texto,
                               vertical, largo);
         datgraf_setTintaYFondo(datos, tinta_texto, tinta_sombra);
-        datgraf_dibujaTexto_u(datos, texto, xt, yt, vk_justifica_dibujo::centro, lado_texto, lado_texto, vertical,
+        datgraf_dibujaTexto_u(datos, texto, xt, yt, vk_referencia_texto::centro, lado_texto, lado_texto, vertical,
                               largo);
     }
 }
@@ -110,7 +111,8 @@ Panel_t* pnpanel_crea_panel_activacion(Panel_t* panel, const WCHAR* tooltip)
     Panel_t* capa0 = pnpanel_crea_texto_vertical(
         panel, bloqueado, nousar_msglocal_original_u(msg_pnpanel_edicion_bloqueada), tooltip, CIERTO, &area);
     comp_setCursor(area, vk_cursor::mano);
-    comp_anadeReceptorRaton(area, rcpraton_creaConDato(vk_raton::click, &vk::adapter<pnpanel_receptor_desbloquea>,
+    comp_anadeReceptorRaton(area, rcpraton_creaConDato(&vk::adapter<pnpanel_receptor_desbloquea>, nullptr, nullptr,
+                                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                        vk::block<pnpanel_receptor_desbloquea>(panel, capas)));
     Panel_t* capa1 = pnpanel_crea_texto_vertical(
         panel, desbloqueado, nousar_msglocal_original_u(msg_pnpanel_edicion_desbloqueada), tooltip, FALSO, nullptr);

@@ -4,7 +4,11 @@
 
 #include "vormika/pnpanel.h"
 
+#include "platform/qzassert.h"
+#include "platform/velkit/componente.h"
 #include "platform/velkit/panel.h"
+
+#include <initializer_list>
 
 VK_MODULO(vk_modulo_pnpanel)
 
@@ -24,8 +28,16 @@ constexpr uint32_t tipo_panel_movil_toolkit_3 = 3;
 Panel_t* pnpanel_crea_en_proporcion(uint16_t vertical, const char* nombre, Panel_t* panel1, Panel_t* panel2,
                                     double proporcion_panel1, uint32_t tipo_divisor)
 {
-    // Written so that a value that is not a number fails too.
-    REQUIRE_OR(proporcion_panel1 >= 0. && proporcion_panel1 <= 1., nullptr);
+    // Written so that a value that is not a number fails too. The panels were
+    // handed over, so they go even when the split cannot be made.
+    if (!(proporcion_panel1 >= 0. && proporcion_panel1 <= 1.)) {
+        error_interno("proporcion_panel1 >= 0. && proporcion_panel1 <= 1.", vk_modulo, __LINE__, 0);
+        for (Panel_t* p : {panel1, panel2}) {
+            if (Componente_t* c = p != nullptr ? panel_getComp(p) : nullptr)
+                comp_destruye(&c);
+        }
+        return nullptr;
+    }
     if (panel1 == nullptr && panel2 == nullptr)
         return panel_crea_vacio();
     if (panel1 == nullptr || panel2 == nullptr)

@@ -22,6 +22,8 @@ Panel_t* gallery_section_groups();
 Panel_t* gallery_section_texts();
 /// Image panels, a drawn steel section and a legend of drawn icons.
 Panel_t* gallery_section_images();
+/// A long schedule seen through scroll views with drawn and native bars.
+Panel_t* gallery_section_scrollview();
 /// A check that governs a panel, number and button panels, the editing lock,
 /// a toolbar from a menu and tabs with a check.
 Panel_t* gallery_section_checks();

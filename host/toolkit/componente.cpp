@@ -9,6 +9,7 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QVariant>
 
@@ -25,6 +26,29 @@ QString a_qstring(const WCHAR* texto)
 }
 
 void libera_arbol(Componente_t* comp);
+
+// A control that is no panel is told of its new size here; panels are told
+// by their layout, once their children are placed.
+class AvisoTamano : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize) {
+            const QVariant v = objeto->property(propiedad_componente);
+            auto* comp = v.isValid() ? static_cast<Componente_t*>(v.value<void*>()) : nullptr;
+            if (comp != nullptr && comp->disposicion == nullptr && comp->widget == objeto)
+                vk_lanza_tras_disposicion(comp, vk_evento::redimensionado);
+        }
+        return false;
+    }
+};
+
+AvisoTamano* aviso_tamano()
+{
+    static auto* aviso = new AvisoTamano; // lives as long as the process
+    return aviso;
+}
 
 } // namespace
 
@@ -45,11 +69,13 @@ Componente_t::Componente_t(const char* nombre_componente, QWidget* w)
     if (w != nullptr) {
         w->setProperty(propiedad_componente, QVariant::fromValue(static_cast<void*>(this)));
         w->setObjectName(QString::fromStdString(nombre));
+        w->installEventFilter(aviso_tamano());
     }
 }
 
 Componente_t::~Componente_t()
 {
+    vk_olvida_diferidos(this);
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
     imagen_destruye(&icono);
@@ -86,6 +112,8 @@ void vk_aplica_visible(Componente_t* comp)
 {
     QWidget* w = comp->widget;
     if (w == nullptr || w->parentWidget() == nullptr)
+        return;
+    if (comp->padre != nullptr && comp->padre->muestra_sus_hijos())
         return;
     w->setVisible(comp->visible_propio && !comp->desconectado);
 }
@@ -443,6 +471,29 @@ qzbool comp_disposicion_pendiente(Componente_t* comp)
     return pendiente ? CIERTO : FALSO;
 }
 
+void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
+{
+    QPoint p;
+    if (comp != nullptr && comp->widget != nullptr) {
+        QWidget* padre = comp->padre != nullptr ? comp->padre->widget.data() : nullptr;
+        p = padre != nullptr && padre->isAncestorOf(comp->widget) ? comp->widget->mapTo(padre, QPoint(0, 0))
+                                                                  : comp->widget->pos();
+    }
+    if (x != nullptr)
+        *x = p.x();
+    if (y != nullptr)
+        *y = p.y();
+}
+
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
+{
+    if (comp == nullptr || comp->widget == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->widget->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void comp_setFoco(Componente_t* comp)
 {
     if (comp != nullptr && comp->widget != nullptr)
@@ -612,12 +663,6 @@ Imagen_t* comp_getIcono(Componente_t* comp)
     return comp != nullptr ? comp->icono : nullptr;
 }
 
-void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
-{
-    if (comp != nullptr && comp->widget != nullptr)
-        comp->widget->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
-}
-
 void comp_setCursor(Componente_t* comp, uint32_t cursor)
 {
     if (comp == nullptr || comp->widget == nullptr)
@@ -627,17 +672,4 @@ void comp_setCursor(Componente_t* comp, uint32_t cursor)
     case vk_cursor::mano: comp->widget->setCursor(Qt::PointingHandCursor); break;
     default: error_interno_default_error(0, 0, modulo, __LINE__, 0); break;
     }
-}
-
-void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
-{
-    const QSize s = comp != nullptr && comp->widget != nullptr ? comp->widget->size() : QSize();
-    if (izquierda != nullptr)
-        *izquierda = 0;
-    if (arriba != nullptr)
-        *arriba = 0;
-    if (derecha != nullptr)
-        *derecha = std::max(0, s.width());
-    if (abajo != nullptr)
-        *abajo = std::max(0, s.height());
 }

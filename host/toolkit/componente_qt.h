@@ -20,6 +20,7 @@
 #include <vector>
 
 class VkLayout;
+struct DatosGraficos_t;
 
 /// What a receiver listens to.
 enum class TipoReceptor { accion, comp, seleccion, raton, tecla, fichero, dibujo };
@@ -30,6 +31,9 @@ struct Receptor_t
     uint32_t evento = 0; // for component receivers
     vk_func_receptor_t manejador = nullptr;
     bloque_parametros_t* bloque = nullptr;
+    // Mouse receivers: one handler per slot, numbered from 1.
+    static constexpr size_t num_ranuras_raton = 10;
+    vk_func_receptor_t ranuras_raton[num_ranuras_raton] = {};
     ~Receptor_t();
 };
 
@@ -38,6 +42,16 @@ struct Evento_t
     Componente_t* componente = nullptr;
     uint32_t codigo = 0; // component event, or a key's virtual-key code
     bool parar = false;
+    // Mouse events: the component under the pointer, the button (1 left,
+    // 2 middle, 3 right; for moves the one held, 0 for none), the point in
+    // the receiving component and the wheel's turn.
+    Componente_t* bajo_raton = nullptr;
+    uint32_t boton = 0;
+    int32_t x = 0, y = 0;
+    int32_t rueda = 0;
+    bool consumido = false;
+    // Paint events.
+    DatosGraficos_t* datos_graficos = nullptr;
     void* datos = nullptr;      // what an event of its kind carries (paint events: the graphic data)
     uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
 };
@@ -70,8 +84,14 @@ struct Componente_t
     virtual void pulsa() {}
     /// Called when a child was appended, before its widget is laid out.
     virtual void hijo_anadido(Componente_t*) {}
+    /// Places this panel's children again within its present size.
+    virtual void redispone();
     /// Shows `icono` where the control has room for one (buttons).
     virtual void muestra_icono() {}
+    /// A control that shows one child at a time (tabs) decides itself which
+    /// child widgets are visible, and says which child is out of sight.
+    virtual bool muestra_sus_hijos() const { return false; }
+    virtual bool oculta_hijo(const Componente_t*) const { return false; }
 
     std::string nombre;
     const char* id_unico = nullptr;
@@ -126,6 +146,11 @@ struct Panel_t : Componente_t
     bool es_dinamico = false;
     /// As a dialog's root panel, laid without the dialog's outer margin.
     bool sin_margen_exterior = false;
+
+protected:
+    /// A panel shown through `marco` whose children are laid out on `lienzo`,
+    /// a widget inside it (scroll containers).
+    Panel_t(const char* nombre_panel, Disposicion_t* disp, QWidget* marco, QWidget* lienzo);
 };
 
 // Tree helpers.
@@ -168,6 +193,15 @@ public:
     ~VkDespacho();
 };
 
+/// Layout passes. Events 6 and 7 raised while a pass runs wait until the
+/// outermost pass is over, so that handlers see finished geometry and may
+/// re-lay out; they still come before the re-layout call returns.
+void vk_disposicion_empieza();
+void vk_disposicion_termina();
+/// Raises a component event now, or at the end of the running layout pass.
+void vk_lanza_tras_disposicion(Componente_t* comp, uint32_t codigo);
+/// Forgets what waits for a component that dies.
+void vk_olvida_diferidos(Componente_t* comp);
 /// A modal dialog's event loop starts afresh: the handlers that run inside it
 /// have their destructions and re-layouts served when they return, not when
 /// the handler that opened the dialog does.

@@ -1,117 +1,140 @@
-// Drawing primitives of a paint event.
+// Drawing receivers: the component's paint event runs them with a painter.
 #include "host/toolkit/areadib_qt.h"
-#include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/componente_qt.h"
 
+#include "platform/qzarmem.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/datgraf.h"
-#include "platform/velkit/paleta.h"
 
-#include <QFontMetrics>
-#include <QLinearGradient>
+#include <QEvent>
 #include <QPainter>
-
-#include <array>
+#include <QWidget>
 
 namespace {
 
 constexpr const char* modulo = "velkit dibujo";
 
-// The 16-colour palette.
-constexpr std::array<QRgb, 16> paleta = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+bool tiene_dibujo(const Componente_t* comp)
+{
+    for (const auto& r : comp->receptores)
+        if (r->tipo == TipoReceptor::dibujo)
+            return true;
+    return false;
+}
+
+// Paints through the receivers of the widget's component. A filter is called
+// inside the widget's paint event, so a painter may be opened on it here.
+class FiltroDibujo : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        auto* w = static_cast<QWidget*>(objeto);
+        Componente_t* comp = vk_comp_de_widget(w);
+        if (comp == nullptr || comp->widget != w || !tiene_dibujo(comp))
+            return false;
+        // The background was filled before the paint event; what the
+        // receivers draw is all the component paints.
+        {
+            QPainter pintor(w);
+            DatosGraficos_t datos;
+            datos.pintor = &pintor;
+            datos.fuente = w->font();
+            VkDespacho despacho;
+            Evento_t evento;
+            evento.componente = comp;
+            evento.datos_graficos = &datos;
+            const size_t n = comp->receptores.size();
+            for (size_t i = 0; i < n && i < comp->receptores.size() && !evento.parar; ++i) {
+                Receptor_t* r = comp->receptores[i].get();
+                if (r->tipo == TipoReceptor::dibujo)
+                    r->manejador(&evento, r->bloque);
+            }
+        }
+        return true;
+    }
 };
 
-QColor color(uint32_t indice)
+FiltroDibujo* filtro_dibujo()
 {
-    return QColor(paleta[indice % paleta.size()]);
-}
-
-QFont fuente_de(const DatosGraficos_t* d, uint16_t alto)
-{
-    QFont f = d->fuente;
-    f.setPixelSize(std::max<int>(1, alto));
-    return f;
-}
-
-bool valido(const DatosGraficos_t* d, int linea)
-{
-    if (d == nullptr || d->pintor == nullptr) {
-        error_interno("(datos) != NULL", modulo, linea, 0);
-        return false;
-    }
-    return true;
-}
-
-QString trozo(const WCHAR* texto, uint16_t inicio, uint16_t num)
-{
-    const QString t = texto != nullptr ? QString::fromUtf16(texto) : QString();
-    return t.mid(inicio, num);
+    static auto* filtro = new FiltroDibujo; // lives as long as the process
+    return filtro;
 }
 
 } // namespace
 
-void datgraf_setEstiloTexto(DatosGraficos_t* datos, uint32_t estilo)
+ReceptorDibujo_t* rcpdibujo_creaConDato(vk_func_receptor_t manejador, bloque_parametros_t* bloque, uint32_t)
 {
-    if (!valido(datos, __LINE__))
-        return;
-    datos->fuente.setBold(estilo == vk_estilo_texto::negrita);
+    if (manejador == nullptr) {
+        error_interno("(manejador) != NULL", modulo, __LINE__, 0);
+        qzarspy_bloque_destruye(&bloque);
+        return nullptr;
+    }
+    auto* r = new Receptor_t;
+    r->tipo = TipoReceptor::dibujo;
+    r->manejador = manejador;
+    r->bloque = bloque;
+    return r;
 }
 
-void datgraf_setTintaYFondo(DatosGraficos_t* datos, uint32_t tinta, uint32_t fondo)
+void comp_setReceptorDibujo(Componente_t* comp, ReceptorDibujo_t* receptor)
 {
-    if (!valido(datos, __LINE__))
+    if (receptor == nullptr)
         return;
-    datos->tinta = color(tinta);
-    datos->fondo = color(fondo);
+    if (comp == nullptr || comp->widget == nullptr || receptor->tipo != TipoReceptor::dibujo) {
+        error_interno(comp == nullptr ? "(comp) != NULL" : "a drawing receiver", modulo, __LINE__, 0);
+        delete receptor;
+        return;
+    }
+    if (!tiene_dibujo(comp))
+        comp->widget->installEventFilter(filtro_dibujo());
+    comp->receptores.emplace_back(receptor);
 }
 
-void datgraf_longitudTrozoTexto_u(DatosGraficos_t* datos, const WCHAR* texto, uint16_t inicio, uint16_t num,
-                                  uint16_t alto, uint16_t, uint32_t, int32_t* longitud)
+DatosGraficos_t* evtdibujo_getDatosGraficos(Evento_t* evento)
 {
-    if (!valido(datos, __LINE__) || longitud == nullptr)
-        return;
-    *longitud = QFontMetrics(fuente_de(datos, alto)).horizontalAdvance(trozo(texto, inicio, num));
+    return evento != nullptr ? evento->datos_graficos : nullptr;
 }
 
-void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x, int32_t y, uint32_t justificacion,
-                           uint16_t alto, uint16_t, int32_t angulo, int32_t)
+void datgraf_dibujaRectanguloRelleno(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                     uint32_t rgb)
 {
-    if (!valido(datos, __LINE__) || texto == nullptr)
+    if (datos == nullptr || datos->pintor == nullptr) {
+        error_interno("(datos) != NULL", modulo, __LINE__, 0);
         return;
-    QPainter& p = *datos->pintor;
-    p.save();
-    const QFont f = fuente_de(datos, alto);
-    p.setFont(f);
-    p.setPen(datos->tinta);
-    p.translate(x, y);
-    p.rotate(-angulo / 10.0);
-    const QFontMetrics m(f);
-    const QString t = QString::fromUtf16(texto);
-    const int ancho = m.horizontalAdvance(t);
-    const int dx = justificacion == vk_justifica_dibujo::centro ? -ancho / 2 : 0;
-    const int dy = justificacion == vk_justifica_dibujo::centro ? (m.ascent() - m.descent()) / 2 : m.ascent();
-    p.drawText(dx, dy, t);
-    p.restore();
+    }
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    datos->pintor->fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)),
+                            QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
 }
 
-void datgraf_dibujaFondoDegradado(DatosGraficos_t* datos, int32_t izquierda, int32_t arriba, int32_t derecha,
-                                  int32_t abajo)
+void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
 {
-    if (!valido(datos, __LINE__))
-        return;
-    const bool oscuro = pnpaleta_get_dark_mode() == CIERTO;
-    QLinearGradient g(izquierda, arriba, derecha, arriba);
-    g.setColorAt(0, oscuro ? QColor(0x2F, 0x4A, 0x6B) : QColor(0xDD, 0xEB, 0xF8));
-    g.setColorAt(1, oscuro ? QColor(0x1E, 0x33, 0x4D) : QColor(0xB7, 0xD3, 0xEE));
-    datos->pintor->fillRect(QRect(QPoint(izquierda, arriba), QPoint(derecha - 1, abajo - 1)), g);
+    const QSize s = comp != nullptr && comp->widget != nullptr ? comp->widget->size() : QSize();
+    if (comp == nullptr)
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+    if (izquierda != nullptr)
+        *izquierda = 0;
+    if (arriba != nullptr)
+        *arriba = 0;
+    if (derecha != nullptr)
+        *derecha = s.width();
+    if (abajo != nullptr)
+        *abajo = s.height();
 }
 
-void datgraf_dibujaImagenenEnCuadro(DatosGraficos_t* datos, Imagen_t* imagen, int32_t x, int32_t y, uint32_t ancho,
-                                    uint32_t alto, uint32_t, uint32_t, uint32_t)
+void comp_set_estilo_adicional(Componente_t* comp, uint32_t estilo)
 {
-    if (!valido(datos, __LINE__) || imagen == nullptr)
+    if (comp == nullptr || comp->widget == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
-    const QPixmap p = vk_imagen_pixmap(imagen, static_cast<int>(std::max(ancho, alto)));
-    datos->pintor->drawPixmap(QRect(x, y, static_cast<int>(ancho), static_cast<int>(alto)), p);
+    }
+    if (estilo != vk_estilo_adicional::opaco) {
+        error_interno("an additional style the toolkit knows", modulo, __LINE__, 0);
+        return;
+    }
+    comp->widget->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }

@@ -24,6 +24,16 @@ bool redisposicion_bloqueada = false;
 bool redisposicion_pendiente = false;
 uint64_t num_redisposiciones = 0;
 
+using Despacho = VkDespacho;
+
+int profundidad_disposicion = 0;
+// Layout events waiting for the outermost layout pass to end, in order.
+std::vector<std::pair<Componente_t*, uint32_t>>& diferidos()
+{
+    static std::vector<std::pair<Componente_t*, uint32_t>> lista;
+    return lista;
+}
+
 Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
 {
     if (manejador == nullptr) {
@@ -39,44 +49,6 @@ Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t
     return r;
 }
 
-// Raises 6 (resized) and, on panels, 7 (laid out) when a component's widget
-// changes size. Qt reports the size in the middle of its own layout pass, so
-// what the receivers destroy or re-lay out is served once that pass is over.
-class VigilaTamano : public QObject
-{
-public:
-    bool eventFilter(QObject* objeto, QEvent* e) override
-    {
-        if (e->type() != QEvent::Resize || !objeto->isWidgetType())
-            return false;
-        Componente_t* comp = vk_comp_de_widget(static_cast<QWidget*>(objeto));
-        if (comp == nullptr || comp->widget != objeto || comp->desconectado)
-            return false;
-        ++profundidad_despacho;
-        vk_lanza(comp, TipoReceptor::comp, vk_evento::redimensionado);
-        if (comp->disposicion != nullptr)
-            vk_lanza(comp, TipoReceptor::comp, vk_evento::dispuesto);
-        --profundidad_despacho;
-        if (profundidad_despacho == 0)
-            QTimer::singleShot(0, [] {
-                if (profundidad_despacho == 0) {
-                    vk_destruye_pendientes();
-                    vk_redispone_pendientes();
-                }
-            });
-        return false;
-    }
-};
-
-void vigila_tamano(Componente_t* comp)
-{
-    static VigilaTamano vigilante;
-    if (comp->widget != nullptr && !comp->widget->property("vk_vigila_tamano").toBool()) {
-        comp->widget->setProperty("vk_vigila_tamano", true);
-        comp->widget->installEventFilter(&vigilante);
-    }
-}
-
 void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esperado)
 {
     if (receptor == nullptr)
@@ -86,15 +58,14 @@ void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esper
         delete receptor;
         return;
     }
-    if (receptor->tipo == TipoReceptor::comp &&
-        (receptor->evento == vk_evento::redimensionado || receptor->evento == vk_evento::dispuesto))
-        vigila_tamano(comp);
     comp->receptores.emplace_back(receptor);
 }
 
 bool oculto_por_disposicion(const Componente_t* hijo)
 {
     const Componente_t* padre = hijo->padre;
+    if (padre != nullptr && padre->oculta_hijo(hijo))
+        return true;
     return padre != nullptr && padre->disposicion != nullptr &&
            padre->disposicion->tipo().tipo == TipoDisposicion::capas && !hijo->visible_propio;
 }
@@ -140,6 +111,53 @@ VkDespacho::~VkDespacho()
         vk_destruye_pendientes();
         vk_redispone_pendientes();
     }
+}
+
+// Layout passes.
+
+void vk_disposicion_empieza()
+{
+    ++profundidad_disposicion;
+}
+
+void vk_disposicion_termina()
+{
+    if (--profundidad_disposicion > 0)
+        return;
+    while (!diferidos().empty()) {
+        // Handlers may lay out again, which queues anew; serve in rounds.
+        std::vector<std::pair<Componente_t*, uint32_t>> ronda;
+        ronda.swap(diferidos());
+        Despacho despacho;
+        for (size_t i = 0; i < ronda.size(); ++i) {
+            const auto [comp, codigo] = ronda[i];
+            if (comp == nullptr)
+                continue;
+            // Once per component and code in a round.
+            for (size_t j = i + 1; j < ronda.size(); ++j)
+                if (ronda[j] == ronda[i])
+                    ronda[j].first = nullptr;
+            vk_lanza(comp, TipoReceptor::comp, codigo);
+        }
+    }
+}
+
+void vk_lanza_tras_disposicion(Componente_t* comp, uint32_t codigo)
+{
+    if (comp == nullptr || comp->desconectado)
+        return;
+    if (profundidad_disposicion > 0) {
+        diferidos().emplace_back(comp, codigo);
+        return;
+    }
+    vk_lanza(comp, TipoReceptor::comp, codigo);
+}
+
+void vk_olvida_diferidos(Componente_t* comp)
+{
+    for (auto& d : diferidos())
+        if (d.first == comp)
+            d.first = nullptr;
 }
 
 VkBucleModal::VkBucleModal() : profundidad_(profundidad_despacho)
@@ -500,6 +518,33 @@ void comp_marca_hay_que_disponerHijos_otra_vez()
         d->quiere_redisponer = true;
     else
         vk_redispone_dialogo(d);
+}
+
+void Componente_t::redispone()
+{
+    if (disposicion != nullptr && disposicion->parentWidget() != nullptr)
+        disposicion->setGeometry(disposicion->parentWidget()->rect());
+}
+
+void comp_redisponeComponente(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    // Parents first, so that each panel is placed within its new room; the
+    // dialog learns the component's new wishes on its next layout.
+    vk_disposicion_empieza();
+    vk_recorre(comp, [](Componente_t* c) {
+        if (c->desconectado)
+            return;
+        if (c->disposicion != nullptr)
+            c->disposicion->invalidate();
+        c->redispone();
+    });
+    vk_disposicion_termina();
+    if (comp->widget != nullptr)
+        comp->widget->updateGeometry();
 }
 
 void vk_cuenta_redisposicion()

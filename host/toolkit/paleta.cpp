@@ -7,6 +7,9 @@
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include <array>
 
 namespace {
@@ -19,7 +22,7 @@ struct Tamano
     uint32_t codigo;
     uint16_t pixeles;
 };
-constexpr std::array<Tamano, 17> tamanos = {{
+constexpr std::array<Tamano, 23> tamanos = {{
     {0, 4},   // margin between cells, gap right of a system icon
     {1, 1},   // thin frame
     {2, 16},  // indentation under a title or check, one form level
@@ -36,6 +39,12 @@ constexpr std::array<Tamano, 17> tamanos = {{
     {13, 16}, // small icon
     {14, 10}, // group title gap
     {15, 4},  // tab margin
+    {21, 16}, // one step of the wheel, a line of text
+    {26, 4},  // room beside a scroll arrow
+    {33, 6},  // thumb of a drawn scroll bar
+    {34, 2},  // inset around that thumb
+    {35, 10}, // thumb of a wide drawn scroll bar
+    {36, 3},  // inset around that thumb
     {20, 23}, // height of a dialog button
 }};
 
@@ -43,12 +52,6 @@ constexpr const char* modulo = "velkit paleta";
 
 constexpr uint32_t fondo_dialogo_claro = 0xF5F6F7;
 constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
-constexpr uint32_t ventana_oscura = 0x2B2F34;
-constexpr uint32_t fondo_pagina_claro = 0xFCFDFD;
-constexpr uint32_t fondo_pagina_oscuro = 0x2A2F35;
-
-constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
-constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
 
 struct ColorTema
 {
@@ -57,33 +60,49 @@ struct ColorTema
     uint32_t oscuro;
 };
 
-// Backgrounds and borders of message and alert panels, and the tooltip-like
-// light of a panel.
-constexpr std::array<ColorTema, 7> fondos_tema = {{
-    {38, 0xFDECEA, 0x4A2427},
-    {40, 0xFFF4DE, 0x4A3C1F},
-    {42, 0xE8F1FB, 0x1F3347},
-    {44, 0xE8F6EC, 0x1F3A28},
-    {46, 0xF0F1F3, 0x30353B},
-    {93, 0xFFFBE3, 0x3B3925},
-    {94, fondo_dialogo_claro, fondo_dialogo_oscuro},
+// Backgrounds by theme code: dialogs, scroll bars, message and alert panels,
+// and the tooltip-like light of a panel.
+constexpr std::array<ColorTema, 12> fondos = {{
+    {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::pagina_solapa, 0xFBFBFC, 0x2F343A},
+    {vk_fondo_tema::panel_vacio, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::barra_scroll, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::pista_scroll, 0xE4E7EB, 0x30363D},
+    {vk_fondo_tema::error, 0xFDECEA, 0x4A2427},
+    {vk_fondo_tema::advertencia, 0xFFF4DE, 0x4A3C1F},
+    {vk_fondo_tema::informacion, 0xE8F1FB, 0x1F3347},
+    {vk_fondo_tema::correcto, 0xE8F6EC, 0x1F3A28},
+    {vk_fondo_tema::neutro, 0xF0F1F3, 0x30353B},
+    {vk_fondo_tema::tooltip_activo, 0xFFFBE3, 0x3B3925},
+    {vk_fondo_tema::tooltip_inactivo, fondo_dialogo_claro, fondo_dialogo_oscuro},
 }};
-constexpr std::array<ColorTema, 5> bordes_tema = {{
-    {39, 0xD9534F, 0xC0504A},
-    {41, 0xE0A030, 0xC48A28},
-    {43, 0x4F8FD0, 0x4A86C0},
-    {45, 0x4CA866, 0x4C9C5E},
-    {47, 0xAAB0B8, 0x5A626B},
+
+// Borders and marks by theme code; a message panel's border is the code
+// after its background.
+constexpr std::array<ColorTema, 6> bordes = {{
+    {vk_fondo_tema::error + 1, 0xD9534F, 0xC0504A},
+    {vk_fondo_tema::advertencia + 1, 0xE0A030, 0xC48A28},
+    {vk_fondo_tema::informacion + 1, 0x4F8FD0, 0x4A86C0},
+    {vk_fondo_tema::correcto + 1, 0x4CA866, 0x4C9C5E},
+    {vk_fondo_tema::neutro + 1, 0xAAB0B8, 0x5A626B},
+    {vk_borde_tema::cursor_scroll, 0x9AA4AF, 0x6E7781},
 }};
 
 template <size_t N>
-const ColorTema* busca_color(const std::array<ColorTema, N>& tabla, uint32_t codigo)
+uint32_t color_de(const std::array<ColorTema, N>& tabla, uint32_t codigo, int linea)
 {
     for (const ColorTema& c : tabla)
         if (c.codigo == codigo)
-            return &c;
-    return nullptr;
+            return modo_oscuro ? c.oscuro : c.claro;
+    error_interno("a theme colour code the toolkit knows", modulo, linea, 0);
+    return modo_oscuro ? tabla[0].oscuro : tabla[0].claro;
 }
+constexpr uint32_t ventana_oscura = 0x2B2F34;
+constexpr uint32_t fondo_pagina_claro = 0xFCFDFD;
+constexpr uint32_t fondo_pagina_oscuro = 0x2A2F35;
+
+constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
+constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
 
 } // namespace
 
@@ -103,27 +122,12 @@ uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t*, uint32_t nivel, uint3
 
 uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo)
 {
-    switch (codigo) {
-    case vk_fondo_tema::dialogo:
-    case vk_fondo_tema::panel_vacio: return modo_oscuro ? fondo_dialogo_oscuro : fondo_dialogo_claro;
-    case vk_fondo_tema::pagina_solapa: return modo_oscuro ? fondo_pagina_oscuro : fondo_pagina_claro;
-    default:
-        if (const ColorTema* c = busca_color(fondos_tema, codigo))
-            return modo_oscuro ? c->oscuro : c->claro;
-        error_interno("a theme background code the toolkit knows", modulo, __LINE__, 0);
-        break;
-    }
-    return modo_oscuro ? fondo_dialogo_oscuro : fondo_dialogo_claro;
+    return color_de(fondos, codigo, __LINE__);
 }
 
 uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo)
 {
-    const ColorTema* c = busca_color(bordes_tema, codigo);
-    if (c == nullptr) {
-        error_interno("a theme border code the toolkit knows", modulo, __LINE__, 0);
-        c = &bordes_tema[0];
-    }
-    return modo_oscuro ? c->oscuro : c->claro;
+    return color_de(bordes, codigo, __LINE__);
 }
 
 uint16_t pnpaleta_ancho_font_px(double factor)
@@ -132,6 +136,16 @@ uint16_t pnpaleta_ancho_font_px(double factor)
     toolkit_getDimensionChar(vk_letra::normal, &ancho, nullptr);
     const double px = ancho * factor;
     return px <= 0 ? 0 : px >= 0xFFFF ? 0xFFFF : static_cast<uint16_t>(px);
+}
+
+uint16_t pnpaleta_ancho_barra_scroll()
+{
+    return static_cast<uint16_t>(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+qzbool pnpaleta_con_full_ownerdraw()
+{
+    return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
 }
 
 uint32_t pnpaleta_color_rgb(uint32_t codigo)

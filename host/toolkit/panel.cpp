@@ -116,7 +116,19 @@ Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp) : Componente_t(n
     Disposicion_t d = disp != nullptr ? *disp : Disposicion_t{};
     delete disp;
     disposicion = new VkLayout(d);
+    disposicion->dueno = this;
     widget->setLayout(disposicion);
+}
+
+Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp, QWidget* marco, QWidget* lienzo)
+    : Componente_t(nombre_panel, marco)
+{
+    Disposicion_t d = disp != nullptr ? *disp : Disposicion_t{};
+    delete disp;
+    disposicion = new VkLayout(d);
+    disposicion->dueno = this;
+    disposicion->anuncia_tamano = false;
+    lienzo->setLayout(disposicion);
 }
 
 void Panel_t::hijo_anadido(Componente_t* hijo)

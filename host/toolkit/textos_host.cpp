@@ -80,6 +80,13 @@ QString vk_texto_no_numero(const QString& campo)
         .arg(campo_o_valor(campo, es));
 }
 
+QString vk_texto_no_fecha(const QString& formato)
+{
+    return (en_espanol() ? QStringLiteral("El texto escrito no es una fecha (%1).")
+                         : QStringLiteral("The text typed is not a date (%1)."))
+        .arg(formato);
+}
+
 QString vk_texto_signo(const QString& campo, int regla)
 {
     const bool es = en_espanol();

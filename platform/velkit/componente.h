@@ -57,8 +57,9 @@ Imagen_t* comp_getIcono(Componente_t* comp);
 /// 0: clicks and Tab never give the component the focus.
 void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
 void comp_setCursor(Componente_t* comp, uint32_t cursor);
+/// A frame around areas and drawn components; 0 takes it away.
+void comp_setBorde(Componente_t* comp, qzbool borde);
 /// The component's rectangle in its own coordinates: left and top are 0.
-void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo);
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
 /// The component paints no background of its own: what lies behind it shows
 /// through wherever it draws nothing (a colour set later paints again).
@@ -84,6 +85,11 @@ void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto)
 void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto);
 /// 0 takes away the frame a control draws around itself; 1 gives it back.
 void comp_setBorde(Componente_t* comp, qzbool con_borde);
+/// Where it lies in its parent, in pixels (negative inside a scrolled
+/// canvas moved up or left).
+void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y);
+/// 0: the component never takes the keyboard focus.
+void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
 void comp_setFoco(Componente_t* comp);
 /// Presses the component as a click would; nothing while disabled.
 void comp_provocaClickSimulado(Componente_t* comp);
@@ -122,6 +128,10 @@ qzbool comp_disposicion_pendiente(Componente_t* comp);
 /// Asks for one more layout pass of the running dialog: at once, or when the
 /// dispatch running now returns.
 void comp_marca_hay_que_disponerHijos_otra_vez();
+/// Places the component's subtree again within its present size, now, and
+/// lets its dialog take its new wishes on the dialog's next layout. Not
+/// blocked by the switch, and not counted as a dialog re-layout.
+void comp_redisponeComponente(Componente_t* comp);
 /// Number of whole-dialog re-layouts done so far (tests and benchmarks).
 uint64_t comp_num_redisposiciones();
 

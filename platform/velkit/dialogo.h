@@ -21,6 +21,8 @@ qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t reservad
 /// 0: Escape no longer cancels the dialog.
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
 Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);
+/// 1 when the user may resize the dialog; 0 for null.
+qzbool dialogo_esRedimensionable(Dialogo_t* dialogo);
 Panel_t* dialogo_getPanel(Dialogo_t* dialogo);
 
 // Message boxes, modal over `padre` (which may be null).
@@ -29,6 +31,8 @@ void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto);
 void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto);
 /// A help text under a title, without an icon.
 void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto);
+/// The dialog whose tree holds the component, or null.
+Dialogo_t* comp_getDialogo(Componente_t* comp);
 /// 1 for Yes.
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto);
 /// 1 for Yes; No is the default answer.

@@ -12,6 +12,12 @@ inline constexpr uint32_t separacion_simple = 4;
 inline constexpr uint32_t separacion_doble = 5;
 inline constexpr uint32_t margen_exterior = 9;
 inline constexpr uint32_t marco_mensaje = 10;
+inline constexpr uint32_t paso_rueda = 21;
+inline constexpr uint32_t margen_flecha = 26;
+inline constexpr uint32_t cursor_scroll = 33;
+inline constexpr uint32_t margen_cursor_scroll = 34;
+inline constexpr uint32_t cursor_scroll_ancho = 35;
+inline constexpr uint32_t margen_cursor_scroll_ancho = 36;
 } // namespace vk_tamano
 
 uint16_t pnpaleta_tamano(uint32_t codigo);
@@ -33,17 +39,28 @@ inline constexpr uint32_t neutro = 46;
 /// A panel lit like a tooltip, and the same panel unlit.
 inline constexpr uint32_t tooltip_activo = 93;
 inline constexpr uint32_t tooltip_inactivo = 94;
+inline constexpr uint32_t barra_scroll = 96; // behind a drawn scroll bar
+inline constexpr uint32_t pista_scroll = 97; // the track of a drawn scroll bar
 /// Pages of a tab control.
 inline constexpr uint32_t pagina_solapa = 11;
 } // namespace vk_fondo_tema
 
+/// Codes of the theme's border and mark colours.
+namespace vk_borde_tema {
+inline constexpr uint32_t cursor_scroll = 98; // the thumb of a drawn scroll bar
+} // namespace vk_borde_tema
+
 /// A background colour of the theme by code; an unknown code is reported and
 /// gives the dialogs' background.
 uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo);
-
-/// The border colour of a theme background code that has one (39 to 47,
-/// odd); another code is reported and gives the error border.
+/// A border or mark colour of the theme by code (a message panel's border is
+/// the code after its background); an unknown code is reported.
 uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
+/// The thickness of the toolkit's own scroll bars, in pixels.
+uint16_t pnpaleta_ancho_barra_scroll();
+/// 1 when the toolkit draws every control itself (VORMIKA_OWNERDRAW=1).
+qzbool pnpaleta_con_full_ownerdraw();
+
 /// The width in pixels of an average character of the dialog font times
 /// `factor`, truncated.
 uint16_t pnpaleta_ancho_font_px(double factor);

@@ -5,6 +5,7 @@
 #include "vormika/pnlinsep.h"
 #include "vormika/pnpanel.h"
 
+#include "platform/qzarmem.h"
 #include "platform/velkit.h"
 
 #include <QRect>
@@ -158,6 +159,20 @@ TEST_F(Containers, SplitsByProportion)
         Componente_t* x = comp(p);
         comp_destruye(&x);
     }
+}
+
+// A refused proportion builds no split, and the panels it was handed die
+// with their data instead of being lost.
+TEST_F(Containers, ARefusedProportionFreesThePanelsItWasGiven)
+{
+    const uint64_t antes = qzarspy_bloques_vivos();
+    Panel_t* uno = dato();
+    Panel_t* dos = dato();
+    pnpanel_comp_destruye_datos_panel_ulong(comp(uno), pnpanel_crea_datos_panel_ulong(1));
+    pnpanel_comp_destruye_datos_panel_ulong(comp(dos), pnpanel_crea_datos_panel_ulong(2));
+    EXPECT_EQ(pnpanel_crea_en_proporcion_vertical("x", uno, dos, -0.5, 1), nullptr);
+    expect_internal_error("proporcion_panel1 >= 0. && proporcion_panel1 <= 1.");
+    EXPECT_EQ(qzarspy_bloques_vivos(), antes);
 }
 
 // Where a 20 x 20 child lands in a 200 x 100 wrapper for each alignment type.

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -215,6 +216,40 @@ void User::drag(const std::string& path, QPoint desde, QPoint hasta)
     QApplication::sendEvent(w, &mueve);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, hasta);
     after_action(antes, "dragging " + path);
+}
+
+void User::drag_through(const std::string& path, const std::vector<QPoint>& puntos, int qt_button)
+{
+    drag_through(widget(path), puntos, qt_button);
+}
+
+void User::drag_through(QWidget* w, const std::vector<QPoint>& puntos, int qt_button)
+{
+    if (w == nullptr || puntos.empty())
+        return;
+    const size_t antes = pendientes().size();
+    const auto boton = static_cast<Qt::MouseButton>(qt_button);
+    QTest::mousePress(w, boton, Qt::NoModifier, puntos.front());
+    for (size_t i = 1; i < puntos.size(); ++i) {
+        QMouseEvent mueve(QEvent::MouseMove, QPointF(puntos[i]), w->mapToGlobal(QPointF(puntos[i])), Qt::NoButton,
+                          boton, Qt::NoModifier);
+        QApplication::sendEvent(w, &mueve);
+    }
+    QTest::mouseRelease(w, boton, Qt::NoModifier, puntos.back());
+    after_action(antes, "dragging " + w->objectName().toStdString());
+}
+
+void User::wheel(const std::string& path, int angulo)
+{
+    QWidget* w = widget(path);
+    if (w == nullptr)
+        return;
+    const size_t antes = pendientes().size();
+    const QPointF p = centro(w);
+    QWheelEvent rueda(p, w->mapToGlobal(p), QPoint(), QPoint(0, angulo), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &rueda);
+    after_action(antes, "turning the wheel over " + path);
 }
 
 void User::press_ok()

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -47,6 +48,13 @@ public:
     void double_click(const std::string& path);
     void key(const std::string& path, int qt_key, int qt_modifiers = 0);
     void drag(const std::string& path, QPoint desde, QPoint hasta);
+    /// A drag in steps with any button (a Qt::MouseButton): pressed at the
+    /// first point, moved through the others, released at the last.
+    void drag_through(const std::string& path, const std::vector<QPoint>& puntos, int qt_button);
+    void drag_through(QWidget* w, const std::vector<QPoint>& puntos, int qt_button);
+    /// Turns the wheel over the component's centre; 120 is one notch away
+    /// from the user.
+    void wheel(const std::string& path, int angulo);
     void press_ok();
     void press_cancel();
     void press_escape();

@@ -1,0 +1,300 @@
+// Mouse receivers, mouse capture and the pointer's position.
+//
+// One filter on the application sees every mouse event before the widget
+// does, runs the receivers of the component under the pointer and of its
+// ancestors, and lets the widget go on unless a receiver consumed the event.
+#include "host/toolkit/componente_qt.h"
+
+#include "platform/qzarmem.h"
+#include "platform/qzassert.h"
+#include "platform/user32.h"
+#include "platform/velkit/raton.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr const char* modulo = "velkit raton";
+
+constexpr std::array<uint32_t, 5> ranuras_servidas = {vk_raton::click, vk_raton::pulsado, vk_raton::soltado,
+                                                      vk_raton::movido, vk_raton::rueda};
+
+QPoint ultimo_global;
+bool hay_ultimo_global = false;
+
+QPointer<QWidget> capturado;
+bool cursor_cambiado = false;
+
+// Where the last press went, for clicks.
+Componente_t* pulsado_en = nullptr;
+
+uint32_t boton_de(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return vk_boton_raton::izquierdo;
+    case Qt::MiddleButton: return vk_boton_raton::central;
+    case Qt::RightButton: return vk_boton_raton::derecho;
+    default: return vk_boton_raton::ninguno;
+    }
+}
+
+uint32_t boton_sostenido(Qt::MouseButtons b)
+{
+    if (b & Qt::LeftButton)
+        return vk_boton_raton::izquierdo;
+    if (b & Qt::MiddleButton)
+        return vk_boton_raton::central;
+    if (b & Qt::RightButton)
+        return vk_boton_raton::derecho;
+    return vk_boton_raton::ninguno;
+}
+
+bool tiene_receptor(Componente_t* c, uint32_t ranura)
+{
+    for (; c != nullptr; c = c->padre)
+        for (const auto& r : c->receptores)
+            if (r->tipo == TipoReceptor::raton && r->ranuras_raton[ranura - 1] != nullptr)
+                return true;
+    return false;
+}
+
+// Runs one slot on the component and its ancestors, innermost first. True
+// when a receiver consumed the event.
+bool lanza(Componente_t* bajo, uint32_t ranura, uint32_t boton, QPoint global, int32_t rueda)
+{
+    VkDespacho despacho;
+    Evento_t evento;
+    evento.bajo_raton = bajo;
+    evento.boton = boton;
+    evento.rueda = rueda;
+    for (Componente_t* c = bajo; c != nullptr && !evento.parar; c = c->padre) {
+        if (c->desconectado)
+            break;
+        evento.componente = c;
+        const QPoint local = c->widget != nullptr ? c->widget->mapFromGlobal(global) : QPoint();
+        evento.x = local.x();
+        evento.y = local.y();
+        // Receivers added while these run wait for the next event.
+        const size_t n = c->receptores.size();
+        for (size_t i = 0; i < n && i < c->receptores.size() && !evento.parar; ++i) {
+            Receptor_t* r = c->receptores[i].get();
+            if (r->tipo != TipoReceptor::raton || r->ranuras_raton[ranura - 1] == nullptr)
+                continue;
+            r->ranuras_raton[ranura - 1](&evento, r->bloque);
+        }
+    }
+    return evento.consumido;
+}
+
+// Qt hands an event nobody accepted to the parent widget as a copy; the copy
+// reaches this filter again and must not run the receivers twice.
+struct Visto
+{
+    QEvent::Type tipo = QEvent::None;
+    QPointF global;
+    quint64 marca = 0;
+    QPointer<QWidget> widget;
+};
+Visto visto;
+
+bool es_copia_propagada(QWidget* w, QEvent::Type tipo, QPointF global, quint64 marca)
+{
+    return visto.widget != nullptr && visto.tipo == tipo && visto.global == global && visto.marca == marca &&
+           w->isAncestorOf(visto.widget);
+}
+
+class FiltroRaton : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel: break;
+        default: return false;
+        }
+        auto* w = qobject_cast<QWidget*>(objeto);
+        if (w == nullptr)
+            return false;
+        auto* ev = static_cast<QSinglePointEvent*>(e);
+        const QPointF global = ev->globalPosition();
+        if (es_copia_propagada(w, e->type(), global, ev->timestamp()))
+            return false;
+        visto = {e->type(), global, ev->timestamp(), w};
+        ultimo_global = global.toPoint();
+        hay_ultimo_global = true;
+        Componente_t* bajo = vk_comp_de_widget(w);
+        if (bajo == nullptr)
+            return false;
+        const QPoint g = global.toPoint();
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            pulsado_en = bajo;
+            const auto* m = static_cast<QMouseEvent*>(e);
+            return tiene_receptor(bajo, vk_raton::pulsado) &&
+                   lanza(bajo, vk_raton::pulsado, boton_de(m->button()), g, 0);
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const bool click = pulsado_en == bajo;
+            pulsado_en = nullptr;
+            bool consumido =
+                tiene_receptor(bajo, vk_raton::soltado) && lanza(bajo, vk_raton::soltado, boton_de(m->button()), g, 0);
+            // A receiver may have destroyed the component; look it up again.
+            bajo = vk_comp_de_widget(w);
+            if (click && bajo != nullptr && tiene_receptor(bajo, vk_raton::click))
+                consumido = lanza(bajo, vk_raton::click, boton_de(m->button()), g, 0) || consumido;
+            return consumido;
+        }
+        case QEvent::MouseMove: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            return tiene_receptor(bajo, vk_raton::movido) &&
+                   lanza(bajo, vk_raton::movido, boton_sostenido(m->buttons()), g, 0);
+        }
+        case QEvent::Wheel: {
+            const auto* r = static_cast<QWheelEvent*>(e);
+            const QPoint giro = r->angleDelta();
+            const int32_t valor = giro.y() != 0 ? giro.y() : giro.x();
+            return tiene_receptor(bajo, vk_raton::rueda) &&
+                   lanza(bajo, vk_raton::rueda, boton_sostenido(r->buttons()), g, valor);
+        }
+        default: return false;
+        }
+    }
+};
+
+void instala_filtro()
+{
+    static FiltroRaton* filtro = nullptr;
+    if (filtro != nullptr || QCoreApplication::instance() == nullptr)
+        return;
+    filtro = new FiltroRaton; // lives as long as the application
+    QCoreApplication::instance()->installEventFilter(filtro);
+}
+
+} // namespace
+
+ReceptorRaton_t* rcpraton_creaConDato(vk_func_receptor_t h1, vk_func_receptor_t h2, vk_func_receptor_t h3,
+                                      vk_func_receptor_t h4, vk_func_receptor_t h5, vk_func_receptor_t h6,
+                                      vk_func_receptor_t h7, vk_func_receptor_t h8, vk_func_receptor_t h9,
+                                      vk_func_receptor_t h10, bloque_parametros_t* bloque)
+{
+    const std::array<vk_func_receptor_t, Receptor_t::num_ranuras_raton> ranuras = {h1, h2, h3, h4, h5,
+                                                                                   h6, h7, h8, h9, h10};
+    bool alguna = false;
+    for (uint32_t i = 0; i < ranuras.size(); ++i) {
+        if (ranuras[i] == nullptr)
+            continue;
+        alguna = true;
+        if (std::find(ranuras_servidas.begin(), ranuras_servidas.end(), i + 1) == ranuras_servidas.end()) {
+            error_interno("a mouse handler in a slot the toolkit serves", modulo, __LINE__, 0);
+            qzarspy_bloque_destruye(&bloque);
+            return nullptr;
+        }
+    }
+    if (!alguna) {
+        error_interno("a mouse receiver with a handler", modulo, __LINE__, 0);
+        qzarspy_bloque_destruye(&bloque);
+        return nullptr;
+    }
+    auto* r = new Receptor_t;
+    r->tipo = TipoReceptor::raton;
+    r->bloque = bloque;
+    std::copy(ranuras.begin(), ranuras.end(), r->ranuras_raton);
+    return r;
+}
+
+void comp_anadeReceptorRaton(Componente_t* comp, ReceptorRaton_t* receptor)
+{
+    if (receptor == nullptr)
+        return;
+    if (comp == nullptr || receptor->tipo != TipoReceptor::raton) {
+        error_interno(comp == nullptr ? "(comp) != NULL" : "a mouse receiver", modulo, __LINE__, 0);
+        delete receptor;
+        return;
+    }
+    instala_filtro();
+    comp->receptores.emplace_back(receptor);
+}
+
+Componente_t* evtraton_getComponente(Evento_t* evento)
+{
+    return evento != nullptr ? evento->bajo_raton : nullptr;
+}
+
+uint32_t evtraton_getBoton(Evento_t* evento)
+{
+    return evento != nullptr ? evento->boton : vk_boton_raton::ninguno;
+}
+
+void evtraton_getPunto(Evento_t* evento, int32_t* x, int32_t* y)
+{
+    if (x != nullptr)
+        *x = evento != nullptr ? evento->x : 0;
+    if (y != nullptr)
+        *y = evento != nullptr ? evento->y : 0;
+}
+
+int32_t evtraton_getIncrementoRueda(Evento_t* evento)
+{
+    return evento != nullptr ? evento->rueda : 0;
+}
+
+void evtraton_consume(Evento_t* evento)
+{
+    if (evento == nullptr)
+        return;
+    evento->consumido = true;
+    evento->parar = true;
+}
+
+void comp_capturaRaton(Componente_t* comp, qzbool capturar, uint32_t cursor)
+{
+    if (comp == nullptr || comp->widget == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (cursor_cambiado) {
+        QApplication::restoreOverrideCursor();
+        cursor_cambiado = false;
+    }
+    if (capturado != nullptr) {
+        capturado->releaseMouse();
+        capturado = nullptr;
+    }
+    if (capturar != CIERTO)
+        return;
+    if (comp->widget->isVisible()) {
+        comp->widget->grabMouse();
+        capturado = comp->widget;
+    }
+    if (cursor == vk_cursor_captura::mano_cerrada) {
+        QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+        cursor_cambiado = true;
+    }
+}
+
+int GetCursorPos(POINT* punto)
+{
+    if (punto == nullptr)
+        return 0;
+    instala_filtro();
+    // The last position mouse input reported; the window system's own where
+    // none came yet.
+    const QPoint p = hay_ultimo_global ? ultimo_global : QCursor::pos();
+    punto->x = p.x();
+    punto->y = p.y();
+    return 1;
+}
