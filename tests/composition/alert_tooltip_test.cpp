@@ -5,6 +5,7 @@
 
 #include "vormika/pnpanel.h"
 
+#include "platform/serixa.h"
 #include "platform/velkit.h"
 
 #include <QLabel>
@@ -191,6 +192,81 @@ TEST_F(Tooltips, TheBackgroundFollowsTheCheck)
         EXPECT_EQ(u.pixel("caja/vacio", 5, 5).rgb() & 0xFFFFFF, activo);
         u.press_cancel();
     });
+}
+
+class DocumentTooltip : public vktest::Fixture
+{
+protected:
+    void TearDown() override
+    {
+        toolkit_set_escritorio_prueba(0, 0);
+        toolkit_set_resolucion_prueba(0);
+        vktest::Fixture::TearDown();
+    }
+};
+
+struct Documento
+{
+    int generado = 0;
+    bool reservado_nulo = false;
+    bool para_pantalla = false;
+};
+
+ArrCADENA genera(void* reservado, void* documento, qzbool para_impresora)
+{
+    auto* d = static_cast<Documento*>(documento);
+    ++d->generado;
+    d->reservado_nulo = reservado == nullptr;
+    d->para_pantalla = para_impresora == FALSO;
+    ArrCADENA lineas = arr_CreaCADENA(0);
+    arr_AppendCADENA(lineas, "{\\rtf1 {\\b Viga} IPE 300\\par");
+    arr_AppendCADENA(lineas, "Acero S275}");
+    return lineas;
+}
+
+Documento* destruido = nullptr;
+void destruye(void** documento)
+{
+    destruido = static_cast<Documento*>(*documento);
+    *documento = nullptr;
+}
+
+TEST_F(DocumentTooltip, TheDocumentGoesOnceItsTextIsShownAtAWidthOfTheScreen)
+{
+    struct Caso
+    {
+        const char* que;
+        uint32_t ancho_escritorio, alto_escritorio, resolucion;
+        int ancho_texto;
+    };
+    const Caso casos[] = {
+        {"the screen the width is given for", 1280, 1024, 96, 97},
+        {"a wide screen takes five more off and scales up", 1920, 1080, 96, 138},
+        {"a dense screen takes five more off and scales down", 1280, 1024, 120, 74},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        toolkit_set_escritorio_prueba(c.ancho_escritorio, c.alto_escritorio);
+        toolkit_set_resolucion_prueba(c.resolucion);
+        Documento d;
+        void* documento = &d;
+        destruido = nullptr;
+        Panel_t* p = pnpanel_nousar_panel_documento_fondo_tooltip(&documento, 500, genera, destruye);
+        EXPECT_EQ(d.generado, 1);
+        EXPECT_TRUE(d.reservado_nulo && d.para_pantalla);
+        EXPECT_EQ(destruido, &d);
+        EXPECT_EQ(documento, nullptr);
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            EXPECT_EQ(u.geometry("fondo_tooltip/rtf").width(), c.ancho_texto);
+            EXPECT_NE(u.text("fondo_tooltip/rtf").find("IPE 300"), std::string::npos);
+            u.press_cancel();
+        });
+    }
+    void* documento = nullptr;
+    EXPECT_EQ(pnpanel_nousar_panel_documento_fondo_tooltip(nullptr, 500, genera, destruye), nullptr);
+    expect_internal_error("(documento) != NULL");
+    EXPECT_EQ(pnpanel_nousar_panel_documento_fondo_tooltip(&documento, 500, nullptr, destruye), nullptr);
+    expect_internal_error("(genera) != NULL");
 }
 
 } // namespace
