@@ -15,3 +15,33 @@ uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor)
     }
     return resultado;
 }
+
+double _roundoff(double valor, double paso)
+{
+    if (!(paso > 0) || !std::isfinite(valor))
+        return valor;
+    // Steps such as 1e-14 are not exact in binary: multiplying by the power
+    // of ten they stand for keeps the last decimal right.
+    const double inverso = 1.0 / paso;
+    const double entero = std::round(inverso);
+    if (paso < 1 && std::fabs(inverso - entero) <= 1e-9 * entero) {
+        const double escalado = valor * entero;
+        if (std::fabs(escalado) >= 9007199254740992.0)
+            return valor;
+        return std::round(escalado) / entero;
+    }
+    const double cociente = valor / paso;
+    if (std::fabs(cociente) >= 9007199254740992.0)
+        return valor;
+    return std::round(cociente) * paso;
+}
+
+qzbool parmgezero(double valor)
+{
+    return valor >= 0 ? CIERTO : FALSO;
+}
+
+qzbool parmnotzero(double valor)
+{
+    return valor != 0 ? CIERTO : FALSO;
+}
