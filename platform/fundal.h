@@ -17,3 +17,23 @@ double _roundoff(double valor, double paso);
 qzbool parmgezero(double valor);
 /// 1 when the value is not 0.
 qzbool parmnotzero(double valor);
+
+// The system of units.
+/// 1 while values are shown in imperial units.
+qzbool qzarconf_es_sistema_unidades_inglesas();
+/// Switches the system of units (applications and tests).
+void qzarconf_set_sistema_unidades_inglesas(qzbool inglesas);
+/// Systems of units of the configuration.
+namespace vk_sistema_unidades {
+inline constexpr uint32_t internacional = 1;
+inline constexpr uint32_t internacional_tecnico = 2;
+inline constexpr uint32_t ingles = 3;
+} // namespace vk_sistema_unidades
+/// The configured system of units; ingles while imperial units are shown.
+uint32_t qzarconf_Internacional_sistema_unidades();
+/// Sets the configured system (one of vk_sistema_unidades); another value is
+/// kept as it is, so that callers may be tested against it.
+void qzarconf_set_Internacional_sistema_unidades(uint32_t sistema);
+/// Lengths between metres and feet.
+double magnitud_m_a_ft(double metros);
+double magnitud_ft_a_m(double pies);

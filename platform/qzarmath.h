@@ -13,3 +13,6 @@ double CEIL(double valor);
 double FLOOR_DOUBLE(double valor);
 /// The nearest whole number, 0 for negatives and NaN, 0xFFFFFFFF at most.
 uint32_t roundtul(double valor);
+/// `valor` rounded to the decimals that `paso` tells apart (5e-10 keeps nine);
+/// a step of 1 or more, or a value that is no finite number, is left alone.
+double prec_redondea_decimales(double valor, double paso);

@@ -18,4 +18,5 @@
 #include "velkit/receptor.h"
 #include "velkit/scrollp.h"
 #include "velkit/sttext.h"
+#include "velkit/tecla.h"
 #include "velkit/toolkit.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor)
 {
@@ -44,4 +45,46 @@ qzbool parmgezero(double valor)
 qzbool parmnotzero(double valor)
 {
     return valor != 0 ? CIERTO : FALSO;
+}
+
+namespace {
+
+uint32_t sistema_unidades = std::getenv("VORMIKA_UNIDADES_INGLESAS") != nullptr ? vk_sistema_unidades::ingles
+                                                                               : vk_sistema_unidades::internacional;
+
+constexpr double metros_por_pie = 0.3048;
+
+} // namespace
+
+qzbool qzarconf_es_sistema_unidades_inglesas()
+{
+    return sistema_unidades == vk_sistema_unidades::ingles ? CIERTO : FALSO;
+}
+
+void qzarconf_set_sistema_unidades_inglesas(qzbool inglesas)
+{
+    if (inglesas == CIERTO)
+        sistema_unidades = vk_sistema_unidades::ingles;
+    else if (sistema_unidades == vk_sistema_unidades::ingles)
+        sistema_unidades = vk_sistema_unidades::internacional;
+}
+
+uint32_t qzarconf_Internacional_sistema_unidades()
+{
+    return sistema_unidades;
+}
+
+void qzarconf_set_Internacional_sistema_unidades(uint32_t sistema)
+{
+    sistema_unidades = sistema;
+}
+
+double magnitud_m_a_ft(double metros)
+{
+    return metros / metros_por_pie;
+}
+
+double magnitud_ft_a_m(double pies)
+{
+    return pies * metros_por_pie;
 }

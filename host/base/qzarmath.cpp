@@ -50,3 +50,16 @@ uint32_t roundtul(double valor)
         return std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(std::lround(valor));
 }
+
+double prec_redondea_decimales(double valor, double paso)
+{
+    if (!(paso > 0) || paso >= 1 || !std::isfinite(valor))
+        return valor;
+    // The decimals the step still tells apart, by a power of ten, so that
+    // the result is the nearest double to a short decimal.
+    const double escala = std::pow(10.0, std::floor(-std::log10(paso)));
+    const double escalado = valor * escala;
+    if (std::fabs(escalado) >= 9007199254740992.0)
+        return valor;
+    return std::round(escalado) / escala;
+}

@@ -53,6 +53,7 @@ struct Evento_t
     // Paint events.
     DatosGraficos_t* datos_graficos = nullptr;
     uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
+    char caracter = 0;          // keys: the character typed, 0 for none
 };
 
 /// Why a bound control refused its value on OK.

@@ -21,6 +21,12 @@ protected:
     void SetUp() override
     {
         vktest::Fixture::SetUp();
+        reinicia();
+    }
+
+    /// A fresh engine with an empty memory.
+    static void reinicia()
+    {
         calc_inicializa();
         calc_pulsa_tecla(calc_tecla::memoria_borra);
         calc_inicializa();
@@ -92,7 +98,7 @@ TEST_F(CalcEngine, KeySequencesShowWhatTheStateMachineGives)
         {"7/0=", "0", "E"},
     };
     for (const Caso& c : casos) {
-        SetUp();
+        reinicia();
         const Pantalla p = teclea(c.teclas);
         EXPECT_EQ(p.texto, c.display) << c.teclas;
         EXPECT_EQ(p.indicador, c.indicador) << c.teclas;
@@ -108,7 +114,7 @@ TEST_F(CalcEngine, ErrorStateIgnoresKeysUntilCleared)
     EXPECT_EQ(despues.indicador, " ");
     EXPECT_EQ(teclea("8").texto, "8");
 
-    SetUp();
+    reinicia();
     teclea("7/0=");
     EXPECT_EQ(teclea("A").indicador, " ");
     EXPECT_EQ(teclea("3+4=").texto, "7");
@@ -144,7 +150,7 @@ TEST_F(CalcEngine, ValuesSetFromOutside)
         {1e20, "1000000000000000", "E"},
     };
     for (const Caso& c : casos) {
-        SetUp();
+        reinicia();
         calc_pon_valor(c.valor);
         const Pantalla p = pantalla();
         EXPECT_EQ(p.texto, c.display) << c.valor;
@@ -161,7 +167,7 @@ TEST_F(CalcEngine, MemoryOutlivesClearAllAndReset)
     EXPECT_EQ(teclea("M0+R=").texto, "0");
     // Recalling inside an entry shows the memory as it is, not with the
     // decimals typed so far.
-    SetUp();
+    reinicia();
     teclea("2>");
     EXPECT_EQ(teclea("1.55R").texto, "2");
 }
