@@ -37,3 +37,10 @@ void qzarconf_set_Internacional_sistema_unidades(uint32_t sistema);
 /// Lengths between metres and feet.
 double magnitud_m_a_ft(double metros);
 double magnitud_ft_a_m(double pies);
+/// A new wide text (freed with widestr_nousar_destruye) of `valor` with
+/// `decimales` decimals and a point; with `quita_ceros` 1 the trailing zeros
+/// of the decimals, and a point left alone, go. Only unit code 145 (no unit)
+/// is known here: any other is an internal error and gives null. The two
+/// reserved values are 0.
+WCHAR* convers_texto_ex(uint32_t reservado1, double valor, uint32_t unidad, uint32_t decimales, qzbool quita_ceros,
+                        uint32_t reservado2);

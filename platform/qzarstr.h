@@ -29,3 +29,7 @@ void qzarstr_destruye(char** texto);
 WCHAR* copiaforu_nousar_formatea(const WCHAR* formato, ...);
 /// The same in ANSI, freed with qzarstr_destruye. `%s` takes an ANSI text.
 char* nousar_formatea(const char* formato, ...);
+
+/// The number at the start of `texto` (blanks before it skipped), as the
+/// runtime's atof reads it with a point; 0 when there is none.
+double widestr_nousar_atof(const WCHAR* texto);

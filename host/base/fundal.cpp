@@ -1,7 +1,11 @@
 // Colour arithmetic.
 #include "platform/fundal.h"
 
+#include "host/base/interno.h"
+
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <cmath>
 #include <cstdlib>
 
@@ -87,4 +91,22 @@ double magnitud_m_a_ft(double metros)
 double magnitud_ft_a_m(double pies)
 {
     return pies * metros_por_pie;
+}
+
+WCHAR* convers_texto_ex(uint32_t, double valor, uint32_t unidad, uint32_t decimales, qzbool quita_ceros, uint32_t)
+{
+    constexpr const char* vk_host_modulo = "fundal (host)";
+    constexpr uint32_t sin_unidad = 145;
+    VK_HOST_REQUIRE_OR(unidad == sin_unidad, nullptr);
+    char texto[400];
+    const auto r = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed,
+                                 static_cast<int>(std::min<uint32_t>(decimales, 30)));
+    std::string escrito(texto, r.ec == std::errc{} ? r.ptr : texto);
+    if (quita_ceros == CIERTO && escrito.find('.') != std::string::npos) {
+        while (escrito.back() == '0')
+            escrito.pop_back();
+        if (escrito.back() == '.')
+            escrito.pop_back();
+    }
+    return vk_host::copia_wide(std::u16string(escrito.begin(), escrito.end()));
 }

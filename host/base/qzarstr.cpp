@@ -9,6 +9,7 @@
 
 #include "host/base/interno.h"
 
+#include <charconv>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
@@ -392,4 +393,21 @@ char* nousar_formatea(const char* formato, ...)
     const auto texto = Formateador<char>(formato, argumentos).formatea();
     va_end(argumentos.lista);
     return vk_host::copia_ansi(texto);
+}
+
+double widestr_nousar_atof(const WCHAR* texto)
+{
+    if (texto == nullptr)
+        return 0;
+    std::string ansi;
+    for (const WCHAR* c = texto; *c != 0 && *c < 128; ++c)
+        ansi.push_back(static_cast<char>(*c));
+    size_t inicio = ansi.find_first_not_of(" \t\r\n\f\v");
+    if (inicio == std::string::npos)
+        return 0;
+    if (ansi[inicio] == '+')
+        ++inicio;
+    double valor = 0;
+    const auto r = std::from_chars(ansi.data() + inicio, ansi.data() + ansi.size(), valor);
+    return r.ec == std::errc{} ? valor : 0;
 }

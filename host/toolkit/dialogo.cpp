@@ -402,6 +402,11 @@ void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela_con_escape)
     dialogo->escape_cancela = cancela_con_escape == CIERTO;
 }
 
+Dialogo_t* comp_getDialogo(Componente_t* comp)
+{
+    return vk_dialogo_de(comp);
+}
+
 Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo)
 {
     return dialogo != nullptr ? dialogo->padre : nullptr;

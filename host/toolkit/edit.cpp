@@ -267,6 +267,18 @@ EditText_t* edittext_getEditText(Componente_t* comp)
     return dynamic_cast<EditText_t*>(comp);
 }
 
+void edittext_setAlinearDerecha(Componente_t* comp)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->linea()->setAlignment(Qt::AlignRight);
+}
+
+void edittext_seleccionaLinea(EditText_t* edit, uint32_t)
+{
+    if (edit != nullptr)
+        edit->linea()->selectAll();
+}
+
 const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit)
 {
     if (edit == nullptr)

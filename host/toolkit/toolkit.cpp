@@ -1,5 +1,8 @@
 // Fonts by code and the measures of texts in them.
 #include "host/toolkit/letra_qt.h"
+#include "host/toolkit/textos_host.h"
+
+#include "platform/qzarstr.h"
 
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
@@ -61,4 +64,11 @@ void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* al
         *ancho = static_cast<uint32_t>(std::max(1, fm.averageCharWidth()));
     if (alto != nullptr)
         *alto = static_cast<uint32_t>(fm.height());
+}
+
+WCHAR* toolkit_TextoRango_ParaMsgError(const WCHAR* campo, const WCHAR* minimo, const WCHAR* maximo)
+{
+    auto texto = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
+    const QString mensaje = vk_texto_rango(texto(campo), texto(minimo), texto(maximo));
+    return widestr_nousar_copia(reinterpret_cast<const WCHAR*>(mensaje.utf16()), "velkit textos", __LINE__);
 }

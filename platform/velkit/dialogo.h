@@ -28,6 +28,8 @@ qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t reservad
 /// 0: Escape no longer cancels the dialog.
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
 Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);
+/// The dialog whose tree holds the component, or null.
+Dialogo_t* comp_getDialogo(Componente_t* comp);
 /// 1 when the user may resize the dialog; 0 for null.
 qzbool dialogo_esRedimensionable(Dialogo_t* dialogo);
 Panel_t* dialogo_getPanel(Dialogo_t* dialogo);

@@ -9,3 +9,7 @@
 void toolkit_getDimensionTexto(const WCHAR* texto, uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto);
 /// The width of one average character and the height of one line of the font.
 void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto);
+/// The text a numeric edit refuses an out-of-range value with, for the field
+/// `campo` between the texts of its limits; a new text the caller frees with
+/// widestr_nousar_destruye.
+WCHAR* toolkit_TextoRango_ParaMsgError(const WCHAR* campo, const WCHAR* minimo, const WCHAR* maximo);
