@@ -118,18 +118,10 @@ void calcula(char op)
 {
     REQUIRE_TEXT_OR(esoper(op) == CIERTO, "esoper(op)", );
     switch (op) {
-    case 'S':
-        estado.valor = -estado.valor;
-        break;
-    case '+':
-        estado.valor = estado.valor + estado.operando;
-        break;
-    case '-':
-        estado.valor = estado.operando - estado.valor;
-        break;
-    case '*':
-        estado.valor = estado.valor * estado.operando;
-        break;
+    case 'S': estado.valor = -estado.valor; break;
+    case '+': estado.valor = estado.valor + estado.operando; break;
+    case '-': estado.valor = estado.operando - estado.valor; break;
+    case '*': estado.valor = estado.valor * estado.operando; break;
     case '/':
         if (estado.valor == 0) {
             estado.valor = 0;
@@ -138,8 +130,7 @@ void calcula(char op)
             estado.valor = estado.operando / estado.valor;
         }
         break;
-    default:
-        return;
+    default: return;
     }
     const int p = decimales_que_caben(estado.valor);
     if (p >= 0)

@@ -105,9 +105,11 @@ constexpr std::array<TeclaBoton, 3> teclado_mas = {{
 
 constexpr std::array<std::array<TeclaBoton, 3>, 3> teclado_operadores = {{
     {{{"-", '-', estilo_tecla}, {"???", 0, estilo_tecla}, {"M-", calc_tecla::memoria_menos, estilo_tecla}}},
-    {{{"*", '*', estilo_tecla}, {"C", calc_tecla::borra_entrada, estilo_tecla},
+    {{{"*", '*', estilo_tecla},
+      {"C", calc_tecla::borra_entrada, estilo_tecla},
       {"M+", calc_tecla::memoria_mas, estilo_tecla}}},
-    {{{"/", '/', estilo_tecla}, {"AC", calc_tecla::borra_todo, estilo_tecla},
+    {{{"/", '/', estilo_tecla},
+      {"AC", calc_tecla::borra_todo, estilo_tecla},
       {"MR", calc_tecla::memoria_recupera, estilo_tecla}}},
 }};
 
@@ -291,8 +293,8 @@ qzbool rango_correcto(Panel_t* panel, datosCalc* datos)
 
 Componente_t* boton_tecla(const TeclaBoton& t, datosCalc* datos)
 {
-    Componente_t* b = boton_creaEx_u(t.texto, vk::Wide{t.texto}, vk::action_receiver<receptor_tecla_boton>(datos),
-                                     t.estilo);
+    Componente_t* b =
+        boton_creaEx_u(t.texto, vk::Wide{t.texto}, vk::action_receiver<receptor_tecla_boton>(datos), t.estilo);
     comp_puedeTenerFoco(b, FALSO);
     return b;
 }
@@ -391,9 +393,8 @@ Panel_t* panel_calculadora(datosCalc* datos)
     if (campos != nullptr)
         panel_anadePanel(panel, campos);
     panel_anadePanel(panel, panel_teclas(datos));
-    comp_anadeReceptorTecla(panel_getComp(panel),
-                            rcptecla_creaConDato(0, 0, &vk::adapter<receptor_teclado>,
-                                                 vk::block<receptor_teclado>(datos)));
+    comp_anadeReceptorTecla(panel_getComp(panel), rcptecla_creaConDato(0, 0, &vk::adapter<receptor_teclado>,
+                                                                       vk::block<receptor_teclado>(datos)));
     vk::can_finish<rango_correcto>(panel_getComp(panel), panel, datos);
     return panel;
 }
@@ -484,8 +485,8 @@ void dpcalc_lanza_calculadora_introduccion_coordenadas(Dialogo_t* padre, const W
     if (dados.empty())
         error_interno("x != NULL || y != NULL || z != NULL", vk_modulo, __LINE__, 0);
     else
-        aceptado = dpcalc_lanzarCalculadora(padre, nombres, valores, minimos, maximos, cerrar_con_ultimo_intro,
-                                            teclaInicio);
+        aceptado =
+            dpcalc_lanzarCalculadora(padre, nombres, valores, minimos, maximos, cerrar_con_ultimo_intro, teclaInicio);
     if (aceptado == CIERTO)
         for (uint32_t j = 0; j < num_campos; ++j)
             *dados[j] = arr_GetDouble(valores, j);

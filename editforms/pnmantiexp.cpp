@@ -93,20 +93,20 @@ void escribe_valor(Evento_t*, double* valor, i_datos_panel_t* datos)
 
 } // namespace
 
-Panel_t* pnmantiexp_panel_mantisa_y_exponente(double* valor, double minimo, double maximo,
-                                               const WCHAR* texto_derecha, const WCHAR* nombre_campo)
+Panel_t* pnmantiexp_panel_mantisa_y_exponente(double* valor, double minimo, double maximo, const WCHAR* texto_derecha,
+                                              const WCHAR* nombre_campo)
 {
     REQUIRE_NOT_NULL_OR(valor, nullptr);
     auto* datos = vk::make<i_datos_panel_t>();
     separa(*valor, &datos->mantisa, &datos->exponente);
     datos->nombre_campo = widestr_nousar_copia(nombre_campo, vk_modulo, __LINE__);
 
-    EditDouble_t* mantisa = editdoub_nousar_crea_u("mantisa", &datos->mantisa, mantisa_minima, mantisa_maxima,
-                                                   precision_mantisa, VK_SIN_UNIDAD,
-                                                   nousar_msglocal_original_u(msg_pnmantiexp_coeficiente), ancho_mantisa);
-    EditDouble_t* exponente = editdoub_nousar_crea_u(
-        "exponente", &datos->exponente, exponente_minimo, exponente_maximo, precision_exponente, VK_SIN_UNIDAD,
-        nousar_msglocal_original_u(msg_pnmantiexp_exponente), ancho_exponente);
+    EditDouble_t* mantisa =
+        editdoub_nousar_crea_u("mantisa", &datos->mantisa, mantisa_minima, mantisa_maxima, precision_mantisa,
+                               VK_SIN_UNIDAD, nousar_msglocal_original_u(msg_pnmantiexp_coeficiente), ancho_mantisa);
+    EditDouble_t* exponente =
+        editdoub_nousar_crea_u("exponente", &datos->exponente, exponente_minimo, exponente_maximo, precision_exponente,
+                               VK_SIN_UNIDAD, nousar_msglocal_original_u(msg_pnmantiexp_exponente), ancho_exponente);
 
     Panel_t* panel = panel_creaConDisposicion("mantisa_y_exponente", dispcaja_creaCajaHorizontal());
     panel_anade(panel, editdoub_getComp(mantisa));

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor)
 {
@@ -54,7 +54,7 @@ qzbool parmnotzero(double valor)
 namespace {
 
 uint32_t sistema_unidades = std::getenv("VORMIKA_UNIDADES_INGLESAS") != nullptr ? vk_sistema_unidades::ingles
-                                                                               : vk_sistema_unidades::internacional;
+                                                                                : vk_sistema_unidades::internacional;
 
 constexpr double metros_por_pie = 0.3048;
 

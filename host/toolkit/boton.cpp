@@ -88,6 +88,6 @@ void boton_justificaBoton(Boton_t* boton, uint32_t justificacion)
     }
     static constexpr const char* alineaciones[] = {"left", "center", "right"};
     const char* alineacion = justificacion < 3 ? alineaciones[justificacion] : "center";
-    de_handle(boton)->boton()->setStyleSheet(QStringLiteral("QPushButton { text-align: %1; padding: 2px 6px; }")
-                                      .arg(QString::fromLatin1(alineacion)));
+    de_handle(boton)->boton()->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: %1; padding: 2px 6px; }").arg(QString::fromLatin1(alineacion)));
 }

@@ -11,4 +11,4 @@
 /// *`valor` is written. A mantissa of 0 is the value 0. The texts are copied;
 /// the panel belongs to the caller until it is handed on.
 VORMIKA_API Panel_t* pnmantiexp_panel_mantisa_y_exponente(double* valor, double minimo, double maximo,
-                                                           const WCHAR* texto_derecha, const WCHAR* nombre_campo);
+                                                          const WCHAR* texto_derecha, const WCHAR* nombre_campo);

@@ -32,8 +32,8 @@ Panel_t* con(Componente_t* comp)
 TEST_F(ValueEditors, MantissaAndExponentSplitAndWriteBack)
 {
     double valor = 5;
-    const auto r = vktest::run_dialog(
-        pnmantiexp_panel_mantisa_y_exponente(&valor, 0, 1, u"m", u"Tolerance"), [](User& u) {
+    const auto r =
+        vktest::run_dialog(pnmantiexp_panel_mantisa_y_exponente(&valor, 0, 1, u"m", u"Tolerance"), [](User& u) {
             EXPECT_EQ(u.text("mantisa"), "50.000000000"); // nine decimals, the precision
             EXPECT_EQ(u.text("exponente"), "1");
             u.type("mantisa", "0.25");
@@ -53,8 +53,8 @@ TEST_F(ValueEditors, MantissaAndExponentSplitAndWriteBack)
 TEST_F(ValueEditors, TheRangeCheckReadsWhatIsTyped)
 {
     double valor = 1e-4;
-    const auto r = vktest::run_dialog(
-        pnmantiexp_panel_mantisa_y_exponente(&valor, 1e-6, 1e-3, nullptr, nullptr), [](User& u) {
+    const auto r =
+        vktest::run_dialog(pnmantiexp_panel_mantisa_y_exponente(&valor, 1e-6, 1e-3, nullptr, nullptr), [](User& u) {
             u.type("mantisa", "0.5");
             u.type("exponente", "6");
             u.expect_message("0.000001");
@@ -78,8 +78,8 @@ TEST_F(ValueEditors, AZeroMantissaIsZeroAndNoFiniteValuePasses)
     EXPECT_EQ(valor, 0);
 
     double grande = 0.5;
-    const auto r = vktest::run_dialog(
-        pnmantiexp_panel_mantisa_y_exponente(&grande, -1e300, 1e300, nullptr, nullptr), [](User& u) {
+    const auto r =
+        vktest::run_dialog(pnmantiexp_panel_mantisa_y_exponente(&grande, -1e300, 1e300, nullptr, nullptr), [](User& u) {
             u.type("mantisa", "0.5");
             u.type("exponente", "-999");
             u.expect_message("");

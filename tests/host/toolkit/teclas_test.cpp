@@ -72,8 +72,8 @@ TEST_F(Keys, ADialogWithoutButtonsCancelsOnEscapeAndAcceptsOnItsCloseControl)
 {
     for (const bool cerrar : {false, true}) {
         uint32_t numero = 1;
-        Panel_t* panel = panel_con("panel", {editulon_getComp(nousar_editulon_crea_u("n", &numero, 0, 99, 1,
-                                                                                     VK_SIN_UNIDAD, u"n", 4))});
+        Panel_t* panel = panel_con(
+            "panel", {editulon_getComp(nousar_editulon_crea_u("n", &numero, 0, 99, 1, VK_SIN_UNIDAD, u"n", 4))});
         Dialogo_t* dialogo = dialogo_crea_u("sin_botones", nullptr, u"Title", 0);
         dialogo_setPanel(dialogo, panel);
         vktest::expect_dialog([&](vktest::User& u) {
