@@ -23,5 +23,6 @@
 #include "velkit/spin.h"
 #include "velkit/sttext.h"
 #include "velkit/tab.h"
+#include "velkit/tecla.h"
 #include "velkit/toolbar.h"
 #include "velkit/toolkit.h"

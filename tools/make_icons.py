@@ -29,6 +29,7 @@ DRAWINGS = os.path.join(ROOT, "tools", "icons")
 
 SHARED = "resources/icons"
 PNPANEL = "composition/icons"
+EDITFORMS = "editforms/icons"
 
 MULTI = [(16, 32), (24, 32), (32, 32), (48, 32), (64, 32)]
 
@@ -78,6 +79,12 @@ ICONS = [
     (PNPANEL, "pnpanel_desbloqueado", "candado0", [(16, 8)]),
     (PNPANEL, "pnpanel_bloqueado", "candado1", [(16, 8)]),
     (PNPANEL, "pnpanel_ok", "pnpanel_ok", [(n, 32) for n in (16, 20, 24, 32, 36, 40, 48, 64)]),
+    (EDITFORMS, "dpcalc_retroceso", "dpcalc_retroceso", [(32, 4)]),
+    (EDITFORMS, "dpcalc_intro", "dpcalc_intro", [(32, 4)]),
+    (EDITFORMS, "pnlrango_pri", "pnlrango_pri", MULTI),
+    (EDITFORMS, "pnlrango_ant", "pnlrango_ant", MULTI),
+    (EDITFORMS, "pnlrango_sig", "pnlrango_sig", MULTI),
+    (EDITFORMS, "pnlrango_ult", "pnlrango_ult", MULTI),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.
