@@ -62,3 +62,15 @@ void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* al
     if (alto != nullptr)
         *alto = static_cast<uint32_t>(fm.height());
 }
+
+void toolkit_setReloj(qzbool reloj)
+{
+    static int puestos = 0;
+    if (reloj == CIERTO) {
+        ++puestos;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (puestos > 0) {
+        --puestos;
+        QApplication::restoreOverrideCursor();
+    }
+}

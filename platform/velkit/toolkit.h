@@ -9,3 +9,5 @@
 void toolkit_getDimensionTexto(const WCHAR* texto, uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto);
 /// The width of one average character and the height of one line of the font.
 void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto);
+/// Shows the busy cursor (1) or takes one showing away (0); the calls nest.
+void toolkit_setReloj(qzbool reloj);
