@@ -217,7 +217,8 @@ void pnlfich_anade_unidades_red(Tree_t* tree, TreeItem_t* item, ArrPuntero unida
     for (uint32_t i = 0; arbol != nullptr && i < arr_NumElemsPuntero(unidades); ++i) {
         auto* red = static_cast<EstructuraDeRed*>(arr_GetPunteroConTipo(unidades, i, vk_tipo_arr_red));
         const std::u16string completo = qzarred_getNombreUnidadesDeRed(red);
-        const size_t barra = completo.find_last_of(vk::rutas::locales().separadores());
+        // Network names are written with either slash on every system.
+        const size_t barra = completo.find_last_of(u"\\/");
         const std::u16string nombre = barra == std::u16string::npos ? completo : completo.substr(barra + 1);
         qzarred_setNombreUnidadesDeRed(red, nombre.c_str());
         uint32_t tipo = pnlfich_item::ninguno;

@@ -60,8 +60,8 @@ TEST_F(Directories, AnythingButARealSubdirectoryIsAFile)
         qzbool ficheros, subdirectorios;
     };
     const Caso casos[] = {
-        {"vacio", FALSO, FALSO},        {"con_dir", FALSO, CIERTO},     {"con_punto", CIERTO, FALSO},
-        {"con_enlace", CIERTO, FALSO},  {"con_colgante", CIERTO, FALSO}, {"con_fifo", CIERTO, FALSO},
+        {"vacio", FALSO, FALSO},       {"con_dir", FALSO, CIERTO},      {"con_punto", CIERTO, FALSO},
+        {"con_enlace", CIERTO, FALSO}, {"con_colgante", CIERTO, FALSO}, {"con_fifo", CIERTO, FALSO},
     };
     for (const Caso& c : casos) {
         const std::u16string r = w(base / c.nombre);
