@@ -17,7 +17,7 @@ test: setup
 	ctest --preset sanitize -j $(JOBS)
 
 run: build
-	./build/release/examples/gallery/gallery $(if $(PAGE),--page $(PAGE))
+	./build/release/gallery $(if $(PAGE),--page $(PAGE))
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -12,6 +12,8 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/receptor.h"
 
+#include <unordered_set>
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -36,7 +38,21 @@ void pnpanel_acepta_ArrST_cancelable(Evento_t*, ArrPuntero array, ArrPuntero cop
                                      vk_func_destruye_elemento_t func_destruye)
 {
     REQUIRE_NOT_NULL(array);
-    arr_ReduceTamanyoEstructurasConTipo(array, 0, func_destruye);
+    if (func_copia == nullptr) {
+        // The copy shares the caller's records: those it no longer holds go,
+        // the others pass back as they are.
+        std::unordered_set<void*> conservados;
+        for (uint32_t i = 0; i < arr_NumElemsPuntero(copia); ++i)
+            conservados.insert(arr_GetPunteroConTipo(copia, i));
+        for (uint32_t i = 0; i < arr_NumElemsPuntero(array); ++i) {
+            void* elemento = arr_GetPunteroConTipo(array, i);
+            if (func_destruye != nullptr && elemento != nullptr && conservados.count(elemento) == 0)
+                func_destruye(&elemento);
+        }
+        arr_ReduceTamanyoEstructurasConTipo(array, 0, nullptr);
+    } else {
+        arr_ReduceTamanyoEstructurasConTipo(array, 0, func_destruye);
+    }
     arr_ConcatenaEstructurasConTipo(array, copia, func_copia, vk_modulo, __LINE__);
 }
 
@@ -77,8 +93,9 @@ void pnpanel_nousar_fin_panel_ArrST_cancelable(Panel_t** panel, ArrPuntero array
         Componente_t* comp = panel_getComp(*panel);
         vk::on_event<pnpanel_acepta_ArrST_cancelable>(comp, vk_evento::aceptado, array, copia, func_copia,
                                                       func_destruye);
-        rcpcomun_nousar_destruyeDatoAsociadoArray(comp, copia, func_destruye);
+        // A copy that shares the caller's records never destroys them.
+        rcpcomun_nousar_destruyeDatoAsociadoArray(comp, copia, func_copia != nullptr ? func_destruye : nullptr);
         return;
     }
-    arr_DestruyeEstructurasConTipo(&copia, func_destruye);
+    arr_DestruyeEstructurasConTipo(&copia, func_copia != nullptr ? func_destruye : nullptr);
 }

@@ -41,6 +41,12 @@ uint32_t cnv_decimales_habituales(uint32_t unidad);
 /// the factor is clamped to -1 to 1.
 uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor);
 
+/// 1 when `texto` is a finite real number: blanks, an optional sign, digits
+/// with a point or a comma for the decimals, an optional exponent, blanks.
+qzbool num_EsNumeroReal_u(const WCHAR* texto);
+/// 1 when `texto` is a whole number: blanks, an optional sign, digits, blanks.
+qzbool num_EsNumeroEntero_u(const WCHAR* texto);
+
 // Text files of lines, in UTF-8 with LF line ends (CRLF and a leading byte
 // order mark are also read).
 /// A new array of the file's lines; a final line end adds no line. A file

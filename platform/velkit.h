@@ -21,6 +21,7 @@
 #include "velkit/raton.h"
 #include "velkit/receptor.h"
 #include "velkit/scrollp.h"
+#include "velkit/spin.h"
 #include "velkit/sttext.h"
 #include "velkit/tab.h"
 #include "velkit/toolbar.h"

@@ -3,7 +3,7 @@
 # the documents. Needs an optimised build (make build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-gallery=build/release/examples/gallery/gallery
+gallery=build/release/gallery
 export QT_QPA_PLATFORM=offscreen
 for page in $("$gallery" --list); do
   "$gallery" --page "$page" --screenshot "docs/images/$page.png"

@@ -86,8 +86,9 @@ Panel_t* construye()
     pnlfichaux_registra_gestor_ultimos_directorios(id_galeria);
     Componente_t* seleccion = sttext_creaSimple_u(u"");
     Tree_t* tree = nullptr;
-    Panel_t* arbol = pnlFich_creaArbolDeDirectorios(nullptr, muestra_seleccion, qzardgen_crea(seleccion, "Componente_t"),
-                                                   320, 300, CIERTO, FALSO, FALSO, nullptr, &tree, nullptr);
+    Panel_t* arbol =
+        pnlFich_creaArbolDeDirectorios(nullptr, muestra_seleccion, qzardgen_crea(seleccion, "Componente_t"), 320, 300,
+                                       CIERTO, FALSO, FALSO, nullptr, &tree, nullptr);
     pnlFich_desplegarUnaRama_u(tree, w(raiz_muestras() / "disco" / "Proyectos" / "Puente norte" / "planos").c_str());
     Panel_t* pie = pnpanel_encapsula(seleccion, vk_alinea::izquierda);
     pnpanel_pon_titulo_a_panel_u(u"Directory tree", &arbol);

@@ -3,8 +3,13 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
 
+#include "host/toolkit/imagen_qt.h"
+
 #include "platform/velkit/boton.h"
 #include "platform/velkit/componente.h"
+#include "platform/velkit/imagen.h"
+
+#include <QIcon>
 
 #include <QPushButton>
 
@@ -99,4 +104,15 @@ Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* image
     if (imagen != nullptr)
         comp_setIcono(b, imagen);
     return con_receptor(b, receptor);
+}
+
+void boton_setIcono(Componente_t* comp, Imagen_t* imagen)
+{
+    auto* b = dynamic_cast<VkBoton*>(comp);
+    if (b == nullptr || imagen == nullptr) {
+        imagen_destruye(&imagen);
+        return;
+    }
+    b->boton()->setIcon(QIcon(vk_imagen_pixmap(imagen, 16)));
+    imagen_destruye(&imagen);
 }

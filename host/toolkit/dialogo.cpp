@@ -212,10 +212,13 @@ uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto, const W
         icono = QStyle::SP_MessageBoxCritical;
     else if (tipo == TipoMensaje::pregunta || tipo == TipoMensaje::pregunta_no_por_defecto)
         icono = QStyle::SP_MessageBoxQuestion;
+    if (titulo != nullptr)
+        ventana->setWindowTitle(QString::fromUtf16(titulo));
     auto* imagen = new QLabel(ventana);
     if (tipo != TipoMensaje::ayuda)
         imagen->setPixmap(ventana->style()->standardIcon(icono).pixmap(32, 32));
     imagen->setAlignment(Qt::AlignTop);
+    imagen->setVisible(tipo != TipoMensaje::ayuda);
     auto* etiqueta = new QLabel(d.texto, ventana);
     etiqueta->setObjectName(QStringLiteral("texto"));
     etiqueta->setWordWrap(true);
@@ -410,6 +413,11 @@ void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto)
 void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto)
 {
     mensaje(padre, TipoMensaje::ayuda, texto, titulo != nullptr ? titulo : u"");
+}
+
+Dialogo_t* comp_getDialogo(Componente_t* comp)
+{
+    return vk_dialogo_de(comp);
 }
 
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -177,8 +178,14 @@ VkLayout::~VkLayout()
 void VkLayout::anade(Componente_t* comp, const Celda& celda, double prop)
 {
     addChildWidget(comp->widget);
-    hijos_.push_back({comp, new QWidgetItem(comp->widget), celda, prop});
+    hijos_.push_back({comp, new QWidgetItem(comp->widget), celda, prop, {}});
     invalidate();
+}
+
+void VkLayout::anade_en_celda(Componente_t* comp, const Celda& celda, const MargenCelda& margen)
+{
+    anade(comp, celda);
+    hijos_.back().margen = margen;
 }
 
 void VkLayout::anade_en_orden(Componente_t* comp)
@@ -198,8 +205,35 @@ void VkLayout::anade_en_orden(Componente_t* comp)
         break;
     }
     case TipoDisposicion::bordes: anade(comp, celda_de_borde(vk_borde::centro)); break;
+    case TipoDisposicion::tabla: {
+        if (proxima_colocacion) {
+            const Colocacion c = *std::exchange(proxima_colocacion, std::nullopt);
+            anade_en_celda(comp, c.celda, c.margen);
+            break;
+        }
+        int filas = 0;
+        for (const auto& h : hijos_)
+            filas = std::max(filas, h.celda.fila + h.celda.filas);
+        anade(comp, {filas, 0, 1, 1});
+        break;
+    }
     default: anade(comp, {n, 0, 1, 1}); break;
     }
+}
+
+bool VkLayout::sin_huecos() const
+{
+    std::vector<bool> filas, columnas;
+    for (const auto& h : hijos_) {
+        const auto f_fin = static_cast<size_t>(h.celda.fila + h.celda.filas);
+        const auto c_fin = static_cast<size_t>(h.celda.columna + h.celda.columnas);
+        filas.resize(std::max(filas.size(), f_fin), false);
+        columnas.resize(std::max(columnas.size(), c_fin), false);
+        std::fill(filas.begin() + h.celda.fila, filas.begin() + static_cast<long>(f_fin), true);
+        std::fill(columnas.begin() + h.celda.columna, columnas.begin() + static_cast<long>(c_fin), true);
+    }
+    auto llena = [](const std::vector<bool>& v) { return std::all_of(v.begin(), v.end(), [](bool b) { return b; }); };
+    return llena(filas) && llena(columnas);
 }
 
 void VkLayout::anade_en_borde(Componente_t* comp, uint32_t area)
@@ -243,7 +277,9 @@ bool VkLayout::crece() const
 
 QMargins VkLayout::margenes() const
 {
-    return {margen_izquierda + marco, margen_arriba + marco, margen_derecha + marco, margen_abajo + marco};
+    return QMargins(margen_izquierda + indentacion_izquierda + marco, margen_arriba + marco,
+                    margen_derecha + indentacion_derecha + marco, margen_abajo + marco) +
+           fondo;
 }
 
 VkLayout::Ejes VkLayout::calcula(bool minimo) const
@@ -277,7 +313,8 @@ VkLayout::Ejes VkLayout::calcula(bool minimo) const
         for (const auto& h : hijos_) {
             if (!cuenta(h))
                 continue;
-            const QSize s = tamano_natural(h.comp, minimo);
+            const QSize s =
+                tamano_natural(h.comp, minimo) + QSize(h.margen.izquierda + h.margen.derecha, 2 * h.margen.vertical);
             const auto f = static_cast<size_t>(h.celda.fila);
             const auto c = static_cast<size_t>(h.celda.columna);
             const bool simple_f = h.celda.filas == 1, simple_c = h.celda.columnas == 1;
@@ -290,6 +327,10 @@ VkLayout::Ejes VkLayout::calcula(bool minimo) const
                     e.fila_crece[f + static_cast<size_t>(h.celda.filas - 1)] = true;
                     e.columna_crece[c + static_cast<size_t>(h.celda.columnas - 1)] = true;
                 }
+                // A table's chosen columns take spare width whatever they hold.
+                for (int i = 0; i < h.celda.columnas; ++i)
+                    if (columnas_expandibles.count(h.celda.columna + i) > 0)
+                        e.columna_crece[c + static_cast<size_t>(i)] = true;
                 if (simple_f)
                     e.filas[f] = std::max(e.filas[f], s.height());
                 if (simple_c)
@@ -576,6 +617,10 @@ void VkLayout::coloca_hijos(const QRect& rect)
             cy += s->second.antes;
             ch -= s->second.antes + s->second.despues;
         }
+        cx += h.margen.izquierda;
+        cw -= h.margen.izquierda + h.margen.derecha;
+        cy += h.margen.vertical;
+        ch -= 2 * h.margen.vertical;
         const QSize natural = tamano_natural(h.comp, false);
         // A child that can grow fills its cell; the alignment places the rest.
         const bool llena = comp_crece(h.comp);

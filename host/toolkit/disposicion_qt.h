@@ -2,7 +2,8 @@
 //
 // Every kind places its children in a grid of cells: a vertical box is one
 // column, a horizontal box one row, a border layout three by three, layers
-// all in one cell, a proportional box two cells with a divider between them.
+// all in one cell, a proportional box two cells with a divider between them,
+// a table cells and blocks of cells placed by row and column.
 // Sizes come from the children's natural sizes; spare room goes by the
 // panel's alignment of each axis.
 #pragma once
@@ -13,6 +14,7 @@
 #include <QList>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -26,7 +28,8 @@ enum class TipoDisposicion {
     bordes,
     capas,
     prop_vertical,
-    prop_horizontal
+    prop_horizontal,
+    tabla
 };
 
 struct Disposicion_t
@@ -51,6 +54,12 @@ public:
         int fila = 0, columna = 0, filas = 1, columnas = 1;
     };
     void anade(Componente_t* comp, const Celda& celda, double proporcion = 0.0);
+    /// Room kept around a child inside its cell, in pixels.
+    struct MargenCelda
+    {
+        int izquierda = 0, derecha = 0, vertical = 0;
+    };
+    void anade_en_celda(Componente_t* comp, const Celda& celda, const MargenCelda& margen);
     void anade_en_orden(Componente_t* comp);
     void anade_en_borde(Componente_t* comp, uint32_t area);
     void quita(Componente_t* comp);
@@ -65,7 +74,12 @@ public:
     bool pegado_horizontal = false;
 
     int margen_izquierda = 0, margen_derecha = 0, margen_arriba = 0, margen_abajo = 0;
+    // Indentation of the contents, on top of the margins.
+    int indentacion_izquierda = 0, indentacion_derecha = 0;
     int marco = 0;
+    /// Room kept on each side for a background drawn there (its borders and
+    /// padding), besides the margins the caller set.
+    QMargins fondo;
     int margen_celdas = 0;
     struct Separacion
     {
@@ -73,6 +87,19 @@ public:
     };
     std::map<int, Separacion> separacion_fila, separacion_columna;
     std::set<int> columnas_fijas;
+    // Tables: the columns that take spare width, and whether filling ended.
+    std::set<int> columnas_expandibles;
+    bool cerrada = false;
+    /// Where the next child added to a table goes; without one it starts a
+    /// row of its own below the others.
+    struct Colocacion
+    {
+        Celda celda;
+        MargenCelda margen;
+    };
+    std::optional<Colocacion> proxima_colocacion;
+    /// Tables: 1 when every row and column up to the last holds a cell.
+    bool sin_huecos() const;
     int ancho_fijo = -1, alto_fijo = -1;
 
     // Layers.
@@ -112,6 +139,7 @@ private:
         QLayoutItem* item;
         Celda celda;
         double proporcion;
+        MargenCelda margen;
     };
     struct Ejes
     {

@@ -6,12 +6,15 @@
 #include "host/toolkit/textos_host.h"
 
 #include "platform/fundal.h"
+#include "platform/qzassert.h"
 
 #include "platform/qzarstr.h"
 #include "platform/velkit/edit.h"
 
 #include <QFontMetrics>
+
 #include <QLineEdit>
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -28,24 +31,33 @@ public:
     QSize sizeHint() const override
     {
         QSize s = QLineEdit::sizeHint();
-        if (caracteres_ > 0 && caracteres_ < 1000) {
-            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(caracteres_);
+        const uint32_t columnas = std::max(caracteres_, min_columnas_);
+        if (columnas > 0 && columnas < 1000) {
+            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(columnas);
             s.setWidth(ancho + 12);
         }
         return s;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    void set_min_columnas(uint32_t columnas)
+    {
+        min_columnas_ = columnas;
+        updateGeometry();
+    }
 
 private:
     uint32_t caracteres_;
+    uint32_t min_columnas_ = 0;
 };
 
+} // namespace
+
 // What every edit shares: the line, the field title used in messages, the
-// action on Enter or leaving, and the data-change notice on typing.
-class VkEdit : public Componente_t
+// action on Enter or leaving, and the data-change notice on typing. Numeric
+// edits are text edits too, which is what edittext_getEditNumerico gives.
+struct EditText_t : Componente_t
 {
-public:
-    VkEdit(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
+    EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
         : Componente_t(nombre_edit, new VkLineEdit(caracteres)),
           titulo_campo(titulo != nullptr ? QString::fromUtf16(titulo) : QString())
     {
@@ -69,10 +81,16 @@ public:
     }
 
     QString titulo_campo;
+    std::u16string titulo_u16; // lent by comp_getTituloCampo_ParaTooltipRango
+    std::u16string actual;     // lent by edittext_getTextoActualEdicion_u
 
 private:
     QString ultimo_avisado_;
 };
+
+using VkEdit = EditText_t;
+
+namespace {
 
 std::optional<unsigned long long> lee_entero(const QString& texto)
 {
@@ -121,22 +139,25 @@ void escribe_variable(T* dato, T valor)
 
 } // namespace
 
-struct EditText_t : VkEdit
+struct VkEditTexto : VkEdit
 {
-    EditText_t(const char* n, WCHAR** dato_caller, uint32_t caracteres)
+    VkEditTexto(const char* n, WCHAR** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(dato_caller)
     {
         muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
     // An ANSI variable (UTF-8), replaced through the base allocator too.
-    EditText_t(const char* n, char** dato_caller, uint32_t caracteres)
+    VkEditTexto(const char* n, char** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(nullptr), dato_ansi(dato_caller)
     {
         muestra(dato_ansi != nullptr && *dato_ansi != nullptr ? QString::fromUtf8(*dato_ansi) : QString());
+        inicial_ansi = linea()->text();
     }
     void escribe() override
     {
-        if (dato_ansi != nullptr) {
+        // A text the user left alone keeps the caller's bytes, which need not
+        // be valid UTF-8.
+        if (dato_ansi != nullptr && linea()->text() != inicial_ansi) {
             const QByteArray nuevo = linea()->text().toUtf8();
             qzarstr_destruye(dato_ansi);
             *dato_ansi = cad_copia_cadena(nuevo.constData());
@@ -149,8 +170,34 @@ struct EditText_t : VkEdit
     }
     WCHAR** dato;
     char** dato_ansi = nullptr;
-    std::u16string actual;
+    QString inicial_ansi;
 };
+
+namespace {
+
+// A text with a default: while the caller's state says "at default", the
+// default is shown; on accept the state says whether the text still equals
+// the default.
+struct VkEditTextDefecto : VkEditTexto
+{
+    VkEditTextDefecto(const char* n, WCHAR** dato_caller, const WCHAR* defecto, qzbool* estado, uint32_t caracteres)
+        : VkEditTexto(n, dato_caller, caracteres),
+          valor_defecto(defecto != nullptr ? QString::fromUtf16(defecto) : QString()), estado_defecto(estado)
+    {
+        if (estado_defecto != nullptr && *estado_defecto == CIERTO)
+            muestra(valor_defecto);
+    }
+    void escribe() override
+    {
+        VkEditTexto::escribe();
+        if (estado_defecto != nullptr)
+            *estado_defecto = linea()->text() == valor_defecto ? CIERTO : FALSO;
+    }
+    QString valor_defecto;
+    qzbool* estado_defecto;
+};
+
+} // namespace
 
 template <class T>
 struct VkEditEntero : VkEdit
@@ -272,6 +319,7 @@ struct EditDouble_t : VkEdit
     }
     double* dato;
     double minimo, maximo;
+    double paso = 0;
     int decimales;
     uint32_t unidad;
     double exacto = 0;
@@ -303,12 +351,24 @@ void ofrece_defecto(E* edit, T defecto, T* programa, std::function<QString(T)> t
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
 {
-    return new EditText_t(nombre, dato, num_caracteres);
+    return new VkEditTexto(nombre, dato, num_caracteres);
 }
 
 EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres)
 {
-    return new EditText_t(nombre, dato, num_caracteres);
+    return new VkEditTexto(nombre, dato, num_caracteres);
+}
+
+EditText_t* nousar_edittext_creaConValorDefecto_u(const char* nombre, WCHAR** dato, const WCHAR* valor_defecto,
+                                                  qzbool* estado_defecto, uint32_t num_caracteres)
+{
+    return new VkEditTextDefecto(nombre, dato, valor_defecto, estado_defecto, num_caracteres);
+}
+
+void edittext_setAlinearDerecha(Componente_t* comp)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->linea()->setAlignment(Qt::AlignRight);
 }
 
 Componente_t* edittext_getComp(EditText_t* edit)
@@ -397,10 +457,22 @@ Componente_t* editusho_getComp(EditUShort_t* edit)
     return edit;
 }
 
+EditUShort_t* editusho_getEditUShort(Componente_t* comp)
+{
+    return dynamic_cast<EditUShort_t*>(comp);
+}
+
 EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double minimo, double maximo, double precision,
                                      uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho)
 {
-    return new EditDouble_t(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
+    auto* edit = new EditDouble_t(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
+    edit->paso = precision;
+    return edit;
+}
+
+double editdoub_getPaso(EditDouble_t* edit)
+{
+    return edit != nullptr && edit->paso > 0 ? edit->paso : 1.0;
 }
 
 EditDouble_t* nousar_editdoub_creaConValorDefecto_u(const char* nombre, double* dato, double defecto, double minimo,
@@ -422,6 +494,11 @@ EditDouble_t* editdoub_getEditDouble(Componente_t* comp)
     return dynamic_cast<EditDouble_t*>(comp);
 }
 
+double editdoub_getNumeroActualEdicion(EditDouble_t* edit)
+{
+    return editdoub_getNumero(edit);
+}
+
 double editdoub_getNumero(EditDouble_t* edit)
 {
     if (edit == nullptr)
@@ -433,4 +510,76 @@ void editdoub_setNumero(EditDouble_t* edit, double numero)
 {
     if (edit != nullptr)
         edit->pon_numero(numero);
+}
+
+const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp)
+{
+    auto* edit = dynamic_cast<VkEdit*>(comp);
+    if (edit == nullptr)
+        return nullptr;
+    edit->titulo_u16 = edit->titulo_campo.toStdU16String();
+    return edit->titulo_u16.c_str();
+}
+
+void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo)
+{
+    if (auto* edit = dynamic_cast<VkEdit*>(comp))
+        edit->titulo_campo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+}
+
+void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
+{
+    if (comp != nullptr && comp->widget != nullptr)
+        comp->widget->setToolTip(texto != nullptr ? QString::fromUtf16(texto) : QString());
+}
+
+// Widths of edits in characters, for forms that line their edits up.
+
+EditText_t* edittext_getEditNumerico(Componente_t* comp)
+{
+    return dynamic_cast<EditText_t*>(comp);
+}
+
+void edittext_setMinColumnas(EditText_t* edit, uint32_t columnas)
+{
+    if (edit == nullptr) {
+        error_interno("(edit) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    static_cast<VkLineEdit*>(edit->linea())->set_min_columnas(columnas);
+}
+
+void edittext_setNumCaracteres(EditText_t* edit, uint32_t num_caracteres)
+{
+    if (edit == nullptr) {
+        error_interno("(edit) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    // Whatever is shown already stays: the limit applies to typing.
+    const QString texto = edit->linea()->text();
+    edit->linea()->setMaxLength(num_caracteres == 0 || num_caracteres >= 32767 ? 32767
+                                                                               : static_cast<int>(num_caracteres));
+    if (edit->linea()->text() != texto)
+        edit->muestra(texto);
+}
+
+uint16_t toolkit_numDigitos(double minimo, double maximo, double paso, uint32_t unidad)
+{
+    const double mayor = std::max(std::fabs(minimo), std::fabs(maximo));
+    int digitos = 1;
+    if (std::isfinite(mayor))
+        for (double limite = 10; limite <= mayor && digitos < 308; limite *= 10)
+            ++digitos;
+    else
+        digitos = 15;
+    if (minimo < 0)
+        ++digitos;
+    // A value in a unit may be shown in the other system of units, up to a
+    // few times larger.
+    if (unidad != VK_SIN_UNIDAD)
+        ++digitos;
+    const int decimales = decimales_de(paso);
+    if (decimales > 0)
+        digitos += 1 + decimales;
+    return static_cast<uint16_t>(std::min(digitos, 64));
 }

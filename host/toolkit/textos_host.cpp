@@ -79,3 +79,27 @@ QString vk_texto_no_numero(const QString& campo)
     return (es ? QStringLiteral("El valor de %1 no es un número.") : QStringLiteral("The value of %1 is not a number."))
         .arg(campo_o_valor(campo, es));
 }
+
+QString vk_texto_no_fecha(const QString& formato)
+{
+    return (en_espanol() ? QStringLiteral("El texto escrito no es una fecha (%1).")
+                         : QStringLiteral("The text typed is not a date (%1)."))
+        .arg(formato);
+}
+
+QString vk_texto_signo(const QString& campo, int regla)
+{
+    const bool es = en_espanol();
+    const QString c = campo_o_valor(campo, false);
+    switch (regla) {
+    case 0:
+        return es ? QStringLiteral("El valor de %1 no puede ser cero.").arg(c)
+                  : QStringLiteral("The value of %1 must not be zero.").arg(c);
+    case 1:
+        return es ? QStringLiteral("El valor de %1 debe ser mayor que cero.").arg(c)
+                  : QStringLiteral("The value of %1 must be greater than zero.").arg(c);
+    default:
+        return es ? QStringLiteral("El valor de %1 debe ser mayor o igual que cero.").arg(c)
+                  : QStringLiteral("The value of %1 must be greater than or equal to zero.").arg(c);
+    }
+}

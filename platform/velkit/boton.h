@@ -16,3 +16,5 @@ Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAcci
 /// A flat button of a fixed size showing only an image.
 Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
                                              uint32_t ancho, uint32_t alto);
+/// Shows an image on a push button; the button takes it over.
+void boton_setIcono(Componente_t* boton, Imagen_t* imagen);

@@ -31,6 +31,8 @@ void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto);
 void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto);
 /// A help text under a title, without an icon.
 void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto);
+/// The dialog whose tree holds the component, or null.
+Dialogo_t* comp_getDialogo(Componente_t* comp);
 /// 1 for Yes.
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto);
 /// 1 for Yes; No is the default answer.

@@ -16,8 +16,14 @@ inline constexpr uint32_t VK_SIN_UNIDAD = 145;
 /// Bound to `*dato`, which on accept is replaced through the base allocator.
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres);
 /// Bound to the caller's ANSI text `*dato`, replaced through the base
-/// allocator on accept.
+/// allocator on accept when the user changed it.
 EditText_t* nousar_edittext_creaConDato(const char* nombre, char** dato, uint32_t num_caracteres);
+/// Shows `valor_defecto` while `*estado_defecto` is CIERTO; on accept writes
+/// the text and whether it equals the default.
+EditText_t* nousar_edittext_creaConValorDefecto_u(const char* nombre, WCHAR** dato, const WCHAR* valor_defecto,
+                                                  qzbool* estado_defecto, uint32_t num_caracteres);
+/// Right-aligns the text of an edit.
+void edittext_setAlinearDerecha(Componente_t* comp);
 Componente_t* edittext_getComp(EditText_t* edit);
 EditText_t* edittext_getEditText(Componente_t* comp);
 /// The text being typed, lent.
@@ -40,6 +46,7 @@ void editulon_setNumeroYAvisa(EditULong_t* edit, uint32_t numero);
 EditUShort_t* nousar_editusho_crea_u(const char* nombre, uint16_t* dato, uint16_t minimo, uint16_t maximo,
                                      uint16_t paso, uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
 Componente_t* editusho_getComp(EditUShort_t* edit);
+EditUShort_t* editusho_getEditUShort(Componente_t* comp);
 
 /// A double edit in a unit: `*dato`, `minimo` and `maximo` are held in the
 /// unit code's basis; the user sees and types the value in the unit of the
@@ -52,7 +59,18 @@ EditDouble_t* nousar_editdoub_creaConValorDefecto_u(const char* nombre, double* 
 Componente_t* editdoub_getComp(EditDouble_t* edit);
 EditDouble_t* editdoub_getEditDouble(Componente_t* comp);
 double editdoub_getNumero(EditDouble_t* edit);
+/// The step of the edit: its precision, or 1 without one.
+double editdoub_getPaso(EditDouble_t* edit);
+/// The number typed so far (0 when it is no number).
+double editdoub_getNumeroActualEdicion(EditDouble_t* edit);
 void editdoub_setNumero(EditDouble_t* edit, double numero);
+
+/// The field name of an edit that range tooltips and errors use (lent;
+/// null for a component that is no edit).
+const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp);
+void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo);
+/// The tooltip that states an edit's valid range.
+void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto);
 
 /// Scroll bars of a text area.
 namespace vk_barras {
@@ -70,3 +88,16 @@ Componente_t* nousar_edittext_creaAreaTextoConDato_u(const char* nombre, WCHAR**
 /// A read-only text area showing a copy of `texto`.
 Componente_t* edittext_creaAreaTextoSoloLectura_u(const char* nombre, const WCHAR* texto, uint32_t filas,
                                                   uint32_t columnas, uint32_t barras);
+// Widths of edits, so that a form can line its numeric edits up.
+/// The text-edit face of an edit: a text edit, or an unsigned long,
+/// unsigned short or double edit. Null for any other component.
+EditText_t* edittext_getEditNumerico(Componente_t* comp);
+/// The edit shows at least this many characters.
+void edittext_setMinColumnas(EditText_t* edit, uint32_t columnas);
+/// At most this many characters can be typed (0: no limit).
+void edittext_setNumCaracteres(EditText_t* edit, uint32_t num_caracteres);
+/// The characters a number between `minimo` and `maximo` takes when shown
+/// with the decimals of `paso` (a step of 1 or more shows none), with its
+/// sign; a unit other than VK_SIN_UNIDAD takes one digit more, for the other
+/// system of units.
+uint16_t toolkit_numDigitos(double minimo, double maximo, double paso, uint32_t unidad);

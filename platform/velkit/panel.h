@@ -136,3 +136,46 @@ void panel_cambia_panel_dinamico_posponiendo_cierre_panel_viejo(Panel_t* dinamic
 /// CIERTO and `*visible` written when a state is remembered under `clave`.
 qzbool toolkit_dameConfiguracionVisiblidadPanel(const char* clave, qzbool* visible);
 void toolkit_anotaConfiguracionVisiblidadPanel(const char* clave, qzbool visible);
+
+// Tables: components placed in cells and blocks of cells by row and column,
+// numbered from 0. Columns line up across the rows; a row or column whose
+// cells are all hidden with comp_set_visible_and_resize takes no room.
+Disposicion_t* disptabla_crea();
+/// Puts `comp` into one cell with `margen` pixels of room on every side.
+/// With `expandir` 1 the cell's column takes the table's spare width.
+void disptabla_setEnCelda(Panel_t* tabla, Componente_t* comp, uint32_t fila, uint32_t columna, uint16_t margen,
+                          qzbool expandir);
+/// The same with its own room at the left, at the right, and above and below.
+void disptabla_setEnCeldaConMargen(Panel_t* tabla, Componente_t* comp, uint32_t fila, uint32_t columna,
+                                   uint16_t margen_izquierda, uint16_t margen_derecha, uint16_t margen_vertical,
+                                   qzbool expandir);
+/// Puts `comp` into the block from (fila_ini, columna_ini) to (fila_fin,
+/// columna_fin), both included.
+void disptabla_setEnBloque(Panel_t* tabla, Componente_t* comp, uint32_t fila_ini, uint32_t columna_ini,
+                           uint32_t fila_fin, uint32_t columna_fin, uint16_t margen, qzbool expandir);
+void disptabla_setEnBloqueConMargen(Panel_t* tabla, Componente_t* comp, uint32_t fila_ini, uint32_t columna_ini,
+                                    uint32_t fila_fin, uint32_t columna_fin, uint16_t margen_izquierda,
+                                    uint16_t margen_derecha, uint16_t margen_vertical, qzbool expandir);
+/// Whether the column of the cell takes the table's spare width.
+void disptabla_setExpansionEnCelda(Panel_t* tabla, uint32_t fila, uint32_t columna, qzbool expandir);
+/// Ends the filling: every row and column up to the last one used must hold
+/// a cell (an internal error otherwise). Nothing may be placed afterwards.
+void disptabla_cierra_disposicion(Panel_t* tabla);
+/// Ends the filling and accepts rows and columns that hold no cell.
+void disptabla_cierra_disposicion_sin_comprobar_vacio(Panel_t* tabla);
+
+/// Kinds of component, as comp_getTipoComponente answers them.
+namespace vk_tipo_componente {
+inline constexpr uint32_t panel = 0; // a panel whose children are its own
+inline constexpr uint32_t panel_dinamico = 1;
+inline constexpr uint32_t control = 2;
+} // namespace vk_tipo_componente
+uint32_t comp_getTipoComponente(Componente_t* comp);
+
+/// Marks the panel as one that can grow with its dialog (0 takes it back:
+/// then only what it holds decides).
+void panel_setEsRedimensionable(Panel_t* panel, qzbool redimensionable);
+/// Room before the contents at the left and after them at the right, in
+/// pixels, on top of the margins.
+void panel_setIndentacionIzquierda(Panel_t* panel, uint16_t pixeles);
+void panel_setIndentacionDerecha(Panel_t* panel, uint16_t pixeles);

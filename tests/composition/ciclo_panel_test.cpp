@@ -189,6 +189,30 @@ TEST_F(PanelLifeCycle, AnArrayCopyRefillsTheSameArrayOnlyOnOk)
     }
 }
 
+// Without a copy function the working array shares the caller's records:
+// nothing is destroyed twice, and a record the edit removed goes on OK.
+TEST_F(PanelLifeCycle, AnArrayCopyThatSharesItsRecordsFreesEachOnce)
+{
+    for (const Fin fin : {Fin::ok, Fin::cancel}) {
+        SCOPED_TRACE(fin == Fin::ok ? "ok" : "cancel");
+        ArrPuntero plantas = arr_CreaPunteroConTipo(0, vk::type_tag<Planta>::value);
+        arr_AppendPunteroConTipo(plantas, nueva_planta(3));
+        arr_AppendPunteroConTipo(plantas, nueva_planta(4));
+        ArrPuntero copia = pnpanel_nousar_inicio_panel_ArrST_cancelable(plantas, nullptr);
+        ASSERT_EQ(arr_GetPunteroConTipo(copia, 0), arr_GetPunteroConTipo(plantas, 0));
+        arr_BorrarPuntero(copia, 1);
+        Panel_t* panel = panel_altura(static_cast<Planta*>(arr_GetPunteroConTipo(copia, 0)));
+        pnpanel_nousar_fin_panel_ArrST_cancelable(&panel, plantas, copia, nullptr, &destruye_planta);
+        run_dialog(panel, [&](User& user) {
+            user.type("altura", "8");
+            finish(user, fin);
+        });
+        ASSERT_EQ(arr_NumElemsPuntero(plantas), fin == Fin::ok ? 1u : 2u);
+        EXPECT_EQ(static_cast<Planta*>(arr_GetPunteroConTipo(plantas, 0))->altura, fin == Fin::ok ? 8u : 3u);
+        arr_DestruyeEstructurasConTipo(&plantas, &destruye_planta);
+    }
+}
+
 // Without a visible edit the copy dies at once, although the panel's data
 // were accepted into it; the caller's item, in-place item and array are left
 // as they were.

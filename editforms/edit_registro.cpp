@@ -1,0 +1,407 @@
+// The description record: defaults, destruction, kind tests, multi-rows and
+// the row's main component.
+#include "editforms/edit_interno.h"
+#include "support/check.h"
+#include "support/memory.h"
+
+#include "vormika/pnpanel.h"
+
+#include "platform/qzarstr.h"
+#include "platform/velkit/componente.h"
+#include "platform/velkit/edit.h"
+#include "platform/velkit/imagen.h"
+#include "platform/velkit/panel.h"
+
+#include <algorithm>
+#include <vector>
+
+VK_MODULO(vk_modulo_edit)
+
+namespace {
+
+void libera_texto(WCHAR** texto)
+{
+    widestr_nousar_destruye(texto, vk_modulo, __LINE__);
+}
+
+void libera_imagen(Imagen_t** imagen)
+{
+    if (*imagen != nullptr)
+        imagen_destruye(imagen);
+}
+
+void libera_boton(i_datos_boton_edit_t& boton)
+{
+    libera_texto(&boton.texto_boton);
+    libera_texto(&boton.texto_tooltip_boton);
+    for (callback_t** c :
+         {&boton.callback_boton, &boton.callback_texto_boton, &boton.callback_texto_u_boton,
+          &boton.callback_icono_boton, &boton.callback_descripcion_boton, &boton.callback_tooltip_u_boton})
+        callback_nousar_destruye(c);
+    // An icon still here was never handed to a control.
+    libera_imagen(&boton.icono_boton);
+}
+
+Componente_t* comp_de_panel(Panel_t* panel)
+{
+    return panel != nullptr ? panel_getComp(panel) : nullptr;
+}
+
+// The controls and panels the record made or was given. Those with a parent
+// were placed, and die with the tree that holds them; the others would be
+// lost with the record.
+void destruye_componentes_sin_colocar(i_edit_t* edit)
+{
+    std::vector<Componente_t*> comps = {
+        edit->entidad_ed_texto_simple.comp_sttext,
+        edit->entidad_ed_texto_simple_multilinea.comp_sttext,
+        edit->entidad_ed_texto.comp_edit,
+        edit->entidad_ed_check.comp_check,
+        edit->entidad_ed_ulong.comp_edit,
+        edit->entidad_ed_ulong.comp_spin,
+        edit->entidad_ed_ushort.comp_edit,
+        edit->entidad_ed_ushort.comp_spin,
+        edit->entidad_ed_fecha.comp_edit,
+        edit->entidad_ed_timet.comp_edit,
+        edit->entidad_ed_boton.comp_boton,
+        comp_de_panel(edit->entidad_ed_panel.panel),
+        comp_de_panel(edit->entidad_ed_panel.panel_desactivado),
+        edit->entidad_ed_panel.comp_edicion_principal,
+        edit->comp_antes_edit,
+        edit->boton_adicional.comp_boton,
+        comp_de_panel(edit->panel_adicional),
+        comp_de_panel(edit->datos_estado.panel_estado),
+        edit->comp_titulo_especial,
+        edit->comp_unidades_especial,
+        comp_de_panel(edit->subtitulo.panel_capas_subtitulo),
+        edit->subtitulo.comp_sttext_simple,
+        edit->subtitulo.comp_sttext_negrita,
+    };
+    for (const auto& d : edit->entidad_ed_double) {
+        comps.push_back(d.comp_edit);
+        comps.push_back(d.comp_spin);
+    }
+    std::sort(comps.begin(), comps.end());
+    comps.erase(std::unique(comps.begin(), comps.end()), comps.end());
+    // Decide first: destroying one may not change what the others say.
+    std::erase_if(comps, [](Componente_t* c) { return c == nullptr || comp_getPadre(c) != nullptr; });
+    for (Componente_t* c : comps)
+        comp_destruye(&c);
+}
+
+} // namespace
+
+i_edit_t* pnpanel_crea_edit_vacio()
+{
+    auto* edit = vk::make<i_edit_t>();
+    edit->tipo = i_tipo_edit::en_construccion;
+    edit->entidad_ed_configuracion.tipo_alineacion_edits = i_edit_defecto::tipo_alineacion_edits;
+    edit->entidad_ed_check.tipo_visibilidad_boton_adicional = i_edit_defecto::tipo_visibilidad_extra;
+    edit->entidad_ed_check.tipo_visibilidad_panel_adicional = i_edit_defecto::tipo_visibilidad_extra;
+    edit->entidad_ed_ulong.num_caracteres = i_edit_defecto::num_caracteres_numero;
+    edit->entidad_ed_ushort.num_caracteres = i_edit_defecto::num_caracteres_numero;
+    for (auto& d : edit->entidad_ed_double) {
+        d.titulo_a_la_izquierda = CIERTO;
+        d.convers.unidad = VK_SIN_UNIDAD;
+        d.con_textos_unidades = CIERTO;
+        d.num_caracteres = i_edit_defecto::num_caracteres_numero;
+    }
+    edit->entidad_ed_boton.max_caracteres_descripcion = i_edit_defecto::max_caracteres_descripcion;
+    edit->boton_adicional.max_caracteres_descripcion = i_edit_defecto::max_caracteres_descripcion;
+    edit->visible_asignado = CIERTO;
+    edit->activo_asignado = CIERTO;
+    edit->visible_propio = CIERTO;
+    edit->activo_propio = CIERTO;
+    return edit;
+}
+
+void pnpanel_destruye_edit_erased(void** edit)
+{
+    pnpanel_destruye_edit(reinterpret_cast<i_edit_t**>(edit));
+}
+
+void pnpanel_destruye_edit(i_edit_t** edit)
+{
+    REQUIRE_NOT_NULL(edit);
+    i_edit_t* const registro = *edit;
+    if (registro == nullptr)
+        return;
+
+    arr_DestruyeEstructurasConTipo(&registro->edits, &pnpanel_destruye_edit_erased);
+
+    libera_texto(&registro->entidad_ed_titulo.texto);
+    libera_texto(&registro->entidad_ed_titulos_columnas.titulo1);
+    libera_texto(&registro->entidad_ed_titulos_columnas.titulo2);
+    libera_texto(&registro->entidad_ed_titulos_columnas.titulo3);
+    libera_texto(&registro->entidad_ed_sttext_y_boton.texto);
+    libera_texto(&registro->entidad_ed_texto_simple.titulo);
+    libera_texto(&registro->entidad_ed_texto_simple.texto_unidades);
+    libera_texto(&registro->entidad_ed_texto_simple_multilinea.titulo);
+    libera_texto(&registro->entidad_ed_texto.titulo);
+    libera_texto(&registro->entidad_ed_texto.texto_unidades);
+    libera_texto(&registro->entidad_ed_check.texto_check);
+    libera_texto(&registro->entidad_ed_ulong.titulo);
+    libera_texto(&registro->entidad_ed_ulong.texto_unidades);
+    libera_texto(&registro->entidad_ed_ushort.titulo);
+    libera_texto(&registro->entidad_ed_ushort.texto_unidades);
+    for (auto& d : registro->entidad_ed_double) {
+        libera_texto(&d.titulo);
+        libera_texto(&d.texto_unidades);
+    }
+    libera_texto(&registro->entidad_ed_fecha.titulo);
+    libera_texto(&registro->entidad_ed_timet.titulo);
+    libera_texto(&registro->entidad_ed_panel.texto);
+    libera_texto(&registro->entidad_ed_panel.texto_unidades);
+    libera_texto(&registro->entidad_ed_panel_tooltip.texto);
+    libera_texto(&registro->datos_ayuda.ayuda_texto_opc);
+    libera_texto(&registro->datos_ayuda.titulo_dialogo_ayuda_opc);
+    libera_texto(&registro->subtitulo.texto);
+    libera_texto(&registro->tooltip_titulo);
+
+    // The governed rows belong to the form, not to their check.
+    arr_DestruyeEstructurasConTipo(&registro->entidad_ed_check.edits_asociados, nullptr);
+    arr_DestruyeULong(&registro->entidad_ed_check.tipo_visibilidad_edits_asociados);
+
+    libera_boton(registro->entidad_ed_boton);
+    libera_boton(registro->boton_adicional);
+    callback_nousar_destruye(&registro->datos_ayuda.ayuda_callback_opc);
+
+    libera_imagen(&registro->datos_ayuda.icono_ayuda_opc);
+    libera_imagen(&registro->datos_ayuda.ayuda_imagen_opc);
+    libera_imagen(&registro->icono_titulo);
+    libera_imagen(&registro->imagen_titulo);
+
+    pnpanel_destruye_edcomponentes(&registro->edcomponentes1);
+    pnpanel_destruye_edcomponentes(&registro->edcomponentes2);
+
+    destruye_componentes_sin_colocar(registro);
+
+    vk::destroy(edit);
+}
+
+namespace {
+
+void destruye_edcomponente(void** entrada)
+{
+    vk::destroy(reinterpret_cast<i_edcomponente_t**>(entrada));
+}
+
+} // namespace
+
+void pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool activable)
+{
+    REQUIRE_NOT_NULL(array);
+    auto* entrada = vk::make<i_edcomponente_t>();
+    entrada->comp = comp;
+    entrada->activable = activable;
+    arr_AppendPunteroConTipo(array, entrada, i_tag_edcomponente);
+}
+
+void pnpanel_destruye_edcomponentes(ArrPuntero* array)
+{
+    arr_DestruyeEstructurasConTipo(array, &destruye_edcomponente);
+}
+
+bool i_es_fila_visible(uint32_t tipo)
+{
+    return tipo >= i_tipo_edit::primera_fila && tipo <= i_tipo_edit::ultimo;
+}
+
+qzbool i_es_edit_check(i_edit_t* edit)
+{
+    REQUIRE_NOT_NULL_OR(edit, FALSO);
+    if (edit->tipo == i_MULTIEDIT || edit->tipo > i_tipo_edit::ultimo) {
+        REPORT_UNHANDLED();
+        return FALSO;
+    }
+    return edit->tipo >= i_tipo_edit::primer_check && edit->tipo <= i_tipo_edit::ultimo_check ? CIERTO : FALSO;
+}
+
+qzbool i_es_edit_con_boton_adicional(i_edit_t* edit)
+{
+    REQUIRE_NOT_NULL_OR(edit, FALSO);
+    return edit->boton_adicional.comp_boton != nullptr ? CIERTO : FALSO;
+}
+
+qzbool i_es_edit_con_panel_adicional(i_edit_t* edit)
+{
+    REQUIRE_NOT_NULL_OR(edit, FALSO);
+    return edit->panel_adicional != nullptr ? CIERTO : FALSO;
+}
+
+i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit)
+{
+    REQUIRE_OR(recursividad + 1 < 100, nullptr);
+    REQUIRE_NOT_NULL_OR(edit, nullptr);
+    if (edit->tipo != i_MULTIEDIT)
+        return edit;
+    const uint32_t n = arr_NumElemsPuntero(edit->edits);
+    for (uint32_t i = 0; i < n; ++i) {
+        auto* fila = static_cast<i_edit_t*>(arr_GetPunteroConTipo(edit->edits, i, i_tag_edit));
+        if (fila == nullptr)
+            continue;
+        i_edit_t* encontrada = pnpanel_edit_para_ayuda(recursividad + 1, fila);
+        if (encontrada != nullptr && i_es_fila_visible(encontrada->tipo))
+            return encontrada;
+    }
+    return edit;
+}
+
+i_edit_t* pnpanel_ed_multiedit_vacio()
+{
+    i_edit_t* edit = pnpanel_crea_edit_vacio();
+    edit->tipo = i_MULTIEDIT;
+    edit->edits = arr_CreaPunteroConTipo(0, i_tag_edit);
+    return edit;
+}
+
+namespace {
+
+i_edit_t* multiedit_de(std::initializer_list<i_edit_t*> filas)
+{
+    i_edit_t* multi = pnpanel_ed_multiedit_vacio();
+    for (i_edit_t* fila : filas)
+        pnpanel_append_multiedit(multi, fila);
+    return multi;
+}
+
+} // namespace
+
+i_edit_t* pnpanel_ed_multiedit_2(i_edit_t* e1, i_edit_t* e2)
+{
+    return multiedit_de({e1, e2});
+}
+
+i_edit_t* pnpanel_ed_multiedit_3(i_edit_t* e1, i_edit_t* e2, i_edit_t* e3)
+{
+    return multiedit_de({e1, e2, e3});
+}
+
+i_edit_t* pnpanel_ed_multiedit_4(i_edit_t* e1, i_edit_t* e2, i_edit_t* e3, i_edit_t* e4)
+{
+    return multiedit_de({e1, e2, e3, e4});
+}
+
+i_edit_t* pnpanel_ed_multiedit_5(i_edit_t* e1, i_edit_t* e2, i_edit_t* e3, i_edit_t* e4, i_edit_t* e5)
+{
+    return multiedit_de({e1, e2, e3, e4, e5});
+}
+
+i_edit_t* pnpanel_ed_multiedit_6(i_edit_t* e1, i_edit_t* e2, i_edit_t* e3, i_edit_t* e4, i_edit_t* e5, i_edit_t* e6)
+{
+    return multiedit_de({e1, e2, e3, e4, e5, e6});
+}
+
+i_edit_t* pnpanel_ed_multiedit_7(i_edit_t* e1, i_edit_t* e2, i_edit_t* e3, i_edit_t* e4, i_edit_t* e5, i_edit_t* e6,
+                                 i_edit_t* e7)
+{
+    return multiedit_de({e1, e2, e3, e4, e5, e6, e7});
+}
+
+i_edit_t* pnpanel_ed_multiedit_8(i_edit_t* e1, i_edit_t* e2, i_edit_t* e3, i_edit_t* e4, i_edit_t* e5, i_edit_t* e6,
+                                 i_edit_t* e7, i_edit_t* e8)
+{
+    return multiedit_de({e1, e2, e3, e4, e5, e6, e7, e8});
+}
+
+i_edit_t* pnpanel_ed_multiedit_9(i_edit_t* e1, i_edit_t* e2, i_edit_t* e3, i_edit_t* e4, i_edit_t* e5, i_edit_t* e6,
+                                 i_edit_t* e7, i_edit_t* e8, i_edit_t* e9)
+{
+    return multiedit_de({e1, e2, e3, e4, e5, e6, e7, e8, e9});
+}
+
+i_edit_t* pnpanel_ed_multiedit_10(i_edit_t* e1, i_edit_t* e2, i_edit_t* e3, i_edit_t* e4, i_edit_t* e5, i_edit_t* e6,
+                                  i_edit_t* e7, i_edit_t* e8, i_edit_t* e9, i_edit_t* e10)
+{
+    return multiedit_de({e1, e2, e3, e4, e5, e6, e7, e8, e9, e10});
+}
+
+void pnpanel_append_multiedit(i_edit_t* edit_multiedit, i_edit_t* edit)
+{
+    REQUIRE_NOT_NULL(edit_multiedit);
+    REQUIRE(edit_multiedit->tipo == i_MULTIEDIT);
+    arr_AppendPunteroConTipo(edit_multiedit->edits, edit, i_tag_edit);
+}
+
+void pnpanel_append_multiedits(i_edit_t* edit_multiedit, ArrPuntero* edits)
+{
+    REQUIRE_NOT_NULL(edits);
+    REQUIRE_NOT_NULL(edit_multiedit);
+    REQUIRE(edit_multiedit->tipo == i_MULTIEDIT);
+    const uint32_t n = arr_NumElemsPuntero(*edits);
+    for (uint32_t i = 0; i < n; ++i)
+        pnpanel_append_multiedit(edit_multiedit, static_cast<i_edit_t*>(arr_GetPunteroConTipo(*edits, i, i_tag_edit)));
+    arr_DestruyeEstructurasConTipo(edits, nullptr);
+}
+
+pnpanel_redisp_t* pnpanel_inicio_redisp_edit(i_edit_t* edit)
+{
+    REQUIRE_NOT_NULL_OR(edit, nullptr);
+    Componente_t* comp = comp_de_panel(edit->panel_edits);
+    if (comp == nullptr)
+        return nullptr;
+    return pnpanel_inicio_redisp(comp);
+}
+
+Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
+{
+    REQUIRE_NOT_NULL_OR(edit, nullptr);
+    switch (edit->tipo) {
+    case i_MULTIEDIT: {
+        const uint32_t n = arr_NumElemsPuntero(edit->edits);
+        for (uint32_t i = 0; i < n; ++i) {
+            auto* fila = static_cast<i_edit_t*>(arr_GetPunteroConTipo(edit->edits, i, i_tag_edit));
+            REQUIRE_NOT_NULL_OR(fila, nullptr);
+            if (Componente_t* comp = pnpanel_ed_get_comp_edicion_principal(fila))
+                return comp;
+        }
+        return nullptr;
+    }
+    case i_SET_TIPO_ALINEACION_EDITS:
+    case i_SET_PEGADO_ALINEACION_VERTICAL:
+    case i_SET_CENTRADO_EN_LA_VERTICAL_EDITS_EN_HORIZONTAL:
+    case i_SET_ES_PANEL_REDIMENSIONABLE:
+    case i_SET_NIVEL_INDENTACION_EDITS:
+    case i_SET_NIVEL_INDENTACION_DERECHA_EDITS:
+    case i_SET_LONGITUD_MINIMA_TEXTOS:
+    case i_SET_LONGITUD_MAXIMA_TEXTOS:
+    case i_SET_LONGITUD_MAXIMA_TEXTOS_EDITS_CONST:
+    case i_SET_EN_NEGRITA_TEXTOS_TITULOS:
+    case i_SEPARACION_VIRTUAL_ROMPE_TABLA:
+    case i_EDIT_TITULO:
+    case i_EDIT_TITULOS_2COLUMNAS:
+    case i_EDIT_TITULOS_3COLUMNAS:
+    case i_EDIT_LINEA_HORIZONTAL:
+    case i_EDIT_SEPARACION_SIMPLE:
+    case i_EDIT_SEPARACION_DOBLE:
+    case i_EDIT_PANEL_TOOLTIP: return nullptr;
+    case i_EDIT_TEXTO_SIMPLE: return edit->entidad_ed_texto_simple.comp_sttext;
+    case i_EDIT_TEXTO_SIMPLE_MULTILINEA: return edit->entidad_ed_texto_simple_multilinea.comp_sttext;
+    case i_EDIT_TEXTO:
+    case i_EDIT_TEXTO_MULTILINEA: return edit->entidad_ed_texto.comp_edit;
+    case i_EDIT_ULONG: return edit->entidad_ed_ulong.comp_edit;
+    case i_EDIT_USHORT: return edit->entidad_ed_ushort.comp_edit;
+    case i_EDIT_DOUBLE:
+    case i_EDIT_DOUBLE_DOUBLE:
+    case i_EDIT_DOUBLE_DOUBLE_DOUBLE: return edit->entidad_ed_double[0].comp_edit;
+    case i_EDIT_FECHA: return edit->entidad_ed_fecha.comp_edit;
+    case i_EDIT_TIMET: return edit->entidad_ed_timet.comp_edit;
+    case i_EDIT_CHECK:
+    case i_EDIT_CHECK_SUELTO:
+    case i_EDIT_CHECK_Y_TEXTO:
+    case i_EDIT_CHECK_Y_ULONG:
+    case i_EDIT_CHECK_Y_DOUBLE:
+    case i_EDIT_CHECK_Y_FECHA:
+    case i_EDIT_CHECK_Y_BOTON:
+    case i_EDIT_CHECK_Y_PANEL:
+    case i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO: return edit->entidad_ed_check.comp_check;
+    case i_EDIT_STTEXT_Y_BOTON: return edit->entidad_ed_boton.comp_boton;
+    case i_EDIT_STTEXT_Y_PANEL:
+    case i_EDIT_PANEL:
+        if (edit->entidad_ed_panel.comp_edicion_principal != nullptr)
+            return edit->entidad_ed_panel.comp_edicion_principal;
+        return comp_de_panel(edit->entidad_ed_panel.panel);
+    }
+    REPORT_UNHANDLED();
+    return nullptr;
+}

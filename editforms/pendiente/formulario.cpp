@@ -1,0 +1,913 @@
+// The form engine: turns a list of edit descriptions into a panel of tables
+// whose columns line up titles, subtitles, edits, units and extra cells.
+//
+// The engine walks a flat copy of the list (multi-rows spliced in, rows that
+// would show nothing left out), keeps one table open while the rows share a
+// column layout, hands each row to its builder and, at the end, installs the
+// check receivers and gives every row its starting state.
+#include "composition/pnpanel_interno.h"
+#include "editforms/formulario_interno.h"
+#include "support/check.h"
+#include "support/handler.h"
+#include "support/text.h"
+
+#include "vormika/pnpanel.h"
+#include "vormika/rcpcomun.h"
+
+#include "platform/qzarstr.h"
+#include "platform/qzudconf.h"
+#include "platform/velkit/componente.h"
+#include "platform/velkit/dialogo.h"
+#include "platform/velkit/edit.h"
+#include "platform/velkit/paleta.h"
+#include "platform/velkit/panel.h"
+#include "platform/velkit/sttext.h"
+
+#include <algorithm>
+#include <array>
+
+VK_MODULO(vk_modulo_edit)
+
+namespace {
+
+using namespace i_alineacion_edits;
+
+/// A level this deep is a caller's mistake, not a layout.
+constexpr uint32_t nivel_maximo = 100;
+
+/// What the walk over the rows keeps for the length of one call.
+struct EstadoForma
+{
+    uint32_t alineacion_filas = derecha;
+    uint32_t alineacion_textos = derecha;
+    uint32_t aspecto_tabla = 0;
+    qzbool titulo_encima = FALSO;
+    qzbool pegado_alineacion_vertical = FALSO;
+    qzbool centrado_en_la_vertical = FALSO;
+    qzbool es_panel_redimensionable = FALSO;
+    uint32_t nivel_indentacion_izquier = 0;
+    uint32_t nivel_indentacion_derecha = 0;
+    uint16_t longitud_minima_textos = 0;
+    uint16_t longitud_maxima_textos = VK_SIN_LIMITE_16;
+    uint16_t longitud_maxima_textos_edits_const = VK_SIN_LIMITE_16;
+    qzbool en_negrita_textos_titulos = FALSO;
+};
+
+/// The four state fields each alignment type sets.
+struct EfectoAlineacion
+{
+    uint32_t alineacion_filas, alineacion_textos, aspecto_tabla;
+    qzbool titulo_encima;
+};
+constexpr std::array<EfectoAlineacion, ultimo + 1> efecto_alineacion = {{
+    {izquierda, izquierda, 0, FALSO},
+    {izquierda, izquierda_completo, 0, FALSO},
+    {izquierda, izquierda, 1, FALSO},
+    {derecha, derecha, 0, FALSO},
+    {derecha, derecha_completo, 0, FALSO},
+    {derecha, derecha, 1, FALSO},
+    {izquierda, izquierda_completo, 0, CIERTO},
+}};
+
+struct Caracteristicas
+{
+    qzbool con_subtitulo = FALSO, con_boton_adicional = FALSO, con_panel_adicional = FALSO, con_boton_ayuda = FALSO;
+};
+
+i_edit_t* fila_de(ArrPuntero filas, uint32_t i)
+{
+    return static_cast<i_edit_t*>(arr_GetPunteroConTipo(filas, i, i_tag_edit));
+}
+
+bool es_linea(const i_edit_t* e)
+{
+    return e != nullptr && e->tipo == i_EDIT_LINEA_HORIZONTAL;
+}
+
+bool es_separacion(const i_edit_t* e)
+{
+    return e != nullptr && (e->tipo == i_EDIT_SEPARACION_SIMPLE || e->tipo == i_EDIT_SEPARACION_DOBLE);
+}
+
+bool es_configuracion(const i_edit_t* e)
+{
+    return e->tipo >= i_SET_TIPO_ALINEACION_EDITS && e->tipo <= i_SEPARACION_VIRTUAL_ROMPE_TABLA;
+}
+
+// Whether the flat list keeps a description: no panel rows without panel,
+// no line after a line, no separation after a separation, and neither of
+// them when only empty slots came before.
+bool es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
+{
+    switch (edit->tipo) {
+    case i_EDIT_STTEXT_Y_PANEL:
+    case i_EDIT_PANEL: return edit->entidad_ed_panel.panel != nullptr;
+    case i_EDIT_PANEL_TOOLTIP: return edit->entidad_ed_panel_tooltip.texto != nullptr;
+    case i_EDIT_LINEA_HORIZONTAL:
+    case i_EDIT_SEPARACION_SIMPLE:
+    case i_EDIT_SEPARACION_DOBLE:
+        if (vistos > 0 && anadidos == 0)
+            return false;
+        return es_linea(edit) ? !es_linea(anterior) : !es_separacion(anterior);
+    default: REQUIRE_OR(edit->tipo >= i_SET_TIPO_ALINEACION_EDITS && edit->tipo <= i_tipo_edit::ultimo, false);
+    }
+    return true;
+}
+
+void suma_nivel(i_edit_t* fila, uint32_t nivel)
+{
+    fila->nivel_indentacion = fila->nivel_indentacion == VK_NINGUNO ? nivel : fila->nivel_indentacion + nivel;
+}
+
+ArrPuntero expande_edits(ArrPuntero edits, Panel_t* panel)
+{
+    ArrPuntero trabajo = arr_CopiaEstructurasConTipo(edits, nullptr);
+    ArrPuntero plana = arr_CreaPunteroConTipo(0, i_tag_edit);
+    i_edit_t* anterior = nullptr;
+    uint32_t vistos = 0, anadidos = 0;
+    bool mantener_ultimo = true;
+    for (uint32_t i = 0; i < arr_NumElemsPuntero(trabajo); ++i) {
+        i_edit_t* e = fila_de(trabajo, i);
+        if (e == nullptr) {
+            ++vistos;
+            continue;
+        }
+        e->panel_edits = panel;
+        if (e->tipo == i_MULTIEDIT) {
+            const uint32_t n = e->edits != nullptr ? arr_NumElemsPuntero(e->edits) : 0;
+            for (uint32_t k = 0; k < n; ++k) {
+                i_edit_t* fila = fila_de(e->edits, k);
+                if (fila != nullptr && e->nivel_indentacion != VK_NINGUNO)
+                    suma_nivel(fila, e->nivel_indentacion);
+                arr_InsertarPunteroConTipo(trabajo, i + 1 + k, fila, i_tag_edit);
+            }
+            continue;
+        }
+        if (!es_edit_visible_en_tabla(e, anterior, vistos, anadidos))
+            continue;
+        const bool visible = i_es_fila_visible(e->tipo);
+        arr_AppendPunteroConTipo(plana, e, i_tag_edit);
+        anterior = e;
+        vistos += visible ? 1 : 0;
+        anadidos += visible ? 1 : 0;
+        mantener_ultimo = !(es_separacion(e) || (es_linea(e) && i + 1 != arr_NumElemsPuntero(trabajo)));
+    }
+    if (!mantener_ultimo)
+        arr_BorrarPuntero(plana, arr_NumElemsPuntero(plana) - 1);
+    arr_DestruyeEstructurasConTipo(&trabajo, nullptr);
+    return plana;
+}
+
+Caracteristicas caracteristicas_edits(ArrPuntero plana)
+{
+    Caracteristicas c;
+    for (uint32_t i = 0; i < arr_NumElemsPuntero(plana); ++i) {
+        i_edit_t* e = fila_de(plana, i);
+        if (widestr_nousar_hay_texto(e->subtitulo.texto) == CIERTO)
+            c.con_subtitulo = CIERTO;
+        if (i_es_edit_con_boton_adicional(e) == CIERTO)
+            c.con_boton_adicional = CIERTO;
+        if (i_es_edit_con_panel_adicional(e) == CIERTO)
+            c.con_panel_adicional = CIERTO;
+        if (i_es_edit_con_boton_ayuda(e))
+            c.con_boton_ayuda = CIERTO;
+    }
+    return c;
+}
+
+// Applies a setting; answers whether the description is one, and in
+// `cambia_tabla` whether it closes the open table.
+bool lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, EstadoForma& f, bool& cambia_tabla)
+{
+    cambia_tabla = false;
+    const i_entidad_ed_configuracion_t& cfg = edit->entidad_ed_configuracion;
+    switch (edit->tipo) {
+    case i_SET_TIPO_ALINEACION_EDITS: {
+        REQUIRE_OR(cfg.tipo_alineacion_edits <= ultimo, true);
+        const EfectoAlineacion& a = efecto_alineacion[cfg.tipo_alineacion_edits];
+        cambia_tabla = comprobar_cambio && a.alineacion_filas != f.alineacion_filas;
+        f.alineacion_filas = a.alineacion_filas;
+        f.alineacion_textos = a.alineacion_textos;
+        f.aspecto_tabla = a.aspecto_tabla;
+        f.titulo_encima = a.titulo_encima;
+        return true;
+    }
+    case i_SET_PEGADO_ALINEACION_VERTICAL: f.pegado_alineacion_vertical = cfg.pegado_alineacion_vertical; return true;
+    case i_SET_CENTRADO_EN_LA_VERTICAL_EDITS_EN_HORIZONTAL:
+        f.centrado_en_la_vertical = cfg.centrado_en_la_vertical;
+        return true;
+    case i_SET_ES_PANEL_REDIMENSIONABLE: f.es_panel_redimensionable = CIERTO; return true;
+    case i_SET_NIVEL_INDENTACION_EDITS: f.nivel_indentacion_izquier = cfg.nivel_indentacion_edits; return true;
+    case i_SET_NIVEL_INDENTACION_DERECHA_EDITS:
+        f.nivel_indentacion_derecha = cfg.nivel_indentacion_derecha_edits;
+        return true;
+    case i_SET_LONGITUD_MINIMA_TEXTOS: f.longitud_minima_textos = cfg.longitud_minima_textos; return true;
+    case i_SET_LONGITUD_MAXIMA_TEXTOS: f.longitud_maxima_textos = cfg.longitud_maxima_textos; return true;
+    case i_SET_LONGITUD_MAXIMA_TEXTOS_EDITS_CONST:
+        f.longitud_maxima_textos_edits_const = cfg.longitud_maxima_textos_edits_const;
+        return true;
+    case i_SET_EN_NEGRITA_TEXTOS_TITULOS: f.en_negrita_textos_titulos = cfg.en_negrita_textos_titulos; return true;
+    case i_SEPARACION_VIRTUAL_ROMPE_TABLA: cambia_tabla = true; return true;
+    default:
+        REQUIRE_OR(edit->tipo >= i_tipo_edit::primera_fila && edit->tipo <= i_tipo_edit::ultimo, false);
+        return false;
+    }
+}
+
+// Multi-column rows centre the rest of the form: left and whole-width kinds
+// become 5, right kinds 6.
+uint32_t alineacion_multicolumna(uint32_t a)
+{
+    switch (a) {
+    case izquierda:
+    case izquierda_completo:
+    case izquierda_tabla:
+    case centrado: return centrado;
+    case derecha:
+    case derecha_completo:
+    case centrado_encima: return centrado_encima;
+    default: REPORT_UNHANDLED(); return a;
+    }
+}
+
+/// Table rows a description takes; its column definition in `definicion`.
+uint32_t definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t& definicion)
+{
+    definicion = 0;
+    switch (edit->tipo) {
+    case i_EDIT_TITULO:
+    case i_EDIT_CHECK:
+    case i_EDIT_CHECK_SUELTO:
+    case i_EDIT_CHECK_Y_BOTON:
+    case i_EDIT_STTEXT_Y_BOTON:
+    case i_EDIT_LINEA_HORIZONTAL:
+    case i_EDIT_SEPARACION_SIMPLE:
+    case i_EDIT_SEPARACION_DOBLE:
+    case i_EDIT_PANEL:
+    case i_EDIT_PANEL_TOOLTIP: return 1;
+    case i_EDIT_TEXTO_SIMPLE:
+    case i_EDIT_TEXTO_SIMPLE_MULTILINEA:
+    case i_EDIT_TEXTO:
+    case i_EDIT_TEXTO_MULTILINEA:
+    case i_EDIT_ULONG:
+    case i_EDIT_USHORT:
+    case i_EDIT_DOUBLE:
+    case i_EDIT_FECHA:
+    case i_EDIT_TIMET:
+    case i_EDIT_STTEXT_Y_PANEL: return titulo_encima == CIERTO ? 2 : 1;
+    case i_EDIT_CHECK_Y_TEXTO:
+    case i_EDIT_CHECK_Y_ULONG:
+    case i_EDIT_CHECK_Y_DOUBLE:
+    case i_EDIT_CHECK_Y_FECHA:
+    case i_EDIT_CHECK_Y_PANEL:
+    case i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO:
+        REQUIRE_OR(edit->entidad_ed_check.posicion_edit <= i_posicion_edit::abajo_dentro, 1);
+        return edit->entidad_ed_check.posicion_edit == i_posicion_edit::junto ? 1 : 2;
+    case i_EDIT_TITULOS_2COLUMNAS:
+    case i_EDIT_DOUBLE_DOUBLE: definicion = 2; return 1;
+    case i_EDIT_TITULOS_3COLUMNAS:
+    case i_EDIT_DOUBLE_DOUBLE_DOUBLE: definicion = 3; return 1;
+    default: REPORT_UNHANDLED(); return 1;
+    }
+}
+
+bool edit_rompe_tabla(const i_edit_t* edit)
+{
+    return edit->tipo == i_EDIT_LINEA_HORIZONTAL &&
+           edit->entidad_ed_linea.tipo_linea == i_tipo_linea::simple_con_margen_rompe_tabla;
+}
+
+bool cambia_definicion_tabla(bool vertical, uint32_t definicion_tabla, uint32_t definicion_fila)
+{
+    return !vertical || definicion_tabla != definicion_fila;
+}
+
+// Numeric widths.
+
+struct AnchoNumerico
+{
+    bool es_numerico = false;
+    uint16_t visible = 0, maximo = 0;
+};
+
+AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
+{
+    const i_convers_t& c = d.convers;
+    AnchoNumerico a{true, 0, 0};
+    if (c.func_crea_udusada != nullptr) {
+        a.visible = a.maximo = c.func_num_caracteres_udusada != nullptr
+                                   ? c.func_num_caracteres_udusada(c.func_crea_udusada)
+                                   : d.num_caracteres;
+    } else if (c.uso_unidad != nullptr) {
+        double minimo = 0, maximo = 0;
+        const auto decimales = static_cast<uint16_t>(qzudcuso_numero_decimales(c.uso_unidad));
+        if (qzudcuso_con_rango_valores_ext(c.uso_unidad, &minimo, &maximo) == CIERTO) {
+            a.visible = a.maximo =
+                toolkit_numDigitos(minimo, maximo, qzudcuso_valor_externo_incremento(c.uso_unidad), VK_SIN_UNIDAD);
+        } else if (decimales > 0) {
+            a.visible = static_cast<uint16_t>(decimales + 3);
+            a.maximo = static_cast<uint16_t>(i_edit_defecto::digitos_base_uso_unidad + 2 + decimales);
+        } else {
+            a.visible = i_edit_defecto::num_caracteres_numero;
+            a.maximo = static_cast<uint16_t>(i_edit_defecto::digitos_base_uso_unidad + 1);
+        }
+    } else {
+        a.visible = a.maximo = toolkit_numDigitos(c.minimo, c.maximo, c.precision, c.unidad);
+    }
+    a.visible = std::max(a.visible, d.num_caracteres);
+    a.maximo = std::max(a.maximo, d.num_caracteres);
+    return a;
+}
+
+AnchoNumerico num_caracteres_edit(const i_edit_t* edit)
+{
+    constexpr double paso_entero = 1.0;
+    switch (edit->tipo) {
+    case i_EDIT_ULONG:
+    case i_EDIT_CHECK_Y_ULONG: {
+        const auto& u = edit->entidad_ed_ulong;
+        const auto n = std::max(toolkit_numDigitos(u.minimo, u.maximo, paso_entero, VK_SIN_UNIDAD), u.num_caracteres);
+        return {true, n, n};
+    }
+    case i_EDIT_USHORT: {
+        const auto& u = edit->entidad_ed_ushort;
+        const auto n = std::max(toolkit_numDigitos(u.minimo, u.maximo, paso_entero, VK_SIN_UNIDAD), u.num_caracteres);
+        return {true, n, n};
+    }
+    case i_EDIT_DOUBLE:
+    case i_EDIT_CHECK_Y_DOUBLE: return ancho_double(edit->entidad_ed_double[0]);
+    case i_EDIT_DOUBLE_DOUBLE:
+    case i_EDIT_DOUBLE_DOUBLE_DOUBLE: {
+        AnchoNumerico a{true, 0, 0};
+        const uint32_t n = edit->tipo == i_EDIT_DOUBLE_DOUBLE ? 2 : 3;
+        for (uint32_t k = 0; k < n; ++k) {
+            const AnchoNumerico b = ancho_double(edit->entidad_ed_double[k]);
+            a.visible = std::max(a.visible, b.visible);
+            a.maximo = std::max(a.maximo, b.maximo);
+        }
+        return a;
+    }
+    default: return {};
+    }
+}
+
+Componente_t* edit_numerico_de(const i_edit_t* edit)
+{
+    switch (edit->tipo) {
+    case i_EDIT_ULONG:
+    case i_EDIT_CHECK_Y_ULONG: return edit->entidad_ed_ulong.comp_edit;
+    case i_EDIT_USHORT: return edit->entidad_ed_ushort.comp_edit;
+    default: return edit->entidad_ed_double[0].comp_edit;
+    }
+}
+
+// Every numeric edit of a table shows the widest width of the table.
+void ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
+{
+    const AnchoNumerico a = num_caracteres_edit(edit);
+    if (!a.es_numerico)
+        return;
+    EditText_t* texto = edittext_getEditNumerico(edit_numerico_de(edit));
+    if (texto == nullptr) // an own-conversion edit that is no text edit sizes itself
+        return;
+    edittext_setMinColumnas(texto, std::max(a.visible, ancho_tabla));
+    edittext_setNumCaracteres(texto, a.maximo);
+}
+
+// Tables.
+
+struct Forma
+{
+    Panel_t* panel;
+    const char* nombre;
+    bool vertical;
+    Caracteristicas car;
+    EstadoForma estado;
+    ArrPuntero plana;
+    i_tabla_edits_t* tabla = nullptr;
+    uint32_t num_tabla = 0;
+};
+
+i_tabla_edits_t* crea_tabla_edits(const char* nombre, uint32_t num_tabla, const Caracteristicas& car,
+                                  uint32_t definicion, uint32_t alineacion_textos, uint32_t aspecto_tabla,
+                                  uint16_t ancho_numerico)
+{
+    auto* t = vk::make<i_tabla_edits_t>();
+    t->num_tabla = num_tabla;
+    t->num_definicion_columnas = definicion;
+    t->num_caracteres_max_editbox_numericos_tabla = ancho_numerico;
+    uint32_t c = 0;
+    t->columna_titulo = c++;
+    t->columna_subtitulo = car.con_subtitulo == CIERTO ? c++ : VK_NINGUNO;
+    t->columna_edit = c++;
+    if (definicion == 0) {
+        t->columna_unidades = c++;
+    } else {
+        // One column stays empty between the titles and the values.
+        t->columna_edit = c++;
+        t->columna_unidades = VK_NINGUNO;
+        c += definicion - 1;
+    }
+    t->columna_boton_adicional = car.con_boton_adicional == CIERTO ? c++ : VK_NINGUNO;
+    t->columna_panel_adicional = car.con_panel_adicional == CIERTO ? c++ : VK_NINGUNO;
+    t->columna_ayuda = car.con_boton_ayuda == CIERTO ? c++ : VK_NINGUNO;
+    t->num_columnas_tabla = c;
+    t->aspecto_tabla = aspecto_tabla;
+    char* nombre_tabla = nousar_formatea("tabla_%s", nombre != nullptr ? nombre : "");
+    t->panel = panel_creaConDisposicion(nombre_tabla, disptabla_crea());
+    qzarstr_destruye(&nombre_tabla);
+    switch (aspecto_tabla == 1 ? izquierda : alineacion_textos) {
+    case izquierda:
+    case izquierda_completo:
+    case izquierda_tabla:
+    case centrado: t->columna_expandible = t->columna_edit; break;
+    case derecha:
+    case derecha_completo:
+    case centrado_encima:
+        t->columna_expandible = t->columna_subtitulo != VK_NINGUNO ? t->columna_subtitulo : t->columna_titulo;
+        break;
+    default: REPORT_UNHANDLED(); t->columna_expandible = t->columna_edit;
+    }
+    return t;
+}
+
+void cierra_tabla(Panel_t* form, i_tabla_edits_t** tabla)
+{
+    REQUIRE_NOT_NULL(tabla);
+    if (*tabla == nullptr)
+        return;
+    disptabla_cierra_disposicion_sin_comprobar_vacio((*tabla)->panel);
+    panel_anadePanel(form, (*tabla)->panel);
+    vk::destroy(tabla);
+}
+
+// The rows the table about to open will hold decide its column layout and
+// the width of its numeric edits.
+void abre_tabla_si_hace_falta(Forma& f, uint32_t indice)
+{
+    if (f.tabla != nullptr)
+        return;
+    uint32_t definicion = 0, contadas = 0;
+    uint16_t ancho = 0;
+    for (uint32_t j = indice; j < arr_NumElemsPuntero(f.plana); ++j) {
+        i_edit_t* e = fila_de(f.plana, j);
+        if (es_configuracion(e)) {
+            if (e->tipo == i_SEPARACION_VIRTUAL_ROMPE_TABLA && contadas > 0)
+                break;
+            continue;
+        }
+        uint32_t def = 0;
+        definicion_columnas_edit(e, f.estado.titulo_encima, def);
+        if (contadas > 0 && (edit_rompe_tabla(e) || cambia_definicion_tabla(f.vertical, definicion, def)))
+            break;
+        ++contadas;
+        definicion = std::max(definicion, def);
+        const AnchoNumerico a = num_caracteres_edit(e);
+        if (a.es_numerico)
+            ancho = std::max(ancho, a.visible);
+    }
+    f.tabla = crea_tabla_edits(f.nombre, f.num_tabla++, f.car, definicion, f.estado.alineacion_textos,
+                               f.estado.aspecto_tabla, ancho);
+}
+
+uint32_t columna_fin_edit(const i_tabla_edits_t* t, i_edit_t* edit, qzbool junto)
+{
+    if (i_es_edit_con_boton_adicional(edit) == CIERTO && junto == FALSO)
+        return t->columna_boton_adicional - 1;
+    if (i_es_edit_con_panel_adicional(edit) == CIERTO)
+        return t->columna_panel_adicional - 1;
+    if (i_es_edit_con_boton_ayuda(edit))
+        return t->columna_ayuda - 1;
+    return t->num_columnas_tabla - 1;
+}
+
+// Indentation.
+
+bool contiene_edit(ArrPuntero filas, const i_edit_t* buscado)
+{
+    const uint32_t n = filas != nullptr ? arr_NumElemsPuntero(filas) : 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        i_edit_t* e = fila_de(filas, i);
+        if (e == buscado || (e != nullptr && e->tipo == i_MULTIEDIT && contiene_edit(e->edits, buscado)))
+            return true;
+    }
+    return false;
+}
+
+// A row's own level, or its depth under the check rows that govern it.
+uint32_t nivel_indentacion_edit(i_edit_t* edit, ArrPuntero plana, uint32_t indice)
+{
+    if (edit->nivel_indentacion != VK_NINGUNO)
+        return edit->nivel_indentacion;
+    for (uint32_t j = 0; j < indice; ++j) {
+        i_edit_t* e = fila_de(plana, j);
+        if (i_es_edit_check(e) == CIERTO && contiene_edit(e->entidad_ed_check.edits_asociados, edit))
+            return nivel_indentacion_edit(e, plana, j) + 1;
+    }
+    return 0;
+}
+
+i_edcomponente_t* ultimo_de(ArrPuntero lista)
+{
+    const uint32_t n = lista != nullptr ? arr_NumElemsPuntero(lista) : 0;
+    return n > 0 ? static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, n - 1, i_tag_edcomponente)) : nullptr;
+}
+
+void aplica_indentacion_derecha_edit(i_edit_t* edit, uint32_t nivel)
+{
+    const uint32_t nivel_indentacion_derecha = nivel;
+    REQUIRE(nivel_indentacion_derecha < nivel_maximo);
+    if (nivel == 0)
+        return;
+    i_edcomponente_t* ultimo = ultimo_de(edit->edcomponentes2);
+    if (ultimo == nullptr)
+        ultimo = ultimo_de(edit->edcomponentes1);
+    if (ultimo == nullptr || comp_getTipoComponente(ultimo->comp) != vk_tipo_componente::panel)
+        return;
+    panel_setIndentacionDerecha(panel_getPanel(ultimo->comp),
+                                static_cast<uint16_t>(nivel * pnpaleta_tamano(vk_tamano::indentacion)));
+}
+
+// Ticking the check of a row runs its additional button; a button that
+// refuses unticks the check again.
+void lanza_boton_adicional_check(Evento_t* evento, Componente_t* check, i_datos_boton_edit_t* boton_adicional)
+{
+    REQUIRE_NOT_NULL(boton_adicional);
+    if (comp_estaMarcado(check) != CIERTO || boton_adicional->callback_boton == nullptr)
+        return;
+    if (callback_nousar_lanza_qzbool_dato(boton_adicional->callback_boton, dialogo_getDialogoAccion(evento)) == FALSO)
+        comp_setMarcado(check, FALSO);
+}
+
+void asocia_lanzamiento_boton_adicional(i_edit_t* edit)
+{
+    if (edit->lanzar_boton_adicional_al_pulsar_check != CIERTO || i_es_edit_con_boton_adicional(edit) != CIERTO)
+        return;
+    Componente_t* check = edit->entidad_ed_check.comp_check;
+    REQUIRE_NOT_NULL(check);
+    vk::on_action<lanza_boton_adicional_check>(check, check, &edit->boton_adicional);
+}
+
+void crea_listas(i_edit_t* edit, bool con_segunda)
+{
+    edit->edcomponentes1 = arr_CreaPunteroConTipo(0, i_tag_edcomponente);
+    if (con_segunda)
+        edit->edcomponentes2 = arr_CreaPunteroConTipo(0, i_tag_edcomponente);
+}
+
+// A row given whole-width: a line, a separation or a panel row.
+void pon_panel_completo(Forma& f, i_edit_t* edit, Panel_t* panel, uint32_t nivel, bool con_lista)
+{
+    if (con_lista) {
+        crea_listas(edit, false);
+        pnpanel_aplica_indentacion_izquierda(panel, nivel);
+        pnpanel_anade_edcomponente(edit->edcomponentes1, panel_getComp(panel), CIERTO);
+    }
+    pnpanel_pon_fila_completa_en_tabla(f.panel, f.tabla, panel);
+}
+
+// The loose check is laid out in a table of its own, put across one row of
+// the form's table.
+void pon_check_suelto(Forma& f, i_contexto_fila_t c)
+{
+    constexpr uint32_t columnas_desagrupado = 7;
+    Caracteristicas todas{CIERTO, CIERTO, CIERTO, CIERTO};
+    i_tabla_edits_t* propia = crea_tabla_edits("desagrup", 0, todas, 0, f.estado.alineacion_textos,
+                                               f.estado.aspecto_tabla, i_edit_defecto::num_caracteres_numero);
+    REQUIRE(propia->num_columnas_tabla == columnas_desagrupado);
+    c.tabla = propia;
+    c.junto = FALSO;
+    c.columna_fin = columna_fin_edit(propia, c.edit, FALSO);
+    pnpanel_crea_fila_check(c, false);
+    const qzbool sombreado = c.edit->entidad_ed_check.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO;
+    pnpanel_anade_fila_edit(propia, c.edit, FALSO, FALSO, nullptr, sombreado);
+    aplica_indentacion_derecha_edit(c.edit, f.estado.nivel_indentacion_derecha);
+    disptabla_cierra_disposicion_sin_comprobar_vacio(propia->panel);
+    pnpanel_pon_fila_completa_en_tabla(f.panel, f.tabla, propia->panel);
+    vk::destroy(&propia);
+}
+
+uint32_t alineacion_propia(const i_edit_t* edit, const EstadoForma& e)
+{
+    const uint32_t alineacion = edit->entidad_ed_panel.alineacion_panel;
+    REQUIRE_OR(alineacion <= 2, e.alineacion_filas);
+    return alineacion == 1 ? e.alineacion_textos : e.alineacion_filas;
+}
+
+void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
+{
+    EstadoForma& e = f.estado;
+    const uint32_t nivel_indentacion_izquier =
+        e.nivel_indentacion_izquier + nivel_indentacion_edit(edit, f.plana, indice);
+    REQUIRE(nivel_indentacion_izquier < nivel_maximo);
+    i_contexto_fila_t c{.tabla = f.tabla,
+                        .edit = edit,
+                        .nivel = nivel_indentacion_izquier,
+                        .pegado = e.pegado_alineacion_vertical,
+                        .titulo_encima = e.titulo_encima,
+                        .negrita =
+                            edit->en_negrita_titulo == CIERTO || e.en_negrita_textos_titulos == CIERTO ? CIERTO : FALSO,
+                        .longitud_minima_textos = e.longitud_minima_textos,
+                        .longitud_maxima_textos = e.longitud_maxima_textos};
+    auto con_alineacion = [&](uint32_t alineacion) {
+        c.alineacion = alineacion;
+        c.junto = pnpanel_boton_adicional_junto_al_edit(alineacion);
+    };
+    auto fin = [&](qzbool junto) { c.columna_fin = columna_fin_edit(f.tabla, edit, junto); };
+    auto extras = [&](const i_resultado_fila_t& r, qzbool junto) {
+        pnpanel_anade_fila_edit(f.tabla, edit, junto, r.icono_colocado == CIERTO ? FALSO : CIERTO, r.caja_unidades,
+                                FALSO);
+    };
+    const qzbool sombreado_check =
+        edit->entidad_ed_check.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO;
+    bool avanza = true;
+    bool derecha = true;
+
+    switch (edit->tipo) {
+    case i_EDIT_TITULO:
+        crea_listas(edit, false);
+        con_alineacion(e.alineacion_filas);
+        fin(FALSO);
+        pnpanel_crea_fila_titulo(c);
+        break;
+    case i_EDIT_TEXTO_SIMPLE:
+    case i_EDIT_ULONG:
+    case i_EDIT_USHORT:
+    case i_EDIT_DOUBLE:
+    case i_EDIT_FECHA:
+    case i_EDIT_TIMET:
+        crea_listas(edit, false);
+        con_alineacion(e.alineacion_filas);
+        fin(c.junto);
+        if (edit->tipo == i_EDIT_TEXTO_SIMPLE && e.longitud_maxima_textos_edits_const < VK_SIN_LIMITE_16 &&
+            edit->entidad_ed_texto_simple.comp_sttext != nullptr)
+            sttext_establaceAnchoMaximo(sttext_getStText(edit->entidad_ed_texto_simple.comp_sttext),
+                                        e.longitud_maxima_textos_edits_const);
+        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
+        extras(pnpanel_crea_fila_edit(c), c.junto);
+        break;
+    case i_EDIT_TEXTO_SIMPLE_MULTILINEA:
+    case i_EDIT_TEXTO:
+    case i_EDIT_TEXTO_MULTILINEA:
+        crea_listas(edit, false);
+        con_alineacion(e.alineacion_textos);
+        c.junto = FALSO;
+        fin(FALSO);
+        // The status icon joins the unit text's box when the text has one
+        // of its own, so that the units cell holds one component.
+        pnpanel_anade_fila_edit(f.tabla, edit, FALSO, CIERTO,
+                                pnpanel_crea_fila_texto(c, edit->tipo != i_EDIT_TEXTO).caja_unidades, FALSO);
+        break;
+    case i_EDIT_CHECK:
+        crea_listas(edit, false);
+        con_alineacion(e.alineacion_filas);
+        fin(c.junto);
+        pnpanel_crea_fila_check(c, true);
+        pnpanel_anade_fila_edit(f.tabla, edit, c.junto, FALSO, nullptr, sombreado_check);
+        asocia_lanzamiento_boton_adicional(edit);
+        break;
+    case i_EDIT_CHECK_SUELTO:
+        crea_listas(edit, false);
+        con_alineacion(alineacion_propia(edit, e));
+        pon_check_suelto(f, c);
+        avanza = false;
+        derecha = false;
+        break;
+    case i_EDIT_CHECK_Y_TEXTO:
+        crea_listas(edit, true);
+        con_alineacion(e.alineacion_filas);
+        c.junto = FALSO;
+        fin(FALSO);
+        extras(pnpanel_crea_fila_check_y_edit(c), FALSO);
+        break;
+    case i_EDIT_CHECK_Y_ULONG:
+    case i_EDIT_CHECK_Y_DOUBLE:
+    case i_EDIT_CHECK_Y_FECHA:
+        crea_listas(edit, true);
+        con_alineacion(e.alineacion_filas);
+        fin(c.junto);
+        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
+        extras(pnpanel_crea_fila_check_y_edit(c), c.junto);
+        asocia_lanzamiento_boton_adicional(edit);
+        break;
+    case i_EDIT_CHECK_Y_BOTON:
+    case i_EDIT_STTEXT_Y_BOTON:
+        crea_listas(edit, edit->tipo == i_EDIT_CHECK_Y_BOTON);
+        con_alineacion(e.alineacion_filas);
+        c.junto = FALSO;
+        pnpanel_crea_fila_check_con_boton_edicion(c);
+        pnpanel_anade_fila_edit(f.tabla, edit, FALSO, edit->tipo == i_EDIT_CHECK_Y_BOTON ? CIERTO : FALSO, nullptr,
+                                FALSO);
+        if (edit->tipo == i_EDIT_CHECK_Y_BOTON)
+            asocia_lanzamiento_boton_adicional(edit);
+        break;
+    case i_EDIT_CHECK_Y_PANEL:
+        crea_listas(edit, true);
+        con_alineacion(alineacion_propia(edit, e));
+        extras(pnpanel_crea_fila_check_y_panel(c), c.junto);
+        asocia_lanzamiento_boton_adicional(edit);
+        break;
+    case i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO:
+        crea_listas(edit, false);
+        con_alineacion(alineacion_propia(edit, e));
+        fin(FALSO);
+        pnpanel_crea_fila_check_y_panel_activado_desactivado(c);
+        // Its additional button has its own column whatever the alignment.
+        pnpanel_anade_fila_edit(f.tabla, edit, FALSO, FALSO, nullptr, sombreado_check);
+        break;
+    case i_EDIT_STTEXT_Y_PANEL:
+        crea_listas(edit, false);
+        con_alineacion(alineacion_propia(edit, e));
+        fin(c.junto);
+        extras(pnpanel_crea_fila_sttext_y_panel(c), c.junto);
+        break;
+    case i_EDIT_TITULOS_2COLUMNAS:
+    case i_EDIT_TITULOS_3COLUMNAS:
+        crea_listas(edit, false);
+        pnpanel_crea_fila_titulos_columnas(c);
+        break;
+    case i_EDIT_DOUBLE_DOUBLE:
+    case i_EDIT_DOUBLE_DOUBLE_DOUBLE:
+        crea_listas(edit, false);
+        con_alineacion(e.alineacion_filas);
+        c.junto = FALSO;
+        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
+        pnpanel_crea_fila_doubles(c, edit->tipo == i_EDIT_DOUBLE_DOUBLE ? 2 : 3);
+        pnpanel_anade_fila_edit(f.tabla, edit, FALSO, FALSO, nullptr, FALSO);
+        break;
+    case i_EDIT_LINEA_HORIZONTAL:
+        pon_panel_completo(f, edit, pnpanel_crea_linea_edit(edit->entidad_ed_linea.tipo_linea), 0, false);
+        avanza = derecha = false;
+        break;
+    case i_EDIT_SEPARACION_SIMPLE:
+    case i_EDIT_SEPARACION_DOBLE:
+        pon_panel_completo(
+            f, edit, edit->tipo == i_EDIT_SEPARACION_SIMPLE ? pnpanel_separacion_simple() : pnpanel_separacion_doble(),
+            0, false);
+        avanza = derecha = false;
+        break;
+    case i_EDIT_PANEL:
+        pon_panel_completo(f, edit, edit->entidad_ed_panel.panel, c.nivel, true);
+        avanza = false;
+        break;
+    case i_EDIT_PANEL_TOOLTIP: {
+        const auto& t = edit->entidad_ed_panel_tooltip;
+        pon_panel_completo(f, edit,
+                           pnpanel_encapsula_panel_alineado(pnpanel_panel_tooltip_u(t.texto, t.ancho),
+                                                            pnpanel_alineacion::arriba_ancho_pegado),
+                           c.nivel, true);
+        avanza = false;
+        break;
+    }
+    default: REPORT_UNHANDLED(); return;
+    }
+    if (derecha)
+        aplica_indentacion_derecha_edit(edit, e.nivel_indentacion_derecha);
+    if (avanza)
+        f.tabla->fila_actual += filas_tabla;
+}
+
+Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
+{
+    Forma f{.panel = panel_creaConDisposicion(nombre,
+                                              vertical ? dispcaja_creaCajaVertical() : dispcaja_creaCajaHorizontal()),
+            .nombre = nombre,
+            .vertical = vertical};
+    f.plana = expande_edits(edits, f.panel);
+    f.car = caracteristicas_edits(f.plana);
+    const uint32_t n = arr_NumElemsPuntero(f.plana);
+    for (uint32_t i = 0; i < n; ++i) {
+        i_edit_t* edit = fila_de(f.plana, i);
+        REQUIRE_TEXT_OR(edit->edcomponentes1 == nullptr, "edit->edcomponentes1 == NULL", f.panel);
+        REQUIRE_TEXT_OR(edit->edcomponentes2 == nullptr, "edit->edcomponentes2 == NULL", f.panel);
+        bool cambia_tabla = false;
+        if (lee_configuracion_edit(edit, true, f.estado, cambia_tabla)) {
+            if (cambia_tabla)
+                cierra_tabla(f.panel, &f.tabla);
+        } else {
+            if (edit->tipo >= i_EDIT_TITULOS_2COLUMNAS && edit->tipo <= i_EDIT_DOUBLE_DOUBLE_DOUBLE) {
+                f.estado.alineacion_filas = alineacion_multicolumna(f.estado.alineacion_filas);
+                f.estado.alineacion_textos = alineacion_multicolumna(f.estado.alineacion_textos);
+            }
+            uint32_t definicion = 0;
+            const uint32_t filas_tabla = definicion_columnas_edit(edit, f.estado.titulo_encima, definicion);
+            if (f.tabla != nullptr &&
+                (edit_rompe_tabla(edit) ||
+                 cambia_definicion_tabla(f.vertical, f.tabla->num_definicion_columnas, definicion)))
+                cierra_tabla(f.panel, &f.tabla);
+            abre_tabla_si_hace_falta(f, i);
+            f.tabla->aspecto_tabla = f.estado.aspecto_tabla;
+            pon_fila(f, edit, i, filas_tabla);
+        }
+        if (edit->comp_titulo != nullptr && widestr_nousar_hay_texto(edit->tooltip_titulo) == CIERTO)
+            comp_setToolTip_u(edit->comp_titulo, edit->tooltip_titulo);
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+        i_edit_t* edit = fila_de(f.plana, i);
+        if (i_es_edit_check(edit) == CIERTO && edit->entidad_ed_check.edits_asociados != nullptr)
+            pnpanel_asocia_edits_a_check(edit);
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+        i_edit_t* edit = fila_de(f.plana, i);
+        pnpanel_aplica_estado_edit(edit, edit->visible_asignado, edit->con_resize_asignado, edit->activo_asignado);
+    }
+    cierra_tabla(f.panel, &f.tabla);
+
+    namespace al = pnpanel_alineacion;
+    if (f.vertical) {
+        pnpanel_aplica_tipo_alineacion(f.panel, al::arriba_ancho_pegado);
+    } else {
+        const bool centrado_v = f.estado.centrado_en_la_vertical == CIERTO;
+        switch (f.estado.alineacion_textos) {
+        case izquierda:
+        case izquierda_tabla:
+        case derecha:
+        case centrado:
+        case centrado_encima:
+            pnpanel_aplica_tipo_alineacion(f.panel,
+                                           centrado_v ? al::centro_izquierda_margen : al::arriba_izquierda_margen);
+            break;
+        case izquierda_completo:
+        case derecha_completo:
+            pnpanel_aplica_tipo_alineacion(f.panel, centrado_v ? al::expandido_margen : al::arriba_ancho_margen);
+            break;
+        default: REPORT_UNHANDLED();
+        }
+    }
+    panel_setEsRedimensionable(f.panel, f.estado.es_panel_redimensionable);
+    rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), f.plana, nullptr);
+    rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), edits, &pnpanel_destruye_edit_erased);
+    return f.panel;
+}
+
+ArrPuntero array_de(std::initializer_list<i_edit_t*> edits)
+{
+    ArrPuntero array = arr_CreaPunteroConTipo(0, i_tag_edit);
+    for (i_edit_t* e : edits)
+        arr_AppendPunteroConTipo(array, e, i_tag_edit);
+    return array;
+}
+
+} // namespace
+
+Panel_t* vk_forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits)
+{
+    return crea_panel_edits(nombre, true, array_de(edits));
+}
+
+Panel_t* vk_forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits)
+{
+    return crea_panel_edits(nombre, false, array_de(edits));
+}
+
+qzbool pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
+{
+    switch (alineacion) {
+    case izquierda:
+    case izquierda_completo:
+    case izquierda_tabla:
+    case centrado:
+    case centrado_encima: return CIERTO;
+    case derecha:
+    case derecha_completo: return FALSO;
+    default: REPORT_UNHANDLED(); return FALSO;
+    }
+}
+
+bool i_es_edit_con_ayuda(i_edit_t* edit)
+{
+    const i_datos_ayuda_edit_t& a = edit->datos_ayuda;
+    return a.ayuda_texto_opc != nullptr || a.ayuda_imagen_opc != nullptr || a.func_panel_ayuda_opc != nullptr ||
+           a.ayuda_callback_opc != nullptr || a.func_ayuda_documento_opc != nullptr;
+}
+
+bool i_es_edit_con_boton_ayuda(i_edit_t* edit)
+{
+    return i_es_edit_con_ayuda(edit) && edit->datos_ayuda.ayuda_en_componente != CIERTO;
+}
+
+Panel_t* pnpanel_crea_en_vertical_array_edits(const char* nombre, ArrPuntero edits)
+{
+    return crea_panel_edits(nombre, true, edits);
+}
+
+Panel_t* pnpanel_crea_en_vertical_array_edits_ali_izquierda(const char* nombre, ArrPuntero edits)
+{
+    arr_InsertarPunteroConTipo(edits, 0, pnpanel_ed_ali_izquierda(), i_tag_edit);
+    return crea_panel_edits(nombre, true, edits);
+}
+
+Panel_t* pnpanel_crea_en_horizontal_array_edits(const char* nombre, ArrPuntero edits)
+{
+    return crea_panel_edits(nombre, false, edits);
+}
+
+Panel_t* pnpanel_panel_edit(i_edit_t* edit)
+{
+    return vk_forma_vertical("edit", {edit});
+}
+
+Panel_t* pnpanel_panel_edit_ali_izquierda(i_edit_t* edit)
+{
+    return pnpanel_crea_en_vertical_edits_2("edit", pnpanel_ed_ali_izquierda(), edit);
+}
