@@ -2,6 +2,7 @@
 // unit codes every edit speaks of.
 #pragma once
 
+#include "serixa.h"
 #include "vk_types.h"
 
 /// Unit codes. A value is held in the metric unit of its code's basis (metres,
@@ -77,3 +78,13 @@ double magnitud_ft_a_m(double pies);
 /// reserved values are 0.
 WCHAR* convers_texto_ex(uint32_t reservado1, double valor, uint32_t unidad, uint32_t decimales, qzbool quita_ceros,
                         uint32_t reservado2);
+
+// Text files of lines, in UTF-8 with LF line ends (CRLF and a leading byte
+// order mark are also read).
+/// A new array of the file's lines; a final line end adds no line. A file
+/// that cannot be read gives an empty array (`reservado` is 0).
+ArrCADENA_u lc_Lee_u_FicheroTxt_u(const WCHAR* ruta, uint32_t reservado);
+/// Writes the lines, each ended by LF, through a temporary file renamed over
+/// the old one, so that a failed write leaves the old contents; a link is
+/// followed and the file keeps its permissions. 1 when written.
+qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta);

@@ -20,3 +20,6 @@ WCHAR* toolkit_TextoMayorIgualQueCero_ParaMsgError(const WCHAR* campo);
 /// `campo` between the texts of its limits; a new text the caller frees with
 /// widestr_nousar_destruye.
 WCHAR* toolkit_TextoRango_ParaMsgError(const WCHAR* campo, const WCHAR* minimo, const WCHAR* maximo);
+
+/// Shows the busy cursor (1) or takes one showing away (0); the calls nest.
+void toolkit_setReloj(qzbool reloj);
