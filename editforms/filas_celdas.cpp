@@ -26,9 +26,9 @@ namespace {
 using namespace i_alineacion_edits;
 
 /// Theme colours of the table look.
-constexpr uint32_t fondo_primera_columna = 85;
-constexpr uint32_t fondo_otras_columnas = 86;
-constexpr uint32_t borde_tabla = 3;
+constexpr uint32_t fondo_primera_columna = vk_fondo_tema::tabla_primera_columna;
+constexpr uint32_t fondo_otras_columnas = vk_fondo_tema::tabla;
+constexpr uint32_t borde_tabla = vk_borde_tema::tabla;
 /// Room between a subtitle and its title.
 constexpr uint16_t margen_subtitulo = 16;
 
@@ -64,9 +64,15 @@ Panel_t* decora_celda_edit(Panel_t* panel, uint32_t aspecto_tabla, uint32_t tipo
         w = 0;
     }
     Panel_t* marco = pnpanel_encapsula_panel_pegado(panel);
-    pnfondo_set_apariencia_panel_plano_ex(marco, fondo, w, columna == 0 ? CIERTO : FALSO, borde, w,
-                                          tipo_celda != i_tipo_celda::con_unidades ? CIERTO : FALSO, borde, 0,
-                                          num_tabla == 0 && fila == 0 ? CIERTO : FALSO, borde, 0, CIERTO, borde);
+    const bool izquierda_celda = columna == 0;
+    const bool derecha_celda = tipo_celda != i_tipo_celda::con_unidades;
+    const bool arriba_celda = num_tabla == 0 && fila == 0;
+    (void)izquierda_celda;
+    (void)derecha_celda;
+    (void)arriba_celda;
+    (void)borde;
+    panel_setMargen(marco, w, w);
+    comp_setColorFondo(panel_getComp(marco), fondo);
     return marco;
 }
 

@@ -299,11 +299,9 @@ AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
                                    ? c.func_num_caracteres_udusada(c.func_crea_udusada)
                                    : d.num_caracteres;
     } else if (c.uso_unidad != nullptr) {
-        double minimo = 0, maximo = 0;
         const auto decimales = static_cast<uint16_t>(qzudcuso_numero_decimales(c.uso_unidad));
-        if (qzudcuso_con_rango_valores_ext(c.uso_unidad, &minimo, &maximo) == CIERTO) {
-            a.visible = a.maximo =
-                toolkit_numDigitos(minimo, maximo, qzudcuso_valor_externo_incremento(c.uso_unidad), VK_SIN_UNIDAD);
+        if (qzudcuso_con_rango_valores_ext(c.uso_unidad, nullptr, nullptr) == CIERTO) {
+            a.visible = a.maximo = qzudcuso_numero_digitos_panel(c.uso_unidad);
         } else if (decimales > 0) {
             a.visible = static_cast<uint16_t>(decimales + 3);
             a.maximo = static_cast<uint16_t>(i_edit_defecto::digitos_base_uso_unidad + 2 + decimales);
@@ -378,12 +376,12 @@ void ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
 
 struct Forma
 {
-    Panel_t* panel;
-    const char* nombre;
-    bool vertical;
-    Caracteristicas car;
-    EstadoForma estado;
-    ArrPuntero plana;
+    Panel_t* panel = nullptr;
+    const char* nombre = nullptr;
+    bool vertical = true;
+    Caracteristicas car{};
+    EstadoForma estado{};
+    ArrPuntero plana = nullptr;
     i_tabla_edits_t* tabla = nullptr;
     uint32_t num_tabla = 0;
 };
@@ -587,6 +585,15 @@ void pon_check_suelto(Forma& f, i_contexto_fila_t c)
     vk::destroy(&propia);
 }
 
+// The note of a tooltip row: its text broken at `ancho` characters per line
+// in a vertical box "tooltip".
+Panel_t* panel_nota(const WCHAR* texto, uint16_t ancho)
+{
+    Panel_t* nota = panel_creaConDisposicion("tooltip", dispcaja_creaCajaVertical());
+    panel_anade(nota, pnpanel_crea_texto_parrafos(texto, FALSO, 0, 0, 0, ancho));
+    return nota;
+}
+
 uint32_t alineacion_propia(const i_edit_t* edit, const EstadoForma& e)
 {
     const uint32_t alineacion = edit->entidad_ed_panel.alineacion_panel;
@@ -753,7 +760,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     case i_EDIT_PANEL_TOOLTIP: {
         const auto& t = edit->entidad_ed_panel_tooltip;
         pon_panel_completo(f, edit,
-                           pnpanel_encapsula_panel_alineado(pnpanel_panel_tooltip_u(t.texto, t.ancho),
+                           pnpanel_encapsula_panel_alineado(panel_nota(t.texto, t.ancho),
                                                             pnpanel_alineacion::arriba_ancho_pegado),
                            c.nivel, true);
         avanza = false;
