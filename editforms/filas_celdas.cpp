@@ -490,6 +490,7 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
     if (poner_icono_estado == CIERTO && edit->datos_estado.con_icono_estado == CIERTO &&
         edit->datos_estado.panel_estado != nullptr) {
         Panel_t* estado = edit->datos_estado.panel_estado;
+        bool colocado = true;
         if (caja_unidades != nullptr) {
             panel_anadePanel(caja_unidades, estado);
             panel_setSeparacionFila(caja_unidades, 0, 2, 2);
@@ -498,8 +499,14 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
         } else if (tabla->columna_unidades != VK_NINGUNO) {
             pnpanel_pon_en_tabla_edits(estado, i_tipo_celda::normal, FALSO, tabla, fila, tabla->columna_unidades,
                                        tabla->columna_unidades, lista, CIERTO);
+        } else {
+            colocado = false;
         }
-        ata_a_check(edit, panel_getComp(estado), ch.tipo_visibilidad_panel_adicional);
+        // The status panel itself follows the check: the last recorded
+        // component may be the check's own cell when the icon joined the
+        // unit box.
+        if (colocado)
+            ata_a_check(edit, panel_getComp(estado), ch.tipo_visibilidad_panel_adicional);
     }
     if (i_es_edit_con_boton_adicional(edit) == CIERTO) {
         if (junto == FALSO) {

@@ -119,7 +119,9 @@ void suma_nivel(i_edit_t* fila, uint32_t nivel)
     fila->nivel_indentacion = fila->nivel_indentacion == VK_NINGUNO ? nivel : fila->nivel_indentacion + nivel;
 }
 
-ArrPuntero expande_edits(ArrPuntero edits, Panel_t* panel)
+} // namespace
+
+ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
 {
     ArrPuntero trabajo = arr_CopiaEstructurasConTipo(edits, nullptr);
     ArrPuntero plana = arr_CreaPunteroConTipo(0, i_tag_edit);
@@ -157,6 +159,8 @@ ArrPuntero expande_edits(ArrPuntero edits, Panel_t* panel)
     arr_DestruyeEstructurasConTipo(&trabajo, nullptr);
     return plana;
 }
+
+namespace {
 
 Caracteristicas caracteristicas_edits(ArrPuntero plana)
 {
@@ -759,10 +763,10 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         break;
     case i_EDIT_PANEL_TOOLTIP: {
         const auto& t = edit->entidad_ed_panel_tooltip;
-        pon_panel_completo(f, edit,
-                           pnpanel_encapsula_panel_alineado(panel_nota(t.texto, t.ancho),
-                                                            pnpanel_alineacion::arriba_ancho_pegado),
-                           c.nivel, true);
+        pon_panel_completo(
+            f, edit,
+            pnpanel_encapsula_panel_alineado(panel_nota(t.texto, t.ancho), pnpanel_alineacion::arriba_ancho_pegado),
+            c.nivel, true);
         avanza = false;
         break;
     }
@@ -774,19 +778,54 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         f.tabla->fila_actual += filas_tabla;
 }
 
+// A description with its component lists made was laid out by a form.
+bool dispuesto(const i_edit_t* edit)
+{
+    if (edit == nullptr)
+        return false;
+    if (edit->edcomponentes1 != nullptr || edit->edcomponentes2 != nullptr)
+        return true;
+    if (edit->tipo == i_MULTIEDIT && edit->edits != nullptr)
+        for (uint32_t i = 0; i < arr_NumElemsPuntero(edit->edits); ++i)
+            if (dispuesto(fila_de(edit->edits, i)))
+                return true;
+    return false;
+}
+
+bool hay_edit_dispuesto(ArrPuntero edits)
+{
+    for (uint32_t i = 0; i < arr_NumElemsPuntero(edits); ++i) {
+        const i_edit_t* edit = fila_de(edits, i);
+        const bool solo_segunda = edit != nullptr && edit->edcomponentes1 == nullptr && edit->edcomponentes2 != nullptr;
+        REQUIRE_TEXT_OR(!dispuesto(edit),
+                        solo_segunda ? "edit->edcomponentes2 == NULL" : "edit->edcomponentes1 == NULL", true);
+    }
+    return false;
+}
+
+void destruye_si_no_dispuesto(void** edit)
+{
+    if (!dispuesto(static_cast<const i_edit_t*>(*edit)))
+        pnpanel_destruye_edit_erased(edit);
+}
+
 Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
 {
     Forma f{.panel = panel_creaConDisposicion(nombre,
                                               vertical ? dispcaja_creaCajaVertical() : dispcaja_creaCajaHorizontal()),
             .nombre = nombre,
             .vertical = vertical};
-    f.plana = expande_edits(edits, f.panel);
+    if (hay_edit_dispuesto(edits)) {
+        // A description already laid out belongs to its first form: this
+        // one stays empty and frees only what nobody else owns.
+        rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), edits, &destruye_si_no_dispuesto);
+        return f.panel;
+    }
+    f.plana = pnpanel_expande_edits(edits, f.panel);
     f.car = caracteristicas_edits(f.plana);
     const uint32_t n = arr_NumElemsPuntero(f.plana);
     for (uint32_t i = 0; i < n; ++i) {
         i_edit_t* edit = fila_de(f.plana, i);
-        REQUIRE_TEXT_OR(edit->edcomponentes1 == nullptr, "edit->edcomponentes1 == NULL", f.panel);
-        REQUIRE_TEXT_OR(edit->edcomponentes2 == nullptr, "edit->edcomponentes2 == NULL", f.panel);
         bool cambia_tabla = false;
         if (lee_configuracion_edit(edit, true, f.estado, cambia_tabla)) {
             if (cambia_tabla)

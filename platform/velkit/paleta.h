@@ -50,7 +50,7 @@ inline constexpr uint32_t tabla = 86;
 
 /// Codes of the theme's border and mark colours.
 namespace vk_borde_tema {
-inline constexpr uint32_t tabla = 3; // the lines between the cells of a form drawn as a table
+inline constexpr uint32_t tabla = 3;          // the lines between the cells of a form drawn as a table
 inline constexpr uint32_t cursor_scroll = 98; // the thumb of a drawn scroll bar
 } // namespace vk_borde_tema
 
