@@ -4,7 +4,10 @@
 
 #include "vormika/pnpanel.h"
 
+#include "platform/glifora2.h"
 #include "platform/velkit/componente.h"
+#include "platform/velkit/panel.h"
+#include "platform/velkit/tab.h"
 
 #include <array>
 
@@ -19,16 +22,20 @@ constexpr std::array secciones = {
     GallerySection{"Checks, numbers and tabs", gallery_section_checks},
 };
 
+// One tab page per section.
 Panel_t* construye()
 {
-    Panel_t* caja = nullptr;
+    Tab_t* tab = nullptr;
+    Componente_t* solapas = tab_crea("secciones", &tab);
     for (const GallerySection& s : secciones) {
-        Panel_t* seccion = s.construye();
-        caja = caja == nullptr ? seccion
-                               : pnpanel_crea_en_vertical_3("composicion", caja, pnpanel_linea_horizontal_con_margen(),
-                                                            seccion, pnpanel_alineacion::arriba_ancho);
+        WCHAR* titulo = glifora2_ANSI_a_UNICODE(s.titulo);
+        pnpanel_append_solapa_con_margen_u(titulo, s.construye(), solapas);
+        glifora2_destruye_UNICODE(&titulo);
     }
-    return caja;
+    Panel_t* pagina = panel_crea("composicion");
+    panel_anade(pagina, solapas);
+    pnpanel_set_margen_exterior(pagina, 1);
+    return pagina;
 }
 
 void tras_aceptar()

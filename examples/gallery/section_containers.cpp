@@ -68,7 +68,7 @@ Panel_t* gallery_section_containers()
         1);
     return pnpanel_crea_en_vertical_3("composicion", principal, pnpanel_linea_horizontal(),
                                       pnpanel_encapsula_panel_alineado(notas, pnpanel_alineacion::arriba_izquierda),
-                                      pnpanel_alineacion::arriba_ancho);
+                                      pnpanel_alineacion::arriba_ancho_pegado);
 }
 
 void gallery_print_containers()

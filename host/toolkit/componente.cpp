@@ -113,6 +113,8 @@ void vk_aplica_visible(Componente_t* comp)
     QWidget* w = comp->widget;
     if (w == nullptr || w->parentWidget() == nullptr)
         return;
+    if (comp->padre != nullptr && comp->padre->muestra_sus_hijos())
+        return;
     w->setVisible(comp->visible_propio && !comp->desconectado);
 }
 

@@ -88,6 +88,10 @@ struct Componente_t
     virtual void redispone();
     /// Shows `icono` where the control has room for one (buttons).
     virtual void muestra_icono() {}
+    /// A control that shows one child at a time (tabs) decides itself which
+    /// child widgets are visible, and says which child is out of sight.
+    virtual bool muestra_sus_hijos() const { return false; }
+    virtual bool oculta_hijo(const Componente_t*) const { return false; }
 
     std::string nombre;
     const char* id_unico = nullptr;

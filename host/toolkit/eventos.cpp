@@ -64,6 +64,8 @@ void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esper
 bool oculto_por_disposicion(const Componente_t* hijo)
 {
     const Componente_t* padre = hijo->padre;
+    if (padre != nullptr && padre->oculta_hijo(hijo))
+        return true;
     return padre != nullptr && padre->disposicion != nullptr &&
            padre->disposicion->tipo().tipo == TipoDisposicion::capas && !hijo->visible_propio;
 }

@@ -23,10 +23,29 @@ struct Tab_t : Componente_t
     explicit Tab_t(const char* nombre_tab) : Componente_t(nombre_tab, new QTabWidget)
     {
         QObject::connect(solapas(), &QTabWidget::currentChanged, solapas(), [this](int) {
-            if (!anadiendo)
-                vk_lanza(this, TipoReceptor::seleccion);
+            if (anadiendo)
+                return;
+            cambia_pagina();
+            vk_lanza(this, TipoReceptor::seleccion);
         });
     }
+    bool muestra_sus_hijos() const override { return true; }
+    bool oculta_hijo(const Componente_t* hijo) const override { return hijo->widget != solapas()->currentWidget(); }
+
+    // The page that goes gets 3 through its subtree, the one that comes 4,
+    // once the dialog runs.
+    void cambia_pagina()
+    {
+        Componente_t* nueva = vk_comp_de_widget(solapas()->currentWidget());
+        if (vk_dialogo_de(this) != nullptr) {
+            if (pagina_actual != nullptr && pagina_actual != nueva)
+                vk_lanza_en_arbol(pagina_actual, vk_evento::ocultado, false, true);
+            if (nueva != nullptr && nueva != pagina_actual)
+                vk_lanza_en_arbol(nueva, vk_evento::mostrado, false, true);
+        }
+        pagina_actual = nueva;
+    }
+    Componente_t* pagina_actual = nullptr;
     QTabWidget* solapas() const { return static_cast<QTabWidget*>(widget.data()); }
 
     void hijo_anadido(Componente_t* hijo) override
@@ -35,6 +54,8 @@ struct Tab_t : Componente_t
         const int i = solapas()->addTab(hijo->widget, QIcon(vk_imagen_pixmap(hijo->icono, lado_icono)),
                                         QString::fromStdU16String(hijo->texto_u16));
         solapas()->setTabToolTip(i, QString::fromStdU16String(hijo->ayuda_u16));
+        if (pagina_actual == nullptr)
+            pagina_actual = hijo;
         anadiendo = false;
         activaciones.push_back({nullptr, nullptr});
     }
