@@ -63,16 +63,16 @@ Panel_t* decora_celda_edit(Panel_t* panel, uint32_t aspecto_tabla, uint32_t tipo
         panel = sombrea(panel);
         w = 0;
     }
+    // Every cell draws its right and bottom borders; the first column its
+    // left one too, and the first row of the form its top one, so that
+    // neighbouring cells share one line. A value cell leaves its right side
+    // open to its units.
     Panel_t* marco = pnpanel_encapsula_panel_pegado(panel);
-    const bool izquierda_celda = columna == 0;
-    const bool derecha_celda = tipo_celda != i_tipo_celda::con_unidades;
-    const bool arriba_celda = num_tabla == 0 && fila == 0;
-    (void)izquierda_celda;
-    (void)derecha_celda;
-    (void)arriba_celda;
-    (void)borde;
-    panel_setMargen(marco, w, w);
-    comp_setColorFondo(panel_getComp(marco), fondo);
+    const uint16_t izquierda_celda = columna == 0 ? 1 : 0;
+    const uint16_t derecha_celda = tipo_celda != i_tipo_celda::con_unidades ? 1 : 0;
+    const uint16_t arriba_celda = num_tabla == 0 && fila == 0 ? 1 : 0;
+    pnfondo_set_apariencia_panel_plano_ex(marco, fondo, w, izquierda_celda, borde, w, derecha_celda, borde, 0,
+                                          arriba_celda, borde, 0, 1, borde);
     return marco;
 }
 

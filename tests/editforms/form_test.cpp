@@ -356,7 +356,7 @@ TEST_F(EditForm, TitlesAndHelpStayEnabledInADisabledRow)
 QRgb fondo_de_celda(User& u, const std::string& path)
 {
     QWidget* celda = u.widget(path)->parentWidget();
-    return celda->grab().toImage().pixel(0, celda->height() / 2) & 0xFFFFFF;
+    return celda->grab().toImage().pixel(celda->width() - 4, celda->height() / 2) & 0xFFFFFF;
 }
 
 TEST_F(EditForm, TableLookShadesTheFirstColumnApart)
