@@ -15,6 +15,7 @@
 #include "platform/velkit.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -409,6 +410,30 @@ TEST_F(UnitRows, SpinBoxStepsAUnitEditByItsLastDecimal)
         u.press_ok();
     });
     EXPECT_NEAR(luz, 10.01 * metros_por_pie, 1e-12);
+}
+
+// In a form the unit-use row shows its unit beside the edit; without unit
+// texts it shows none.
+TEST_F(UnitRows, FormShowsTheUnitOfTheUseBesideTheEdit)
+{
+    double luz = 3.048, canto = 0.3048;
+    i_edit_t* con = pnpanel_nousar_ed_double_udc_u("luz", u"Luz", &luz, con_rango, 2, CIERTO, nullptr);
+    i_edit_t* sin =
+        pnpanel_ed_double_udcopc_sinconv_sin_textos_uds_u("canto", u"Canto", &canto, sin_rango, 0, 0, 0, 0, nullptr);
+    run_dialog(pnpanel_crea_en_vertical_edits_2("forma", con, sin), [](User& u) {
+        int unidades = 0;
+        for (QLabel* l : u.widget("forma")->findChildren<QLabel*>())
+            unidades += l->text() == QStringLiteral("ft") && l->isVisible() ? 1 : 0;
+        EXPECT_EQ(unidades, 1);
+        u.type("luz", "0");
+        u.expect_message("must be above zero");
+        u.press_ok();
+        u.type("luz", "20");
+        u.type("canto", "2");
+        u.press_ok();
+    });
+    EXPECT_NEAR(luz, 20 * metros_por_pie, 1e-12);
+    EXPECT_NEAR(canto, 2 * metros_por_pie, 1e-12);
 }
 
 } // namespace
