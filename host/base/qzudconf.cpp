@@ -184,3 +184,14 @@ qzbool qzudcuso_valida_texto_numero(uso_unidad_t* uso, const WCHAR* texto, doubl
         *interno = valor;
     return CIERTO;
 }
+
+WCHAR* qzudcuso_texto_valor_panel(uso_unidad_t* uso, double interno)
+{
+    return qzudcuso_texto_ex(uso, interno, vk_texto_uso::solo_numero, 0);
+}
+
+double qzudcuso_precision_cero_externa(uso_unidad_t* uso)
+{
+    VK_HOST_REQUIRE_OR(uso != nullptr, 0.0);
+    return qzudcuso_valor_externo_incremento(uso) / 2;
+}

@@ -19,3 +19,5 @@ QString vk_texto_no_negativo(const QString& campo);
 QString vk_texto_mayor_que_cero(const QString& campo);
 /// "The text typed is not a date (<formato>)."
 QString vk_texto_no_fecha(const QString& formato);
+/// "The value of <campo> must not be zero." and its kin.
+QString vk_texto_signo(const QString& campo, int regla);
