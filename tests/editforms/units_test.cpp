@@ -300,6 +300,12 @@ TEST_F(UnitRows, OptionalUnitUseHandsOutTheEditItMade)
     EXPECT_NE(editdoub_getEditDouble(plano->entidad_ed_double[0].comp_edit), nullptr);
     pnpanel_destruye_edit(&plano);
 
+    // A row never placed takes its edit, and the record handed out, with it.
+    pnpanel_edit_double_t* suelto = nullptr;
+    i_edit_t* sin_colocar = pnpanel_ed_double_udcopc_u("e", u"E", &d, con_rango, 0, 0, 0, 0, 0, &suelto);
+    ASSERT_NE(suelto, nullptr);
+    pnpanel_destruye_edit(&sin_colocar);
+
     pnpanel_get_valor_edit_double(nullptr);
     expect_internal_error("(edit) != NULL");
 }
