@@ -60,10 +60,12 @@ struct ColorTema
     uint32_t oscuro;
 };
 
-// Backgrounds by theme code: dialogs, scroll bars, message and alert panels,
-// and the tooltip-like light of a panel.
-constexpr std::array<ColorTema, 12> fondos = {{
+// Backgrounds by theme code: dialogs, tab pages, a group's tinted title bar,
+// scroll bars, message and alert panels, and the tooltip-like light of a
+// panel.
+constexpr std::array<ColorTema, 13> fondos = {{
     {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::barra_grupo, 0xDCE6F0, 0x34404C},
     {vk_fondo_tema::pagina_solapa, 0xFBFBFC, 0x2F343A},
     {vk_fondo_tema::panel_vacio, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::barra_scroll, fondo_dialogo_claro, fondo_dialogo_oscuro},
