@@ -13,3 +13,16 @@ double CEIL(double valor);
 double FLOOR_DOUBLE(double valor);
 /// The nearest whole number, 0 for negatives and NaN, 0xFFFFFFFF at most.
 uint32_t roundtul(double valor);
+
+/// Narrows a size to 32 bits; a size that does not fit is an internal error
+/// and gives 0xFFFFFFFF.
+uint32_t cambtipo_size_t_a_unsigned_long(size_t valor);
+/// -1, 0 or 1 as `a` lies below `b` by at least `tolerancia`, closer than
+/// that to it, or above it by at least that much. Within a tolerance this is
+/// no strict order: sort with a stable sort that only asks "less".
+int qzarmath_compara_doubles(double a, double b, double tolerancia);
+/// `valor` rounded to the nearest multiple of `precision` (a step, such as
+/// 0.01); a step of 0 or less leaves the value as it is.
+double prec_redondea_decimales(double valor, double precision);
+/// -1, 0 or 1.
+int ebamath_compara_dos_ulong(uint32_t a, uint32_t b);

@@ -36,3 +36,17 @@ void qzarstr_destruye(char** texto);
 WCHAR* copiaforu_nousar_formatea(const WCHAR* formato, ...);
 /// The same in ANSI, freed with qzarstr_destruye. `%s` takes an ANSI text.
 char* nousar_formatea(const char* formato, ...);
+
+/// The number that `texto` starts with, after blanks (a point or a comma for
+/// the decimals, whatever the locale); 0 when it starts with none.
+double widestr_nousar_atof(const WCHAR* texto);
+/// The unsigned whole number that `texto` starts with, after blanks; 0 when
+/// it starts with none, 0xFFFFFFFF for one that does not fit.
+uint32_t widestr_nousar_atoul(const WCHAR* texto);
+/// The order of two texts regardless of letter case: negative, 0 or
+/// positive. A null text comes before any other.
+int widestr_nousar_compara(const WCHAR* a, const WCHAR* b);
+/// The same with letter case counting.
+int widestr_nousar_compara_distinguiendo_may_y_min(const WCHAR* a, const WCHAR* b);
+/// The order of two ANSI texts, byte by byte; null first.
+int cad_cadenas_compara(const char* a, const char* b);

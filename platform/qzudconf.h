@@ -35,3 +35,9 @@ WCHAR* qzudcuso_texto_con_unidades(uso_unidad_t* uso, double interno);
 /// allowed) whose held value lies in the range; the held value goes to
 /// `*interno` (which may be null) only then.
 qzbool qzudcuso_valida_texto_numero(uso_unidad_t* uso, const WCHAR* texto, double* interno);
+/// A held value as a panel shows it: the shown number with the use's
+/// decimals and no symbol. The caller frees it with widestr_nousar_destruye.
+WCHAR* qzudcuso_texto_valor_panel(uso_unidad_t* uso, double interno);
+/// Half of one shown step: a shown value closer than this to zero shows as
+/// zero.
+double qzudcuso_precision_cero_externa(uso_unidad_t* uso);

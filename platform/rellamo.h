@@ -21,3 +21,4 @@ void* callback_nousar_lanza_puntero_dato(callback_t* callback, void* dato);
 qzbool callback_nousar_lanza_qzbool_dato(callback_t* callback, void* dato);
 /// Runs the callback with two data in the block's first two 8-byte values.
 qzbool callback_nousar_lanza_qzbool_const_dato_ST_dato_ST(callback_t* callback, const void* dato1, void* dato2);
+void callback_nousar_lanza_void_const_dato_ST_dato_ST(callback_t* callback, const void* dato1, void* dato2);

@@ -2,11 +2,13 @@
 #include "platform/fundal.h"
 
 #include "host/base/fundal_interno.h"
+#include "host/base/interno.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -97,4 +99,33 @@ uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor)
         resultado |= static_cast<uint32_t>(std::lround(std::clamp(nuevo, 0.0, 255.0))) << desplazamiento;
     }
     return resultado;
+}
+
+namespace {
+
+// The whole text is one number, blanks around it allowed.
+qzbool es_numero(const WCHAR* texto, bool con_decimales)
+{
+    if (texto == nullptr)
+        return FALSO;
+    const std::u16string_view t(texto);
+    double valor = 0;
+    size_t i = vk_host::lee_numero(t, con_decimales, valor);
+    if (i == 0 || !std::isfinite(valor))
+        return FALSO;
+    while (i < t.size() && (t[i] == u' ' || t[i] == u'\t'))
+        ++i;
+    return i == t.size() ? CIERTO : FALSO;
+}
+
+} // namespace
+
+qzbool num_EsNumeroReal_u(const WCHAR* texto)
+{
+    return es_numero(texto, true);
+}
+
+qzbool num_EsNumeroEntero_u(const WCHAR* texto)
+{
+    return es_numero(texto, false);
 }

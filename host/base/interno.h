@@ -55,6 +55,12 @@ std::u32string utf8_a_utf32(std::string_view texto);
 /// point unchanged.
 char32_t pliega_mayusculas(char32_t c);
 
+/// Reads a number at the start of `texto`, after blanks: an optional sign,
+/// digits with a point or a comma for the decimals (`con_decimales`) and an
+/// optional exponent. Gives the characters read (0 when there is no number)
+/// and the value, which may be infinite for a huge number.
+size_t lee_numero(std::u16string_view texto, bool con_decimales, double& valor);
+
 /// The text of a message in slot `idioma` without its prefix; an
 /// out-of-range slot is an internal error and gives the English text.
 const WCHAR* texto_de_mensaje(vk_func_mensaje_t builder, uint32_t idioma);

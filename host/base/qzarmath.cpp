@@ -50,3 +50,31 @@ uint32_t roundtul(double valor)
         return std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(std::lround(valor));
 }
+
+uint32_t cambtipo_size_t_a_unsigned_long(size_t valor)
+{
+    VK_HOST_REQUIRE_OR(valor <= std::numeric_limits<uint32_t>::max(), std::numeric_limits<uint32_t>::max());
+    return static_cast<uint32_t>(valor);
+}
+
+int qzarmath_compara_doubles(double a, double b, double tolerancia)
+{
+    if (std::fabs(a - b) < tolerancia)
+        return 0;
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+double prec_redondea_decimales(double valor, double precision)
+{
+    if (!(precision > 0) || !std::isfinite(valor))
+        return valor;
+    const double pasos = valor / precision;
+    // 0.125 / 0.01 is 12.499999...: the noise must not decide the rounding.
+    const double redondeado = std::round(pasos + std::copysign(1e-9, pasos));
+    return redondeado * precision;
+}
+
+int ebamath_compara_dos_ulong(uint32_t a, uint32_t b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}

@@ -10,7 +10,9 @@
 #include "host/base/interno.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -422,4 +424,97 @@ char* nousar_formatea(const char* formato, ...)
     const auto texto = Formateador<char>(formato, argumentos).formatea();
     va_end(argumentos.lista);
     return vk_host::copia_ansi(texto);
+}
+
+size_t vk_host::lee_numero(std::u16string_view texto, bool con_decimales, double& valor)
+{
+    size_t i = 0;
+    while (i < texto.size() && (texto[i] == u' ' || texto[i] == u'\t'))
+        ++i;
+    std::string ascii;
+    if (i < texto.size() && (texto[i] == u'+' || texto[i] == u'-'))
+        ascii.push_back(static_cast<char>(texto[i++]));
+    const auto es_digito = [&](size_t j) { return j < texto.size() && texto[j] >= u'0' && texto[j] <= u'9'; };
+    size_t digitos = 0;
+    while (es_digito(i)) {
+        ascii.push_back(static_cast<char>(texto[i++]));
+        ++digitos;
+    }
+    if (con_decimales && i < texto.size() && (texto[i] == u'.' || texto[i] == u',')) {
+        size_t j = i + 1;
+        std::string decimales;
+        while (es_digito(j))
+            decimales.push_back(static_cast<char>(texto[j++]));
+        if (digitos > 0 || !decimales.empty()) {
+            ascii += '.' + decimales;
+            digitos += decimales.size();
+            i = j;
+        }
+    }
+    if (digitos == 0)
+        return 0;
+    if (con_decimales && i < texto.size() && (texto[i] == u'e' || texto[i] == u'E')) {
+        size_t j = i + 1;
+        std::string exponente = "e";
+        if (j < texto.size() && (texto[j] == u'+' || texto[j] == u'-'))
+            exponente.push_back(static_cast<char>(texto[j++]));
+        if (es_digito(j)) {
+            while (es_digito(j))
+                exponente.push_back(static_cast<char>(texto[j++]));
+            ascii += exponente;
+            i = j;
+        }
+    }
+    const char* inicio = ascii.c_str() + (ascii[0] == '+' ? 1 : 0);
+    const auto [fin, error] = std::from_chars(inicio, ascii.c_str() + ascii.size(), valor);
+    if (error == std::errc::result_out_of_range)
+        valor = ascii[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    (void)fin;
+    return i;
+}
+
+double widestr_nousar_atof(const WCHAR* texto)
+{
+    double valor = 0;
+    if (texto == nullptr || vk_host::lee_numero(texto, true, valor) == 0)
+        return 0;
+    return valor;
+}
+
+uint32_t widestr_nousar_atoul(const WCHAR* texto)
+{
+    double valor = 0;
+    if (texto == nullptr || vk_host::lee_numero(texto, false, valor) == 0 || !(valor > 0))
+        return 0;
+    return valor > 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(valor);
+}
+
+int widestr_nousar_compara(const WCHAR* a, const WCHAR* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b ? 0 : (a == nullptr ? -1 : 1);
+    const std::u32string x = vk_host::utf8_a_utf32(vk_host::utf16_a_utf8(a));
+    const std::u32string y = vk_host::utf8_a_utf32(vk_host::utf16_a_utf8(b));
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        const char32_t p = vk_host::pliega_mayusculas(x[i]), q = vk_host::pliega_mayusculas(y[i]);
+        if (p != q)
+            return p < q ? -1 : 1;
+    }
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+int widestr_nousar_compara_distinguiendo_may_y_min(const WCHAR* a, const WCHAR* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b ? 0 : (a == nullptr ? -1 : 1);
+    const int r = std::u16string_view(a).compare(std::u16string_view(b));
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int cad_cadenas_compara(const char* a, const char* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b ? 0 : (a == nullptr ? -1 : 1);
+    const int r = std::strcmp(a, b);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }

@@ -152,3 +152,18 @@ qzbool qzudcuso_valida_texto_numero(uso_unidad_t* uso, const WCHAR* texto, doubl
         *interno = valor;
     return CIERTO;
 }
+
+WCHAR* qzudcuso_texto_valor_panel(uso_unidad_t* uso, double interno)
+{
+    VK_HOST_REQUIRE_OR(uso != nullptr, nullptr);
+    char cifras[64];
+    const auto r = std::to_chars(cifras, cifras + sizeof cifras, qzudcuso_valor_externo_redondeado(uso, interno),
+                                 std::chars_format::fixed, static_cast<int>(uso->decimales));
+    return vk_host::copia_wide(std::u16string(cifras, r.ptr));
+}
+
+double qzudcuso_precision_cero_externa(uso_unidad_t* uso)
+{
+    VK_HOST_REQUIRE_OR(uso != nullptr, 0.0);
+    return qzudcuso_valor_externo_incremento(uso) / 2;
+}

@@ -111,3 +111,8 @@ qzbool callback_nousar_lanza_qzbool_const_dato_ST_dato_ST(callback_t* callback, 
 {
     return static_cast<qzbool>(reinterpret_cast<uintptr_t>(lanza_con_datos(callback, {dato1, dato2})));
 }
+
+void callback_nousar_lanza_void_const_dato_ST_dato_ST(callback_t* callback, const void* dato1, void* dato2)
+{
+    lanza_con_datos(callback, {dato1, dato2});
+}

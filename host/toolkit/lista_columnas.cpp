@@ -3,6 +3,7 @@
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
 
+#include "platform/fundal.h"
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit/imagen.h"
@@ -61,7 +62,7 @@ struct Generica
     qzbool ordenable;
     void* datos_columna;
     double minimo = 0, maximo = 0, precision = 0;
-    uint32_t unidad = 0;
+    uint32_t unidad = VK_SIN_UNIDAD;
     QStringList textos = {};
     bool con_hora = false;
 };
@@ -332,6 +333,46 @@ Columna_t* lista_nousar_columnaCreaGenericaUConDatoExtra_u(
                                   .ordenable = ordenable,
                                   .datos_columna = datos_columna});
     // A number shown as text reads best on the right.
+    return c;
+}
+
+namespace {
+
+// The datum of a column made over the row record itself.
+void* la_fila(void* fila)
+{
+    return fila;
+}
+
+} // namespace
+
+Columna_t* lista_nousar_columnaCreaGenericaUnicode(
+    const WCHAR* titulo, const WCHAR* tooltip, vk_func_destruye_elemento_t destruye_datos,
+    vk_lista_fila_a_estructura_t fila_a_estructura, vk_lista_get_texto_u_t get, vk_lista_set_texto_u_t set,
+    vk_lista_valido_texto_u_t es_valido, vk_lista_al_cambiar_t al_cambiar, vk_lista_es_editable_t es_editable,
+    vk_lista_compara_t compara, qzbool editable, qzbool ordenable, void** datos_columna)
+{
+    void* datos = datos_columna != nullptr ? qzarspy_nousar_asigna_doble_puntero(datos_columna) : nullptr;
+    Columna_t* c = crea_generica({.titulo = desde_wide(titulo),
+                                  .offset = 0,
+                                  .fila_a_estructura = fila_a_estructura != nullptr ? fila_a_estructura : &la_fila,
+                                  .valor = ValorCelda::texto_u,
+                                  .get = fn(get),
+                                  .set = fn(set),
+                                  .valido = fn(es_valido),
+                                  .al_cambiar = al_cambiar,
+                                  .es_editable = es_editable,
+                                  .compara = compara,
+                                  .editable = editable,
+                                  .ordenable = ordenable,
+                                  .datos_columna = datos});
+    if (c == nullptr) {
+        if (destruye_datos != nullptr && datos != nullptr)
+            destruye_datos(&datos);
+        return nullptr;
+    }
+    c->destruye_datos = destruye_datos;
+    c->tooltip = desde_wide(tooltip);
     return c;
 }
 

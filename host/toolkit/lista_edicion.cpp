@@ -5,6 +5,7 @@
 #include "host/toolkit/lista_qt.h"
 #include "host/toolkit/textos_host.h"
 
+#include "platform/fundal.h"
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit/dialogo.h"
@@ -79,6 +80,14 @@ QString numero(double v)
     return QString::number(v, 'g', 12);
 }
 
+// A held limit as the user reads it: in the current system, with its symbol.
+QString con_unidad(double guardado, uint32_t unidad)
+{
+    const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));
+    const QString n = numero(cnv_convierte(guardado, unidad, CIERTO));
+    return simbolo.isEmpty() ? n : n + QLatin1Char(' ') + simbolo;
+}
+
 qzbool se_puede_finalizar(bloque_parametros_t* bloque)
 {
     Lista_t* lista = nullptr;
@@ -113,11 +122,16 @@ std::optional<QString> Lista_t::interpreta(const Columna_t* col, const QString& 
             return vk_texto_no_numero(col->titulo);
         const bool con_rango = col->minimo < col->maximo;
         if (col->valor == ValorCelda::real) {
-            // The precision forgives what rounding to it would bring inside.
-            const double margen = col->precision > 0 ? col->precision / 2 : 0;
-            if (con_rango && (v < col->minimo - margen || v > col->maximo + margen))
-                return vk_texto_rango(col->titulo, numero(col->minimo), numero(col->maximo));
-            salida = v;
+            // What is typed is in the unit of the current system; the caller
+            // holds the value, and the limits, in the unit's basis. The
+            // precision forgives what rounding to it would bring inside.
+            const double guardado = cnv_convierte(v, col->unidad, FALSO);
+            const double margen =
+                col->precision > 0 ? std::fabs(cnv_convierte(col->precision / 2, col->unidad, FALSO)) : 0;
+            if (con_rango && (guardado < col->minimo - margen || guardado > col->maximo + margen))
+                return vk_texto_rango(col->titulo, con_unidad(col->minimo, col->unidad),
+                                      con_unidad(col->maximo, col->unidad));
+            salida = guardado;
             return std::nullopt;
         }
         const double redondeado = std::round(v);

@@ -4,6 +4,7 @@
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
 
+#include "platform/fundal.h"
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/rellamo.h"
@@ -105,6 +106,8 @@ Columna_t::~Columna_t()
     callback_nousar_destruye(&callback_icono);
     callback_nousar_destruye(&callback_tooltip);
     callback_nousar_destruye(&callback_color);
+    if (destruye_datos != nullptr && datos_columna != nullptr)
+        destruye_datos(&datos_columna);
 }
 
 // The list.
@@ -250,7 +253,8 @@ QString Lista_t::texto_celda(uint32_t f, uint32_t c)
     if (!v.isValid())
         return {};
     switch (col->valor) {
-    case ValorCelda::real: return QString::number(v.toDouble(), 'f', decimales(col->precision));
+    case ValorCelda::real:
+        return QString::number(cnv_convierte(v.toDouble(), col->unidad, CIERTO), 'f', decimales(col->precision));
     case ValorCelda::entero:
     case ValorCelda::con_signo: return QString::number(v.toLongLong());
     case ValorCelda::booleano: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");

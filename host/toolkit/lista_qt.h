@@ -8,6 +8,7 @@
 
 #include "host/toolkit/componente_qt.h"
 
+#include "platform/velkit/edit.h"
 #include "platform/velkit/lista.h"
 
 #include <QAbstractTableModel>
@@ -46,8 +47,8 @@ struct Columna_t
     bool alinea_izquierda = false;
     bool con_hora = false;
     double minimo = 0, maximo = 0, precision = 0;
-    uint32_t unidad = 0;
-    QStringList textos; // pop-up entries
+    uint32_t unidad = VK_SIN_UNIDAD; // real numbers are held in its basis, shown in the current system
+    QStringList textos;              // pop-up entries
 
     // Generic columns: the caller's functions, typed by `valor`.
     void* get = nullptr;
@@ -57,6 +58,8 @@ struct Columna_t
     vk_lista_es_editable_t es_editable = nullptr;
     vk_lista_compara_t compara = nullptr;
     void* datos_columna = nullptr;
+    /// Destroys `datos_columna` when the column dies, when the column owns it.
+    vk_func_destruye_elemento_t destruye_datos = nullptr;
 
     // Computed columns.
     vk_lista_valor_calculado_t calculo = nullptr;

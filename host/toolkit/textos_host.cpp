@@ -86,3 +86,20 @@ QString vk_texto_no_fecha(const QString& formato)
                          : QStringLiteral("The text typed is not a date (%1)."))
         .arg(formato);
 }
+
+QString vk_texto_signo(const QString& campo, int regla)
+{
+    const bool es = en_espanol();
+    const QString c = campo_o_valor(campo, false);
+    switch (regla) {
+    case 0:
+        return es ? QStringLiteral("El valor de %1 no puede ser cero.").arg(c)
+                  : QStringLiteral("The value of %1 must not be zero.").arg(c);
+    case 1:
+        return es ? QStringLiteral("El valor de %1 debe ser mayor que cero.").arg(c)
+                  : QStringLiteral("The value of %1 must be greater than zero.").arg(c);
+    default:
+        return es ? QStringLiteral("El valor de %1 debe ser mayor o igual que cero.").arg(c)
+                  : QStringLiteral("The value of %1 must be greater than or equal to zero.").arg(c);
+    }
+}

@@ -15,3 +15,5 @@ QString vk_texto_rango(const QString& campo, const QString& minimo, const QStrin
 QString vk_texto_no_numero(const QString& campo);
 /// "The text typed is not a date (<formato>)."
 QString vk_texto_no_fecha(const QString& formato);
+/// "The value of <campo> must not be zero." and its kin.
+QString vk_texto_signo(const QString& campo, int regla);

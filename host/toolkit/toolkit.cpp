@@ -1,5 +1,8 @@
 // Fonts by code and the measures of texts in them.
 #include "host/toolkit/letra_qt.h"
+#include "host/toolkit/textos_host.h"
+
+#include "platform/qzarstr.h"
 
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
@@ -61,4 +64,30 @@ void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* al
         *ancho = static_cast<uint32_t>(std::max(1, fm.averageCharWidth()));
     if (alto != nullptr)
         *alto = static_cast<uint32_t>(fm.height());
+}
+
+namespace {
+
+WCHAR* texto_signo(const WCHAR* campo, int regla)
+{
+    const std::u16string t =
+        vk_texto_signo(campo != nullptr ? QString::fromUtf16(campo) : QString(), regla).toStdU16String();
+    return widestr_nousar_copia(t.c_str(), "velkit toolkit", __LINE__);
+}
+
+} // namespace
+
+WCHAR* toolkit_TextoDistintoCero_ParaMsgError(const WCHAR* campo)
+{
+    return texto_signo(campo, 0);
+}
+
+WCHAR* toolkit_TextoMayorQueCero_ParaMsgError(const WCHAR* campo)
+{
+    return texto_signo(campo, 1);
+}
+
+WCHAR* toolkit_TextoMayorIgualQueCero_ParaMsgError(const WCHAR* campo)
+{
+    return texto_signo(campo, 2);
 }

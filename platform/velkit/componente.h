@@ -50,7 +50,8 @@ inline constexpr uint32_t mano = 10;
 } // namespace vk_cursor
 
 /// Shows an image on the component (a button beside its text, a page on its
-/// tab); the component takes the image over and destroys the one it had.
+/// tab, the picture a drawing area keeps for its receivers); the component
+/// takes the image over and destroys the one it had.
 void comp_setIcono(Componente_t* comp, Imagen_t* imagen);
 /// The image set last, lent; null when none.
 Imagen_t* comp_getIcono(Componente_t* comp);

@@ -163,7 +163,8 @@ Columna_t* lista_nousar_columnaCrea(const char* titulo, const char* tipo_columna
 Columna_t* lista_nousar_columnaCreaU(const WCHAR* titulo, const char* tipo_columna, size_t offset,
                                      vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t tipo_campo,
                                      qzbool editable, qzbool ordenable);
-/// A number field (vk_campo::real) with limits, precision and unit code;
+/// A number field (vk_campo::real) with limits, precision and unit code
+/// (held in the unit's basis, shown and typed in the current system);
 /// `es_valido` (or null) is asked with null column data after the range.
 /// `alinea_izquierda` 1 puts the numbers on the left.
 Columna_t* lista_nousar_columnaCreaNum_u(const WCHAR* titulo, const char* tipo_columna, size_t offset,
@@ -204,6 +205,15 @@ Columna_t* lista_nousar_columnaCreaGenericaUConDatoExtra_u(
     vk_lista_set_texto_u_t set, vk_lista_valido_texto_u_t es_valido, vk_lista_al_cambiar_t al_cambiar,
     vk_lista_es_editable_t es_editable, vk_lista_compara_t compara, qzbool editable, qzbool ordenable,
     void* datos_columna);
+/// A wide text over the row record itself (or what `fila_a_estructura`
+/// answers for it, when given), with a title tooltip (or null). The column
+/// takes `*datos_columna` over (the pointer is cleared) and, when the column
+/// dies, destroys it with `destruye_datos` (when given).
+Columna_t* lista_nousar_columnaCreaGenericaUnicode(
+    const WCHAR* titulo, const WCHAR* tooltip, vk_func_destruye_elemento_t destruye_datos,
+    vk_lista_fila_a_estructura_t fila_a_estructura, vk_lista_get_texto_u_t get, vk_lista_set_texto_u_t set,
+    vk_lista_valido_texto_u_t es_valido, vk_lista_al_cambiar_t al_cambiar, vk_lista_es_editable_t es_editable,
+    vk_lista_compara_t compara, qzbool editable, qzbool ordenable, void** datos_columna);
 /// An ANSI text.
 Columna_t* lista_nousar_columnaCreaGenCadena_u(const WCHAR* titulo, size_t offset,
                                                vk_lista_fila_a_estructura_t fila_a_estructura, vk_lista_get_texto_t get,

@@ -9,3 +9,10 @@
 void toolkit_getDimensionTexto(const WCHAR* texto, uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto);
 /// The width of one average character and the height of one line of the font.
 void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto);
+
+/// The messages, about the field titled `campo`, that its value must not be
+/// zero, must be greater than zero, and must be greater than or equal to
+/// zero. New texts, freed with widestr_nousar_destruye.
+WCHAR* toolkit_TextoDistintoCero_ParaMsgError(const WCHAR* campo);
+WCHAR* toolkit_TextoMayorQueCero_ParaMsgError(const WCHAR* campo);
+WCHAR* toolkit_TextoMayorIgualQueCero_ParaMsgError(const WCHAR* campo);

@@ -1,5 +1,10 @@
 #include "tests/driver/list.h"
 
+#include "host/toolkit/lista_qt.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
@@ -67,6 +72,52 @@ void edit_cell(User& user, const std::string& path, int row, int column, const s
     QTest::keyClicks(editor, QString::fromStdString(text));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
+}
+
+void pick_in_cell(User& user, const std::string& path, int row, int column, const std::string& text)
+{
+    QTableView* v = view(user, path);
+    if (v == nullptr)
+        return;
+    click_cell(user, path, row, column);
+    QTest::keyClick(v, Qt::Key_F2);
+    QWidget* editor = nullptr;
+    if (auto* combo = v->viewport()->findChild<QComboBox*>()) {
+        const int i = combo->findText(QString::fromStdString(text));
+        ASSERT_GE(i, 0) << "the pop-up offers no " << text;
+        combo->setCurrentIndex(i);
+        editor = combo;
+    } else if (auto* fecha = v->viewport()->findChild<QDateTimeEdit*>()) {
+        const QDate d = QDate::fromString(QString::fromStdString(text), QStringLiteral("dd/MM/yyyy"));
+        ASSERT_TRUE(d.isValid()) << text << " is no date";
+        fecha->setDate(d);
+        editor = fecha;
+    }
+    ASSERT_NE(editor, nullptr) << "the cell opened no pop-up or date editor";
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void toggle_cell_check(User& user, const std::string& path, int row, int column)
+{
+    if (QTableView* v = view(user, path)) {
+        click_cell(user, path, row, column);
+        v->setCurrentIndex(v->model()->index(row, column));
+        QTest::keyClick(v, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+}
+
+void press_cell_button(User& user, const std::string& path, int row, int column)
+{
+    if (QTableView* v = view(user, path)) {
+        const QModelIndex i = v->model()->index(row, column);
+        v->scrollTo(i);
+        const QPoint p = vk_lista_rect_boton(v->visualRect(i)).center();
+        QTest::mousePress(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QApplication::processEvents();
+    }
 }
 
 void click_title(User& user, const std::string& path, int column)
