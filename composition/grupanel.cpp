@@ -70,17 +70,6 @@ void trata_cuerpo(Panel_t* cuerpo, const grupanel::Estilo& e, bool con_barra, bo
     }
 }
 
-// The icon on the title colour (none: the bar's background shows).
-Panel_t* panel_icono(Imagen_t* icono, uint32_t color)
-{
-    Panel_t* ico = panel_creaConDisposicion("ico", dispcaja_creaCajaHorizontal());
-    panel_anade(ico, sttext_creaIcono(icono));
-    if (color != VK_NINGUNO)
-        comp_setColorFondo(panel_getComp(ico), color);
-    panel_alinearPegado(ico, vk_alinea::centro_vertical);
-    return ico;
-}
-
 Panel_t* envuelve_boton(Componente_t* boton)
 {
     Panel_t* p = pnpanel_encapsula_pegado(boton);
@@ -98,7 +87,8 @@ Panel_t* crea_barra_titulo(grupanel::Grupo& g, const grupanel::Estilo& e, Panel_
 
     Panel_t* ico_y_tit = panel_creaConDisposicion("ico_y_tit", dispcaja_creaCajaHorizontal());
     if (g.icono != nullptr)
-        panel_anadePanel(ico_y_tit, panel_icono(std::exchange(g.icono, nullptr), color));
+        panel_anadePanel(ico_y_tit,
+                         pnfondo_panel_icono_cambiable_simple("ico", std::exchange(g.icono, nullptr), color, nullptr));
     if (g.titulo != nullptr) {
         panel_anade(ico_y_tit, std::exchange(g.titulo, nullptr));
         panel_ancho_panel_no_cuenta(ico_y_tit);
@@ -204,7 +194,10 @@ void trata_exterior_borde(Panel_t* grupo)
 Panel_t* caja_sombreada(Panel_t* grupo)
 {
     comp_setColorFondo(panel_getComp(grupo), pnpaleta_color_rgbe_tema_fondo_grupanel(grupo, nivel_caja_sombreada, 0));
-    comp_setTipoBorde(panel_getComp(grupo), vk_tipo_borde::grupo);
+    if (pnpaleta_con_aspecto_plano() == CIERTO)
+        comp_setTipoBorde(panel_getComp(grupo), vk_tipo_borde::grupo);
+    else
+        pnfondo_set_tipo_marco(grupo, vk_tipo_marco::linea);
     return pnpanel_encapsula_panel_segun_redimensionable(grupo);
 }
 

@@ -22,6 +22,7 @@ inline constexpr uint32_t sin_marcar = 0;
 inline constexpr uint32_t marcado = 1;
 } // namespace capa
 
+constexpr const char* tipo_imagen = "struct Imagen_t *";
 constexpr uint16_t margen_check_arriba = 1;
 constexpr uint16_t margen_check_abajo = 2;
 
@@ -60,6 +61,11 @@ void grupanel_receptor_check(Evento_t*, Componente_t* check, grupanel_modo_check
     REQUIRE_NOT_NULL(check);
     REQUIRE_NOT_NULL(panel);
     aplica_modo_check(check, modo, panel, bloqueo);
+}
+
+void destruye_imagen(void** dato)
+{
+    imagen_destruye(reinterpret_cast<Imagen_t**>(dato));
 }
 
 void destruye_panel(Panel_t** panel)
@@ -257,6 +263,35 @@ Panel_t* grupanel_panel_con_check_con_ayuda_imagen_u(const WCHAR* titulo, Imagen
                            .modo = modo_check,
                            .estilo = estilo,
                            .check = check});
+}
+
+Panel_t* grupanel_panel_con_check_con_ayuda_imagen_inferior_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
+                                                              Imagen_t* imagen, double escala,
+                                                              grupanel_modo_check_t modo_check,
+                                                              grupanel_estilo_t estilo, Componente_t** check)
+{
+    Panel_t* ayuda = nullptr;
+    if (imagen != nullptr) {
+        ayuda = pnfondo_panel_imagen_escalada(imagen, escala);
+        comp_destruyeDato(panel_getComp(ayuda), tipo_imagen, imagen, &destruye_imagen);
+    }
+    return crea_con_check({.titulo = titulo,
+                           .marcado = marcado,
+                           .panel = panel,
+                           .ayuda = ayuda,
+                           .posicion_ayuda = grupanel_posicion_ayuda::debajo,
+                           .modo = modo_check,
+                           .estilo = estilo,
+                           .check = check});
+}
+
+Panel_t* grupanel_panel_con_check_con_ayuda_imagen_inferior(const char* titulo, qzbool* marcado, Panel_t* panel,
+                                                            Imagen_t* imagen, double escala,
+                                                            grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
+                                                            Componente_t** check)
+{
+    return grupanel_panel_con_check_con_ayuda_imagen_inferior_u(vk::Wide{titulo}, marcado, panel, imagen, escala,
+                                                                modo_check, estilo, check);
 }
 
 Panel_t* grupanel_panel_con_check_y_bloqueo_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel, qzbool* bloqueado,

@@ -150,6 +150,11 @@ qzbool pnpaleta_con_full_ownerdraw()
     return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
 }
 
+qzbool pnpaleta_con_aspecto_plano()
+{
+    return qEnvironmentVariableIntValue("VORMIKA_PLANO") != 0 ? CIERTO : FALSO;
+}
+
 uint32_t pnpaleta_color_rgb(uint32_t codigo)
 {
     switch (codigo) {

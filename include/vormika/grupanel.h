@@ -201,6 +201,15 @@ VORMIKA_API Panel_t* grupanel_panel_con_check_con_ayuda_imagen_u(const WCHAR* ti
                                                                  Panel_t* panel, Imagen_t* imagen,
                                                                  grupanel_modo_check_t modo_check,
                                                                  grupanel_estilo_t estilo, Componente_t** check);
+/// With `imagen` (taken over) drawn at `escala` below the data.
+VORMIKA_API Panel_t*
+grupanel_panel_con_check_con_ayuda_imagen_inferior_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
+                                                     Imagen_t* imagen, double escala, grupanel_modo_check_t modo_check,
+                                                     grupanel_estilo_t estilo, Componente_t** check);
+VORMIKA_API Panel_t* grupanel_panel_con_check_con_ayuda_imagen_inferior(const char* titulo, qzbool* marcado,
+                                                                        Panel_t* panel, Imagen_t* imagen, double escala,
+                                                                        grupanel_modo_check_t modo_check,
+                                                                        grupanel_estilo_t estilo, Componente_t** check);
 /// With a lock. Where both enable the data, the data are enabled only while
 /// both allow.
 VORMIKA_API Panel_t* grupanel_panel_con_check_y_bloqueo_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,

@@ -62,6 +62,8 @@ uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
 uint16_t pnpaleta_ancho_barra_scroll();
 /// 1 when the toolkit draws every control itself (VORMIKA_OWNERDRAW=1).
 qzbool pnpaleta_con_full_ownerdraw();
+/// 1 under the flat look, where frames are plain lines (VORMIKA_PLANO=1).
+qzbool pnpaleta_con_aspecto_plano();
 
 /// The width in pixels of an average character of the dialog font times
 /// `factor`, truncated.

@@ -430,6 +430,12 @@ TEST_F(GroupPanels, DataCanSitInTheTitleBar)
         EXPECT_EQ(s, "grupanel(titulo(izq(ico_y_tit(ico(icono(),),sttext(),),datos_caller(dentro(),),),),)")
             << "the data beside the title, no body";
     }
+    qzbool m = FALSO;
+    EXPECT_NE(
+        forma_de(grupanel_panel_con_check_con_ayuda_imagen_inferior_u(u"t", &m, datos(), icono(), 0.5, 0, 0, nullptr))
+            .find("datos(datos_caller(dentro(),),"),
+        std::string::npos)
+        << "the image below the data";
     // Without a title bar the data stay in the group.
     EXPECT_NE(forma_de(grupanel_panel_con_titulo_ex_u(nullptr, nullptr, datos(), 1, 20)).find("datos_caller"),
               std::string::npos);
