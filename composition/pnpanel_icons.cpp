@@ -3,3 +3,4 @@
 VK_ICON(pnpanel_icono_recurso_desbloqueado, datos_pnpanel_icono_recurso_desbloqueado, pnpanel_desbloqueado)
 VK_ICON(pnpanel_icono_recurso_bloqueado, datos_pnpanel_icono_recurso_bloqueado, pnpanel_bloqueado)
 VK_ICON(pnpanel_icono_recurso_ok, datos_pnpanel_icono_recurso_ok, pnpanel_ok)
+VK_ICON(pndispmovil_icono_recurso_cerrar, datos_pndispmovil_icono_recurso_cerrar, pndispmovil_cerrar)

@@ -11,3 +11,5 @@ VK_ICON_DECLARE(pnpanel_icono_recurso_bloqueado, datos_pnpanel_icono_recurso_blo
 /// Resource "ok", a white tick in a green circle, loaded at the size of an alert; 16, 20, 24, 32, 36, 40, 48 and
 /// 64 px.
 VK_ICON_DECLARE(pnpanel_icono_recurso_ok, datos_pnpanel_icono_recurso_ok);
+/// Resource "cerrar", a grey cross: closes the hideable part of a split; 8 px.
+VK_ICON_DECLARE(pndispmovil_icono_recurso_cerrar, datos_pndispmovil_icono_recurso_cerrar);

@@ -78,6 +78,7 @@ ICONS = [
     (PNPANEL, "pnpanel_desbloqueado", "candado0", [(16, 8)]),
     (PNPANEL, "pnpanel_bloqueado", "candado1", [(16, 8)]),
     (PNPANEL, "pnpanel_ok", "pnpanel_ok", [(n, 32) for n in (16, 20, 24, 32, 36, 40, 48, 64)]),
+    (PNPANEL, "pndispmovil_cerrar", "pndispmovil_cerrar", [(8, 32)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.
