@@ -79,6 +79,10 @@ ICONS = [
     (PNPANEL, "pnpanel_bloqueado", "candado1", [(16, 8)]),
     (PNPANEL, "pnpanel_ok", "pnpanel_ok", [(n, 32) for n in (16, 20, 24, 32, 36, 40, 48, 64)]),
     (PNPANEL, "pndispmovil_cerrar", "pndispmovil_cerrar", [(8, 32)]),
+    (PNPANEL, "pnscrollview_ble", "pnscrollview_ble", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bup", "pnscrollview_bup", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bdw", "pnscrollview_bdw", [(8, 4)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.
