@@ -86,9 +86,12 @@ Panel_t* crea_barra_titulo(grupanel::Grupo& g, const grupanel::Estilo& e, Panel_
         comp_setColorFondo(panel_getComp(titulo), color);
 
     Panel_t* ico_y_tit = panel_creaConDisposicion("ico_y_tit", dispcaja_creaCajaHorizontal());
-    if (g.icono != nullptr)
-        panel_anadePanel(ico_y_tit,
-                         pnfondo_panel_icono_cambiable_simple("ico", std::exchange(g.icono, nullptr), color, nullptr));
+    if (g.icono != nullptr) {
+        Panel_t* ico = pnfondo_panel_icono_cambiable_simple("ico", std::exchange(g.icono, nullptr), color, nullptr);
+        // Packed beside the title, not spread across the bar.
+        panel_alinearPegado(ico, vk_alinea::centro_vertical);
+        panel_anadePanel(ico_y_tit, ico);
+    }
     if (g.titulo != nullptr) {
         panel_anade(ico_y_tit, std::exchange(g.titulo, nullptr));
         panel_ancho_panel_no_cuenta(ico_y_tit);
