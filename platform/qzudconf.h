@@ -24,6 +24,9 @@ uint32_t qzudcuso_numero_decimales(uso_unidad_t* uso);
 double qzudcuso_valor_externo_incremento(uso_unidad_t* uso);
 /// 1 when the use has a range; then the range in shown units.
 qzbool qzudcuso_con_rango_valores_ext(uso_unidad_t* uso, double* minimo, double* maximo);
+/// The characters a value of the use's range takes as shown, with its sign,
+/// integer digits, decimal point and decimals; 0 when the use has no range.
+uint16_t qzudcuso_numero_digitos_panel(uso_unidad_t* uso);
 /// A held value as shown, rounded to the use's decimals.
 double qzudcuso_valor_externo_redondeado(uso_unidad_t* uso, double interno);
 /// A shown value as held, not rounded.

@@ -90,6 +90,24 @@ qzbool qzudcuso_con_rango_valores_ext(uso_unidad_t* uso, double* minimo, double*
     return CIERTO;
 }
 
+uint16_t qzudcuso_numero_digitos_panel(uso_unidad_t* uso)
+{
+    double minimo = 0, maximo = 0;
+    if (qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo) != CIERTO)
+        return 0;
+    // The widest value is the limit farthest from zero, rounded as shown.
+    const double escala = std::pow(10.0, static_cast<double>(uso->decimales));
+    const double mayor = std::round(std::max(std::fabs(minimo), std::fabs(maximo)) * escala) / escala;
+    uint32_t digitos = 1;
+    for (double limite = 10; limite <= mayor && digitos < 308; limite *= 10)
+        ++digitos;
+    if (minimo < 0)
+        ++digitos;
+    if (uso->decimales > 0)
+        digitos += 1 + uso->decimales;
+    return static_cast<uint16_t>(digitos);
+}
+
 double qzudcuso_valor_externo_redondeado(uso_unidad_t* uso, double interno)
 {
     VK_HOST_REQUIRE_OR(uso != nullptr, interno);

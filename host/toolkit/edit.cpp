@@ -381,6 +381,12 @@ EditText_t* edittext_getEditText(Componente_t* comp)
     return dynamic_cast<EditText_t*>(comp);
 }
 
+void edittext_seleccionaLinea(EditText_t* edit, uint32_t)
+{
+    if (edit != nullptr)
+        edit->linea()->selectAll();
+}
+
 const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit)
 {
     if (edit == nullptr)

@@ -45,10 +45,14 @@ inline constexpr uint32_t barra_scroll = 96; // behind a drawn scroll bar
 inline constexpr uint32_t pista_scroll = 97; // the track of a drawn scroll bar
 /// Pages of a tab control.
 inline constexpr uint32_t pagina_solapa = 11;
+/// Cells of a form drawn as a table: the first column, the others.
+inline constexpr uint32_t tabla_primera_columna = 85;
+inline constexpr uint32_t tabla = 86;
 } // namespace vk_fondo_tema
 
 /// Codes of the theme's border and mark colours.
 namespace vk_borde_tema {
+inline constexpr uint32_t tabla = 3;          // the lines between the cells of a form drawn as a table
 inline constexpr uint32_t cursor_scroll = 98; // the thumb of a drawn scroll bar
 } // namespace vk_borde_tema
 
