@@ -100,6 +100,11 @@ ICONS = [
     (PNLFICH, "pnlfich_d", "pnlfich_acceso_rapido", [(16, 8)]),
     (PNLFICH, "pnlfich_desplegar", "pnlfich_desplegar", [(16, 4)]),
     (PNLFICH, "pnlfich_e", "carpce16", [(16, 24)]),
+    (PNPANEL, "pndispmovil_cerrar", "pndispmovil_cerrar", [(8, 32)]),
+    (PNPANEL, "pnscrollview_ble", "pnscrollview_ble", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bup", "pnscrollview_bup", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bdw", "pnscrollview_bdw", [(8, 4)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.
