@@ -60,6 +60,10 @@ uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
 uint16_t pnpaleta_ancho_barra_scroll();
 /// 1 when the toolkit draws every control itself (VORMIKA_OWNERDRAW=1).
 qzbool pnpaleta_con_full_ownerdraw();
+/// Of two pictures of one action, the one the theme shows: the second (the
+/// flat look) where the toolkit draws every control itself, the first
+/// otherwise. Takes both over and destroys the other; either may be null.
+Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano);
 
 /// The width in pixels of an average character of the dialog font times
 /// `factor`, truncated.
