@@ -73,8 +73,8 @@ qzbool rcpcomun_se_puede_finalizar_lista_referencias(Lista_t* lista, Columna_t* 
 void rcpcomun_setReceptorDobleClickListaAceptada(Lista_t* lista)
 {
     REQUIRE_NOT_NULL(lista);
-    lista_anadeReceptorDobleClick(lista, rcpitsel_creaConDato(0, &vk::adapter<rcpcomun_receptor_doble_click_acepta>,
-                                                              nullptr));
+    lista_anadeReceptorDobleClick(lista,
+                                  rcpitsel_creaConDato(0, &vk::adapter<rcpcomun_receptor_doble_click_acepta>, nullptr));
 }
 
 void rcpcomun_append_receptor_se_puede_finalizar_lista_referencias(Componente_t* comp, Lista_t* lista,

@@ -115,8 +115,7 @@ void ebadtaso_destruye(dato_asociado** dato_asociado)
         else if (r->func_destruye_dato_asociado_con_1extra != nullptr)
             r->func_destruye_dato_asociado_con_1extra(&r->dato, r->extra);
         else
-            error_interno("((*dato_asociado)->func_destruye_dato_asociado_con_1extra) != NULL", vk_modulo, __LINE__,
-                          0);
+            error_interno("((*dato_asociado)->func_destruye_dato_asociado_con_1extra) != NULL", vk_modulo, __LINE__, 0);
     }
     if (r->array != nullptr)
         destruye_array(&r->array, r->func_destruye);

@@ -191,11 +191,10 @@ void anade(Barra& barra, Componente_t* boton, bool en_menu)
 /// A standard button: the focus goes to the list first, then each handler
 /// runs in order.
 template <auto... H>
-Componente_t* boton_estandar(Barra& barra, pnlstbt_datos_t* d, const char* nombre, Imagen_t* imagen,
-                             const WCHAR* texto, vk_func_mensaje_t tooltip, bool en_menu)
+Componente_t* boton_estandar(Barra& barra, pnlstbt_datos_t* d, const char* nombre, Imagen_t* imagen, const WCHAR* texto,
+                             vk_func_mensaje_t tooltip, bool en_menu)
 {
-    Componente_t* boton =
-        tbboton_creaEx_u(nombre, imagen, texto, nousar_msglocal_original_u(tooltip), nullptr, 0);
+    Componente_t* boton = tbboton_creaEx_u(nombre, imagen, texto, nousar_msglocal_original_u(tooltip), nullptr, 0);
     vk::on_action<pnlstbt_receptor_foco>(boton, d->lista);
     (vk::on_action<H>(boton, d), ...);
     anade(barra, boton, en_menu);
@@ -311,14 +310,14 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const pnlstbt_opciones_t
     if (o.menu != nullptr && barra.num_botones != 0)
         toolbar_anadeSeparador(barra.toolbar);
 
-    comp_anadeReceptorTecla(lista_getComp(d->lista),
-                            rcptecla_creaConDato(0, 0, &vk::adapter<pnlstbt_receptor_tecla>,
-                                                 vk::block<pnlstbt_receptor_tecla>(clave.anadir, clave.borrar,
-                                                                                   clave.editar)));
+    comp_anadeReceptorTecla(
+        lista_getComp(d->lista),
+        rcptecla_creaConDato(0, 0, &vk::adapter<pnlstbt_receptor_tecla>,
+                             vk::block<pnlstbt_receptor_tecla>(clave.anadir, clave.borrar, clave.editar)));
     if (lista_hayReceptorDobleClick(d->lista) == FALSO && clave.editar != nullptr && o.doble_click_edita == CIERTO)
-        lista_anadeReceptorDobleClick(d->lista, rcpitsel_creaConDato(0, &vk::adapter<pnlstbt_receptor_doble_click>,
-                                                                     vk::block<pnlstbt_receptor_doble_click>(
-                                                                         clave.editar)));
+        lista_anadeReceptorDobleClick(d->lista,
+                                      rcpitsel_creaConDato(0, &vk::adapter<pnlstbt_receptor_doble_click>,
+                                                           vk::block<pnlstbt_receptor_doble_click>(clave.editar)));
     comp_setActivo(barra.toolbar, o.activo);
 
     Panel_t* panel = panel_creaConDisposicion("BotonesLista", dispcaja_creaCajaHorizontal());

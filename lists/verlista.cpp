@@ -35,13 +35,12 @@ verlista_t* verlista_creaInterno(const char* nombre, ArrPuntero filas, const cha
 {
     auto* verlista = vk::make<verlista_t>();
     verlista->indice_seleccionado = indice_inicial;
-    verlista->comp = lista_nousar_crea(nombre, filas, nullptr, 0, tipo_fila, ancho, alto,
-                                       vk_seleccion_lista::una_fila, nullptr, nullptr, nullptr, CIERTO,
-                                       &verlista->indice_seleccionado, &verlista->lista, FALSO);
-    lista_anadeReceptorDobleClick(verlista->lista,
-                                  rcpitsel_creaConDato(0, &vk::adapter<verlista_receptor_doble_click>,
-                                                       vk::block<verlista_receptor_doble_click>(
-                                                           &verlista->indice_seleccionado)));
+    verlista->comp =
+        lista_nousar_crea(nombre, filas, nullptr, 0, tipo_fila, ancho, alto, vk_seleccion_lista::una_fila, nullptr,
+                          nullptr, nullptr, CIERTO, &verlista->indice_seleccionado, &verlista->lista, FALSO);
+    lista_anadeReceptorDobleClick(verlista->lista, rcpitsel_creaConDato(0, &vk::adapter<verlista_receptor_doble_click>,
+                                                                        vk::block<verlista_receptor_doble_click>(
+                                                                            &verlista->indice_seleccionado)));
     return verlista;
 }
 

@@ -221,10 +221,10 @@ Panel_t* construye()
     for (lscolgen_t* columna : columnas)
         lscolgen_nousar_append_columna(columna, lista, offsetof(Fila, viga), nullptr);
     lista_reorganizaColumnas(lista);
-    return pnlstbt_nousar_creaListaBotonesSinDato("vigas", lista, lscolgen_tipo_fila, &a_campos, &de_campos,
-                                                  &actualiza, nullptr, CIERTO, nullptr, CIERTO, nullptr, CIERTO,
-                                                  &editar, CIERTO, nullptr, CIERTO, nullptr, nullptr, nullptr,
-                                                  nullptr, nullptr, nullptr, nullptr, nullptr, FALSO, CIERTO, CIERTO);
+    return pnlstbt_nousar_creaListaBotonesSinDato("vigas", lista, lscolgen_tipo_fila, &a_campos, &de_campos, &actualiza,
+                                                  nullptr, CIERTO, nullptr, CIERTO, nullptr, CIERTO, &editar, CIERTO,
+                                                  nullptr, CIERTO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, FALSO, CIERTO, CIERTO);
 }
 
 void tras_aceptar()

@@ -33,9 +33,8 @@ void apunorde_nousar_inserta(ApunOrde apunorde, void* elemento)
 {
     VK_HOST_REQUIRE_OR(apunorde != nullptr, );
     auto& v = apunorde->elementos;
-    const auto sitio = std::upper_bound(v.begin(), v.end(), elemento, [apunorde](const void* a, const void* b) {
-        return apunorde->compara(a, b) < 0;
-    });
+    const auto sitio = std::upper_bound(
+        v.begin(), v.end(), elemento, [apunorde](const void* a, const void* b) { return apunorde->compara(a, b) < 0; });
     v.insert(sitio, elemento);
 }
 

@@ -486,7 +486,8 @@ int VkLayout::columna_divisor_borde() const
 int VkLayout::ancho_area_para(int inicio) const
 {
     const QRect r = geometry().marginsRemoved(margenes());
-    const int ancho = area_divisor == vk_borde::oeste ? inicio - r.left() : r.right() + 1 - inicio - grosor_divisor(false);
+    const int ancho =
+        area_divisor == vk_borde::oeste ? inicio - r.left() : r.right() + 1 - inicio - grosor_divisor(false);
     return std::clamp(ancho, 0, std::max(0, r.width() - grosor_divisor(false)));
 }
 

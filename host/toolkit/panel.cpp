@@ -89,8 +89,7 @@ void VkDivisor::mouseMoveEvent(QMouseEvent* e)
     if (split_->disposicion->area_divisor != VK_NINGUNO)
         split_->disposicion->ancho_area = split_->disposicion->ancho_area_para(p.x() - agarre_);
     else
-        split_->disposicion->proporcion =
-            split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
+        split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
     split_->disposicion->invalidate();
     split_->widget->updateGeometry();
     guarda_divisor(split_);

@@ -163,7 +163,7 @@ public:
     void aplica_estilo()
     {
         const bool con_icono = !boton()->icon().isNull();
-        boton()->setToolButtonStyle(!con_icono    ? Qt::ToolButtonTextOnly
+        boton()->setToolButtonStyle(!con_icono                                 ? Qt::ToolButtonTextOnly
                                     : con_textos && !boton()->text().isEmpty() ? Qt::ToolButtonTextBesideIcon
                                                                                : Qt::ToolButtonIconOnly);
     }

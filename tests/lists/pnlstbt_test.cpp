@@ -267,8 +267,8 @@ TEST_F(ListWithToolbar, ShowsTheButtonsAskedForWithTheirSeparators)
         Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato(
             "lb", l, tag, c.con_portapapeles ? &a_campos : nullptr, c.con_portapapeles ? &de_campos : nullptr,
             c.con_portapapeles ? &actualiza_fila : nullptr, nullptr, c.flag, nullptr, c.flag, nullptr, c.flag, nullptr,
-            FALSO, nullptr, c.flag, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, c.array, nullptr, FALSO, CIERTO,
-            FALSO);
+            FALSO, nullptr, c.flag, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, c.array, nullptr, FALSO,
+            CIERTO, FALSO);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(botones_de(panel_getComp(p)), c.esperado);
         // The array's buttons belong to the toolbar they joined.
@@ -360,8 +360,7 @@ TEST_F(ListWithToolbar, MovesAskAboutTheRowThatGoesUpAndOnlyOneCounts)
         u.click("subir");
         u.press_ok();
     });
-    EXPECT_EQ(reg.llamadas,
-              (std::vector<std::string>{"subir 2", "movida 1 2", "subir 2", "subir 3", "movida 3 2"}));
+    EXPECT_EQ(reg.llamadas, (std::vector<std::string>{"subir 2", "movida 1 2", "subir 2", "subir 3", "movida 3 2"}));
     EXPECT_EQ(nombres(), "a,c,d,b");
 }
 
@@ -377,10 +376,9 @@ TEST_F(ListWithToolbar, MoveCallbacksLockTheSortAndPlainMovesAskBeforeSorting)
 
     ArrPuntero otras = crea_filas({u"z", u"y"});
     Lista_t* l = crea_lista(otras);
-    Panel_t* q = pnlstbt_nousar_creaListaBotonesSinDato("lb", l, "", nullptr, nullptr, nullptr, nullptr, FALSO, nullptr,
-                                                        FALSO, nullptr, FALSO, nullptr, FALSO, nullptr, CIERTO, nullptr,
-                                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                        FALSO, CIERTO, FALSO);
+    Panel_t* q = pnlstbt_nousar_creaListaBotonesSinDato(
+        "lb", l, "", nullptr, nullptr, nullptr, nullptr, FALSO, nullptr, FALSO, nullptr, FALSO, nullptr, FALSO, nullptr,
+        CIERTO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FALSO, CIERTO, FALSO);
     vktest::run_dialog(q, [&](vktest::User& u) {
         u.expect_message(vk_lista_texto(vk_texto_lista::confirmar_orden).toStdString(), false);
         vktest::click_title(u, "lista", 0);
@@ -422,10 +420,10 @@ TEST_F(ListWithToolbar, AddSelectsTheOneRowAddedAndNothingElse)
         arr_DestruyeEstructurasConTipo(&a, destruye);
     }
     // Without callbacks a default row goes to the end and is selected.
-    Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato(
-        "lb", lista = crea_lista(filas), tag, nullptr, nullptr, nullptr, nullptr, CIERTO, nullptr, FALSO, nullptr,
-        FALSO, nullptr, FALSO, nullptr, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        FALSO, CIERTO, FALSO);
+    Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato("lb", lista = crea_lista(filas), tag, nullptr, nullptr, nullptr,
+                                                        nullptr, CIERTO, nullptr, FALSO, nullptr, FALSO, nullptr, FALSO,
+                                                        nullptr, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                        nullptr, nullptr, nullptr, FALSO, CIERTO, FALSO);
     vktest::run_dialog(p, [&](vktest::User& u) {
         u.click("anadir");
         EXPECT_EQ(lista_getIndiceSeleccionado(lista), 4u);
@@ -439,8 +437,8 @@ TEST_F(ListWithToolbar, AnAddCallbackMayDestroyTheList)
     lista = crea_lista(filas);
     Panel_t* lb = pnlstbt_nousar_creaListaBotones(
         "lb", lista, tag, nullptr, nullptr, nullptr, &rc_anadir_destruye, nullptr, CIERTO, nullptr, FALSO, nullptr,
-        FALSO, nullptr, FALSO, nullptr, FALSO, nullptr, nullptr, FALSO, vk::make<int>(), &libera_dato, nullptr,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FALSO, CIERTO, FALSO, FALSO);
+        FALSO, nullptr, FALSO, nullptr, FALSO, nullptr, nullptr, FALSO, vk::make<int>(), &libera_dato, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FALSO, CIERTO, FALSO, FALSO);
     Panel_t* raiz = panel_crea("raiz");
     panel_anadePanel(raiz, lb);
     reg.a_destruir = panel_getComp(lb);
@@ -483,10 +481,10 @@ TEST_F(ListWithToolbar, AListWithItsOwnDoubleClickKeepsIt)
     dobles = 0;
     lista = crea_lista(filas);
     lista_anadeReceptorDobleClick(lista, rcpitsel_creaConDato(0, &doble_propio, nullptr));
-    Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato(
-        "lb", lista, tag, nullptr, nullptr, nullptr, nullptr, FALSO, nullptr, FALSO, nullptr, FALSO, &rc_editar_sin,
-        CIERTO, nullptr, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FALSO, CIERTO,
-        CIERTO);
+    Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato("lb", lista, tag, nullptr, nullptr, nullptr, nullptr, FALSO,
+                                                        nullptr, FALSO, nullptr, FALSO, &rc_editar_sin, CIERTO, nullptr,
+                                                        FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                        nullptr, nullptr, FALSO, CIERTO, CIERTO);
     vktest::run_dialog(p, [&](vktest::User& u) {
         vktest::double_click_cell(u, "lista", 1, 0);
         u.press_ok();
@@ -518,10 +516,10 @@ TEST_F(ListWithToolbar, TheContextMenuOffersEditCopyAndDelete)
 TEST_F(ListWithToolbar, ADisabledToolbarDoesNothingByKeyOrClick)
 {
     lista = crea_lista(filas);
-    Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato(
-        "lb", lista, tag, nullptr, nullptr, nullptr, nullptr, CIERTO, &rc_borrar_sin, CIERTO, nullptr, FALSO, nullptr,
-        FALSO, nullptr, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FALSO, FALSO,
-        FALSO);
+    Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato("lb", lista, tag, nullptr, nullptr, nullptr, nullptr, CIERTO,
+                                                        &rc_borrar_sin, CIERTO, nullptr, FALSO, nullptr, FALSO, nullptr,
+                                                        FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                        nullptr, nullptr, FALSO, FALSO, FALSO);
     vktest::run_dialog(p, [&](vktest::User& u) {
         vktest::click_cell(u, "lista", 0, 0);
         u.key("lista", Qt::Key_Plus, Qt::KeypadModifier);
@@ -689,9 +687,9 @@ TEST_F(ListWithToolbar, SynchronisedListsShareOneToolbarAndMoveTogether)
     filas_der = crea_filas({u"1", u"2", u"3", u"4"});
     lista = crea_lista(filas);
     Lista_t* der = crea_lista(filas_der, "derecha");
-    Panel_t* p = pnlstbt_nousar_creaListasSincronizadas(
-        "lb", lista, der, tag, &a_campos, &de_campos, nullptr, nullptr, nullptr, CIERTO, nullptr, CIERTO, nullptr,
-        FALSO, &rc_editar, CIERTO, nullptr, CIERTO, nullptr, nullptr, nullptr);
+    Panel_t* p = pnlstbt_nousar_creaListasSincronizadas("lb", lista, der, tag, &a_campos, &de_campos, nullptr, nullptr,
+                                                        nullptr, CIERTO, nullptr, CIERTO, nullptr, FALSO, &rc_editar,
+                                                        CIERTO, nullptr, CIERTO, nullptr, nullptr, nullptr);
     portapapeles_set_texto_unicode(u"p\nq");
     vktest::run_dialog(p, [&](vktest::User& u) {
         EXPECT_NE(u.try_find("divisor"), nullptr);

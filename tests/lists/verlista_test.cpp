@@ -123,8 +123,8 @@ TEST_F(Viewer, TheReferenceCheckReportsBlanksFirstThenRepeats)
         ArrPuntero filas = filas_de(c.refs);
         Lista_t* lista = nullptr;
         Panel_t* p = panel_crea("p");
-        panel_anade(p, lista_nousar_crea("lista", filas, nullptr, sizeof(fila_t), tag, 200, 100, 0, nullptr,
-                                         &destruye, nullptr, CIERTO, nullptr, &lista, FALSO));
+        panel_anade(p, lista_nousar_crea("lista", filas, nullptr, sizeof(fila_t), tag, 200, 100, 0, nullptr, &destruye,
+                                         nullptr, CIERTO, nullptr, &lista, FALSO));
         Columna_t* col = columna();
         lista_columnaAnade(lista, col);
         rcpcomun_append_receptor_se_puede_finalizar_lista_referencias(panel_getComp(p), lista, col, c.blancos,
