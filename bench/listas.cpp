@@ -3,7 +3,6 @@
 #include "vormika/lscolgen.h"
 #include "vormika/pnlstbt.h"
 
-#include "host/start.h"
 #include "host/toolkit/componente_qt.h"
 #include "platform/fundal.h"
 #include "platform/fundalw.h"
@@ -223,13 +222,3 @@ void BM_PegaYBorraFilas(benchmark::State& state)
 BENCHMARK(BM_PegaYBorraFilas)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    vk_host_arranca(&argc, argv, true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vk_host_termina();
-    return 0;
-}

@@ -33,6 +33,36 @@ inline constexpr uint32_t trazo_punto = 3;
 } // namespace vk_tipo_linea
 void qzplan_escr_tipo_linea(qzarplan_t* plano, uint32_t tipo);
 
+/// Saves the plane's drawing state (colour, pen, line type, XOR mode, current
+/// layer); qzplan_Reponer restores the last state saved. Saves nest.
+void qzplan_Guardar(qzarplan_t* plano);
+/// Restores the state saved last; without one it is reported.
+void qzplan_Reponer(qzarplan_t* plano);
+/// 1: what is drawn next is combined with what the plane shows so that
+/// drawing it again removes it; a colour shows as itself where it falls on
+/// the plane's background, so black draws black on white. 0 paints again.
+/// A recording plane records alike.
+void qzplan_set_XOR(qzarplan_t* plano, qzbool activo);
+
+/// How a plane maps the drawing onto its pixels, and the turn of the view
+/// that shows it. Lent by the plane, which owns it.
+struct escalas_t;
+escalas_t* qzplan_get_escalas(qzarplan_t* plano);
+/// The turn of the view: whether it turns, and the cosine and sine of the
+/// angle. Any pointer may be null.
+void escal_getGiro(escalas_t* escalas, qzbool* con_giro, double* coseno, double* seno);
+/// Sets the turn; without one the cosine and sine are taken as 1 and 0. A
+/// cosine and sine that are not a turn (both 0, or not finite) are reported
+/// and change nothing; others are normalised.
+void escal_setGiro(escalas_t* escalas, qzbool con_giro, double coseno, double seno);
+/// The window that zooming onto the rectangle (x1, y1) to (x2, y2) would
+/// show: the smallest window, in the turned axes of the view, that holds the
+/// turned rectangle and has the proportions of the plane's pixels, centred
+/// on it (a recording plane has none: the window is the rectangle's extent).
+/// The result pointers must not be null.
+void escal_RectanguloVentanaParaZoom(escalas_t* escalas, double x1, double y1, double x2, double y2, double* vx1,
+                                     double* vy1, double* vx2, double* vy2);
+
 /// A line between two points.
 void qzplan_escr_linea(qzarplan_t* plano, double x1, double y1, double x2, double y2);
 /// The outline of the rectangle with these corners: a band of the pen's

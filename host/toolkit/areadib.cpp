@@ -1,27 +1,126 @@
-// Drawing areas. What they show is painted by their drawing receivers
-// (datgraf.cpp); their mouse events reach receivers through raton.cpp.
-#include "host/toolkit/componente_qt.h"
+// Drawing areas: a frame whose receivers paint inside its border.
+#include "host/toolkit/areadib_qt.h"
+#include "host/toolkit/dibujo_qt.h"
 
+#include "platform/qzassert.h"
 #include "platform/velkit/areadib.h"
 
-#include <QWidget>
+#include <QFrame>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
-class VkAreaWidget : public QWidget
+constexpr const char* modulo = "velkit areas de dibujo";
+constexpr uint32_t lado_maximo = 0xFFFF;
+
+int lado(uint32_t pixeles)
+{
+    return static_cast<int>(std::min(pixeles, lado_maximo));
+}
+
+class VkLienzo : public QFrame
 {
 public:
-    explicit VkAreaWidget(QSize natural) : natural_(natural) { setMouseTracking(true); }
-    QSize sizeHint() const override { return natural_; }
-    QSize minimumSizeHint() const override { return natural_; }
+    explicit VkLienzo(QSize tamano) : tamano_(tamano), minimo_(tamano)
+    {
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        setAutoFillBackground(true);
+        // Mouse receivers hear moves with no button held too.
+        setMouseTracking(true);
+        setProperty(vk_propiedad_dibujo_propio, true);
+    }
+
+    void set_minimo(QSize minimo)
+    {
+        minimo_ = minimo;
+        tamano_ = tamano_.expandedTo(minimo);
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override { return tamano_ + marco(); }
+    QSize minimumSizeHint() const override { return minimo_ + marco(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QFrame::paintEvent(e);
+        Componente_t* comp = vk_comp_de_widget(this);
+        if (comp == nullptr)
+            return;
+        QPainter p(this);
+        p.setClipRect(contentsRect());
+        vk_lanza_dibujo(comp, p, contentsRect());
+    }
 
 private:
-    QSize natural_;
+    QSize marco() const
+    {
+        const QMargins m = contentsMargins();
+        return {m.left() + m.right(), m.top() + m.bottom()};
+    }
+
+    QSize tamano_, minimo_;
 };
+
+VkAreaDibujo* area_de(Componente_t* comp, int linea)
+{
+    auto* area = dynamic_cast<VkAreaDibujo*>(comp);
+    if (area == nullptr)
+        error_interno("the component is a drawing area", modulo, linea, 0);
+    return area;
+}
 
 } // namespace
 
+VkAreaDibujo::VkAreaDibujo(const char* nombre_area, uint32_t ancho, uint32_t alto)
+    : Componente_t(nombre_area, new VkLienzo(QSize(lado(ancho), lado(alto))))
+{
+}
+
+void VkAreaDibujo::muestra_icono()
+{
+    if (widget != nullptr)
+        widget->update();
+}
+
+void VkAreaDibujo::presta_imagen(Imagen_t* imagen)
+{
+    prestada_ = imagen;
+    if (widget != nullptr)
+        widget->update();
+}
+
 Componente_t* areadib_crea(const char* nombre, uint32_t ancho, uint32_t alto)
 {
-    return new Componente_t(nombre, new VkAreaWidget(QSize(static_cast<int>(ancho), static_cast<int>(alto))));
+    return new VkAreaDibujo(nombre, ancho, alto);
+}
+
+void areadib_colorDeFondoRGB(Componente_t* area, uint32_t rgb)
+{
+    if (VkAreaDibujo* a = area_de(area, __LINE__)) {
+        QPalette p = a->widget->palette();
+        p.setColor(QPalette::Window, vk_qcolor(rgb));
+        a->widget->setPalette(p);
+        a->widget->setAutoFillBackground(true);
+        a->widget->update();
+    }
+}
+
+void areadib_sinColorDeFondo(Componente_t* area)
+{
+    if (VkAreaDibujo* a = area_de(area, __LINE__)) {
+        a->widget->setAutoFillBackground(false);
+        a->widget->update();
+    }
+}
+
+void areadib_setAnchoMinimo(Componente_t* area, uint32_t ancho, uint32_t alto)
+{
+    if (VkAreaDibujo* a = area_de(area, __LINE__)) {
+        static_cast<VkLienzo*>(a->widget.data())->set_minimo(QSize(lado(ancho), lado(alto)));
+        if (a->padre != nullptr)
+            vk_pide_redisposicion(a);
+    }
 }

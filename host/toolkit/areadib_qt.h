@@ -1,15 +1,22 @@
-// What a paint handler draws with. Internal to host/toolkit.
+// Drawing areas inside the toolkit. Internal to host/toolkit.
 #pragma once
 
-#include <QColor>
-#include <QFont>
+#include "host/toolkit/componente_qt.h"
 
-class QPainter;
-
-struct DatosGraficos_t
+/// A drawing area: its receivers paint inside its border. The picture set
+/// with comp_setIcono is kept for them; the toolkit's own panels may lend it
+/// one instead.
+class VkAreaDibujo : public Componente_t
 {
-    QPainter* pintor = nullptr;
-    QFont fuente;
-    QColor tinta{Qt::black};
-    QColor fondo{Qt::white};
+public:
+    VkAreaDibujo(const char* nombre_area, uint32_t ancho, uint32_t alto);
+
+    void muestra_icono() override;
+    /// Shows a picture that stays the lender's, in place of its own.
+    void presta_imagen(Imagen_t* imagen);
+    /// The lent picture, else its own; null when none.
+    Imagen_t* imagen() const { return prestada_ != nullptr ? prestada_ : icono; }
+
+private:
+    Imagen_t* prestada_ = nullptr;
 };

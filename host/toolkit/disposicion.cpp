@@ -284,8 +284,9 @@ bool VkLayout::crece() const
 
 QMargins VkLayout::margenes() const
 {
-    return {margen_izquierda + indentacion_izquierda + marco, margen_arriba + marco,
-            margen_derecha + indentacion_derecha + marco, margen_abajo + marco};
+    return QMargins(margen_izquierda + indentacion_izquierda + marco, margen_arriba + marco,
+                    margen_derecha + indentacion_derecha + marco, margen_abajo + marco) +
+           fondo;
 }
 
 VkLayout::Ejes VkLayout::calcula(bool minimo) const

@@ -496,6 +496,15 @@ void panel_setBorde(Panel_t* panel, qzbool borde)
     comp_setTipoBorde(panel, borde == CIERTO ? vk_tipo_borde::linea : vk_tipo_borde::ninguno);
 }
 
+void panel_setBordeHundido(Panel_t* panel)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp_setTipoBorde(panel, vk_tipo_borde::hundido);
+}
+
 void panel_setSinMargenExteriorDialogo(Panel_t* panel)
 {
     if (panel == nullptr) {

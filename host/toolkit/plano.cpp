@@ -3,6 +3,7 @@
 // the image's corner pixels, y upwards, and paints without smoothing: a
 // window of (0, 0) to (ancho - 1, alto - 1) is one unit a pixel.
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/plano_qt.h"
 
 #include "platform/qzarmem.h"
 #include "platform/qzarplan.h"
@@ -14,9 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,18 +55,41 @@ struct dxq_capa_t
     uint32_t grosor = 1;
 };
 
+struct escalas_t
+{
+    qzarplan_t* plano = nullptr;
+    bool con_giro = false;
+    double coseno = 1;
+    double seno = 0;
+};
+
 struct qzarplan_t
 {
     // Pen and colour of what is drawn next.
     QColor color = Qt::black;
     int pluma = 1;
     uint32_t tipo_linea = vk_tipo_linea::continua;
+    bool xor_activo = false;
+
+    struct Estado
+    {
+        QColor color;
+        int pluma;
+        uint32_t tipo_linea;
+        bool xor_activo;
+        dxq_capa_t* capa;
+    };
+    std::vector<Estado> guardados;
+    escalas_t escalas{this};
 
     // Recording.
     std::optional<Ventana> registrado;
 
-    // Painting: the image, the window shown and the scale to pixels.
+    // Painting: the image, the window shown and the scale to pixels. A plane
+    // that keeps its image owns it.
+    std::unique_ptr<QImage> imagen_propia;
     QImage* imagen = nullptr;
+    QColor color_fondo = Qt::white;
     std::unique_ptr<QPainter> pintor;
     Ventana ventana;
     double escala_x = 1;
@@ -101,9 +127,21 @@ struct qzarplan_t
                      QPoint(hasta(a.x(), b.x()), hasta(a.y(), b.y())));
     }
 
+    // In XOR mode a colour is combined with the background's, so that it
+    // shows as itself where it falls on the background.
+    QColor tinta() const { return xor_activo ? QColor::fromRgb((color.rgb() ^ color_fondo.rgb()) & 0xFFFFFF) : color; }
+
+    /// The painter, combining or painting as the mode says.
+    QPainter& pinta_ahora() const
+    {
+        pintor->setCompositionMode(xor_activo ? QPainter::RasterOp_SourceXorDestination
+                                              : QPainter::CompositionMode_SourceOver);
+        return *pintor;
+    }
+
     QPen lapiz() const
     {
-        QPen p(color);
+        QPen p(tinta());
         p.setWidth(std::max(1, pluma));
         p.setCosmetic(true);
         switch (tipo_linea) {
@@ -204,8 +242,9 @@ void qzplan_escr_linea(qzarplan_t* plano, double x1, double y1, double x2, doubl
         plano->registra(x2, y2);
         return;
     }
-    plano->pintor->setPen(plano->lapiz());
-    plano->pintor->drawLine(plano->a_pixel(x1, y1).toPoint(), plano->a_pixel(x2, y2).toPoint());
+    QPainter& p = plano->pinta_ahora();
+    p.setPen(plano->lapiz());
+    p.drawLine(plano->a_pixel(x1, y1).toPoint(), plano->a_pixel(x2, y2).toPoint());
 }
 
 void qzplan_escr_rectangulo(qzarplan_t* plano, double x1, double y1, double x2, double y2)
@@ -221,12 +260,18 @@ void qzplan_escr_rectangulo(qzarplan_t* plano, double x1, double y1, double x2, 
     const QRect r = plano->a_pixeles(x1, y1, x2, y2);
     if (r.isEmpty())
         return;
-    const int g = std::min({plano->pluma, r.width(), r.height()});
-    QPainter& p = *plano->pintor;
-    p.fillRect(QRect(r.left(), r.top(), r.width(), g), plano->color);
-    p.fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), plano->color);
-    p.fillRect(QRect(r.left(), r.top(), g, r.height()), plano->color);
-    p.fillRect(QRect(r.right() - g + 1, r.top(), g, r.height()), plano->color);
+    // The bands do not overlap, so that in XOR mode every pixel is combined once.
+    const int g = plano->pluma;
+    QPainter& p = plano->pinta_ahora();
+    const QColor c = plano->tinta();
+    if (r.width() <= 2 * g || r.height() <= 2 * g) {
+        p.fillRect(r, c);
+        return;
+    }
+    p.fillRect(QRect(r.left(), r.top(), r.width(), g), c);
+    p.fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), c);
+    p.fillRect(QRect(r.left(), r.top() + g, g, r.height() - 2 * g), c);
+    p.fillRect(QRect(r.right() - g + 1, r.top() + g, g, r.height() - 2 * g), c);
 }
 
 void qzplan_escr_rectangulo_relleno(qzarplan_t* plano, double x1, double y1, double x2, double y2)
@@ -238,7 +283,7 @@ void qzplan_escr_rectangulo_relleno(qzarplan_t* plano, double x1, double y1, dou
         plano->registra(x2, y2);
         return;
     }
-    plano->pintor->fillRect(plano->a_pixeles(x1, y1, x2, y2), plano->color);
+    plano->pinta_ahora().fillRect(plano->a_pixeles(x1, y1, x2, y2), plano->tinta());
 }
 
 void qzplan_obtener_limites(qzarplan_t* plano, double* xmin, double* ymin, double* xmax, double* ymax)
@@ -355,6 +400,7 @@ Imagen_t* imagdib_nousar_creaImagenDeDibujoConColorDeFondo(vk_func_dibuja_plano_
     {
         qzarplan_t plano;
         plano.imagen = &imagen;
+        plano.color_fondo = color_de(color_fondo);
         plano.pintor = std::make_unique<QPainter>(&imagen);
         plano.pintor->setRenderHint(QPainter::Antialiasing, false);
         plano.ventana = v;
@@ -364,4 +410,149 @@ Imagen_t* imagdib_nousar_creaImagenDeDibujoConColorDeFondo(vk_func_dibuja_plano_
         plano.pintor->end();
     }
     return vk_imagen_desde_qimage(std::move(imagen));
+}
+
+void qzplan_Guardar(qzarplan_t* plano)
+{
+    if (valido(plano, __LINE__))
+        plano->guardados.push_back(
+            {plano->color, plano->pluma, plano->tipo_linea, plano->xor_activo, plano->capa_actual});
+}
+
+void qzplan_Reponer(qzarplan_t* plano)
+{
+    if (!valido(plano, __LINE__))
+        return;
+    if (plano->guardados.empty()) {
+        error_interno("a state saved with qzplan_Guardar", modulo, __LINE__, 0);
+        return;
+    }
+    const qzarplan_t::Estado e = plano->guardados.back();
+    plano->guardados.pop_back();
+    plano->color = e.color;
+    plano->pluma = e.pluma;
+    plano->tipo_linea = e.tipo_linea;
+    plano->xor_activo = e.xor_activo;
+    plano->capa_actual = e.capa;
+}
+
+void qzplan_set_XOR(qzarplan_t* plano, qzbool activo)
+{
+    if (valido(plano, __LINE__))
+        plano->xor_activo = activo == CIERTO;
+}
+
+escalas_t* qzplan_get_escalas(qzarplan_t* plano)
+{
+    return valido(plano, __LINE__) ? &plano->escalas : nullptr;
+}
+
+namespace {
+
+bool escalas_validas(escalas_t* escalas, int linea)
+{
+    if (escalas == nullptr)
+        error_interno("(escalas) != NULL", modulo, linea, 0);
+    return escalas != nullptr;
+}
+
+} // namespace
+
+void escal_getGiro(escalas_t* escalas, qzbool* con_giro, double* coseno, double* seno)
+{
+    if (!escalas_validas(escalas, __LINE__))
+        return;
+    if (con_giro != nullptr)
+        *con_giro = escalas->con_giro ? CIERTO : FALSO;
+    if (coseno != nullptr)
+        *coseno = escalas->coseno;
+    if (seno != nullptr)
+        *seno = escalas->seno;
+}
+
+void escal_setGiro(escalas_t* escalas, qzbool con_giro, double coseno, double seno)
+{
+    if (!escalas_validas(escalas, __LINE__))
+        return;
+    if (con_giro != CIERTO) {
+        *escalas = escalas_t{escalas->plano};
+        return;
+    }
+    const double modulo_giro = std::hypot(coseno, seno);
+    if (!std::isfinite(modulo_giro) || modulo_giro == 0) {
+        error_interno("a cosine and sine of a turn", modulo, __LINE__, 0);
+        return;
+    }
+    escalas->con_giro = true;
+    escalas->coseno = coseno / modulo_giro;
+    escalas->seno = seno / modulo_giro;
+}
+
+void escal_RectanguloVentanaParaZoom(escalas_t* escalas, double x1, double y1, double x2, double y2, double* vx1,
+                                     double* vy1, double* vx2, double* vy2)
+{
+    if (!escalas_validas(escalas, __LINE__))
+        return;
+    if (vx1 == nullptr || vy1 == nullptr || vx2 == nullptr || vy2 == nullptr) {
+        error_interno("four result addresses", modulo, __LINE__, 0);
+        return;
+    }
+    // The rectangle's corners in the view's turned axes, and what holds them.
+    Ventana v{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+              std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x1, y2}, std::pair{x2, y1}, std::pair{x2, y2}}) {
+        const double gx = x * escalas->coseno + y * escalas->seno;
+        const double gy = -x * escalas->seno + y * escalas->coseno;
+        v.x1 = std::min(v.x1, gx);
+        v.y1 = std::min(v.y1, gy);
+        v.x2 = std::max(v.x2, gx);
+        v.y2 = std::max(v.y2, gy);
+    }
+    // Widened along one axis to the proportions of the pixels, whose corner
+    // centres the window's corners fall on.
+    const QImage* imagen = escalas->plano->imagen;
+    const double ancho = imagen != nullptr ? imagen->width() - 1 : 0;
+    const double alto = imagen != nullptr ? imagen->height() - 1 : 0;
+    const double dx = v.x2 - v.x1, dy = v.y2 - v.y1;
+    if (ancho > 0 && alto > 0 && (dx > 0 || dy > 0)) {
+        const double cx = (v.x1 + v.x2) / 2, cy = (v.y1 + v.y2) / 2;
+        const double mitad_x = dx * alto >= dy * ancho ? dx / 2 : dy * ancho / alto / 2;
+        const double mitad_y = dx * alto >= dy * ancho ? dx * alto / ancho / 2 : dy / 2;
+        v = Ventana{cx - mitad_x, cy - mitad_y, cx + mitad_x, cy + mitad_y};
+    }
+    *vx1 = v.x1;
+    *vy1 = v.y1;
+    *vx2 = v.x2;
+    *vy2 = v.y2;
+}
+
+qzarplan_t* vk_plano_crea_imagen(int ancho, int alto, double x1, double y1, double x2, double y2, uint32_t color_fondo)
+{
+    if (ancho <= 0 || alto <= 0 || ancho > static_cast<int>(lado_maximo_imagen) ||
+        alto > static_cast<int>(lado_maximo_imagen)) {
+        error_interno("0 < ancho, alto <= 8192", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+        error_interno("finite corners", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    auto* plano = new qzarplan_t;
+    plano->color_fondo = color_de(color_fondo);
+    plano->imagen_propia = std::make_unique<QImage>(ancho, alto, QImage::Format_ARGB32);
+    plano->imagen_propia->fill(plano->color_fondo);
+    plano->imagen = plano->imagen_propia.get();
+    plano->pintor = std::make_unique<QPainter>(plano->imagen);
+    plano->pintor->setRenderHint(QPainter::Antialiasing, false);
+    const Ventana v = no_degenerada(Ventana{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    plano->ventana = v;
+    plano->escala_x = (ancho - 1) / (v.x2 - v.x1);
+    plano->escala_y = (alto - 1) / (v.y2 - v.y1);
+    return plano;
+}
+
+const QImage& vk_plano_imagen(const qzarplan_t* plano)
+{
+    static const QImage vacia;
+    return plano != nullptr && plano->imagen != nullptr ? *plano->imagen : vacia;
 }

@@ -6,6 +6,8 @@
 
 #include "platform/qzassert.h"
 #include "platform/velkit/componente.h"
+#include "platform/velkit/imagen.h"
+#include "platform/velkit/panel.h"
 #include "platform/velkit/toolbar.h"
 
 #include <QFrame>
@@ -188,7 +190,68 @@ public:
     bool plano;
 };
 
+// A ribbon-look button: a flat tool button on a square face.
+class VkBotonRibbon : public Componente_t
+{
+public:
+    VkBotonRibbon(const char* nombre_boton, const QString& texto_boton, int cara, bool se_realza)
+        : Componente_t(nombre_boton, new QToolButton)
+    {
+        boton()->setAutoRaise(true);
+        boton()->setFocusPolicy(Qt::NoFocus);
+        boton()->setText(texto_boton);
+        boton()->setMinimumSize(cara, cara);
+        if (!se_realza)
+            boton()->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
+        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
+    }
+    QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
+    QString texto() const override { return boton()->text(); }
+    void pulsa() override { boton()->click(); }
+    void muestra_icono() override
+    {
+        const QPixmap p = vk_imagen_pixmap(icono, 0);
+        boton()->setIcon(QIcon(p));
+        if (!p.isNull())
+            boton()->setIconSize(p.size());
+        boton()->setToolButtonStyle(p.isNull()                  ? Qt::ToolButtonTextOnly
+                                    : boton()->text().isEmpty() ? Qt::ToolButtonIconOnly
+                                                                : Qt::ToolButtonTextBesideIcon);
+    }
+};
+
+// The side in pixels of the face of each size code.
+int cara_ribbon(uint32_t tamano)
+{
+    switch (tamano) {
+    case vk_tamano_ribbon::pequeno: return 16;
+    case vk_tamano_ribbon::flecha: return 14;
+    default: error_interno("a ribbon button size the toolkit knows", modulo, __LINE__, 0); return 16;
+    }
+}
+
 } // namespace
+
+Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor,
+                                            uint32_t, Imagen_t* icono, const WCHAR* tooltip, uint32_t, uint32_t tamano,
+                                            uint32_t estilo, Componente_t** boton)
+{
+    if (estilo != vk_estilo_ribbon::plano && estilo != vk_estilo_ribbon::plano_fijo)
+        error_interno("a ribbon button look the toolkit knows", modulo, __LINE__, 0);
+    auto* b = new VkBotonRibbon(nombre, texto != nullptr ? QString::fromUtf16(texto) : QString(), cara_ribbon(tamano),
+                                estilo != vk_estilo_ribbon::plano_fijo);
+    if (icono != nullptr)
+        comp_setIcono(b, icono);
+    if (tooltip != nullptr)
+        comp_setToolTip_u(b, tooltip);
+    if (receptor != nullptr)
+        comp_anadeReceptorAccion(b, receptor);
+    Panel_t* panel = panel_creaConDisposicion("ribbon", dispcaja_creaCajaHorizontal());
+    panel_anade(panel, b);
+    if (boton != nullptr)
+        *boton = b;
+    return panel;
+}
 
 Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_t* menu, uint32_t, uint32_t,
                                                                       qzbool con_textos, qzbool plano, uint32_t,

@@ -50,16 +50,12 @@ inline constexpr uint32_t mano = 10;
 } // namespace vk_cursor
 
 /// Shows an image on the component (a button beside its text, a page on its
-/// tab); the component takes the image over and destroys the one it had.
+/// tab, the picture a drawing area keeps for its receivers); the component
+/// takes the image over and destroys the one it had.
 void comp_setIcono(Componente_t* comp, Imagen_t* imagen);
 /// The image set last, lent; null when none.
 Imagen_t* comp_getIcono(Componente_t* comp);
-/// 0: clicks and Tab never give the component the focus.
-void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
 void comp_setCursor(Componente_t* comp, uint32_t cursor);
-/// A frame around areas and drawn components; 0 takes it away.
-void comp_setBorde(Componente_t* comp, qzbool borde);
-/// The component's rectangle in its own coordinates: left and top are 0.
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
 /// The component paints no background of its own: what lies behind it shows
 /// through wherever it draws nothing (a colour set later paints again).
@@ -83,12 +79,13 @@ void comp_dibuja(Componente_t* comp);
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto);
 /// The size it has now, in pixels.
 void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto);
-/// 0 takes away the frame a control draws around itself; 1 gives it back.
+/// 0 takes away the frame a control draws around itself (areas and drawn
+/// components included); 1 gives it back.
 void comp_setBorde(Componente_t* comp, qzbool con_borde);
 /// Where it lies in its parent, in pixels (negative inside a scrolled
 /// canvas moved up or left).
 void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y);
-/// 0: the component never takes the keyboard focus.
+/// 0: clicks and Tab never give the component the focus.
 void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
 void comp_setFoco(Componente_t* comp);
 /// Presses the component as a click would; nothing while disabled.

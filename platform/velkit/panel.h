@@ -92,6 +92,8 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto);
 
 /// A thin line around the panel, inside its own room.
 void panel_setBorde(Panel_t* panel, qzbool borde);
+/// A sunken frame around the panel.
+void panel_setBordeHundido(Panel_t* panel);
 /// As the root panel of a dialog, the panel is laid edge to edge: the dialog
 /// adds no outer margin around it.
 void panel_setSinMargenExteriorDialogo(Panel_t* panel);
