@@ -191,11 +191,6 @@ ReceptorItemSel_t* rcpitsel_creaConDato(uint32_t, vk_func_receptor_t manejador, 
     return crea_receptor(TipoReceptor::seleccion, 0, manejador, bloque);
 }
 
-ReceptorTecla_t* rcptecla_creaConDato(uint32_t, uint32_t, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
-{
-    return crea_receptor(TipoReceptor::tecla, 0, manejador, bloque);
-}
-
 void rcp_destruye(Receptor_t** receptor)
 {
     if (receptor == nullptr)
@@ -217,32 +212,6 @@ void comp_anadeReceptorComp(Componente_t* comp, ReceptorComp_t* receptor)
 void comp_anadeReceptorSeleccion(Componente_t* comp, ReceptorItemSel_t* receptor)
 {
     anade_receptor(comp, receptor, TipoReceptor::seleccion);
-}
-
-void comp_anadeReceptorTecla(Componente_t* comp, ReceptorTecla_t* receptor)
-{
-    anade_receptor(comp, receptor, TipoReceptor::tecla);
-}
-
-uint32_t evttecla_getCodigo(Evento_t* evento)
-{
-    return evento != nullptr ? evento->codigo : 0;
-}
-
-uint32_t evttecla_getModificadores(Evento_t* evento)
-{
-    return evento != nullptr ? evento->modificadores : 0;
-}
-
-qzbool inputevt_estaPulsadoControl(uint32_t modificadores)
-{
-    return (modificadores & vk_modificador::control) != 0 ? CIERTO : FALSO;
-}
-
-void evttecla_consume(Evento_t* evento)
-{
-    if (evento != nullptr)
-        evento->parar = true;
 }
 
 void comp_setFuncionSePuedeFinalizar(Componente_t* comp, vk_func_se_puede_finalizar_t funcion,

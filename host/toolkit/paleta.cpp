@@ -156,9 +156,11 @@ qzbool pnpaleta_con_full_ownerdraw()
 
 Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
 {
-    const bool con_plano = pnpaleta_con_full_ownerdraw() == CIERTO && plano != nullptr;
+    const bool con_plano = pnpaleta_con_aspecto_plano() == CIERTO && plano != nullptr;
     imagen_destruye_opcional(con_plano ? &clasico : &plano);
     return con_plano ? plano : clasico;
+}
+
 qzbool pnpaleta_con_aspecto_plano()
 {
     return qEnvironmentVariableIntValue("VORMIKA_PLANO") != 0 ? CIERTO : FALSO;

@@ -105,7 +105,6 @@ void comp_destruye(Componente_t** comp);
 void comp_anadeReceptorAccion(Componente_t* comp, ReceptorAccion_t* receptor);
 void comp_anadeReceptorComp(Componente_t* comp, ReceptorComp_t* receptor);
 void comp_anadeReceptorSeleccion(Componente_t* comp, ReceptorItemSel_t* receptor);
-void comp_anadeReceptorTecla(Componente_t* comp, ReceptorTecla_t* receptor);
 /// A check that may keep the dialog open on OK; the component owns the block.
 void comp_setFuncionSePuedeFinalizar(Componente_t* comp, vk_func_se_puede_finalizar_t funcion,
                                      bloque_parametros_t* bloque);

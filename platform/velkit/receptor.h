@@ -25,10 +25,6 @@ inline constexpr uint32_t cambio_datos = 20;
 ReceptorAccion_t* rcpaccion_creaConDato(vk_func_receptor_t manejador, bloque_parametros_t* bloque);
 ReceptorComp_t* rcpcomp_creaConDato(uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque);
 ReceptorItemSel_t* rcpitsel_creaConDato(uint32_t reservado, vk_func_receptor_t manejador, bloque_parametros_t* bloque);
-/// A key receiver, run for every key pressed while the component (a list:
-/// outside its cell editors) has the focus.
-ReceptorTecla_t* rcptecla_creaConDato(uint32_t reservado1, uint32_t reservado2, vk_func_receptor_t manejador,
-                                      bloque_parametros_t* bloque);
 /// Frees a receiver never handed to a component; clears the pointer.
 void rcp_destruye(Receptor_t** receptor);
 
@@ -40,20 +36,6 @@ Componente_t* evtcomp_getComponente(Evento_t* evento);
 uint32_t evtcomp_getEvento(Evento_t* evento);
 Componente_t* evtitsel_getComponente(Evento_t* evento);
 void evtitsel_noContinuarEncadenamiento(Evento_t* evento);
-/// Modifier bits held with a key.
-namespace vk_modificador {
-inline constexpr uint32_t mayusculas = 1;
-inline constexpr uint32_t control = 2;
-inline constexpr uint32_t alt = 4;
-} // namespace vk_modificador
-/// The Windows virtual-key code of a key event.
-uint32_t evttecla_getCodigo(Evento_t* evento);
-/// The modifiers held (vk_modificador bits).
-uint32_t evttecla_getModificadores(Evento_t* evento);
-/// 1 when the modifiers include Control.
-qzbool inputevt_estaPulsadoControl(uint32_t modificadores);
-/// The key goes no further: neither to later receivers nor to the control.
-void evttecla_consume(Evento_t* evento);
 /// The dialog of the event's component.
 Dialogo_t* dialogo_getDialogoAccion(Evento_t* evento);
 Dialogo_t* dialogo_getDialogoSeleccion(Evento_t* evento);
