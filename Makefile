@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && echo 8 || echo $$n)
 PAGE ?=
 
-.PHONY: setup build test run format format-check clean
+.PHONY: setup build test run bench format format-check clean
 
 setup:
 	@bash tools/setup.sh
@@ -18,6 +18,10 @@ test: setup
 
 run: build
 	./build/release/gallery $(if $(PAGE),--page $(PAGE))
+
+# Optimised, against plain Qt in the same run; a row above its limit says OVER.
+bench: build
+	./build/release/bench/vormika_bench
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

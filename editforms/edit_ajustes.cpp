@@ -12,6 +12,7 @@
 
 #include "platform/ambira.h"
 #include "platform/qzarstr.h"
+#include "platform/qzudconf.h"
 #include "platform/velkit.h"
 
 #include <iterator>
@@ -394,8 +395,11 @@ void pnpanel_ed_set_con_spinbox(i_edit_t* edit)
     case i_EDIT_DOUBLE:
     case i_EDIT_CHECK_Y_DOUBLE: {
         auto& d = edit->entidad_ed_double[0];
-        // A unit edit (unit use or own conversion) has no double edit to step.
-        if (d.comp_spin == nullptr && d.convers.uso_unidad == nullptr && d.convers.func_crea_udusada == nullptr)
+        if (d.comp_spin != nullptr)
+            return;
+        if (d.convers.uso_unidad != nullptr)
+            d.comp_spin = spin_crea_con_editud2_asociado("spin", editud2_getEditud2(d.comp_edit));
+        else if (d.convers.func_crea_udusada == nullptr) // an own-conversion edit is the caller's: nothing to step
             d.comp_spin = spin_crea_con_edit_doble_asociado("spin", editdoub_getEditDouble(d.comp_edit));
         return;
     }

@@ -26,6 +26,11 @@ struct OpcionesCheck
     qzbool alineacion_completa = CIERTO;
     pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad = 0;
     uint32_t posicion_edit = i_posicion_edit::junto;
+    /// A check with a default value: the default, and the address of the
+    /// program-level variable (may be null).
+    bool con_defecto = false;
+    qzbool valor_defecto = FALSO;
+    qzbool* estado_defecto = nullptr;
 };
 
 i_edit_t* crea_ed_check(const char* nombre, const WCHAR* texto, qzbool* valor_check, Componente_t** out_check,
@@ -41,7 +46,9 @@ i_edit_t* crea_ed_check(const char* nombre, const WCHAR* texto, qzbool* valor_ch
     c.tipo_visibilidad_edcomponentes2 = o.tipo_visibilidad;
     c.posicion_edit = o.posicion_edit;
     edit->en_negrita_titulo = o.negrita;
-    c.comp_check = nousar_check_crea_u(nombre, texto, valor_check);
+    c.comp_check = o.con_defecto ? nousar_check_creaConValorDefecto_u(nombre, texto, valor_check, o.valor_defecto,
+                                                                      o.estado_defecto)
+                                 : nousar_check_crea_u(nombre, texto, valor_check);
     if (out_check != nullptr)
         *out_check = c.comp_check;
     return edit;
@@ -91,6 +98,13 @@ i_edit_t* pnpanel_ed_check_suelto_u(const char* nombre, const WCHAR* texto, qzbo
                                     Componente_t** out_check)
 {
     return crea_ed_check(nombre, texto, valor_check, out_check, {.tipo = i_EDIT_CHECK_SUELTO});
+}
+
+i_edit_t* pnpanel_ed_check_con_valor_defecto_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
+                                               qzbool valor_defecto, qzbool* estado_defecto, Componente_t** out_check)
+{
+    return crea_ed_check(nombre, texto, valor_check, out_check,
+                         {.con_defecto = true, .valor_defecto = valor_defecto, .estado_defecto = estado_defecto});
 }
 
 i_edit_t* pnpanel_ed_check(const char* nombre, const char* texto, qzbool* valor_check, Componente_t** out_check)
@@ -276,6 +290,20 @@ i_edit_t* pnpanel_nousar_ed_check_y_double_ud_u(const char* nombre, const WCHAR*
     convers.func_dato_udusada = func_dato_udusada;
     convers.func_num_caracteres_udusada = func_num_caracteres_udusada;
     i_rellena_double_ud(edit->entidad_ed_double[0], nombre, texto, valor, convers, nullptr, FALSO, 0, 0, out);
+    return edit;
+}
+
+i_edit_t* pnpanel_nousar_ed_check_y_double_udc_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
+                                                 pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check,
+                                                 double* valor, uso_unidad_t* uso, uint32_t comprobacion_valor,
+                                                 qzbool con_textos_unidades, Editud2_t** out)
+{
+    REQUIRE_NOT_NULL_OR(uso, nullptr);
+    i_edit_t* edit = crea_check_con_valor(i_EDIT_CHECK_Y_DOUBLE, nombre, texto, valor_check, tipo, out_check,
+                                          i_posicion_edit::junto);
+    if (edit != nullptr)
+        i_rellena_double_udc(edit->entidad_ed_double[0], nombre, texto, valor, i_convers_udc(uso, comprobacion_valor),
+                             con_textos_unidades, out);
     return edit;
 }
 
@@ -593,6 +621,24 @@ i_edit_t* pnpanel_ed_check_y_panel_activado_desactivado_u(const char* nombre, co
     return check_y_panel(
         i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO, nombre, texto, valor_check, 0, out_check, posicion_edit,
         {.panel = panel_activado, .panel_desactivado = panel_desactivado, .alineacion_panel = alineacion_panel});
+}
+
+i_edit_t* pnpanel_ed_check_con_valor_defecto_y_panel_activado_desactivado_u(
+    const char* nombre, const WCHAR* texto, qzbool* valor_check, qzbool valor_defecto, qzbool* estado_defecto,
+    Componente_t** out_check, Panel_t* panel_activado, Panel_t* panel_desactivado, uint32_t alineacion_panel,
+    uint32_t posicion_edit)
+{
+    i_edit_t* edit = crea_ed_check(nombre, texto, valor_check, out_check,
+                                   {.tipo = i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO,
+                                    .posicion_edit = posicion_edit,
+                                    .con_defecto = true,
+                                    .valor_defecto = valor_defecto,
+                                    .estado_defecto = estado_defecto});
+    if (edit != nullptr)
+        pon_panel(
+            edit,
+            {.panel = panel_activado, .panel_desactivado = panel_desactivado, .alineacion_panel = alineacion_panel});
+    return edit;
 }
 
 i_edit_t* pnpanel_ed_check_y_panel_activado_desactivado(const char* nombre, const char* texto, qzbool* valor_check,

@@ -9,6 +9,7 @@
 #include "platform/fundal2.h"
 #include "platform/qzarmath.h"
 #include "platform/qzarstr.h"
+#include "platform/qzudconf.h"
 #include "platform/velkit/edit.h"
 #include "platform/velkit/sttext.h"
 
@@ -123,6 +124,26 @@ i_edit_t* pnpanel_ed_texto_double_simple_sinconv_y_negrita(const char* titulo, d
                                                               out);
 }
 
+i_edit_t* pnpanel_ed_texto_dato_udc_u(const WCHAR* titulo, const WCHAR* texto, qzbool negrita, uso_unidad_t* uso,
+                                      qzbool con_unidades, StText_t** out)
+{
+    const WCHAR* unidades = nullptr;
+    if (con_unidades == CIERTO) {
+        REQUIRE_NOT_NULL_OR(uso, nullptr);
+        unidades = qzudcuso_texto_de_unidades(uso);
+    }
+    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .negrita = negrita, .texto_unidades = unidades},
+                                out);
+}
+
+i_edit_t* pnpanel_ed_texto_double_simple_udc_u(const WCHAR* titulo, double numero, qzbool negrita, uso_unidad_t* uso,
+                                               uint16_t opciones, qzbool con_unidades, StText_t** out)
+{
+    REQUIRE_NOT_NULL_OR(uso, nullptr);
+    const vk::OwnedWide texto{qzudcuso_texto_ex(uso, numero, opciones, 0)};
+    return pnpanel_ed_texto_dato_udc_u(titulo, texto, negrita, uso, con_unidades, out);
+}
+
 i_edit_t* pnpanel_ed_texto_simple_multilinea_u(const WCHAR* titulo, const WCHAR* texto, uint16_t ancho, StText_t** out)
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_SIMPLE_MULTILINEA);
@@ -220,8 +241,10 @@ inline constexpr uint32_t paso_entero = 1;
 
 } // namespace
 
-void i_rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
-                     uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out)
+namespace {
+
+void pon_ulong(i_edit_t* edit, const WCHAR* titulo, uint32_t* valor, uint32_t minimo, uint32_t maximo,
+               const WCHAR* texto_unidades, EditULong_t* control, EditULong_t** out)
 {
     auto& e = edit->entidad_ed_ulong;
     e.titulo = i_copia_texto(titulo);
@@ -229,11 +252,33 @@ void i_rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, ui
     e.minimo = minimo;
     e.maximo = maximo;
     e.texto_unidades = i_copia_texto(texto_unidades);
-    EditULong_t* control = nousar_editulon_crea_u(nombre, valor, minimo, maximo, paso_entero, VK_SIN_UNIDAD,
-                                                  i_texto_o_vacio(titulo), i_edit_defecto::num_caracteres_numero);
     e.comp_edit = editulon_getComp(control);
     if (out != nullptr)
         *out = control;
+}
+
+} // namespace
+
+void i_rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
+                     uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out)
+{
+    pon_ulong(edit, titulo, valor, minimo, maximo, texto_unidades,
+              nousar_editulon_crea_u(nombre, valor, minimo, maximo, paso_entero, VK_SIN_UNIDAD, i_texto_o_vacio(titulo),
+                                     i_edit_defecto::num_caracteres_numero),
+              out);
+}
+
+i_edit_t* pnpanel_ed_ulong_con_valor_defecto_u(const char* nombre, const WCHAR* titulo, uint32_t* valor,
+                                               uint32_t valor_defecto, uint32_t* estado_defecto, uint32_t minimo,
+                                               uint32_t maximo, EditULong_t** out)
+{
+    i_edit_t* edit = i_crea_edit(i_EDIT_ULONG);
+    pon_ulong(edit, titulo, valor, minimo, maximo, nullptr,
+              nousar_editulon_creaConValorDefecto_u(nombre, valor, valor_defecto, minimo, maximo, paso_entero,
+                                                    VK_SIN_UNIDAD, i_texto_o_vacio(titulo),
+                                                    i_edit_defecto::num_caracteres_numero, estado_defecto),
+              out);
+    return edit;
 }
 
 i_edit_t* pnpanel_ed_ulong_u(const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo, uint32_t maximo,
@@ -286,16 +331,22 @@ i_edit_t* pnpanel_ed_ushort_u(const char* nombre, const WCHAR* titulo, uint16_t*
 // Doubles.
 
 void i_rellena_double(i_entidad_ed_double_t& e, const char* nombre, const WCHAR* titulo, double* valor,
-                      const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out)
+                      const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out,
+                      const i_defecto_double_t* defecto)
 {
     REQUIRE(convers.func_crea_udusada == nullptr);
     e.titulo = i_copia_texto(titulo);
     e.valor = valor;
     e.convers = convers;
     e.texto_unidades = i_copia_texto(texto_unidades);
+    const WCHAR* campo = i_texto_o_vacio(titulo);
+    constexpr uint16_t ancho = i_edit_defecto::num_caracteres_numero;
     EditDouble_t* control =
-        editdoub_nousar_crea_u(nombre, valor, convers.minimo, convers.maximo, convers.precision, convers.unidad,
-                               i_texto_o_vacio(titulo), i_edit_defecto::num_caracteres_numero);
+        defecto != nullptr
+            ? nousar_editdoub_creaConValorDefecto_u(nombre, valor, defecto->valor, convers.minimo, convers.maximo,
+                                                    convers.precision, convers.unidad, campo, ancho, defecto->programa)
+            : editdoub_nousar_crea_u(nombre, valor, convers.minimo, convers.maximo, convers.precision, convers.unidad,
+                                     campo, ancho);
     e.comp_edit = editdoub_getComp(control);
     if (out != nullptr)
         *out = control;
@@ -336,6 +387,17 @@ i_edit_t* pnpanel_ed_double(const char* nombre, const char* titulo, double* valo
     return pnpanel_ed_double_u(nombre, Wide{titulo}, valor, minimo, maximo, unidad, precision, out);
 }
 
+i_edit_t* pnpanel_ed_double_con_valor_defecto_u(const char* nombre, const WCHAR* titulo, double* valor,
+                                                double valor_defecto, double* estado_defecto, double minimo,
+                                                double maximo, uint32_t unidad, double precision, EditDouble_t** out)
+{
+    i_edit_t* edit = i_crea_edit(i_EDIT_DOUBLE);
+    const i_defecto_double_t defecto{valor_defecto, estado_defecto};
+    i_rellena_double(edit->entidad_ed_double[0], nombre, titulo, valor,
+                     i_convers_simple(minimo, maximo, unidad, precision), nullptr, out, &defecto);
+    return edit;
+}
+
 i_edit_t* pnpanel_ed_double_sinconv_u(const char* nombre, const WCHAR* titulo, double* valor, double minimo,
                                       double maximo, const WCHAR* texto_unidades, double precision, EditDouble_t** out)
 {
@@ -350,6 +412,18 @@ i_edit_t* pnpanel_ed_double_sinconv(const char* nombre, const char* titulo, doub
 {
     return pnpanel_ed_double_sinconv_u(nombre, Wide{titulo}, valor, minimo, maximo, Wide{texto_unidades}, precision,
                                        out);
+}
+
+i_edit_t* pnpanel_ed_double_sinconv_con_valor_defecto_u(const char* nombre, const WCHAR* titulo, double* valor,
+                                                        double valor_defecto, double* estado_defecto, double minimo,
+                                                        double maximo, const WCHAR* texto_unidades, double precision,
+                                                        EditDouble_t** out)
+{
+    i_edit_t* edit = i_crea_edit(i_EDIT_DOUBLE);
+    const i_defecto_double_t defecto{valor_defecto, estado_defecto};
+    i_rellena_double(edit->entidad_ed_double[0], nombre, titulo, valor,
+                     i_convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out, &defecto);
+    return edit;
 }
 
 i_edit_t* pnpanel_nousar_ed_double_ud(const char* nombre, const WCHAR* titulo, double* valor,

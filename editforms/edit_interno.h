@@ -428,9 +428,26 @@ void i_rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WC
                      EditText_t** out);
 void i_rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
                      uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out);
-/// A plain or without-conversion double from `convers`.
+/// The default of a default-value double: the value, and the address of the
+/// program-level variable (may be null).
+struct i_defecto_double_t
+{
+    double valor;
+    double* programa;
+};
+/// A plain or without-conversion double from `convers`; with a default when
+/// `defecto` is given.
 void i_rellena_double(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
-                      const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out);
+                      const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out,
+                      const i_defecto_double_t* defecto = nullptr);
+/// A unit-use double: a unit edit of `convers.uso_unidad` with the check
+/// `convers.comprobacion_valor` asks for; with a default when `defecto` is
+/// given. A null unit use is an internal error and makes nothing.
+void i_rellena_double_udc(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                          const i_convers_t& convers, qzbool con_textos_unidades, Editud2_t** out,
+                          const i_defecto_double_t* defecto = nullptr);
+/// The conversion record of a unit-use double.
+i_convers_t i_convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor);
 /// An own-conversion double.
 void i_rellena_double_ud(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
                          const i_convers_t& convers, pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,

@@ -82,6 +82,13 @@ inline constexpr uint32_t simple_con_margen_rompe_tabla = 4;
 Panel_t* vk_forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits);
 Panel_t* vk_forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits);
 
+/// The rows a form lays out, in order: multi-rows spliced in (adding their
+/// level to their rows'), null slots, panel rows without panel, a line after
+/// a line, a separation after a separation, lines and separations after only
+/// null slots and a trailing separation left out. Records `panel` in every
+/// description met. The caller frees the array, not its rows.
+ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel);
+
 /// 1 for alignments whose additional button sits inside the value box.
 qzbool pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion);
 /// 1 when the row has help that a help button shows (not toolkit help).

@@ -2,6 +2,7 @@
 // unit codes every edit speaks of.
 #pragma once
 
+#include "serixa.h"
 #include "vk_types.h"
 
 /// Unit codes. A value is held in the metric unit of its code's basis (metres,
@@ -45,3 +46,45 @@ uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor);
 qzbool num_EsNumeroReal_u(const WCHAR* texto);
 /// 1 when `texto` is a whole number: blanks, an optional sign, digits, blanks.
 qzbool num_EsNumeroEntero_u(const WCHAR* texto);
+// Number tests and rounding.
+/// `valor` rounded to the nearest multiple of `paso` (halves away from zero);
+/// a step that is not above 0, or a value too large to have a multiple of
+/// the step nearer than itself, gives the value back.
+double _roundoff(double valor, double paso);
+/// 1 when the value is 0 or above (-0 counts as 0).
+qzbool parmgezero(double valor);
+/// 1 when the value is not 0.
+qzbool parmnotzero(double valor);
+
+// The system of units.
+/// Systems of units of the configuration.
+namespace vk_sistema_unidades {
+inline constexpr uint32_t internacional = 1;
+inline constexpr uint32_t internacional_tecnico = 2;
+inline constexpr uint32_t ingles = 3;
+} // namespace vk_sistema_unidades
+/// The configured system of units; ingles while imperial units are shown.
+uint32_t qzarconf_Internacional_sistema_unidades();
+/// Sets the configured system (one of vk_sistema_unidades); another value is
+/// kept as it is, so that callers may be tested against it.
+void qzarconf_set_Internacional_sistema_unidades(uint32_t sistema);
+/// Lengths between metres and feet.
+double magnitud_m_a_ft(double metros);
+double magnitud_ft_a_m(double pies);
+/// A new wide text (freed with widestr_nousar_destruye) of `valor` with
+/// `decimales` decimals and a point; with `quita_ceros` 1 the trailing zeros
+/// of the decimals, and a point left alone, go. Only unit code 145 (no unit)
+/// is known here: any other is an internal error and gives null. The two
+/// reserved values are 0.
+WCHAR* convers_texto_ex(uint32_t reservado1, double valor, uint32_t unidad, uint32_t decimales, qzbool quita_ceros,
+                        uint32_t reservado2);
+
+// Text files of lines, in UTF-8 with LF line ends (CRLF and a leading byte
+// order mark are also read).
+/// A new array of the file's lines; a final line end adds no line. A file
+/// that cannot be read gives an empty array (`reservado` is 0).
+ArrCADENA_u lc_Lee_u_FicheroTxt_u(const WCHAR* ruta, uint32_t reservado);
+/// Writes the lines, each ended by LF, through a temporary file renamed over
+/// the old one, so that a failed write leaves the old contents; a link is
+/// followed and the file keeps its permissions. 1 when written.
+qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta);

@@ -21,6 +21,15 @@ size_t widestr_longitud(const WCHAR* texto);
 /// 1 when both texts are equal (two nulls are equal).
 qzbool widestr_iguales(const WCHAR* a, const WCHAR* b);
 
+/// 1 when both texts are equal regardless of letter case (the folding goes
+/// beyond ASCII); two nulls are equal.
+qzbool widestr_nousar_cadenas_iguales_may_o_min(const WCHAR* a, const WCHAR* b);
+/// The same over the first `n` code units of both texts, which must have
+/// that many.
+qzbool widestr_nousar_iguales_may_o_min_n(const WCHAR* a, const WCHAR* b, size_t n);
+/// The capital of an ASCII or Latin-1 letter; any other code unit unchanged.
+WCHAR widestr_convertir_caracter_a_mayusculas(WCHAR c);
+
 /// Replaces every occurrence of `buscada` in `*texto` by `nueva`, in a new
 /// text that takes the place of the old one. A null or empty `buscada`
 /// changes nothing.
@@ -50,3 +59,6 @@ int widestr_nousar_compara(const WCHAR* a, const WCHAR* b);
 int widestr_nousar_compara_distinguiendo_may_y_min(const WCHAR* a, const WCHAR* b);
 /// The order of two ANSI texts, byte by byte; null first.
 int cad_cadenas_compara(const char* a, const char* b);
+/// The number at the start of `texto` (blanks before it skipped), as the
+/// runtime's atof reads it with a point; 0 when there is none.
+double widestr_nousar_atof(const WCHAR* texto);

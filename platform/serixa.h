@@ -77,6 +77,15 @@ const WCHAR* arr_GetCADENA_u(ArrCADENA_u array, uint32_t indice);
 /// Stores a copy of `texto`.
 void arr_SetCADENA_u(ArrCADENA_u array, uint32_t indice, const WCHAR* texto);
 void arr_AppendCADENA_u(ArrCADENA_u array, const WCHAR* texto);
+/// Inserts a copy of `texto` before `indice` (at the end when it is the count).
+void arr_InsertarCADENA_u(ArrCADENA_u array, uint32_t indice, const WCHAR* texto);
+/// Removes and frees the text at `indice`.
+void arr_BorrarCADENA_u(ArrCADENA_u array, uint32_t indice);
+/// A new array of copies of the texts.
+ArrCADENA_u arr_CopiaCADENA_u(ArrCADENA_u array);
+/// 1 when a text equal to `texto` (letter case counting) is in the array;
+/// its first index goes to `*indice` when `indice` is not null.
+qzbool arr_ExisteUnicaCADENA_u(ArrCADENA_u array, const WCHAR* texto, uint32_t* indice);
 /// Shrinks to `num_elementos`, freeing the texts removed.
 void arr_ReduceTamanyoCADENA_u(ArrCADENA_u array, uint32_t num_elementos);
 void arr_DestruyeCADENA_u(ArrCADENA_u* array);

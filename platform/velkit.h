@@ -2,6 +2,7 @@
 #pragma once
 
 #include "velkit/arbmenu.h"
+#include "velkit/areaband.h"
 #include "velkit/areadib.h"
 #include "velkit/areaimg.h"
 #include "velkit/boton.h"
@@ -24,5 +25,7 @@
 #include "velkit/spin.h"
 #include "velkit/sttext.h"
 #include "velkit/tab.h"
+#include "velkit/tecla.h"
 #include "velkit/toolbar.h"
 #include "velkit/toolkit.h"
+#include "velkit/tree.h"

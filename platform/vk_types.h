@@ -34,6 +34,8 @@ struct EditText_t;
 struct EditULong_t;
 struct EditUShort_t;
 struct EditDouble_t;
+/// The units library's unit edit (qzudconf.h).
+struct Editud2_t;
 struct DatoAsociado_t;
 
 // Receivers of every kind share one handle type; the aliases keep the names

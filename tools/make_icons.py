@@ -3,7 +3,7 @@
 
 Run it from anywhere after changing a drawing or the table below, and commit the .ico files it writes:
 
-    tools/make_icons.py                      # writes resources/icons/*.ico and composition/icons/*.ico
+    tools/make_icons.py                      # writes resources/icons/*.ico, composition/icons/*.ico, lists/icons/*.ico
     tools/make_icons.py --sheet sheet.png    # also draws every image of every file on light and dark grounds
     tools/make_icons.py --check              # writes nothing; fails if a committed file differs
 
@@ -29,6 +29,9 @@ DRAWINGS = os.path.join(ROOT, "tools", "icons")
 
 SHARED = "resources/icons"
 PNPANEL = "composition/icons"
+LISTS = "lists/icons"
+EDITFORMS = "editforms/icons"
+PNLFICH = "files/icons"
 
 MULTI = [(16, 32), (24, 32), (32, 32), (48, 32), (64, 32)]
 
@@ -75,9 +78,36 @@ ICONS = [
     (SHARED, "vacio", "vacio", [(16, 4), (32, 4)]),
     (SHARED, "valcorte", "valcorte", [(16, 8)]),
     (SHARED, "warning", "warning", MULTI),
+    (LISTS, "copiarppall", "copiarppall", [(16, 4)]),
+    (LISTS, "pegarppfin", "pegarppfin", [(16, 4)]),
     (PNPANEL, "pnpanel_desbloqueado", "candado0", [(16, 8)]),
     (PNPANEL, "pnpanel_bloqueado", "candado1", [(16, 8)]),
     (PNPANEL, "pnpanel_ok", "pnpanel_ok", [(n, 32) for n in (16, 20, 24, 32, 36, 40, 48, 64)]),
+    (EDITFORMS, "dpcalc_retroceso", "dpcalc_retroceso", [(32, 4)]),
+    (EDITFORMS, "dpcalc_intro", "dpcalc_intro", [(32, 4)]),
+    (EDITFORMS, "pnlrango_pri", "pnlrango_pri", MULTI),
+    (EDITFORMS, "pnlrango_ant", "pnlrango_ant", MULTI),
+    (EDITFORMS, "pnlrango_sig", "pnlrango_sig", MULTI),
+    (EDITFORMS, "pnlrango_ult", "pnlrango_ult", MULTI),
+    (PNLFICH, "pnlfich_1", "pnlfich_unidad_fija", [(16, 4), (16, 8)]),
+    (PNLFICH, "pnlfich_2", "pnlfich_unidad_extraible", [(16, 8)]),
+    (PNLFICH, "pnlfich_3", "pnlfich_unidad_disco", [(16, 4), (16, 8)]),
+    (PNLFICH, "pnlfich_4", "pnlfich_unidad_usb", [(16, 8)]),
+    (PNLFICH, "pnlfich_5", "pnlfich_red_servidor", [(16, 4), (16, 8)]),
+    (PNLFICH, "pnlfich_6", "pnlfich_mi_pc", [(16, 8)]),
+    (PNLFICH, "pnlfich_7", "pnlfich_entorno_red", [(16, 8)]),
+    (PNLFICH, "pnlfich_8", "pnlfich_red_recurso", [(16, 8)]),
+    (PNLFICH, "pnlfich_9", "pnlfich_red_dominio", [(32, 8)]),
+    (PNLFICH, "pnlfich_a", "pnlfich_escritorio", [(16, 8)]),
+    (PNLFICH, "pnlfich_b", "pnlfich_mis_documentos", [(16, 8)]),
+    (PNLFICH, "pnlfich_d", "pnlfich_acceso_rapido", [(16, 8)]),
+    (PNLFICH, "pnlfich_desplegar", "pnlfich_desplegar", [(16, 4)]),
+    (PNLFICH, "pnlfich_e", "carpce16", [(16, 24)]),
+    (PNPANEL, "pndispmovil_cerrar", "pndispmovil_cerrar", [(8, 32)]),
+    (PNPANEL, "pnscrollview_ble", "pnscrollview_ble", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bup", "pnscrollview_bup", [(8, 4)]),
+    (PNPANEL, "pnscrollview_bdw", "pnscrollview_bdw", [(8, 4)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.

@@ -6,13 +6,17 @@
 
 #include "platform/velkit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 GalleryRegistration::GalleryRegistration(GalleryPage pagina)
 {
-    gallery_pages().push_back(std::move(pagina));
+    auto& paginas = gallery_pages();
+    const auto despues = std::upper_bound(paginas.begin(), paginas.end(), pagina.orden,
+                                          [](int orden, const GalleryPage& otra) { return orden < otra.orden; });
+    paginas.insert(despues, std::move(pagina));
 }
 
 std::vector<GalleryPage>& gallery_pages()

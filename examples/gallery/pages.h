@@ -16,9 +16,15 @@ struct GalleryPage
     std::function<Panel_t*()> construye;
     /// Runs after OK, to show what the caller's variables hold.
     std::function<void()> tras_aceptar;
+    /// Pages are listed by this number, then in the order they registered;
+    /// the first one is what the gallery opens without --page.
+    int orden = orden_normal;
+
+    static constexpr int orden_primera = 0;
+    static constexpr int orden_normal = 100;
 };
 
-/// Every page, in the order of the library's folders.
+/// Every page, by their order.
 std::vector<GalleryPage>& gallery_pages();
 
 /// Registers a page at start-up.

@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
 
 bool inglesas = std::getenv("VORMIKA_UNIDADES_INGLESAS") != nullptr;
+uint32_t sistema_configurado = vk_sistema_unidades::internacional;
+constexpr double metros_por_pie = 0.3048;
 
 struct Unidad
 {
@@ -128,4 +132,76 @@ qzbool num_EsNumeroReal_u(const WCHAR* texto)
 qzbool num_EsNumeroEntero_u(const WCHAR* texto)
 {
     return es_numero(texto, false);
+}
+
+double _roundoff(double valor, double paso)
+{
+    if (!(paso > 0) || !std::isfinite(valor))
+        return valor;
+    // Steps such as 1e-14 are not exact in binary: multiplying by the power
+    // of ten they stand for keeps the last decimal right.
+    const double inverso = 1.0 / paso;
+    const double entero = std::round(inverso);
+    if (paso < 1 && std::fabs(inverso - entero) <= 1e-9 * entero) {
+        const double escalado = valor * entero;
+        if (std::fabs(escalado) >= 9007199254740992.0)
+            return valor;
+        return std::round(escalado) / entero;
+    }
+    const double cociente = valor / paso;
+    if (std::fabs(cociente) >= 9007199254740992.0)
+        return valor;
+    return std::round(cociente) * paso;
+}
+
+WCHAR* convers_texto_ex(uint32_t, double valor, uint32_t unidad, uint32_t decimales, qzbool quita_ceros, uint32_t)
+{
+    constexpr const char* vk_host_modulo = "fundal (host)";
+    constexpr uint32_t sin_unidad = 145;
+    VK_HOST_REQUIRE_OR(unidad == sin_unidad, nullptr);
+    char texto[400];
+    const auto r = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed,
+                                 static_cast<int>(std::min<uint32_t>(decimales, 30)));
+    std::string escrito(texto, r.ec == std::errc{} ? r.ptr : texto);
+    if (quita_ceros == CIERTO && escrito.find('.') != std::string::npos) {
+        while (escrito.back() == '0')
+            escrito.pop_back();
+        if (escrito.back() == '.')
+            escrito.pop_back();
+    }
+    return vk_host::copia_wide(std::u16string(escrito.begin(), escrito.end()));
+}
+
+double magnitud_ft_a_m(double pies)
+{
+    return pies * metros_por_pie;
+}
+
+double magnitud_m_a_ft(double metros)
+{
+    return metros / metros_por_pie;
+}
+
+qzbool parmgezero(double valor)
+{
+    return valor >= 0 ? CIERTO : FALSO;
+}
+
+qzbool parmnotzero(double valor)
+{
+    return valor != 0 ? CIERTO : FALSO;
+}
+
+// The configured system and the imperial switch are one setting seen two
+// ways.
+uint32_t qzarconf_Internacional_sistema_unidades()
+{
+    return inglesas ? vk_sistema_unidades::ingles : sistema_configurado;
+}
+
+void qzarconf_set_Internacional_sistema_unidades(uint32_t sistema)
+{
+    inglesas = sistema == vk_sistema_unidades::ingles;
+    if (!inglesas)
+        sistema_configurado = sistema;
 }

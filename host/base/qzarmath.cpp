@@ -67,6 +67,13 @@ uint32_t cambtipo_size_t_a_unsigned_long(size_t valor)
     return static_cast<uint32_t>(valor);
 }
 
+int32_t cambtipo_unsigned_long_a_long(uint32_t valor)
+{
+    VK_HOST_REQUIRE_OR(valor <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max()),
+                       std::numeric_limits<int32_t>::max());
+    return static_cast<int32_t>(valor);
+}
+
 int qzarmath_compara_doubles(double a, double b, double tolerancia)
 {
     if (std::fabs(a - b) < tolerancia)
@@ -78,10 +85,15 @@ double prec_redondea_decimales(double valor, double precision)
 {
     if (!(precision > 0) || !std::isfinite(valor))
         return valor;
-    const double pasos = valor / precision;
     // 0.125 / 0.01 is 12.499999...: the noise must not decide the rounding.
-    const double redondeado = std::round(pasos + std::copysign(1e-9, pasos));
-    return redondeado * precision;
+    const double pasos = std::round(valor / precision + std::copysign(1e-9, valor));
+    // A step of one over a whole number (0.01, 0.5) divides instead of
+    // multiplying, so that the result is the double nearest the short
+    // decimal it stands for.
+    const double inverso = std::round(1.0 / precision);
+    if (inverso >= 1 && std::fabs(inverso * precision - 1.0) < 1e-12)
+        return pasos / inverso;
+    return pasos * precision;
 }
 
 int ebamath_compara_dos_ulong(uint32_t a, uint32_t b)

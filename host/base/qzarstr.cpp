@@ -394,6 +394,30 @@ qzbool widestr_iguales(const WCHAR* a, const WCHAR* b)
     return std::u16string_view(a) == std::u16string_view(b) ? CIERTO : FALSO;
 }
 
+qzbool widestr_nousar_iguales_may_o_min_n(const WCHAR* a, const WCHAR* b, size_t n)
+{
+    VK_HOST_REQUIRE_OR(n == 0 || (a != nullptr && b != nullptr), FALSO);
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i] && vk_host::pliega_mayusculas(a[i]) != vk_host::pliega_mayusculas(b[i]))
+            return FALSO;
+    return CIERTO;
+}
+
+qzbool widestr_nousar_cadenas_iguales_may_o_min(const WCHAR* a, const WCHAR* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b ? CIERTO : FALSO;
+    const size_t n = widestr_longitud(a);
+    return n == widestr_longitud(b) ? widestr_nousar_iguales_may_o_min_n(a, b, n) : FALSO;
+}
+
+WCHAR widestr_convertir_caracter_a_mayusculas(WCHAR c)
+{
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<WCHAR>(c - 0x20);
+    return c;
+}
+
 char* cad_copia_cadena(const char* texto)
 {
     return texto == nullptr ? nullptr : vk_host::copia_ansi(texto);

@@ -90,6 +90,24 @@ qzbool qzudcuso_con_rango_valores_ext(uso_unidad_t* uso, double* minimo, double*
     return CIERTO;
 }
 
+uint16_t qzudcuso_numero_digitos_panel(uso_unidad_t* uso)
+{
+    double minimo = 0, maximo = 0;
+    if (qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo) != CIERTO)
+        return 0;
+    // The widest value is the limit farthest from zero, rounded as shown.
+    const double escala = std::pow(10.0, static_cast<double>(uso->decimales));
+    const double mayor = std::round(std::max(std::fabs(minimo), std::fabs(maximo)) * escala) / escala;
+    uint32_t digitos = 1;
+    for (double limite = 10; limite <= mayor && digitos < 308; limite *= 10)
+        ++digitos;
+    if (minimo < 0)
+        ++digitos;
+    if (uso->decimales > 0)
+        digitos += 1 + uso->decimales;
+    return static_cast<uint16_t>(digitos);
+}
+
 double qzudcuso_valor_externo_redondeado(uso_unidad_t* uso, double interno)
 {
     VK_HOST_REQUIRE_OR(uso != nullptr, interno);
@@ -105,13 +123,27 @@ double qzudcuso_valor_externo_a_interno_sin_redondeo(uso_unidad_t* uso, double e
 
 WCHAR* qzudcuso_texto_con_unidades(uso_unidad_t* uso, double interno)
 {
+    return qzudcuso_texto_ex(uso, interno, vk_texto_uso::con_unidades, 0);
+}
+
+WCHAR* qzudcuso_texto_ex(uso_unidad_t* uso, double interno, uint16_t opciones, uint32_t reservado)
+{
     VK_HOST_REQUIRE_OR(uso != nullptr, nullptr);
-    char cifras[64];
+    VK_HOST_REQUIRE_OR(reservado == 0, nullptr);
+    char cifras[400];
     const auto r = std::to_chars(cifras, cifras + sizeof cifras, qzudcuso_valor_externo_redondeado(uso, interno),
                                  std::chars_format::fixed, static_cast<int>(uso->decimales));
+    VK_HOST_REQUIRE_OR(r.ec == std::errc(), nullptr);
     std::u16string texto(cifras, r.ptr);
+    if ((opciones & vk_texto_uso::sin_ceros_finales) != 0 && texto.find(u'.') != std::u16string::npos) {
+        texto.erase(texto.find_last_not_of(u'0') + 1);
+        if (texto.back() == u'.')
+            texto.pop_back();
+    }
+    if (texto == u"-0")
+        texto = u"0";
     const std::u16string_view simbolo = uso->simbolo_actual();
-    if (!simbolo.empty()) {
+    if ((opciones & vk_texto_uso::con_unidades) != 0 && !simbolo.empty()) {
         texto += u' ';
         texto += simbolo;
     }
@@ -155,11 +187,7 @@ qzbool qzudcuso_valida_texto_numero(uso_unidad_t* uso, const WCHAR* texto, doubl
 
 WCHAR* qzudcuso_texto_valor_panel(uso_unidad_t* uso, double interno)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, nullptr);
-    char cifras[64];
-    const auto r = std::to_chars(cifras, cifras + sizeof cifras, qzudcuso_valor_externo_redondeado(uso, interno),
-                                 std::chars_format::fixed, static_cast<int>(uso->decimales));
-    return vk_host::copia_wide(std::u16string(cifras, r.ptr));
+    return qzudcuso_texto_ex(uso, interno, vk_texto_uso::solo_numero, 0);
 }
 
 double qzudcuso_precision_cero_externa(uso_unidad_t* uso)

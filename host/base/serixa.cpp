@@ -373,6 +373,44 @@ void arr_AppendCADENA_u(ArrCADENA_u array, const WCHAR* texto)
     array->textos.push_back(widestr_nousar_copia(texto, vk_host_modulo, __LINE__));
 }
 
+void arr_InsertarCADENA_u(ArrCADENA_u array, uint32_t indice, const WCHAR* texto)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, );
+    if (!indice_valido(indice, array->textos.size() + 1, __LINE__))
+        return;
+    array->textos.insert(array->textos.begin() + indice, widestr_nousar_copia(texto, vk_host_modulo, __LINE__));
+}
+
+void arr_BorrarCADENA_u(ArrCADENA_u array, uint32_t indice)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, );
+    if (!indice_valido(indice, array->textos.size(), __LINE__))
+        return;
+    libera_wide(array->textos[indice]);
+    array->textos.erase(array->textos.begin() + indice);
+}
+
+ArrCADENA_u arr_CopiaCADENA_u(ArrCADENA_u array)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, nullptr);
+    ArrCADENA_u copia = arr_CreaCADENA_u(0);
+    for (const WCHAR* t : array->textos)
+        arr_AppendCADENA_u(copia, t);
+    return copia;
+}
+
+qzbool arr_ExisteUnicaCADENA_u(ArrCADENA_u array, const WCHAR* texto, uint32_t* indice)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, FALSO);
+    for (size_t i = 0; i < array->textos.size(); ++i)
+        if (widestr_iguales(array->textos[i], texto) == CIERTO) {
+            if (indice != nullptr)
+                *indice = static_cast<uint32_t>(i);
+            return CIERTO;
+        }
+    return FALSO;
+}
+
 void arr_ReduceTamanyoCADENA_u(ArrCADENA_u array, uint32_t num_elementos)
 {
     VK_HOST_REQUIRE_OR(array != nullptr, );

@@ -5,6 +5,7 @@
 
 #include "host/toolkit/imagen_qt.h"
 
+#include "platform/qzassert.h"
 #include "platform/velkit/boton.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/imagen.h"
@@ -115,4 +116,43 @@ void boton_setIcono(Componente_t* comp, Imagen_t* imagen)
     }
     b->boton()->setIcon(QIcon(vk_imagen_pixmap(imagen, 16)));
     imagen_destruye(&imagen);
+}
+
+namespace {
+
+// A button handle is the address of the button's component.
+VkBoton* de_handle(Boton_t* boton)
+{
+    return reinterpret_cast<VkBoton*>(boton);
+}
+
+} // namespace
+
+// The look of boton_creaEx_u that keeps its padding small.
+constexpr uint32_t estilo_compacto = 2;
+
+Componente_t* boton_creaEx_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor, uint32_t estilo)
+{
+    auto* b = static_cast<VkBoton*>(boton_crea_u(nombre, texto, receptor));
+    if (estilo == estilo_compacto)
+        b->boton()->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 4px; }"));
+    return b;
+}
+
+Boton_t* boton_getBoton(Componente_t* comp)
+{
+    auto* b = dynamic_cast<VkBoton*>(comp);
+    return b != nullptr ? reinterpret_cast<Boton_t*>(b) : nullptr;
+}
+
+void boton_justificaBoton(Boton_t* boton, uint32_t justificacion)
+{
+    if (boton == nullptr) {
+        error_interno("(boton) != NULL", "velkit botones", __LINE__, 0);
+        return;
+    }
+    static constexpr const char* alineaciones[] = {"left", "center", "right"};
+    const char* alineacion = justificacion < 3 ? alineaciones[justificacion] : "center";
+    de_handle(boton)->boton()->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: %1; padding: 2px 6px; }").arg(QString::fromLatin1(alineacion)));
 }

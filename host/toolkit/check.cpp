@@ -66,8 +66,12 @@ struct Check_t : Componente_t
         if (guardar_programa && programa != nullptr)
             *programa = valor;
     }
-    void set_texto(const QString& texto) override { check()->setText(texto); }
-    QString texto() const override { return check()->text(); }
+    void set_texto(const QString& texto) override
+    {
+        original = texto;
+        check()->setText(partido(texto));
+    }
+    QString texto() const override { return original.isNull() ? check()->text() : original; }
     void set_marcado(bool marcado_nuevo) override
     {
         {
@@ -88,7 +92,36 @@ struct Check_t : Componente_t
                 comp_set_visible_and_resize(vk_comp_de_widget(g), check()->isChecked() ? CIERTO : FALSO);
     }
 
+    // A check box does not wrap its text; with a maximum width the text is
+    // broken at blanks into lines of at most that many characters (a word
+    // longer than the width keeps its own line).
+    QString partido(const QString& texto) const
+    {
+        if (max_caracteres <= 0)
+            return texto;
+        QString resultado;
+        for (const QString& parrafo : texto.split(u'\n')) {
+            if (!resultado.isEmpty())
+                resultado += u'\n';
+            qsizetype largo_linea = 0;
+            for (const QString& palabra : parrafo.split(u' ', Qt::SkipEmptyParts)) {
+                if (largo_linea > 0 && largo_linea + 1 + palabra.size() > max_caracteres) {
+                    resultado += u'\n';
+                    largo_linea = 0;
+                } else if (largo_linea > 0) {
+                    resultado += u' ';
+                    ++largo_linea;
+                }
+                resultado += palabra;
+                largo_linea += palabra.size();
+            }
+        }
+        return resultado;
+    }
+
     qzbool* dato;
+    QString original;
+    int max_caracteres = 0;
     qzbool* programa = nullptr;
     bool guardar_programa = false;
     std::vector<QPointer<QWidget>> gobernados;
@@ -144,6 +177,19 @@ void check_setNegrita(Check_t* check, qzbool negrita)
     QFont f = check->check()->font();
     f.setBold(negrita == CIERTO);
     check->check()->setFont(f);
+    if (check->padre != nullptr && check->padre->disposicion != nullptr)
+        check->padre->disposicion->invalidate();
+}
+
+void check_establaceAnchoMaximoParaMultilinea(Check_t* check, uint32_t ancho)
+{
+    if (check == nullptr) {
+        error_interno("(check) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    const QString texto = check->texto();
+    check->max_caracteres = static_cast<int>(std::min<uint32_t>(ancho, 10000));
+    check->set_texto(texto);
     if (check->padre != nullptr && check->padre->disposicion != nullptr)
         check->padre->disposicion->invalidate();
 }

@@ -54,6 +54,7 @@ struct Evento_t
     DatosGraficos_t* datos_graficos = nullptr;
     void* datos = nullptr;      // what an event of its kind carries (paint events: the graphic data)
     uint32_t modificadores = 0; // keys: 1 Shift, 2 Control, 4 Alt
+    char caracter = 0;          // keys: the character typed, 0 for none
 };
 
 /// Why a bound control refused its value on OK.

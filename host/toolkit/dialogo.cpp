@@ -59,9 +59,13 @@ protected:
     }
     void closeEvent(QCloseEvent* e) override
     {
-        // The window's close control cancels; the dialog ends through done().
+        // The window's close control cancels, or takes the road of OK on a
+        // dialog without buttons; the dialog ends through done().
         e->ignore();
-        cancela(d_);
+        if (d_->tipo == TipoDialogo::simple)
+            acepta(d_);
+        else
+            cancela(d_);
     }
     void reject() override { cancela(d_); }
     void accept() override { acepta(d_); }
@@ -98,7 +102,7 @@ void cancela(Dialogo_t* d)
         acepta(d);
         return;
     }
-    if (d->tipo == TipoDialogo::okcancel && d->panel != nullptr)
+    if (d->tipo != TipoDialogo::mensaje && d->panel != nullptr)
         vk_lanza_en_arbol(d->panel, vk_evento::cancelado, true, false);
     d->resultado = 0;
     d->ventana->done(0);
@@ -115,6 +119,19 @@ QWidget* ventana_padre(Dialogo_t* padre)
 
 // Builds the window of an OK/Cancel dialog around the panel and raises the
 // opening events. The panel's tree now belongs to the dialog.
+// Raises the opening events once the window holds the panel.
+void abre_panel(Dialogo_t* d)
+{
+    if (d->panel != nullptr) {
+        vk_lanza_en_arbol(d->panel, vk_evento::mostrado, false, true);
+        vk_lanza(d->panel, TipoReceptor::comp, vk_evento::dialogo_abierto);
+    }
+    d->construyendo = false;
+    // What the opening events asked to re-lay out is laid out now, once.
+    d->quiere_redisponer = false;
+    d->ventana->adjustSize();
+}
+
 void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
 {
     auto* ventana = new VkDialog(d, ventana_padre(d->padre));
@@ -127,6 +144,10 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
         d->panel->dialogo = d;
         capa->addWidget(d->panel->widget, 1);
         vk_aplica_visible(d->panel);
+    }
+    if (d->tipo == TipoDialogo::simple) {
+        abre_panel(d);
+        return;
     }
     auto* botones = new QDialogButtonBox(ventana);
     d->boton_ok = botones->addButton(vk_texto_host(TextoHost::aceptar), QDialogButtonBox::AcceptRole);
@@ -144,15 +165,7 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
         botones->setContentsMargins(capa->contentsMargins());
         capa->setContentsMargins(0, 0, 0, 0);
     }
-
-    if (d->panel != nullptr) {
-        vk_lanza_en_arbol(d->panel, vk_evento::mostrado, false, true);
-        vk_lanza(d->panel, TipoReceptor::comp, vk_evento::dialogo_abierto);
-    }
-    d->construyendo = false;
-    // What the opening events asked to re-lay out is laid out now, once.
-    d->quiere_redisponer = false;
-    ventana->adjustSize();
+    abre_panel(d);
 }
 
 uint32_t ejecuta(Dialogo_t* d)
@@ -327,6 +340,14 @@ uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo
                             reservado);
 }
 
+uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
+                                       qzbool redimensionable)
+{
+    const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
+    return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, reinterpret_cast<const WCHAR*>(t.utf16()), panel,
+                                           redimensionable);
+}
+
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable)
 {
@@ -488,4 +509,45 @@ bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fiche
     const bool ok = d.ventana->grab().save(QString::fromUtf8(fichero), "PNG");
     termina(&d);
     return ok;
+}
+
+Dialogo_t* dialogo_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, uint32_t)
+{
+    auto* d = new Dialogo_t;
+    d->tipo = TipoDialogo::simple;
+    d->nombre = nombre != nullptr ? nombre : "";
+    d->padre = padre;
+    d->titulo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+    return d;
+}
+
+void dialogo_setPanel(Dialogo_t* dialogo, Panel_t* panel)
+{
+    if (dialogo == nullptr || panel == nullptr || dialogo->panel != nullptr || dialogo->ventana != nullptr) {
+        error_interno(dialogo == nullptr ? "(dialogo) != NULL"
+                      : panel == nullptr ? "(panel) != NULL"
+                                         : "a dialog gets one panel, before it opens",
+                      modulo, __LINE__, 0);
+        return;
+    }
+    dialogo->panel = panel;
+}
+
+uint32_t dialogo_abrir(Dialogo_t* dialogo)
+{
+    if (dialogo == nullptr || dialogo->tipo != TipoDialogo::simple || dialogo->ventana != nullptr) {
+        error_interno("a dialog made by dialogo_crea_u, opened once", modulo, __LINE__, 0);
+        return 0;
+    }
+    prepara_okcancel(dialogo, reinterpret_cast<const WCHAR*>(dialogo->titulo.utf16()));
+    return ejecuta(dialogo);
+}
+
+void dialogo_destruye(Dialogo_t** dialogo)
+{
+    if (dialogo == nullptr || *dialogo == nullptr)
+        return;
+    termina(*dialogo);
+    delete *dialogo;
+    *dialogo = nullptr;
 }

@@ -11,7 +11,9 @@
 
 class QPushButton;
 
-enum class TipoDialogo { okcancel, mensaje };
+/// A dialog with OK and Cancel, a message box, or a dialog without buttons
+/// whose panel ends it.
+enum class TipoDialogo { okcancel, mensaje, simple };
 
 /// Kinds of message box.
 enum class TipoMensaje { informacion, aviso, fallo, pregunta, pregunta_no_por_defecto, ayuda };
@@ -30,6 +32,7 @@ struct Dialogo_t
     bool redimensionable = false;
     /// Already accepted: no Cancel; Escape and the close control accept.
     bool solo_aceptar = false;
+    QString titulo; // dialogs without buttons, shown when they open
     uint32_t resultado = 0;
     QPushButton* boton_ok = nullptr;
     QPushButton* boton_cancelar = nullptr;

@@ -1,8 +1,7 @@
 // Text and number edits bound to the caller's variables. A numeric edit shows
 // an out-of-range value as it is and refuses it on OK with the range; it never
 // clamps. Variables are written only on accept.
-#include "host/toolkit/componente_qt.h"
-#include "host/toolkit/defecto_qt.h"
+#include "host/toolkit/edit_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/fundal.h"
@@ -24,69 +23,14 @@ namespace {
 
 constexpr const char* modulo = "velkit edits";
 
-class VkLineEdit : public QLineEdit
-{
-public:
-    explicit VkLineEdit(uint32_t caracteres) : caracteres_(caracteres) {}
-    QSize sizeHint() const override
-    {
-        QSize s = QLineEdit::sizeHint();
-        const uint32_t columnas = std::max(caracteres_, min_columnas_);
-        if (columnas > 0 && columnas < 1000) {
-            const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0')) * static_cast<int>(columnas);
-            s.setWidth(ancho + 12);
-        }
-        return s;
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    void set_min_columnas(uint32_t columnas)
-    {
-        min_columnas_ = columnas;
-        updateGeometry();
-    }
-
-private:
-    uint32_t caracteres_;
-    uint32_t min_columnas_ = 0;
-};
+using vk_edit::decimales_de;
+using vk_edit::escribe_variable;
+using vk_edit::lee_real;
+using vk_edit::lee_variable;
+using vk_edit::ofrece_defecto;
+using vk_edit::VkLineEdit;
 
 } // namespace
-
-// What every edit shares: the line, the field title used in messages, the
-// action on Enter or leaving, and the data-change notice on typing. Numeric
-// edits are text edits too, which is what edittext_getEditNumerico gives.
-struct EditText_t : Componente_t
-{
-    EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
-        : Componente_t(nombre_edit, new VkLineEdit(caracteres)),
-          titulo_campo(titulo != nullptr ? QString::fromUtf16(titulo) : QString())
-    {
-        QObject::connect(linea(), &QLineEdit::textEdited, linea(), [this] { vk_notifica_cambio(this); });
-        QObject::connect(linea(), &QLineEdit::editingFinished, linea(), [this] {
-            if (linea()->text() != ultimo_avisado_) {
-                ultimo_avisado_ = linea()->text();
-                vk_lanza(this, TipoReceptor::accion);
-            }
-        });
-    }
-    QLineEdit* linea() const { return static_cast<QLineEdit*>(widget.data()); }
-    bool es_edicion() const override { return true; }
-    void set_texto(const QString& texto) override { muestra(texto); }
-    QString texto() const override { return linea()->text(); }
-
-    void muestra(const QString& texto)
-    {
-        linea()->setText(texto);
-        ultimo_avisado_ = texto;
-    }
-
-    QString titulo_campo;
-    std::u16string titulo_u16; // lent by comp_getTituloCampo_ParaTooltipRango
-    std::u16string actual;     // lent by edittext_getTextoActualEdicion_u
-
-private:
-    QString ultimo_avisado_;
-};
 
 using VkEdit = EditText_t;
 
@@ -103,38 +47,6 @@ std::optional<unsigned long long> lee_entero(const QString& texto)
     bool ok = false;
     const unsigned long long v = t.toULongLong(&ok);
     return ok ? std::optional(v) : std::nullopt;
-}
-
-std::optional<double> lee_real(const QString& texto)
-{
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok); // QString::toDouble always reads a point
-    return ok && std::isfinite(v) ? std::optional(v) : std::nullopt;
-}
-
-int decimales_de(double precision)
-{
-    if (!(precision > 0) || precision >= 1)
-        return 0;
-    return std::clamp(static_cast<int>(std::ceil(-std::log10(precision) - 1e-9)), 0, 15);
-}
-
-// The caller's variable may lie at any address: the library binds edits to
-// fields of packed records, a double among them at an offset of 12.
-template <class T>
-T lee_variable(const T* dato)
-{
-    T valor;
-    std::memcpy(&valor, dato, sizeof valor);
-    return valor;
-}
-
-template <class T>
-void escribe_variable(T* dato, T valor)
-{
-    std::memcpy(dato, &valor, sizeof valor);
 }
 
 } // namespace
@@ -328,27 +240,6 @@ struct EditDouble_t : VkEdit
     bool guardar_programa = false;
 };
 
-namespace {
-
-// The context menu of a default-value edit.
-template <class E, class T>
-void ofrece_defecto(E* edit, T defecto, T* programa, std::function<QString(T)> texto)
-{
-    edit->programa = programa;
-    std::function<void()> guardar;
-    if (programa != nullptr)
-        guardar = [edit] { edit->guardar_programa = !edit->guardar_programa; };
-    vk_ofrece_valor_defecto(
-        edit->widget,
-        [edit, defecto, texto] {
-            edit->muestra(texto(defecto));
-            vk_notifica_cambio(edit);
-        },
-        std::move(guardar));
-}
-
-} // namespace
-
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
 {
     return new VkEditTexto(nombre, dato, num_caracteres);
@@ -379,6 +270,12 @@ Componente_t* edittext_getComp(EditText_t* edit)
 EditText_t* edittext_getEditText(Componente_t* comp)
 {
     return dynamic_cast<EditText_t*>(comp);
+}
+
+void edittext_seleccionaLinea(EditText_t* edit, uint32_t)
+{
+    if (edit != nullptr)
+        edit->linea()->selectAll();
 }
 
 const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit)

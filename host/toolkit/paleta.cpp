@@ -3,6 +3,7 @@
 #include "host/toolkit/tema_qt.h"
 
 #include "platform/qzassert.h"
+#include "platform/velkit/imagen.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
@@ -60,10 +61,12 @@ struct ColorTema
     uint32_t oscuro;
 };
 
-// Backgrounds by theme code: dialogs, scroll bars, message and alert panels,
-// and the tooltip-like light of a panel.
-constexpr std::array<ColorTema, 12> fondos = {{
+// Backgrounds by theme code: dialogs, tab pages, a group's tinted title bar,
+// scroll bars, message and alert panels, the tooltip-like light of a panel,
+// and tables.
+constexpr std::array<ColorTema, 15> fondos = {{
     {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::barra_grupo, 0xDCE6F0, 0x34404C},
     {vk_fondo_tema::pagina_solapa, 0xFBFBFC, 0x2F343A},
     {vk_fondo_tema::panel_vacio, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::barra_scroll, fondo_dialogo_claro, fondo_dialogo_oscuro},
@@ -75,17 +78,20 @@ constexpr std::array<ColorTema, 12> fondos = {{
     {vk_fondo_tema::neutro, 0xF0F1F3, 0x30353B},
     {vk_fondo_tema::tooltip_activo, 0xFFFBE3, 0x3B3925},
     {vk_fondo_tema::tooltip_inactivo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::tabla_primera_columna, 0xE9EDF2, 0x2E343B},
+    {vk_fondo_tema::tabla, 0xFFFFFF, 0x22272C},
 }};
 
 // Borders and marks by theme code; a message panel's border is the code
 // after its background.
-constexpr std::array<ColorTema, 6> bordes = {{
+constexpr std::array<ColorTema, 7> bordes = {{
     {vk_fondo_tema::error + 1, 0xD9534F, 0xC0504A},
     {vk_fondo_tema::advertencia + 1, 0xE0A030, 0xC48A28},
     {vk_fondo_tema::informacion + 1, 0x4F8FD0, 0x4A86C0},
     {vk_fondo_tema::correcto + 1, 0x4CA866, 0x4C9C5E},
     {vk_fondo_tema::neutro + 1, 0xAAB0B8, 0x5A626B},
     {vk_borde_tema::cursor_scroll, 0x9AA4AF, 0x6E7781},
+    {vk_borde_tema::tabla, 0xC3CAD2, 0x4A525B},
 }};
 
 template <size_t N>
@@ -146,6 +152,18 @@ uint16_t pnpaleta_ancho_barra_scroll()
 qzbool pnpaleta_con_full_ownerdraw()
 {
     return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
+}
+
+Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
+{
+    const bool con_plano = pnpaleta_con_aspecto_plano() == CIERTO && plano != nullptr;
+    imagen_destruye_opcional(con_plano ? &clasico : &plano);
+    return con_plano ? plano : clasico;
+}
+
+qzbool pnpaleta_con_aspecto_plano()
+{
+    return qEnvironmentVariableIntValue("VORMIKA_PLANO") != 0 ? CIERTO : FALSO;
 }
 
 uint32_t pnpaleta_color_rgb(uint32_t codigo)

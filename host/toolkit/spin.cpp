@@ -1,6 +1,8 @@
 // Spin boxes: a pair of arrows stepping the number of the edit they serve.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/edit_qt.h"
 
+#include "platform/qzudconf.h"
 #include "platform/velkit/edit.h"
 #include "platform/velkit/spin.h"
 
@@ -84,5 +86,16 @@ Componente_t* spin_crea_con_edit_doble_asociado(const char* nombre, EditDouble_t
         const double paso = editdoub_getPaso(edit);
         editdoub_setNumero(edit, editdoub_getNumeroActualEdicion(edit) + sentido * paso);
         vk_lanza(editdoub_getComp(edit), TipoReceptor::accion);
+    });
+}
+
+Componente_t* spin_crea_con_editud2_asociado(const char* nombre, Editud2_t* edit)
+{
+    if (edit == nullptr)
+        return nullptr;
+    Componente_t* comp = editud2_getComp(edit);
+    return new VkSpin(nombre, comp, [edit, comp](int sentido) {
+        vk_editud2_avanza(edit, sentido);
+        vk_lanza(comp, TipoReceptor::accion);
     });
 }

@@ -80,6 +80,28 @@ QString vk_texto_no_numero(const QString& campo)
         .arg(campo_o_valor(campo, es));
 }
 
+QString vk_texto_no_negativo(const QString& campo)
+{
+    const bool es = en_espanol();
+    if (campo.isEmpty())
+        return es ? QStringLiteral("El valor no puede ser negativo.")
+                  : QStringLiteral("The value may not be negative.");
+    return (es ? QStringLiteral("El valor de %1 no puede ser negativo.")
+               : QStringLiteral("The value of %1 may not be negative."))
+        .arg(campo_o_valor(campo, es));
+}
+
+QString vk_texto_mayor_que_cero(const QString& campo)
+{
+    const bool es = en_espanol();
+    if (campo.isEmpty())
+        return es ? QStringLiteral("El valor debe ser mayor que cero.")
+                  : QStringLiteral("The value must be above zero.");
+    return (es ? QStringLiteral("El valor de %1 debe ser mayor que cero.")
+               : QStringLiteral("The value of %1 must be above zero."))
+        .arg(campo_o_valor(campo, es));
+}
+
 QString vk_texto_no_fecha(const QString& formato)
 {
     return (en_espanol() ? QStringLiteral("El texto escrito no es una fecha (%1).")

@@ -13,6 +13,10 @@ QString vk_texto_host(TextoHost texto);
 QString vk_texto_rango(const QString& campo, const QString& minimo, const QString& maximo);
 /// "The value of <campo> is not a number."
 QString vk_texto_no_numero(const QString& campo);
+/// "The value of <campo> may not be negative."
+QString vk_texto_no_negativo(const QString& campo);
+/// "The value of <campo> must be above zero."
+QString vk_texto_mayor_que_cero(const QString& campo);
 /// "The text typed is not a date (<formato>)."
 QString vk_texto_no_fecha(const QString& formato);
 /// "The value of <campo> must not be zero." and its kin.

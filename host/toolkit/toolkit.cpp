@@ -91,3 +91,22 @@ WCHAR* toolkit_TextoMayorIgualQueCero_ParaMsgError(const WCHAR* campo)
 {
     return texto_signo(campo, 2);
 }
+
+WCHAR* toolkit_TextoRango_ParaMsgError(const WCHAR* campo, const WCHAR* minimo, const WCHAR* maximo)
+{
+    auto texto = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
+    const QString mensaje = vk_texto_rango(texto(campo), texto(minimo), texto(maximo));
+    return widestr_nousar_copia(reinterpret_cast<const WCHAR*>(mensaje.utf16()), "velkit textos", __LINE__);
+}
+
+void toolkit_setReloj(qzbool reloj)
+{
+    static int puestos = 0;
+    if (reloj == CIERTO) {
+        ++puestos;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (puestos > 0) {
+        --puestos;
+        QApplication::restoreOverrideCursor();
+    }
+}

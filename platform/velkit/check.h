@@ -19,6 +19,10 @@ Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR
 Check_t* check_getCheck(Componente_t* comp);
 Componente_t* check_getComp(Check_t* check);
 void check_setNegrita(Check_t* check, qzbool negrita);
+/// The check's text wraps at blanks into lines of at most `ancho`
+/// characters, now and after every later change of the text; the text the
+/// check reports stays the one it was given.
+void check_establaceAnchoMaximoParaMultilinea(Check_t* check, uint32_t ancho);
 /// `comp` is shown (giving up its room when hidden) only while the check is
 /// ticked, from now on and whoever changes the check.
 void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp);

@@ -14,13 +14,29 @@ uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo
 /// the close control take the road of OK.
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable);
+uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
+                                       qzbool redimensionable);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
 /// The same for any running dialog; 1 when it ended.
+/// A modal dialog without OK and Cancel, which its panel ends: Escape cancels
+/// and the window's close control takes the road of OK. The caller owns it
+/// and frees it with dialogo_destruye.
+Dialogo_t* dialogo_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, uint32_t reservado);
+/// The dialog owns the panel from then on; one panel, given before it opens.
+void dialogo_setPanel(Dialogo_t* dialogo, Panel_t* panel);
+/// Runs the dialog until it ends; 1 when it was accepted.
+uint32_t dialogo_abrir(Dialogo_t* dialogo);
+/// Destroys the dialog with its panel tree and clears the pointer.
+void dialogo_destruye(Dialogo_t** dialogo);
+/// Ends any running dialog: 1 takes the road of OK (and may be refused), 0
+/// cancels. 1 when it ended.
 qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t reservado);
 /// 0: Escape no longer cancels the dialog.
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
 Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);
+/// The dialog whose tree holds the component, or null.
+Dialogo_t* comp_getDialogo(Componente_t* comp);
 /// 1 when the user may resize the dialog; 0 for null.
 qzbool dialogo_esRedimensionable(Dialogo_t* dialogo);
 Panel_t* dialogo_getPanel(Dialogo_t* dialogo);

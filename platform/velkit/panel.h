@@ -57,6 +57,9 @@ void panel_anadeEnBorde(Panel_t* panel, Componente_t* comp, uint32_t area);
 void panel_setEnProp(Panel_t* panel, Panel_t* hijo, double proporcion);
 /// Adds the movable divider of a proportional box (kind 0 or 3).
 void panel_anadePanelMovilEx(Panel_t* panel, uint32_t tipo, uint32_t minimo1, uint32_t minimo2, uint32_t reservado);
+/// In a border layout, a divider the user drags between the west (or east)
+/// area and the centre, setting the width of that area.
+void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area);
 /// The divider position is saved and restored by the panel's name.
 void panel_setGrabablePanelMovil(Panel_t* panel);
 /// Share of the first child in a proportional box.
@@ -89,6 +92,8 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto);
 
 /// A thin line around the panel, inside its own room.
 void panel_setBorde(Panel_t* panel, qzbool borde);
+/// A sunken frame around the panel.
+void panel_setBordeHundido(Panel_t* panel);
 /// As the root panel of a dialog, the panel is laid edge to edge: the dialog
 /// adds no outer margin around it.
 void panel_setSinMargenExteriorDialogo(Panel_t* panel);

@@ -16,3 +16,10 @@ void toolkit_getDimensionChar(uint32_t tipo_letra, uint32_t* ancho, uint32_t* al
 WCHAR* toolkit_TextoDistintoCero_ParaMsgError(const WCHAR* campo);
 WCHAR* toolkit_TextoMayorQueCero_ParaMsgError(const WCHAR* campo);
 WCHAR* toolkit_TextoMayorIgualQueCero_ParaMsgError(const WCHAR* campo);
+/// The text a numeric edit refuses an out-of-range value with, for the field
+/// `campo` between the texts of its limits; a new text the caller frees with
+/// widestr_nousar_destruye.
+WCHAR* toolkit_TextoRango_ParaMsgError(const WCHAR* campo, const WCHAR* minimo, const WCHAR* maximo);
+
+/// Shows the busy cursor (1) or takes one showing away (0); the calls nest.
+void toolkit_setReloj(qzbool reloj);

@@ -76,6 +76,33 @@ VORMIKA_API void pnpanel_append_multiedits(i_edit_t* edit_multiedit, ArrPuntero*
 /// the row has not been laid out or its form's dialog is not open yet.
 VORMIKA_API pnpanel_redisp_t* pnpanel_inicio_redisp_edit(i_edit_t* edit);
 
+// Showing, hiding and enabling a row from outside, before the form is built
+// or while its dialog runs. The row's own state is set by the rule of a
+// visibility type for `estado`; it combines with the state the row's checks
+// hand it, so a row hidden here stays hidden whatever its checks say. A hidden
+// row is not validated on OK. Without a caller's redisposition block each
+// call opens and closes one of its own. A null row does nothing.
+
+/// Type 0: shown while `visible` is 1, and enabled.
+VORMIKA_API void pnpanel_ed_set_visible(i_edit_t* edit, qzbool visible);
+/// Type 1: the same, and the dialog re-laid out when the row hides.
+VORMIKA_API void pnpanel_ed_set_visible_and_resize(i_edit_t* edit, qzbool visible);
+/// Type 1 in the caller's block.
+VORMIKA_API void pnpanel_ed_set_visible_and_resize_con_redisp(i_edit_t* edit, qzbool visible, pnpanel_redisp_t* redisp);
+/// Type 4: shown, and enabled while `activo` is 1.
+VORMIKA_API void pnpanel_ed_set_activo(i_edit_t* edit, qzbool activo);
+/// The caller's type; the enabled state is left alone by the types that do
+/// not decide it. `redisp` may be null.
+VORMIKA_API void pnpanel_ed_set_visible_ex(i_edit_t* edit, qzbool estado, pnpanel_tipo_visibilidad_check_edit_t tipo,
+                                           pnpanel_redisp_t* redisp);
+/// The rule of `tipo` for `estado` applied to one component at once.
+VORMIKA_API void pnpanel_aplica_tipo_visibilidad_a_comp(Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo,
+                                                        qzbool estado);
+/// `comp` follows `check` by `tipo` from now on: at once, whenever the check
+/// changes and whenever the dialog is shown.
+VORMIKA_API void pnpanel_append_receptores_tipo_visibilidad_a_componente(Componente_t* check, Componente_t* comp,
+                                                                         pnpanel_tipo_visibilidad_check_edit_t tipo);
+
 /// The row's main edit component: its edit, check, button or panel (null
 /// for settings, titles, lines and separations; for a multi-row, the first
 /// of its rows that has one). The component stays the toolkit's.

@@ -7,7 +7,8 @@
 // gives numeric controls an empty field title); `valor` the address of the
 // caller's variable, written only when the dialog is accepted. A check's
 // text may not be null. Default-value forms take the default and the
-// address of the caller's "at default" state.
+// address of the caller's "at default" state (a text) or of the
+// program-level variable (numbers and checks).
 #pragma once
 
 #include "vormika/pnpanel/edit.h"
@@ -41,6 +42,17 @@ VORMIKA_API i_edit_t* pnpanel_ed_texto_double_simple_sinconv_y_negrita_u(const W
 VORMIKA_API i_edit_t* pnpanel_ed_texto_double_simple_sinconv_y_negrita(const char* titulo, double numero,
                                                                        uint32_t decimales, const char* texto_unidades,
                                                                        StText_t** out);
+/// A text beside the unit symbol of a unit use (with `con_unidades` 1; the
+/// use may be null otherwise). The symbol is the one shown when the row is
+/// made.
+VORMIKA_API i_edit_t* pnpanel_ed_texto_dato_udc_u(const WCHAR* titulo, const WCHAR* texto, qzbool negrita,
+                                                  uso_unidad_t* uso, qzbool con_unidades, StText_t** out);
+/// A held value written in the unit of a unit use, with its decimals, as
+/// `opciones` says (the flags vk_texto_uso of the units library: 0 the
+/// number alone); then as pnpanel_ed_texto_dato_udc_u.
+VORMIKA_API i_edit_t* pnpanel_ed_texto_double_simple_udc_u(const WCHAR* titulo, double numero, qzbool negrita,
+                                                           uso_unidad_t* uso, uint16_t opciones, qzbool con_unidades,
+                                                           StText_t** out);
 /// A static text wrapped at `ancho` characters.
 VORMIKA_API i_edit_t* pnpanel_ed_texto_simple_multilinea_u(const WCHAR* titulo, const WCHAR* texto, uint16_t ancho,
                                                            StText_t** out);
@@ -73,6 +85,13 @@ VORMIKA_API i_edit_t* pnpanel_ed_ulong_u(const char* nombre, const WCHAR* titulo
 VORMIKA_API i_edit_t* pnpanel_ed_ulong_con_texto_unidades_u(const char* nombre, const WCHAR* titulo, uint32_t* valor,
                                                             uint32_t minimo, uint32_t maximo,
                                                             const WCHAR* texto_unidades, EditULong_t** out);
+/// With a default value: the context menu returns the edit to
+/// `valor_defecto`; `estado_defecto` is the address of the program-level
+/// variable (or null), written on accept when the user asked to save the
+/// value as the program's.
+VORMIKA_API i_edit_t* pnpanel_ed_ulong_con_valor_defecto_u(const char* nombre, const WCHAR* titulo, uint32_t* valor,
+                                                           uint32_t valor_defecto, uint32_t* estado_defecto,
+                                                           uint32_t minimo, uint32_t maximo, EditULong_t** out);
 VORMIKA_API i_edit_t* pnpanel_ed_ulong(const char* nombre, const char* titulo, uint32_t* valor, uint32_t minimo,
                                        uint32_t maximo, EditULong_t** out);
 VORMIKA_API i_edit_t* pnpanel_ed_ulong_con_texto_unidades(const char* nombre, const char* titulo, uint32_t* valor,
@@ -94,6 +113,58 @@ VORMIKA_API i_edit_t* pnpanel_ed_double_sinconv_u(const char* nombre, const WCHA
 VORMIKA_API i_edit_t* pnpanel_ed_double_sinconv(const char* nombre, const char* titulo, double* valor, double minimo,
                                                 double maximo, const char* texto_unidades, double precision,
                                                 EditDouble_t** out);
+/// Default-value forms, as pnpanel_ed_ulong_con_valor_defecto_u (the default
+/// in held units).
+VORMIKA_API i_edit_t* pnpanel_ed_double_con_valor_defecto_u(const char* nombre, const WCHAR* titulo, double* valor,
+                                                            double valor_defecto, double* estado_defecto, double minimo,
+                                                            double maximo, uint32_t unidad, double precision,
+                                                            EditDouble_t** out);
+VORMIKA_API i_edit_t* pnpanel_ed_double_sinconv_con_valor_defecto_u(const char* nombre, const WCHAR* titulo,
+                                                                    double* valor, double valor_defecto,
+                                                                    double* estado_defecto, double minimo,
+                                                                    double maximo, const WCHAR* texto_unidades,
+                                                                    double precision, EditDouble_t** out);
+/// By a unit use (which the caller keeps until the dialog is gone): the
+/// value is shown and typed in the use's unit, which follows the system of
+/// units, and written back in the held unit. `comprobacion_valor` 0 checks
+/// nothing more, 1 refuses negative values, 2 values not above zero; the
+/// range is the use's. With `con_textos_unidades` 1 the row shows the unit.
+/// A null use is an internal error (no row is made).
+VORMIKA_API i_edit_t* pnpanel_nousar_ed_double_udc_u(const char* nombre, const WCHAR* titulo, double* valor,
+                                                     uso_unidad_t* uso, uint32_t comprobacion_valor,
+                                                     qzbool con_textos_unidades, Editud2_t** out);
+/// The same with a default value (held units) and the address of the
+/// program-level variable (or null).
+VORMIKA_API i_edit_t* pnpanel_nousar_ed_double_udc_con_valor_defecto_u(const char* nombre, const WCHAR* titulo,
+                                                                       double* valor, double valor_defecto,
+                                                                       double* estado_defecto, uso_unidad_t* uso,
+                                                                       uint32_t comprobacion_valor,
+                                                                       qzbool con_textos_unidades, Editud2_t** out);
+/// By a unit use when `uso` is given (the row shows its unit), else a plain
+/// double in `unidad` with its limits and precision. `out`, when given,
+/// receives the made edit, which lives as long as the edit's component.
+VORMIKA_API i_edit_t* pnpanel_ed_double_udcopc_u(const char* nombre, const WCHAR* titulo, double* valor,
+                                                 uso_unidad_t* uso, uint32_t comprobacion_valor, double minimo,
+                                                 double maximo, uint32_t unidad, double precision,
+                                                 pnpanel_edit_double_t** out);
+/// By a unit use when given, else without conversion with the caller's
+/// units text.
+VORMIKA_API i_edit_t* pnpanel_ed_double_udcopc_sinconv_u(const char* nombre, const WCHAR* titulo, double* valor,
+                                                         uso_unidad_t* uso, uint32_t comprobacion_valor, double minimo,
+                                                         double maximo, const WCHAR* texto_unidades, double precision,
+                                                         pnpanel_edit_double_t** out);
+/// The same with no units text either way.
+VORMIKA_API i_edit_t* pnpanel_ed_double_udcopc_sinconv_sin_textos_uds_u(const char* nombre, const WCHAR* titulo,
+                                                                        double* valor, uso_unidad_t* uso,
+                                                                        uint32_t comprobacion_valor, double minimo,
+                                                                        double maximo, double precision,
+                                                                        pnpanel_edit_double_t** out);
+/// The component of an edit made with an optional unit use.
+VORMIKA_API Componente_t* pnpanel_get_comp_edit_double(pnpanel_edit_double_t* edit);
+/// The value typed so far, in held units (0 when it is no number).
+VORMIKA_API double pnpanel_get_valor_edit_double(pnpanel_edit_double_t* edit);
+/// Shows a value (held units); the caller's variable changes only on accept.
+VORMIKA_API void pnpanel_set_valor_edit_double(pnpanel_edit_double_t* edit, double valor);
 /// Own conversion: the caller's functions make the edit; with
 /// `con_intervalo` 1, `func_editud_set_intervalo` limits it.
 VORMIKA_API i_edit_t* pnpanel_nousar_ed_double_ud(const char* nombre, const WCHAR* titulo, double* valor,
@@ -137,6 +208,18 @@ VORMIKA_API i_edit_t* pnpanel_ed_double_double_double_sinconv_u(
     const WCHAR* texto_unidades1, double precision1, EditDouble_t** out1, double* valor2, double minimo2,
     double maximo2, const WCHAR* texto_unidades2, double precision2, EditDouble_t** out2, double* valor3,
     double minimo3, double maximo3, const WCHAR* texto_unidades3, double precision3, EditDouble_t** out3);
+/// Three doubles of one unit use and one check.
+VORMIKA_API i_edit_t* pnpanel_ed_double_double_double_udc_u(const char* nombre, const WCHAR* titulo, uso_unidad_t* uso,
+                                                            uint32_t comprobacion_valor, double* valor1,
+                                                            Editud2_t** out1, double* valor2, Editud2_t** out2,
+                                                            double* valor3, Editud2_t** out3);
+/// Two doubles, each by its own unit use.
+VORMIKA_API i_edit_t* pnpanel_nousar_ed_double_double_udc_u(const char* nombre, const WCHAR* titulo, double* valor1,
+                                                            uso_unidad_t* uso1, uint32_t comprobacion_valor1,
+                                                            qzbool con_textos_unidades1, Editud2_t** out1,
+                                                            double* valor2, uso_unidad_t* uso2,
+                                                            uint32_t comprobacion_valor2, qzbool con_textos_unidades2,
+                                                            Editud2_t** out2);
 
 // Dates: the out argument receives the date component.
 
@@ -178,6 +261,11 @@ VORMIKA_API i_edit_t* pnpanel_ed_check_negrita_con_linea(const char* nombre, con
                                                          uint32_t tipo_linea_titulo, Componente_t** out_check);
 VORMIKA_API i_edit_t* pnpanel_ed_check_suelto(const char* nombre, const char* texto, qzbool* valor_check,
                                               Componente_t** out_check);
+/// A check whose context menu returns it to `valor_defecto`;
+/// `estado_defecto` is the address of the program-level variable (or null).
+VORMIKA_API i_edit_t* pnpanel_ed_check_con_valor_defecto_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
+                                                           qzbool valor_defecto, qzbool* estado_defecto,
+                                                           Componente_t** out_check);
 
 // Checks with a value beside them (or below, for the `_abajo` forms). The
 // value's control is made as by the row of the same value; its title is the
@@ -237,6 +325,13 @@ VORMIKA_API i_edit_t* pnpanel_nousar_ed_check_y_double_ud(
     Componente_t** out_check, double* valor, pnpanel_func_crea_udusada_t func_crea_udusada,
     pnpanel_func_crea_edit_udusada_t func_crea_edit_udusada, pnpanel_func_dato_udusada_t func_dato_udusada,
     pnpanel_func_num_caracteres_udusada_t func_num_caracteres_udusada, void** out);
+/// A unit-use double beside the check, titled by the check's text.
+VORMIKA_API i_edit_t* pnpanel_nousar_ed_check_y_double_udc_u(const char* nombre, const WCHAR* texto,
+                                                             qzbool* valor_check,
+                                                             pnpanel_tipo_visibilidad_check_edit_t tipo,
+                                                             Componente_t** out_check, double* valor, uso_unidad_t* uso,
+                                                             uint32_t comprobacion_valor, qzbool con_textos_unidades,
+                                                             Editud2_t** out);
 VORMIKA_API i_edit_t* pnpanel_ed_check_y_fecha_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                  pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check,
                                                  pnpanel_fecha_t* fecha, Componente_t** out);
@@ -345,6 +440,11 @@ VORMIKA_API i_edit_t* pnpanel_ed_check_y_panel_activado_desactivado(const char* 
                                                                     qzbool* valor_check, Componente_t** out_check,
                                                                     Panel_t* panel_activado, Panel_t* panel_desactivado,
                                                                     uint32_t alineacion_panel, uint32_t posicion_edit);
+/// The same with a default value for the check.
+VORMIKA_API i_edit_t* pnpanel_ed_check_con_valor_defecto_y_panel_activado_desactivado_u(
+    const char* nombre, const WCHAR* texto, qzbool* valor_check, qzbool valor_defecto, qzbool* estado_defecto,
+    Componente_t** out_check, Panel_t* panel_activado, Panel_t* panel_desactivado, uint32_t alineacion_panel,
+    uint32_t posicion_edit);
 /// A static text (null allowed) beside the caller's panel.
 VORMIKA_API i_edit_t* pnpanel_ed_sttext_y_panel_u(const WCHAR* texto, Panel_t* panel, uint32_t alineacion_panel);
 VORMIKA_API i_edit_t* pnpanel_ed_sttext_y_panel_con_unidades_u(const WCHAR* texto, Panel_t* panel,

@@ -2,6 +2,7 @@
 #include "tests/driver/fixture.h"
 
 #include "platform/ambira.h"
+#include "platform/fundal.h"
 #include "platform/qzarmath.h"
 
 #include <cmath>
@@ -59,6 +60,27 @@ TEST_F(Numbers, TheEnvironmentCanChangeTheFactsOfTheProcess)
     EXPECT_EQ(env_esta_definido_ENPRUEBA(), CIERTO);
     unsetenv("VORMIKA_32BITS");
     unsetenv("ENPRUEBA");
+}
+
+TEST_F(Numbers, RoundingToAStepKeepsTheLastDecimal)
+{
+    struct Caso
+    {
+        double valor, paso, esperado;
+    };
+    const Caso casos[] = {
+        {1.0 / 3, 1e-14, 0.33333333333333},
+        {2.0 / 3, 1e-14, 0.66666666666667},
+        {0.1 + 0.2, 1e-14, 0.3},
+        {9.6, 1, 10},
+        {-2.5, 1, -3}, // halves away from zero
+        {7.3, 0.5, 7.5},
+        {1e300, 1e-14, 1e300}, // no nearer multiple
+        {5, 0, 5},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(_roundoff(c.valor, c.paso), c.esperado) << c.valor << " " << c.paso;
+    EXPECT_TRUE(std::isinf(_roundoff(INFINITY, 1)));
 }
 
 } // namespace

@@ -99,9 +99,12 @@ i_titulo_fila_t titulo_de(const i_contexto_fila_t& c, uint32_t modo, uint32_t as
             .comp_titulo = &e->comp_titulo};
 }
 
-void ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t)
+// A check text longer than the form's title width wraps at it.
+void ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t longitud_maxima_textos)
 {
     REQUIRE_NOT_NULL(check);
+    if (pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
+        check_establaceAnchoMaximoParaMultilinea(check_getCheck(check), longitud_maxima_textos);
     check_setNegrita(check_getCheck(check), negrita);
 }
 

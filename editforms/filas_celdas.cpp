@@ -26,9 +26,9 @@ namespace {
 using namespace i_alineacion_edits;
 
 /// Theme colours of the table look.
-constexpr uint32_t fondo_primera_columna = 85;
-constexpr uint32_t fondo_otras_columnas = 86;
-constexpr uint32_t borde_tabla = 3;
+constexpr uint32_t fondo_primera_columna = vk_fondo_tema::tabla_primera_columna;
+constexpr uint32_t fondo_otras_columnas = vk_fondo_tema::tabla;
+constexpr uint32_t borde_tabla = vk_borde_tema::tabla;
 /// Room between a subtitle and its title.
 constexpr uint16_t margen_subtitulo = 16;
 
@@ -63,10 +63,16 @@ Panel_t* decora_celda_edit(Panel_t* panel, uint32_t aspecto_tabla, uint32_t tipo
         panel = sombrea(panel);
         w = 0;
     }
+    // Every cell draws its right and bottom borders; the first column its
+    // left one too, and the first row of the form its top one, so that
+    // neighbouring cells share one line. A value cell leaves its right side
+    // open to its units.
     Panel_t* marco = pnpanel_encapsula_panel_pegado(panel);
-    pnfondo_set_apariencia_panel_plano_ex(marco, fondo, w, columna == 0 ? CIERTO : FALSO, borde, w,
-                                          tipo_celda != i_tipo_celda::con_unidades ? CIERTO : FALSO, borde, 0,
-                                          num_tabla == 0 && fila == 0 ? CIERTO : FALSO, borde, 0, CIERTO, borde);
+    const uint16_t izquierda_celda = columna == 0 ? 1 : 0;
+    const uint16_t derecha_celda = tipo_celda != i_tipo_celda::con_unidades ? 1 : 0;
+    const uint16_t arriba_celda = num_tabla == 0 && fila == 0 ? 1 : 0;
+    pnfondo_set_apariencia_panel_plano_ex(marco, fondo, w, izquierda_celda, borde, w, derecha_celda, borde, 0,
+                                          arriba_celda, borde, 0, 1, borde);
     return marco;
 }
 
@@ -484,6 +490,7 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
     if (poner_icono_estado == CIERTO && edit->datos_estado.con_icono_estado == CIERTO &&
         edit->datos_estado.panel_estado != nullptr) {
         Panel_t* estado = edit->datos_estado.panel_estado;
+        bool colocado = true;
         if (caja_unidades != nullptr) {
             panel_anadePanel(caja_unidades, estado);
             panel_setSeparacionFila(caja_unidades, 0, 2, 2);
@@ -492,8 +499,14 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
         } else if (tabla->columna_unidades != VK_NINGUNO) {
             pnpanel_pon_en_tabla_edits(estado, i_tipo_celda::normal, FALSO, tabla, fila, tabla->columna_unidades,
                                        tabla->columna_unidades, lista, CIERTO);
+        } else {
+            colocado = false;
         }
-        ata_a_check(edit, panel_getComp(estado), ch.tipo_visibilidad_panel_adicional);
+        // The status panel itself follows the check: the last recorded
+        // component may be the check's own cell when the icon joined the
+        // unit box.
+        if (colocado)
+            ata_a_check(edit, panel_getComp(estado), ch.tipo_visibilidad_panel_adicional);
     }
     if (i_es_edit_con_boton_adicional(edit) == CIERTO) {
         if (junto == FALSO) {

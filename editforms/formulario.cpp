@@ -119,7 +119,9 @@ void suma_nivel(i_edit_t* fila, uint32_t nivel)
     fila->nivel_indentacion = fila->nivel_indentacion == VK_NINGUNO ? nivel : fila->nivel_indentacion + nivel;
 }
 
-ArrPuntero expande_edits(ArrPuntero edits, Panel_t* panel)
+} // namespace
+
+ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
 {
     ArrPuntero trabajo = arr_CopiaEstructurasConTipo(edits, nullptr);
     ArrPuntero plana = arr_CreaPunteroConTipo(0, i_tag_edit);
@@ -157,6 +159,8 @@ ArrPuntero expande_edits(ArrPuntero edits, Panel_t* panel)
     arr_DestruyeEstructurasConTipo(&trabajo, nullptr);
     return plana;
 }
+
+namespace {
 
 Caracteristicas caracteristicas_edits(ArrPuntero plana)
 {
@@ -299,11 +303,9 @@ AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
                                    ? c.func_num_caracteres_udusada(c.func_crea_udusada)
                                    : d.num_caracteres;
     } else if (c.uso_unidad != nullptr) {
-        double minimo = 0, maximo = 0;
         const auto decimales = static_cast<uint16_t>(qzudcuso_numero_decimales(c.uso_unidad));
-        if (qzudcuso_con_rango_valores_ext(c.uso_unidad, &minimo, &maximo) == CIERTO) {
-            a.visible = a.maximo =
-                toolkit_numDigitos(minimo, maximo, qzudcuso_valor_externo_incremento(c.uso_unidad), VK_SIN_UNIDAD);
+        if (qzudcuso_con_rango_valores_ext(c.uso_unidad, nullptr, nullptr) == CIERTO) {
+            a.visible = a.maximo = qzudcuso_numero_digitos_panel(c.uso_unidad);
         } else if (decimales > 0) {
             a.visible = static_cast<uint16_t>(decimales + 3);
             a.maximo = static_cast<uint16_t>(i_edit_defecto::digitos_base_uso_unidad + 2 + decimales);
@@ -378,12 +380,12 @@ void ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
 
 struct Forma
 {
-    Panel_t* panel;
-    const char* nombre;
-    bool vertical;
-    Caracteristicas car;
-    EstadoForma estado;
-    ArrPuntero plana;
+    Panel_t* panel = nullptr;
+    const char* nombre = nullptr;
+    bool vertical = true;
+    Caracteristicas car{};
+    EstadoForma estado{};
+    ArrPuntero plana = nullptr;
     i_tabla_edits_t* tabla = nullptr;
     uint32_t num_tabla = 0;
 };
@@ -587,6 +589,15 @@ void pon_check_suelto(Forma& f, i_contexto_fila_t c)
     vk::destroy(&propia);
 }
 
+// The note of a tooltip row: its text broken at `ancho` characters per line
+// in a vertical box "tooltip".
+Panel_t* panel_nota(const WCHAR* texto, uint16_t ancho)
+{
+    Panel_t* nota = panel_creaConDisposicion("tooltip", dispcaja_creaCajaVertical());
+    panel_anade(nota, pnpanel_crea_texto_parrafos(texto, FALSO, 0, 0, 0, ancho));
+    return nota;
+}
+
 uint32_t alineacion_propia(const i_edit_t* edit, const EstadoForma& e)
 {
     const uint32_t alineacion = edit->entidad_ed_panel.alineacion_panel;
@@ -752,10 +763,10 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         break;
     case i_EDIT_PANEL_TOOLTIP: {
         const auto& t = edit->entidad_ed_panel_tooltip;
-        pon_panel_completo(f, edit,
-                           pnpanel_encapsula_panel_alineado(pnpanel_panel_tooltip_u(t.texto, t.ancho),
-                                                            pnpanel_alineacion::arriba_ancho_pegado),
-                           c.nivel, true);
+        pon_panel_completo(
+            f, edit,
+            pnpanel_encapsula_panel_alineado(panel_nota(t.texto, t.ancho), pnpanel_alineacion::arriba_ancho_pegado),
+            c.nivel, true);
         avanza = false;
         break;
     }
@@ -767,19 +778,54 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         f.tabla->fila_actual += filas_tabla;
 }
 
+// A description with its component lists made was laid out by a form.
+bool dispuesto(const i_edit_t* edit)
+{
+    if (edit == nullptr)
+        return false;
+    if (edit->edcomponentes1 != nullptr || edit->edcomponentes2 != nullptr)
+        return true;
+    if (edit->tipo == i_MULTIEDIT && edit->edits != nullptr)
+        for (uint32_t i = 0; i < arr_NumElemsPuntero(edit->edits); ++i)
+            if (dispuesto(fila_de(edit->edits, i)))
+                return true;
+    return false;
+}
+
+bool hay_edit_dispuesto(ArrPuntero edits)
+{
+    for (uint32_t i = 0; i < arr_NumElemsPuntero(edits); ++i) {
+        const i_edit_t* edit = fila_de(edits, i);
+        const bool solo_segunda = edit != nullptr && edit->edcomponentes1 == nullptr && edit->edcomponentes2 != nullptr;
+        REQUIRE_TEXT_OR(!dispuesto(edit),
+                        solo_segunda ? "edit->edcomponentes2 == NULL" : "edit->edcomponentes1 == NULL", true);
+    }
+    return false;
+}
+
+void destruye_si_no_dispuesto(void** edit)
+{
+    if (!dispuesto(static_cast<const i_edit_t*>(*edit)))
+        pnpanel_destruye_edit_erased(edit);
+}
+
 Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
 {
     Forma f{.panel = panel_creaConDisposicion(nombre,
                                               vertical ? dispcaja_creaCajaVertical() : dispcaja_creaCajaHorizontal()),
             .nombre = nombre,
             .vertical = vertical};
-    f.plana = expande_edits(edits, f.panel);
+    if (hay_edit_dispuesto(edits)) {
+        // A description already laid out belongs to its first form: this
+        // one stays empty and frees only what nobody else owns.
+        rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), edits, &destruye_si_no_dispuesto);
+        return f.panel;
+    }
+    f.plana = pnpanel_expande_edits(edits, f.panel);
     f.car = caracteristicas_edits(f.plana);
     const uint32_t n = arr_NumElemsPuntero(f.plana);
     for (uint32_t i = 0; i < n; ++i) {
         i_edit_t* edit = fila_de(f.plana, i);
-        REQUIRE_TEXT_OR(edit->edcomponentes1 == nullptr, "edit->edcomponentes1 == NULL", f.panel);
-        REQUIRE_TEXT_OR(edit->edcomponentes2 == nullptr, "edit->edcomponentes2 == NULL", f.panel);
         bool cambia_tabla = false;
         if (lee_configuracion_edit(edit, true, f.estado, cambia_tabla)) {
             if (cambia_tabla)

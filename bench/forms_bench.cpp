@@ -1,0 +1,149 @@
+// Each case runs the library's way and a hand-written plain-Qt way of the
+// same work, then one table gives their ratio beside the case's limit.
+#include "host/driver_hooks.h"
+#include "host/start.h"
+
+#include "vormika/pnpanel.h"
+
+#include "platform/fundal.h"
+#include "platform/velkit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int num_filas_forma = 400;
+constexpr double minimo = 0, maximo = 1000, precision = 0.01;
+
+// Accepts every dialog as soon as it runs.
+void acepta(Dialogo_t* dialogo)
+{
+    vk_host_boton_ok(dialogo)->click();
+}
+
+// A form of number rows with units: built, shown, accepted (every value
+// validated and written) and destroyed.
+void forma_de_numeros(benchmark::State& state)
+{
+    std::vector<double> valores(num_filas_forma, 1.5);
+    vk_host_set_gancho_dialogo(&acepta);
+    for (auto _ : state) {
+        ArrPuntero filas = arr_CreaPunteroConTipo(0, "struct i_edit_t *");
+        for (int i = 0; i < num_filas_forma; ++i)
+            pnpanel_append_edit(filas, pnpanel_ed_double_u("luz", u"Luz del vano", &valores[i], minimo, maximo,
+                                                           vk_unidad::metros, precision, nullptr));
+        Panel_t* forma = pnpanel_crea_en_vertical_array_edits("forma", filas);
+        if (dlgokcan_lanza_u("forma", nullptr, u"Forma", forma, FALSO, 0) != 1)
+            state.SkipWithError("the form was not accepted");
+    }
+    vk_host_set_gancho_dialogo(nullptr);
+}
+
+// The same by hand: a grid of title, line edit and unit, and on OK every
+// text read, checked against the range and written.
+void rejilla_qt(benchmark::State& state)
+{
+    std::vector<double> valores(num_filas_forma, 1.5);
+    for (auto _ : state) {
+        auto* dialogo = new QDialog;
+        auto* caja = new QVBoxLayout(dialogo);
+        auto* rejilla = new QGridLayout;
+        caja->addLayout(rejilla);
+        std::vector<QLineEdit*> edits;
+        for (int i = 0; i < num_filas_forma; ++i) {
+            auto* edit = new QLineEdit(QString::number(valores[i], 'f', 2));
+            edit->setAlignment(Qt::AlignRight);
+            rejilla->addWidget(new QLabel(QStringLiteral("Luz del vano")), i, 0);
+            rejilla->addWidget(edit, i, 1);
+            rejilla->addWidget(new QLabel(QStringLiteral("m")), i, 2);
+            edits.push_back(edit);
+        }
+        auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        caja->addWidget(botones);
+        QObject::connect(botones, &QDialogButtonBox::accepted, dialogo, [&] {
+            std::vector<double> leidos(edits.size());
+            for (size_t i = 0; i < edits.size(); ++i) {
+                bool ok = false;
+                leidos[i] = edits[i]->text().toDouble(&ok);
+                if (!ok || leidos[i] < minimo || leidos[i] > maximo)
+                    return;
+            }
+            valores = leidos;
+            dialogo->accept();
+        });
+        QTimer::singleShot(0, dialogo, [botones] { botones->button(QDialogButtonBox::Ok)->click(); });
+        if (dialogo->exec() != QDialog::Accepted)
+            state.SkipWithError("the grid was not accepted");
+        delete dialogo;
+    }
+}
+
+BENCHMARK(forma_de_numeros)->Unit(benchmark::kMillisecond);
+BENCHMARK(rejilla_qt)->Unit(benchmark::kMillisecond);
+
+struct Caso
+{
+    const char* que;
+    const char* libreria;
+    const char* qt;
+    double limite;
+};
+constexpr Caso casos[] = {
+    {"form of 400 number rows with units: build, show, accept, destroy", "forma_de_numeros", "rejilla_qt", 2.0},
+};
+
+// Keeps the real time per iteration of every run.
+class Recogida : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred)
+                tiempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> tiempos;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    vk_host_arranca(&argc, argv, true);
+    benchmark::Initialize(&argc, argv);
+    Recogida recogida;
+    benchmark::RunSpecifiedBenchmarks(&recogida);
+    benchmark::Shutdown();
+
+    std::printf("\n%-68s %9s %9s %7s %6s\n", "case", "library", "plain Qt", "ratio", "limit");
+    int excedidos = 0;
+    for (const Caso& c : casos) {
+        const auto a = recogida.tiempos.find(c.libreria), b = recogida.tiempos.find(c.qt);
+        if (a == recogida.tiempos.end() || b == recogida.tiempos.end() || b->second <= 0) {
+            std::printf("%-68s %9s\n", c.que, "not run");
+            continue;
+        }
+        const double ratio = a->second / b->second;
+        const bool excede = ratio > c.limite;
+        excedidos += excede ? 1 : 0;
+        std::printf("%-68s %7.1fms %7.1fms %6.2fx %5.1fx%s\n", c.que, a->second, b->second, ratio, c.limite,
+                    excede ? "  OVER" : "");
+    }
+    vk_host_termina();
+    return excedidos == 0 ? 0 : 1;
+}

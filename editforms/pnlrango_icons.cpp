@@ -1,0 +1,6 @@
+#include "editforms/pnlrango_icons.h"
+
+VK_ICON(pnlrango_icono_recurso_pri, datos_pnlrango_icono_recurso_pri, pnlrango_pri)
+VK_ICON(pnlrango_icono_recurso_ant, datos_pnlrango_icono_recurso_ant, pnlrango_ant)
+VK_ICON(pnlrango_icono_recurso_sig, datos_pnlrango_icono_recurso_sig, pnlrango_sig)
+VK_ICON(pnlrango_icono_recurso_ult, datos_pnlrango_icono_recurso_ult, pnlrango_ult)

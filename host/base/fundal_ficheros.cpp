@@ -1,0 +1,113 @@
+// Text files of lines. Saving goes through a temporary file in the same
+// directory renamed over the old one, so that a failed write never leaves a
+// half-written file; a link is followed to the file it names, which keeps
+// its permissions.
+#include "platform/fundal.h"
+
+#include "host/base/interno.h"
+#include "host/base/qzardir_interno.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* vk_host_modulo = "fundal (host)";
+
+bool escribe_todo(int fd, const std::string& bytes)
+{
+    size_t hecho = 0;
+    while (hecho < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        hecho += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+/// The file a path names, through any links; the path itself when it does
+/// not exist yet.
+std::string destino_de(const std::string& ruta)
+{
+    char resuelta[PATH_MAX];
+    if (::realpath(ruta.c_str(), resuelta) != nullptr)
+        return resuelta;
+    return ruta;
+}
+
+} // namespace
+
+ArrCADENA_u lc_Lee_u_FicheroTxt_u(const WCHAR* ruta, uint32_t)
+{
+    ArrCADENA_u lineas = arr_CreaCADENA_u(0);
+    const auto r = vk_host::ruta_maquina(ruta);
+    if (!r)
+        return lineas;
+    std::ifstream fichero(*r, std::ios::binary);
+    if (!fichero)
+        return lineas;
+    std::string contenido{std::istreambuf_iterator<char>(fichero), std::istreambuf_iterator<char>()};
+    if (contenido.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        contenido.erase(0, 3);
+    size_t desde = 0;
+    while (desde < contenido.size()) {
+        size_t fin = contenido.find('\n', desde);
+        if (fin == std::string::npos)
+            fin = contenido.size();
+        std::string linea = contenido.substr(desde, fin - desde);
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        arr_AppendCADENA_u(lineas, vk_host::utf8_a_utf16(linea).c_str());
+        desde = fin + 1;
+    }
+    return lineas;
+}
+
+qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta)
+{
+    VK_HOST_REQUIRE_OR(lineas != nullptr, FALSO);
+    const auto r = vk_host::ruta_maquina(ruta);
+    if (!r || vk_host::escritura_protegida(*r))
+        return FALSO;
+    const std::string destino = destino_de(*r);
+    if (vk_host::escritura_protegida(destino))
+        return FALSO;
+    std::string bytes;
+    for (uint32_t i = 0; i < arr_NumElemsCADENA_u(lineas); ++i) {
+        const WCHAR* linea = arr_GetCADENA_u(lineas, i);
+        bytes += vk_host::utf16_a_utf8(linea != nullptr ? linea : u"");
+        bytes += '\n';
+    }
+    std::string temporal = destino + ".XXXXXX";
+    const int fd = ::mkstemp(temporal.data());
+    if (fd < 0)
+        return FALSO;
+    struct stat datos
+    {
+    };
+    mode_t modo = 0;
+    if (::stat(destino.c_str(), &datos) == 0) {
+        modo = datos.st_mode & 07777;
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo = 0666 & ~mascara;
+    }
+    const bool escrito = ::fchmod(fd, modo) == 0 && escribe_todo(fd, bytes) && ::fsync(fd) == 0;
+    const bool cerrado = ::close(fd) == 0;
+    if (!escrito || !cerrado || ::rename(temporal.c_str(), destino.c_str()) != 0) {
+        ::unlink(temporal.c_str());
+        return FALSO;
+    }
+    return CIERTO;
+}

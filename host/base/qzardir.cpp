@@ -1,0 +1,227 @@
+// Paths and directories of the machine, read one level at a time with
+// POSIX calls. Removing a directory is rmdir and nothing more, so that a
+// directory that gained content since it was tested stays, and a link is
+// never followed to remove what it points at.
+#include "platform/qzardir.h"
+
+#include "platform/qzarstr.h"
+
+#include "host/base/interno.h"
+#include "host/base/qzardir_interno.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <memory>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* vk_host_modulo = "qzardir (host)";
+
+std::vector<std::string>& protegidas()
+{
+    static std::vector<std::string> rutas;
+    return rutas;
+}
+
+bool es_directorio(const std::string& ruta)
+{
+    struct stat datos
+    {
+    };
+    return ::stat(ruta.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode);
+}
+
+bool es_directorio_real(const std::string& ruta)
+{
+    struct stat datos
+    {
+    };
+    return ::lstat(ruta.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode);
+}
+
+std::string une(const std::string& base, std::string_view nombre)
+{
+    std::string ruta = base;
+    if (ruta.empty() || ruta.back() != '/')
+        ruta.push_back('/');
+    ruta.append(nombre);
+    return ruta;
+}
+
+struct CierraDir
+{
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+using Directorio = std::unique_ptr<DIR, CierraDir>;
+
+/// What an entry is without following a link: a real directory or not.
+bool entrada_es_directorio_real(const std::string& base, const dirent* entrada)
+{
+    if (entrada->d_type == DT_DIR)
+        return true;
+    if (entrada->d_type != DT_UNKNOWN)
+        return false;
+    return es_directorio_real(une(base, entrada->d_name));
+}
+
+bool es_punto_o_padre(std::string_view nombre)
+{
+    return nombre == "." || nombre == "..";
+}
+
+/// Reads entries until `para` says stop; answers whether it stopped. An
+/// unreadable directory counts as stopped, as it may hold anything.
+template <class F>
+bool busca_entrada(const WCHAR* ruta, F para)
+{
+    const auto r = vk_host::ruta_maquina(ruta);
+    if (!r)
+        return false;
+    const Directorio d(::opendir(r->c_str()));
+    if (!d)
+        return true;
+    while (const dirent* entrada = ::readdir(d.get())) {
+        if (es_punto_o_padre(entrada->d_name))
+            continue;
+        if (para(*r, entrada))
+            return true;
+    }
+    return false;
+}
+
+ArrCADENA_u subdirectorios(const WCHAR* ruta, bool con_ocultos)
+{
+    std::vector<std::u16string> nombres;
+    const auto r = vk_host::ruta_maquina(ruta);
+    if (r) {
+        if (const Directorio d{::opendir(r->c_str())}) {
+            while (const dirent* entrada = ::readdir(d.get())) {
+                const std::string_view nombre = entrada->d_name;
+                if (es_punto_o_padre(nombre) || (!con_ocultos && nombre.front() == '.'))
+                    continue;
+                // Links to directories are browsed; dangling ones are not.
+                const bool directorio =
+                    entrada->d_type == DT_DIR ||
+                    ((entrada->d_type == DT_LNK || entrada->d_type == DT_UNKNOWN) && es_directorio(une(*r, nombre)));
+                if (directorio)
+                    nombres.push_back(vk_host::utf8_a_utf16(nombre));
+            }
+        }
+    }
+    std::sort(nombres.begin(), nombres.end());
+    ArrCADENA_u array = arr_CreaCADENA_u(0);
+    for (const auto& n : nombres)
+        arr_AppendCADENA_u(array, n.c_str());
+    return array;
+}
+
+/// The directory of a path, or "." for a bare name.
+std::string directorio_de(const std::string& ruta)
+{
+    const size_t barra = ruta.rfind('/');
+    if (barra == std::string::npos)
+        return ".";
+    return barra == 0 ? "/" : ruta.substr(0, barra);
+}
+
+} // namespace
+
+std::optional<std::string> vk_host::ruta_maquina(const WCHAR* ruta)
+{
+    if (ruta == nullptr || ruta[0] == 0 || std::u16string_view(ruta) == u"\\")
+        return std::nullopt;
+    return utf16_a_utf8(ruta);
+}
+
+bool vk_host::escritura_protegida(const std::string& ruta)
+{
+    return std::any_of(protegidas().begin(), protegidas().end(), [&ruta](const std::string& p) {
+        return ruta.compare(0, p.size(), p) == 0 && (ruta.size() == p.size() || ruta[p.size()] == '/' || p == "/");
+    });
+}
+
+qzbool qzdir_existe_fichero_UNICODE(const WCHAR* ruta)
+{
+    const auto r = vk_host::ruta_maquina(ruta);
+    struct stat datos
+    {
+    };
+    return r && ::stat(r->c_str(), &datos) == 0 && !S_ISDIR(datos.st_mode) ? CIERTO : FALSO;
+}
+
+qzbool qzdir_existe_directorio_UNICODE(const WCHAR* ruta)
+{
+    const auto r = vk_host::ruta_maquina(ruta);
+    return r && es_directorio(*r) ? CIERTO : FALSO;
+}
+
+qzbool qzdir_es_path_valido_UNICODE(const WCHAR* ruta, uint32_t)
+{
+    if (ruta == nullptr || ruta[0] != u'/')
+        return FALSO;
+    const std::u16string_view r(ruta);
+    return std::none_of(r.begin(), r.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; }) ? CIERTO : FALSO;
+}
+
+qzbool qzdir_se_puede_escribir_UNICODE(const WCHAR* ruta)
+{
+    const auto r = vk_host::ruta_maquina(ruta);
+    if (!r || vk_host::escritura_protegida(*r))
+        return FALSO;
+    if (::access(r->c_str(), F_OK) == 0)
+        return ::access(r->c_str(), W_OK) == 0 && !es_directorio(*r) ? CIERTO : FALSO;
+    const std::string dir = directorio_de(*r);
+    return es_directorio(dir) && ::access(dir.c_str(), W_OK | X_OK) == 0 ? CIERTO : FALSO;
+}
+
+void qzdir_prueba_protege_escritura(const WCHAR* ruta)
+{
+    if (ruta == nullptr) {
+        protegidas().clear();
+        return;
+    }
+    if (const auto r = vk_host::ruta_maquina(ruta))
+        protegidas().push_back(*r);
+}
+
+ArrCADENA_u fichsdir_directorios_u(const WCHAR* ruta)
+{
+    return subdirectorios(ruta, true);
+}
+
+ArrCADENA_u fichsdir_directorios_sin_ocultos_u(const WCHAR* ruta)
+{
+    return subdirectorios(ruta, false);
+}
+
+qzbool qzardir_existenFicheros_UNICODE(const WCHAR* ruta)
+{
+    return busca_entrada(ruta,
+                         [](const std::string& base, const dirent* e) { return !entrada_es_directorio_real(base, e); })
+               ? CIERTO
+               : FALSO;
+}
+
+qzbool qzardir_existenSubdirectorios_UNICODE(const WCHAR* ruta)
+{
+    return busca_entrada(ruta,
+                         [](const std::string& base, const dirent* e) { return entrada_es_directorio_real(base, e); })
+               ? CIERTO
+               : FALSO;
+}
+
+qzbool qzdir_borra_directorio_y_subdirectorios_si_se_puede_UNICODE(const WCHAR* ruta, ArrCADENA_u no_borrados)
+{
+    const auto r = vk_host::ruta_maquina(ruta);
+    // rmdir refuses a link and a directory that is not empty.
+    const bool borrado = r && !vk_host::escritura_protegida(*r) && es_directorio_real(*r) && ::rmdir(r->c_str()) == 0;
+    if (!borrado && no_borrados != nullptr)
+        arr_AppendCADENA_u(no_borrados, ruta);
+    return borrado ? CIERTO : FALSO;
+}

@@ -1,0 +1,229 @@
+// Key receivers. One application-wide filter hands each typed key to the
+// receivers of the component it was typed in and of that component's
+// ancestors, innermost first, before the widget itself sees it.
+#include "host/toolkit/componente_qt.h"
+#include "host/toolkit/dialogo_qt.h"
+
+#include "platform/qzarmem.h"
+#include "platform/qzassert.h"
+#include "platform/velkit/tecla.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+
+constexpr const char* modulo = "velkit teclas";
+
+// Windows virtual-key codes of the keys that have one here.
+uint32_t tecla_virtual(int tecla, Qt::KeyboardModifiers mods)
+{
+    if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
+        return static_cast<uint32_t>('A' + (tecla - Qt::Key_A));
+    if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12)
+        return static_cast<uint32_t>(112 + (tecla - Qt::Key_F1));
+    if (mods & Qt::KeypadModifier) {
+        if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
+            return static_cast<uint32_t>(96 + (tecla - Qt::Key_0));
+        switch (tecla) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: return 110;
+        case Qt::Key_Slash: return 111;
+        case Qt::Key_Enter: return 13;
+        default: break;
+        }
+    }
+    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
+        return static_cast<uint32_t>('0' + (tecla - Qt::Key_0));
+    switch (tecla) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    default: return 0;
+    }
+}
+
+uint32_t modificadores(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? vk_modificador::mayusculas : 0u) |
+           (m & Qt::ControlModifier ? vk_modificador::control : 0u) | (m & Qt::AltModifier ? vk_modificador::alt : 0u);
+}
+
+bool tiene_receptor_tecla(const Componente_t* comp)
+{
+    for (const auto& r : comp->receptores)
+        if (r->tipo == TipoReceptor::tecla)
+            return true;
+    return false;
+}
+
+// The component a key typed into `w` belongs to, or null when it reaches no
+// receiver: a list's cell editor keeps its keys. A window without focused
+// controls gives its dialog's root panel.
+Componente_t* destino(QWidget* w)
+{
+    for (QWidget* p = w; p != nullptr; p = p->parentWidget()) {
+        if (auto* vista = qobject_cast<QAbstractItemView*>(p); vista != nullptr) {
+            if (w != vista && w != vista->viewport())
+                return nullptr;
+            break;
+        }
+    }
+    if (Componente_t* comp = vk_comp_de_widget(w); comp != nullptr)
+        return comp;
+    if (Dialogo_t* d = vk_dialogo_activo(); d != nullptr && d->ventana == w)
+        return d->panel;
+    return nullptr;
+}
+
+// Runs the key receivers from `comp` up to the root; true when one consumed
+// the key. A list runs its own receivers when it sees the key itself.
+bool lanza(Componente_t* comp, QKeyEvent* tecla)
+{
+    Evento_t evento;
+    evento.codigo = tecla_virtual(tecla->key(), tecla->modifiers());
+    evento.modificadores = modificadores(tecla->modifiers());
+    const QString texto = tecla->text();
+    if (!texto.isEmpty() && texto.at(0).unicode() < 128)
+        evento.caracter = static_cast<char>(texto.at(0).unicode());
+    if (evento.codigo == 0 && evento.caracter == 0)
+        return false;
+    const VkDespacho despacho;
+    for (Componente_t* c = comp; c != nullptr && !c->desconectado; c = c->padre) {
+        if (qobject_cast<QAbstractItemView*>(c->widget.data()) != nullptr || !tiene_receptor_tecla(c))
+            continue;
+        evento.componente = c;
+        const size_t n = c->receptores.size();
+        for (size_t i = 0; i < n && i < c->receptores.size(); ++i) {
+            Receptor_t* r = c->receptores[i].get();
+            if (r->tipo != TipoReceptor::tecla)
+                continue;
+            r->manejador(&evento, r->bloque);
+            if (evento.consumido)
+                return true;
+            if (evento.parar)
+                break;
+        }
+        evento.parar = false;
+    }
+    return false;
+}
+
+class FiltroTeclas : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyRelease) {
+            visto_ = nullptr;
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress || !objeto->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(objeto);
+        // A key a widget leaves alone travels on to its parents as the same
+        // event; the receivers have seen it already.
+        if (e == visto_ && destino_visto_ != nullptr && w != destino_visto_ && w->isAncestorOf(destino_visto_))
+            return false;
+        visto_ = e;
+        destino_visto_ = w;
+        Componente_t* comp = destino(w);
+        if (comp == nullptr)
+            return false;
+        return lanza(comp, static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    const QEvent* visto_ = nullptr;
+    QPointer<QWidget> destino_visto_;
+};
+
+void instala_filtro()
+{
+    static FiltroTeclas* filtro = nullptr;
+    if (filtro != nullptr || QCoreApplication::instance() == nullptr)
+        return;
+    filtro = new FiltroTeclas; // lives as long as the application
+    QCoreApplication::instance()->installEventFilter(filtro);
+}
+
+} // namespace
+
+ReceptorTecla_t* rcptecla_creaConDato(uint32_t, uint32_t, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
+{
+    if (manejador == nullptr) {
+        error_interno("(manejador) != NULL", modulo, __LINE__, 0);
+        qzarspy_bloque_destruye(&bloque);
+        return nullptr;
+    }
+    auto* r = new Receptor_t;
+    r->tipo = TipoReceptor::tecla;
+    r->manejador = manejador;
+    r->bloque = bloque;
+    return r;
+}
+
+void comp_anadeReceptorTecla(Componente_t* comp, ReceptorTecla_t* receptor)
+{
+    if (receptor == nullptr)
+        return;
+    if (comp == nullptr || receptor->tipo != TipoReceptor::tecla) {
+        error_interno(comp == nullptr ? "(comp) != NULL" : "receptor of the kind this call takes", modulo, __LINE__, 0);
+        delete receptor;
+        return;
+    }
+    instala_filtro();
+    comp->receptores.emplace_back(receptor);
+}
+
+char evttecla_getChar(Evento_t* evento)
+{
+    return evento != nullptr ? evento->caracter : 0;
+}
+
+uint32_t evttecla_getCodigo(Evento_t* evento)
+{
+    return evento != nullptr ? evento->codigo : 0;
+}
+
+qzbool inputevt_estaPulsadoControl(uint32_t modificadores)
+{
+    return (modificadores & vk_modificador::control) != 0 ? CIERTO : FALSO;
+}
+
+uint32_t evttecla_getModificadores(Evento_t* evento)
+{
+    return evento != nullptr ? evento->modificadores : 0;
+}
+
+void evttecla_consume(Evento_t* evento)
+{
+    if (evento != nullptr)
+        evento->consumido = true;
+}
+
+Dialogo_t* dialogo_getDialogoTecla(Evento_t* evento)
+{
+    return evento != nullptr ? vk_dialogo_de(evento->componente) : nullptr;
+}

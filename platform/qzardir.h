@@ -1,0 +1,92 @@
+// Paths, directories and drives of the machine, the user's special
+// directories, and where configuration and temporary files go.
+//
+// Every text handed back is new and freed by the caller with
+// widestr_nousar_destruye (arrays with their own destroy function). Paths are
+// the machine's own: on this host POSIX paths, whose names may hold bytes
+// that are not UTF-8 (they survive the way to wide and back). The lone
+// backslash is the "no path" value: it never exists, lists nothing and is
+// never writable.
+#pragma once
+
+#include "serixa.h"
+#include "vk_types.h"
+
+// Existence, validity and writability.
+qzbool qzdir_existe_fichero_UNICODE(const WCHAR* ruta);
+qzbool qzdir_existe_directorio_UNICODE(const WCHAR* ruta);
+/// 1 for a text that can name a place on this machine: absolute, without
+/// control characters (`reservado` is 0).
+qzbool qzdir_es_path_valido_UNICODE(const WCHAR* ruta, uint32_t reservado);
+/// 1 when the file can be written: it exists and may be written, or it does
+/// not and its directory takes new files.
+qzbool qzdir_se_puede_escribir_UNICODE(const WCHAR* ruta);
+/// Seam for tests, which may run as a user who may write anywhere: nothing at
+/// `ruta` or below it is writable from now on, for qzdir_se_puede_escribir_UNICODE
+/// and for the text-file writer. A null path lifts every such protection.
+void qzdir_prueba_protege_escritura(const WCHAR* ruta);
+
+// Directories, read one level at a time.
+/// A new array of the names (not paths) of the sub-directories of `ruta`,
+/// sorted by name; links to directories count, dangling links do not. An
+/// unreadable directory gives an empty array.
+ArrCADENA_u fichsdir_directorios_u(const WCHAR* ruta);
+/// The same without the hidden ones (a leading point).
+ArrCADENA_u fichsdir_directorios_sin_ocultos_u(const WCHAR* ruta);
+/// 1 when the directory holds anything but real sub-directories: files,
+/// dot files, links, special files. An unreadable directory answers 1. The
+/// test stops at the first such entry.
+qzbool qzardir_existenFicheros_UNICODE(const WCHAR* ruta);
+/// 1 when the directory holds a real sub-directory (no link). An unreadable
+/// directory answers 1. The test stops at the first one.
+qzbool qzardir_existenSubdirectorios_UNICODE(const WCHAR* ruta);
+/// Removes the directory when it is empty, and only then: never recursively
+/// and never through a link. Appends `ruta` to `no_borrados` (may be null)
+/// when it could not be removed; 1 when it was.
+qzbool qzdir_borra_directorio_y_subdirectorios_si_se_puede_UNICODE(const WCHAR* ruta, ArrCADENA_u no_borrados);
+
+// The user's special directories, following the XDG conventions
+// (XDG_DESKTOP_DIR and XDG_DOCUMENTS_DIR, then the user-dirs file of the
+// configuration directory, then the usual names in the home directory).
+/// 1 and a new text in `*directorio` when the desktop directory exists; 0 and
+/// null otherwise.
+qzbool dirsprog_directorio_escritorio(WCHAR** directorio);
+qzbool dirsprog_directorio_mis_documentos(WCHAR** directorio);
+
+// Configuration and temporary files.
+/// The path of `nombre` in the user's configuration directory, which is made
+/// when missing.
+WCHAR* fichconf_dame_ruta_fichero_en_directorio_configuracion(const WCHAR* nombre);
+/// The path of `nombre`.`extension` in the user's own temporary directory
+/// (below TMPDIR), which is made when missing.
+WCHAR* fichconf_ruta_fichero_y_ext_dir_temporal(const WCHAR* nombre, const WCHAR* extension);
+
+// Drives. `/` is the machine's one fixed drive; a test may set others.
+struct UnidadSistema_t;
+inline constexpr const char* vk_tipo_arr_unidades = "struct UnidadSistema_t *";
+
+/// Drive kinds, as the drive icons tell them apart.
+namespace vk_tipo_unidad {
+inline constexpr uint32_t desconocida = 0;
+inline constexpr uint32_t sin_raiz = 1;
+inline constexpr uint32_t extraible = 2;
+inline constexpr uint32_t fija = 3;
+inline constexpr uint32_t remota = 4;
+inline constexpr uint32_t cdrom = 5;
+inline constexpr uint32_t dvd = 6;
+inline constexpr uint32_t disquete = 7;
+inline constexpr uint32_t memoria_usb = 8;
+inline constexpr uint32_t virtual_ = 9;
+} // namespace vk_tipo_unidad
+
+/// A new array of the drives (elements of tag vk_tipo_arr_unidades), freed
+/// with qzardir_destruyeEstructuraUnidadSistema.
+ArrPuntero qzardir_UnidadesDelSistema();
+void qzardir_destruyeEstructuraUnidadSistema(ArrPuntero* unidades);
+/// The drive's name, a new ANSI text freed with qzarstr_destruye: here its
+/// mount path.
+char* qzardir_nombreCompleto_UnidadSistema(UnidadSistema_t* unidad);
+uint32_t qzardir_tipoDrive_UnidadSistema(UnidadSistema_t* unidad);
+/// Seam: the drives from now on are these `n` mount paths with their kinds;
+/// n 0 gives the machine's own back.
+void qzardir_prueba_define_unidades(const WCHAR* const* rutas, const uint32_t* tipos, uint32_t n);

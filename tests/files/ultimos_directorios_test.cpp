@@ -1,0 +1,98 @@
+// Recent directories per application and language, and the registration stack.
+#include "tests/files/files_fixture.h"
+
+#include "files/pnlfichaux_interno.h"
+
+#include "platform/qzarmsgs.h"
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecentDirectories : public vktest::FilesFixture
+{
+protected:
+    void SetUp() override
+    {
+        FilesFixture::SetUp();
+        msidioma_set_idioma(vk_idioma::ingles);
+    }
+    fs::path fichero(const std::string& base) const
+    {
+        return temp_dir() / "tmp" / ("vormika-" + std::to_string(::getuid())) / (base + ".txt");
+    }
+    /// Existing directories d0, d1, ... below the test's own.
+    std::u16string d(int i) { return w(dir("d" + std::to_string(i))); }
+    std::string a(int i) { return (temp_dir() / ("d" + std::to_string(i))).string(); }
+};
+
+TEST_F(RecentDirectories, WithNothingRegisteredTheDefaultFileIsUsed)
+{
+    pnlfichaux_anade_ultimo_directorio(d(1).c_str());
+    pnlfichaux_anade_ultimo_directorio(d(2).c_str());
+    EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(2), a(1)}));
+    pnlfichaux_anade_ultimo_directorio(d(1).c_str()); // further down: to the top
+    EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(1), a(2)}));
+    fs::remove(fichero("recdir_appqzar_08"));
+    pnlfichaux_anade_ultimo_directorio(d(1).c_str()); // already first: written all the same
+    EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(1)}));
+    EXPECT_EQ(pnlfichaux_hay_gestor_ultimos_directorios(), CIERTO);
+}
+
+TEST_F(RecentDirectories, TheListKeepsTwentyAndDropsWhatNoLongerExists)
+{
+    for (int i = 0; i < 25; ++i)
+        pnlfichaux_anade_ultimo_directorio(d(i).c_str());
+    std::vector<std::string> esperadas;
+    for (int i = 24; i >= 5; --i)
+        esperadas.push_back(a(i));
+    EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), esperadas);
+    fs::remove(a(24));
+    const auto dados = textos(pnlfichaux_dame_ultimos_directorios());
+    ASSERT_EQ(dados.size(), 19u);
+    EXPECT_EQ(dados.front(), w(a(23)));
+    EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")).size(), 20u); // the file changes at the next addition
+}
+
+TEST_F(RecentDirectories, AFileThatCannotBeWrittenIsLeftAlone)
+{
+    pnlfichaux_anade_ultimo_directorio(d(1).c_str());
+    qzdir_prueba_protege_escritura(w(fichero("recdir_appqzar_08")).c_str());
+    pnlfichaux_anade_ultimo_directorio(d(2).c_str());
+    EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(1)}));
+}
+
+TEST_F(RecentDirectories, RegistrationsNestAndEachKeepsTheListReadWhenItCame)
+{
+    msidioma_set_idioma(vk_idioma::aleman);
+    pnlfichaux_registra_gestor_ultimos_directorios(u"abc");
+    pnlfichaux_anade_ultimo_directorio(d(1).c_str());
+    EXPECT_EQ(lineas_de(fichero("recdir_abc_13")), (std::vector<std::string>{a(1)}));
+    pnlfichaux_registra_gestor_ultimos_directorios(u"abc");
+    pnlfichaux_anade_ultimo_directorio(d(2).c_str());
+    EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()), (std::vector<std::u16string>{d(2), d(1)}));
+    pnlfichaux_desregistra_gestor_ultimos_directorios(u"abc");
+    pnlfichaux_anade_ultimo_directorio(d(3).c_str());
+    // The first entry's list never saw d2.
+    EXPECT_EQ(lineas_de(fichero("recdir_abc_13")), (std::vector<std::string>{a(3), a(1)}));
+    pnlfichaux_desregistra_gestor_ultimos_directorios(u"abc");
+    EXPECT_FALSE(fs::exists(fichero("recdir_appqzar_13")));
+}
+
+TEST_F(RecentDirectories, UnregisteringOutOfOrderIsAnInternalError)
+{
+    pnlfichaux_desregistra_gestor_ultimos_directorios(u"a");
+    expect_internal_error("(s_registro) != NULL");
+    pnlfichaux_registra_gestor_ultimos_directorios(u"a");
+    pnlfichaux_registra_gestor_ultimos_directorios(u"b");
+    pnlfichaux_desregistra_gestor_ultimos_directorios(u"a");
+    expect_internal_error("widestr_cadenas_iguales(id_aplicacion, regAplic->id_aplicacion) == CIERTO");
+    pnlfichaux_desregistra_gestor_ultimos_directorios(u"b");
+    pnlfichaux_desregistra_gestor_ultimos_directorios(u"a");
+    pnlfichaux_anade_ultimo_directorio(nullptr);
+    expect_internal_error("(ultimo_directorio) != NULL");
+}
+
+} // namespace
