@@ -39,3 +39,7 @@ uint32_t cnv_decimales_habituales(uint32_t unidad);
 /// quarter off every channel) or lightened towards white by a positive one;
 /// the factor is clamped to -1 to 1.
 uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor);
+
+/// The mix of two colours: `proporcion` 0 gives `rgb1`, 1 gives `rgb2`
+/// (clamped to 0 to 1), channel by channel, rounded.
+uint32_t idcolor_color_rgb_mezcla(uint32_t rgb1, uint32_t rgb2, double proporcion);

@@ -115,3 +115,59 @@ void datgraf_dibujaImagenenEnCuadro(DatosGraficos_t* datos, Imagen_t* imagen, in
     const QPixmap p = vk_imagen_pixmap(imagen, static_cast<int>(std::max(ancho, alto)));
     datos->pintor->drawPixmap(QRect(x, y, static_cast<int>(ancho), static_cast<int>(alto)), p);
 }
+
+void datgraf_setTintaRGB(DatosGraficos_t* datos, uint32_t rgb)
+{
+    if (!valido(datos, __LINE__))
+        return;
+    datos->tinta = QColor(static_cast<QRgb>(rgb & 0xFFFFFFu));
+}
+
+// Outlines, lines and points are drawn pixel by pixel, without smoothing, so
+// that a frame of rings lands on exact pixels.
+void datgraf_dibujaMarcoRectangulo(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (!valido(datos, __LINE__))
+        return;
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    QPainter& p = *datos->pintor;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+    const QColor c = datos->tinta;
+    p.fillRect(QRect(x1, y1, x2 - x1, 1), c);
+    p.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), c);
+    p.fillRect(QRect(x1, y1, 1, y2 - y1), c);
+    p.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), c);
+    p.restore();
+}
+
+void datgraf_dibujaLinea(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (!valido(datos, __LINE__))
+        return;
+    QPainter& p = *datos->pintor;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (x1 == x2 || y1 == y2) {
+        // Straight lines cover exactly the pixels between their ends.
+        p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                   datos->tinta);
+    } else {
+        QPen pen(datos->tinta);
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawLine(x1, y1, x2, y2);
+    }
+    p.restore();
+}
+
+void datgraf_dibujaPunto(DatosGraficos_t* datos, int32_t x, int32_t y, uint32_t rgb)
+{
+    if (!valido(datos, __LINE__))
+        return;
+    datos->pintor->fillRect(QRect(x, y, 1, 1), QColor(static_cast<QRgb>(rgb & 0xFFFFFFu)));
+}

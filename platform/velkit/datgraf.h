@@ -60,3 +60,14 @@ void datgraf_dibujaFondoDegradado(DatosGraficos_t* datos, int32_t izquierda, int
 /// Draws the image (borrowed) into the box at (x, y) of `ancho` by `alto`.
 void datgraf_dibujaImagenenEnCuadro(DatosGraficos_t* datos, Imagen_t* imagen, int32_t x, int32_t y, uint32_t ancho,
                                     uint32_t alto, uint32_t reservado1, uint32_t reservado2, uint32_t reservado3);
+
+/// The ink of outlines, lines and points as a colour, 0xRRGGBB.
+void datgraf_setTintaRGB(DatosGraficos_t* datos, uint32_t rgb);
+/// The outline, one pixel wide, of the rectangle from (x1, y1) up to, not
+/// including, (x2, y2), in the ink colour.
+void datgraf_dibujaMarcoRectangulo(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+/// A straight line one pixel wide from (x1, y1) to (x2, y2), both ends
+/// included, in the ink colour.
+void datgraf_dibujaLinea(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+/// One pixel in a colour, 0xRRGGBB.
+void datgraf_dibujaPunto(DatosGraficos_t* datos, int32_t x, int32_t y, uint32_t rgb);
