@@ -36,3 +36,6 @@ void qzarstr_destruye(char** texto);
 WCHAR* copiaforu_nousar_formatea(const WCHAR* formato, ...);
 /// The same in ANSI, freed with qzarstr_destruye. `%s` takes an ANSI text.
 char* nousar_formatea(const char* formato, ...);
+/// 1 when `texto` ends with `final`, letters compared regardless of case
+/// (beyond ASCII too). Null texts end with nothing.
+qzbool widestr_nousar_es_subcadena_final_may_o_min(const WCHAR* texto, const WCHAR* final);

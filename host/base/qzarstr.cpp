@@ -423,3 +423,17 @@ char* nousar_formatea(const char* formato, ...)
     va_end(argumentos.lista);
     return vk_host::copia_ansi(texto);
 }
+
+qzbool widestr_nousar_es_subcadena_final_may_o_min(const WCHAR* texto, const WCHAR* final)
+{
+    if (texto == nullptr || final == nullptr)
+        return FALSO;
+    const auto pliega = [](const WCHAR* t) {
+        std::u32string s = vk_host::utf8_a_utf32(vk_host::utf16_a_utf8(t));
+        for (char32_t& c : s)
+            c = vk_host::pliega_mayusculas(c);
+        return s;
+    };
+    const std::u32string a = pliega(texto), b = pliega(final);
+    return a.size() >= b.size() && a.compare(a.size() - b.size(), b.size(), b) == 0 ? CIERTO : FALSO;
+}

@@ -683,3 +683,8 @@ qzbool comp_getColorFondoRecursivamente(Componente_t* comp, uint32_t* rgb)
     }
     return FALSO;
 }
+
+void comp_setCursorComponente(Componente_t* comp, uint32_t cursor)
+{
+    vk_recorre(comp, [cursor](Componente_t* c) { comp_setCursor(c, cursor); });
+}

@@ -171,3 +171,18 @@ void datgraf_dibujaPunto(DatosGraficos_t* datos, int32_t x, int32_t y, uint32_t 
         return;
     datos->pintor->fillRect(QRect(x, y, 1, 1), QColor(static_cast<QRgb>(rgb & 0xFFFFFFu)));
 }
+
+void datgraf_getLimites(DatosGraficos_t* datos, int32_t* x, int32_t* y, int32_t* ancho, int32_t* alto)
+{
+    if (!valido(datos, __LINE__))
+        return;
+    const QPaintDevice* d = datos->pintor->device();
+    if (x != nullptr)
+        *x = 0;
+    if (y != nullptr)
+        *y = 0;
+    if (ancho != nullptr)
+        *ancho = d != nullptr ? d->width() : 0;
+    if (alto != nullptr)
+        *alto = d != nullptr ? d->height() : 0;
+}

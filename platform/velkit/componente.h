@@ -57,6 +57,8 @@ Imagen_t* comp_getIcono(Componente_t* comp);
 /// 0: clicks and Tab never give the component the focus.
 void comp_puedeTenerFoco(Componente_t* comp, qzbool puede);
 void comp_setCursor(Componente_t* comp, uint32_t cursor);
+/// The same cursor over the component and everything it holds.
+void comp_setCursorComponente(Componente_t* comp, uint32_t cursor);
 /// A frame around areas and drawn components; 0 takes it away.
 void comp_setBorde(Componente_t* comp, qzbool borde);
 /// The component's rectangle in its own coordinates: left and top are 0.

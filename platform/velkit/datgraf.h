@@ -71,3 +71,6 @@ void datgraf_dibujaMarcoRectangulo(DatosGraficos_t* datos, int32_t x1, int32_t y
 void datgraf_dibujaLinea(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 /// One pixel in a colour, 0xRRGGBB.
 void datgraf_dibujaPunto(DatosGraficos_t* datos, int32_t x, int32_t y, uint32_t rgb);
+/// The rectangle a drawing receiver may paint, in the component's pixels:
+/// its left and top corner and its width and height. Any pointer may be null.
+void datgraf_getLimites(DatosGraficos_t* datos, int32_t* x, int32_t* y, int32_t* ancho, int32_t* alto);

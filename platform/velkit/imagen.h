@@ -50,3 +50,7 @@ uint32_t imagen_get_tipo(Imagen_t* imagen);
 Imagen_t* imagen_convierte_a_bitmap(Imagen_t* imagen, uint32_t reservado, uint32_t fondo, uint32_t resolucion);
 /// 1 when the image holds pixels (neither null nor of a zero size).
 qzbool imagen_esValida(Imagen_t* imagen);
+/// 1 when the file at `path` has the extension of an image kind and really
+/// decodes as a picture; `*tipo` (which may be null) then holds its kind.
+/// Metafiles are answered as unreadable.
+qzbool imagen_es_fichero_de_imagen_valido_u(const WCHAR* path, uint32_t* tipo);
