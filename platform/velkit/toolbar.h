@@ -17,3 +17,20 @@ Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_
                                                                       uint32_t reservado2, qzbool con_textos,
                                                                       qzbool plano, uint32_t reservado3,
                                                                       uint32_t reservado4);
+
+/// Sizes and styles of toolbar_panel_boton_aspecto_ribbon.
+namespace vk_ribbon {
+inline constexpr uint32_t tamanyo_grande = 37; // a 32-pixel picture
+inline constexpr uint32_t texto_debajo = 5;    // the text under the picture
+} // namespace vk_ribbon
+
+/// A panel "ribbon" holding one toolbar button, named `nombre`, in the ribbon look: `imagen` (taken
+/// over; may be null) at the size of `tamanyo`, with `texto` as `estilo`
+/// says and the tooltip (both copied, may be null). The button runs the
+/// receiver (taken over, may be null), shows a ticked state set with
+/// comp_setMarcado, and is given back in `*boton` when that is not null; an
+/// unknown size or style is reported and the defaults are used.
+Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor,
+                                            uint32_t reservado1, Imagen_t* imagen, const WCHAR* tooltip,
+                                            uint32_t reservado2, uint32_t tamanyo, uint32_t estilo,
+                                            Componente_t** boton);
