@@ -1,13 +1,20 @@
 // Split panels with a part that can be hidden and shown again.
+#include "composition/pnpanel_icons.h"
 #include "support/check.h"
+#include "support/handler.h"
 #include "support/memory.h"
 
 #include "vormika/pndispmovil.h"
 #include "vormika/pnpanel.h"
 
 #include "platform/qzarstr.h"
+#include "platform/rellamo.h"
+#include "platform/velkit/arbmenu.h"
 #include "platform/velkit/componente.h"
+#include "platform/velkit/imagen.h"
 #include "platform/velkit/panel.h"
+#include "platform/velkit/receptor.h"
+#include "platform/velkit/toolbar.h"
 
 VK_MODULO("pndispmovil (VORMIKA.DLL)")
 
@@ -38,8 +45,22 @@ struct pndispmovil_t
     qzbool visible = CIERTO;
     Panel_t* panel_completo = nullptr;
     Panel_t* panel_ocultable = nullptr;
+    callback_t* callback_accion_tras_cerrar_panel_opc = nullptr;
+    // The menu toggles made for the part, held by a menu of the record's own
+    // so that they follow the part and are switched off when it dies.
+    ArbolMenu_t* opciones = nullptr;
 
-    ~pndispmovil_t() { qzarstr_destruye(&nombre); }
+    ~pndispmovil_t()
+    {
+        qzarstr_destruye(&nombre);
+        if (opciones != nullptr) {
+            for (uint32_t i = 0; i < arbmenu_numOpciones(opciones); ++i)
+                arbmenu_setActivo(arbmenu_getOpcion(opciones, i), FALSO);
+            arbmenu_destruye(&opciones);
+        }
+        if (callback_accion_tras_cerrar_panel_opc != nullptr)
+            callback_nousar_destruye(&callback_accion_tras_cerrar_panel_opc);
+    }
 };
 
 VK_TYPE_TAG(pndispmovil_t);
@@ -114,6 +135,43 @@ void aplica_visible(pndispmovil_t* rec, qzbool visible)
         comp_redisponeDialogoComponente(panel_getComp(split), 0);
 }
 
+void pndispmovil_receptor_cerrar(Evento_t*, pndispmovil_t* rec)
+{
+    REQUIRE_NOT_NULL(rec);
+    pndispmovil_set_visible_panel_ocultable(rec, FALSO);
+    if (rec->callback_accion_tras_cerrar_panel_opc != nullptr)
+        callback_nousar_lanza_void(rec->callback_accion_tras_cerrar_panel_opc);
+}
+
+void pndispmovil_receptor_mostrar_ocultar(Evento_t* evento, pndispmovil_t* rec)
+{
+    REQUIRE_NOT_NULL(rec);
+    pndispmovil_set_visible_panel_ocultable(rec, comp_estaMarcado(evtaccion_getComponente(evento)));
+}
+
+bool admite_callback(const pndispmovil_t* rec)
+{
+    REQUIRE_NOT_NULL_OR(rec, false);
+    REQUIRE_TEXT_OR(rec->callback_accion_tras_cerrar_panel_opc == nullptr,
+                    "pndispmovil->callback_accion_tras_cerrar_panel_opc == NULL", false);
+    return true;
+}
+
+// The part with its close button: above it beside panels side by side, on
+// its right beside panels one above the other.
+Panel_t* crea_cerrable(pndispmovil_t* rec)
+{
+    Panel_t* boton = pnpanel_encapsula_panel_alineado(
+        toolbar_panel_boton_aspecto_ribbon(
+            "cerrar", u"", vk::action_receiver<pndispmovil_receptor_cerrar>(rec), 0,
+            imagen_nousar_carga_recurso(pndispmovil_icono_recurso_cerrar, 0, vk_modulo, "cerrar"), nullptr, 0,
+            vk_tamano_ribbon::pequeno, vk_estilo_ribbon::plano, nullptr),
+        pnpanel_alineacion::arriba_derecha_pegado);
+    Panel_t* parte = parte_ocultable(rec);
+    return rec->horizontal == CIERTO ? pnpanel_crea_en_bordes_2_norte_centro("cerrable", boton, parte, 0)
+                                     : pnpanel_crea_en_bordes_2_centro_este("cerrable", parte, boton, 0);
+}
+
 } // namespace
 
 pndispmovil_t* pndispmovil_crea_en_horizontal(const char* nombre, Panel_t* panel1, Panel_t* panel2,
@@ -135,11 +193,13 @@ Panel_t* pndispmovil_panel(pndispmovil_t* pndispmovil)
     REQUIRE_TEXT_OR(pndispmovil->panel_ocultable == nullptr, "pndispmovil->panel_ocultable == NULL", nullptr);
     pndispmovil_t* rec = pndispmovil;
     const double inicial = rec->visible == CIERTO ? rec->proporcion : proporcion_oculto(rec);
-    rec->panel_ocultable = parte_ocultable(rec);
+    rec->panel_ocultable = rec->con_boton_cerrar == CIERTO ? crea_cerrable(rec) : parte_ocultable(rec);
+    Panel_t* primero = rec->indice_ocultable == hijo::primero ? rec->panel_ocultable : rec->panel1;
+    Panel_t* segundo = rec->indice_ocultable == hijo::segundo ? rec->panel_ocultable : rec->panel2;
     Panel_t* split =
         rec->horizontal == CIERTO
-            ? pnpanel_crea_en_proporcion_horizontal(rec->nombre, rec->panel1, rec->panel2, inicial, rec->tipo_divisor)
-            : pnpanel_crea_en_proporcion_vertical(rec->nombre, rec->panel1, rec->panel2, inicial, rec->tipo_divisor);
+            ? pnpanel_crea_en_proporcion_horizontal(rec->nombre, primero, segundo, inicial, rec->tipo_divisor)
+            : pnpanel_crea_en_proporcion_vertical(rec->nombre, primero, segundo, inicial, rec->tipo_divisor);
     rec->panel_completo = split;
     if (rec->visible != CIERTO)
         aplica_visible(rec, FALSO);
@@ -159,6 +219,9 @@ void pndispmovil_set_visible_panel_ocultable(pndispmovil_t* pndispmovil, qzbool 
         aplica_visible(pndispmovil, visible);
     }
     pndispmovil->visible = visible;
+    if (pndispmovil->opciones != nullptr)
+        for (uint32_t i = 0; i < arbmenu_numOpciones(pndispmovil->opciones); ++i)
+            arbmenu_setPulsado(arbmenu_getOpcion(pndispmovil->opciones, i), visible);
 }
 
 qzbool pndispmovil_get_visible_panel_ocultable(pndispmovil_t* pndispmovil)
@@ -173,4 +236,39 @@ Componente_t* pndispmovil_get_comp_panel_ocultable(pndispmovil_t* pndispmovil)
     if (pndispmovil->panel_completo == nullptr)
         return nullptr;
     return comp_getHijo(panel_getComp(pndispmovil->panel_completo), indice_hijo_ocultable(pndispmovil));
+}
+
+qzbool pndispmovil_set_atributo_con_boton_cerrar(pndispmovil_t* pndispmovil)
+{
+    REQUIRE_NOT_NULL_OR(pndispmovil, FALSO);
+    REQUIRE_TEXT_OR(pndispmovil->panel_completo == nullptr, "pndispmovil->panel_completo == NULL", FALSO);
+    pndispmovil->con_boton_cerrar = CIERTO;
+    return CIERTO;
+}
+
+void pndispmovil_set_callback_accion_tras_cerrar_panel(pndispmovil_t* pndispmovil, callback_t* callback)
+{
+    if (!admite_callback(pndispmovil)) {
+        if (callback != nullptr)
+            callback_nousar_destruye(&callback);
+        return;
+    }
+    pndispmovil->callback_accion_tras_cerrar_panel_opc = callback;
+}
+
+ArbolMenu_t* pndispmovil_boton_mostrar_ocultar_panel_ocultable(pndispmovil_t* pndispmovil, const char* nombre,
+                                                               const WCHAR* tooltip, Imagen_t* icono)
+{
+    if (pndispmovil == nullptr) {
+        imagen_destruye_opcional(&icono);
+        REQUIRE_NOT_NULL_OR(pndispmovil, nullptr);
+    }
+    ArbolMenu_t* opcion = arbmenu_creaOpcionConVisibilidad_u(
+        nombre, u"", vk::action_receiver<pndispmovil_receptor_mostrar_ocultar>(pndispmovil), 0, 0, icono, tooltip,
+        CIERTO, 0, 0);
+    arbmenu_setPulsado(opcion, pndispmovil->visible);
+    if (pndispmovil->opciones == nullptr)
+        pndispmovil->opciones = arbmenu_creaMenu_u("pndispmovil_opciones", u"");
+    arbmenu_anade(pndispmovil->opciones, opcion);
+    return opcion;
 }

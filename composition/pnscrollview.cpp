@@ -1,5 +1,6 @@
 // Scroll views whose bars the module manages: building, deciding which bar
 // is needed, the thumb's geometry and moving the content.
+#include "composition/pnpanel_icons.h"
 #include "composition/pnscrollview_interno.h"
 
 #include "support/check.h"
@@ -7,6 +8,7 @@
 #include "support/memory.h"
 
 #include "platform/edivent.h"
+#include "platform/qzarmath.h"
 #include "platform/velkit.h"
 
 #include <algorithm>
@@ -110,6 +112,36 @@ void muestra_segun_modo(pnscrollbar_t* barra, bool necesaria)
     }
 }
 
+// An arrow press moves by the visible length, less a little overlap on a long
+// view so that the user keeps their place.
+void pulsa_flecha(Evento_t*, pnscrollview_t* sv, uint16_t orientacion, uint16_t inicio)
+{
+    REQUIRE_NOT_NULL(sv);
+    uint32_t paso = a_lo_largo(panel_getComp(sv->contenedor), orientacion == pnscrollview_orientacion::horizontal);
+    const uint32_t solape = pnpaleta_tamano(vk_tamano::paso_rueda) + 2u * pnpaleta_tamano(vk_tamano::margen_flecha);
+    if (paso > 2 * solape)
+        paso -= solape;
+    const int32_t cantidad = cambtipo_unsigned_long_a_long(paso);
+    pnscrollview_avanza(sv, orientacion, inicio == CIERTO ? cantidad : -cantidad);
+}
+
+Componente_t* crea_boton_flecha(pnscrollview_t* sv, uint16_t orientacion, bool inicio)
+{
+    const bool horizontal = orientacion == pnscrollview_orientacion::horizontal;
+    Imagen_t* icono = horizontal
+                          ? (inicio ? imagen_nousar_carga_recurso(pnscrollview_icono_recurso_ble, 0, vk_modulo, "ble")
+                                    : imagen_nousar_carga_recurso(pnscrollview_icono_recurso_bri, 0, vk_modulo, "bri"))
+                          : (inicio ? imagen_nousar_carga_recurso(pnscrollview_icono_recurso_bup, 0, vk_modulo, "bup")
+                                    : imagen_nousar_carga_recurso(pnscrollview_icono_recurso_bdw, 0, vk_modulo, "bdw"));
+    Panel_t* panel = toolbar_panel_boton_aspecto_ribbon(
+        inicio ? "boton_begin" : "boton_end", nullptr,
+        vk::action_receiver<pulsa_flecha>(sv, orientacion, static_cast<uint16_t>(inicio ? CIERTO : FALSO)), 0, icono,
+        nullptr, 0, vk_tamano_ribbon::flecha, vk_estilo_ribbon::plano_fijo, nullptr);
+    Componente_t* comp = panel_getComp(panel);
+    comp_puedeTenerFoco(comp, FALSO);
+    return comp;
+}
+
 pnscrollbar_t* crea_barra(pnscrollview_t* sv, uint16_t orientacion, pnscrollview_modo_barra_t modo)
 {
     auto* barra = vk::make<pnscrollbar_t>();
@@ -127,6 +159,10 @@ pnscrollbar_t* crea_barra(pnscrollview_t* sv, uint16_t orientacion, pnscrollview
         barra->barra = scrollp_creaULong(horizontal ? "scrollbar_horz" : "scrollbar_vert", 0, 1, 1, nullptr,
                                          horizontal ? 0 : 1, 1, &barra->scrollp);
         comp_puedeTenerFoco(barra->barra, FALSO);
+    }
+    if (sv->tipo == flechas) {
+        barra->boton_begin = crea_boton_flecha(sv, orientacion, true);
+        barra->boton_end = crea_boton_flecha(sv, orientacion, false);
     }
     muestra_segun_modo(barra, false);
     pnscrollview_receptores_barra(barra);
@@ -152,9 +188,6 @@ Panel_t* pnscrollview_crea(Panel_t* contenido, pnscrollview_tipo_scrollbar_t tip
     REQUIRE_OR(tipo <= scroll_toolkit, nullptr);
     if (tipo == scroll_toolkit)
         return crea_scroll_toolkit(contenido, modo_horizontal, a, b);
-    // The arrow buttons are toolbar ribbon buttons, which this toolkit does
-    // not offer yet.
-    REQUIRE_TEXT_OR(tipo != flechas, "arrow-button scroll bars (toolbar ribbon buttons)", nullptr);
     // Arrow buttons serve one axis; checked before anything is built.
     if (tipo == flechas && modo_horizontal != 0 && modo_vertical != 0) {
         REQUIRE_TEXT_OR(false,

@@ -330,7 +330,7 @@ Panel_t* crea_ribbon(const char* nombre, Imagen_t* imagen, const BotonImagen& o)
 {
     Componente_t* boton = nullptr;
     Panel_t* panel = toolbar_panel_boton_aspecto_ribbon(nombre, o.texto, o.receptor, 0, imagen, o.tooltip, 0,
-                                                        vk_ribbon::tamanyo_grande, vk_ribbon::texto_debajo, &boton);
+                                                        vk_tamano_ribbon::grande, vk_estilo_ribbon::plano_fijo, &boton);
     REQUIRE_NOT_NULL_OR(boton, panel);
     if (o.pulsado == CIERTO)
         comp_setMarcado(boton, CIERTO);

@@ -1,5 +1,6 @@
-// Groups and rebuilt panels: titled and foldable groups, a check group with a
-// lock, a split, and a summary rebuilt whenever the beam it shows changes.
+// Groups and rebuilt panels: groups in several styles, a foldable group, a
+// check group whose lock opens with a click, a split whose right part closes,
+// and a summary rebuilt whenever the beam it shows changes.
 #include "examples/gallery/sections.h"
 
 #include "vormika/grupanel.h"
@@ -20,7 +21,8 @@ struct Viga
 
 Viga viga;
 qzbool con_cargas = CIERTO;
-qzbool cargas_bloqueadas = FALSO;
+qzbool cargas_bloqueadas = CIERTO;
+qzbool con_apoyos = FALSO;
 
 Panel_t* fila(const WCHAR* titulo, Componente_t* control)
 {
@@ -41,6 +43,29 @@ Panel_t* resumen_viga(void* dato)
     const std::string cifra = std::to_string(static_cast<Viga*>(dato)->luz / 12);
     const std::u16string texto = u"Depth suggested: " + std::u16string(cifra.begin(), cifra.end()) + u" cm";
     return pnpanel_encapsula(sttext_crea_u(texto.c_str(), 2), 0);
+}
+
+// The system's information icon, at 16 pixels.
+Imagen_t* icono_info()
+{
+    return imagen_creaPredefinida(0, 16, 16);
+}
+
+Panel_t* texto(const WCHAR* t)
+{
+    return pnpanel_encapsula(sttext_crea_u(t, 0), 0);
+}
+
+// The same small content framed by four styles side by side.
+Panel_t* estilos()
+{
+    Panel_t* borde = grupanel_panel_con_titulo_e_icono_u(u"Border (0)", icono_info(), texto(u"Framed"), 0);
+    Panel_t* caja =
+        grupanel_panel_con_titulo_y_boton_texto_ayuda_u(u"Shaded (9)", u"Help for the shaded box.", texto(u"Boxed"), 9);
+    Panel_t* linea = grupanel_panel_con_titulo_u(u"Line below (14)", texto(u"Underlined"), 14);
+    Panel_t* tintada = grupanel_panel_con_titulo_u(u"Tinted (38)", texto(u"Plain"), 38);
+    return pnpanel_crea_en_horizontal_4("estilos", borde, caja, linea, tintada,
+                                        pnpanel_alineacion::arriba_ancho_margen);
 }
 
 Panel_t* parte(const WCHAR* texto)
@@ -65,16 +90,21 @@ Panel_t* gallery_section_groups()
     Panel_t* cargas =
         pnpanel_crea_en_vertical_2("cargas", pnpanel_encapsula_comp_alineado(check_creaSinDato_u("viento", u"Wind"), 4),
                                    pnpanel_encapsula_comp_alineado(check_creaSinDato_u("nieve", u"Snow"), 4), 0);
-    Panel_t* con_check = grupanel_panel_con_check_y_bloqueo_u(u"Loads", &con_cargas, cargas, &cargas_bloqueadas,
-                                                              u"Unlocked: the loads can be changed", 2, 1, 22, nullptr);
+    Panel_t* con_check = grupanel_panel_con_check_y_bloqueo_u(
+        u"Loads", &con_cargas, cargas, &cargas_bloqueadas, u"Click the padlock to change the loads", 2, 1, 22, nullptr);
+    Panel_t* apoyos =
+        grupanel_panel_con_check_u(u"Supports", &con_apoyos, texto(u"Pinned at both ends"), 5, 24, nullptr);
 
     Panel_t* plegable = grupanel_desplegable_con_titulo_u(u"Notes", parte(u"Folds away; its state is remembered."),
                                                           "galeria_notas", CIERTO, 14);
 
     pndispmovil_t* split = pndispmovil_crea_en_horizontal("split", parte(u"Plan"), parte(u"Elevation"), 0.5, FALSO, 1);
+    pndispmovil_set_atributo_con_boton_cerrar(split);
     Panel_t* dividido = pndispmovil_panel(split);
     panel_estableceDimensiones(dividido, VK_NINGUNO, 60);
 
-    return pnpanel_crea_en_vertical_4("grupos", titulado, con_check, plegable, dividido,
+    Panel_t* checks =
+        pnpanel_crea_en_horizontal_mismo_ancho_2("checks", con_check, apoyos, pnpanel_alineacion::arriba_ancho_margen);
+    return pnpanel_crea_en_vertical_5("grupos", estilos(), titulado, checks, plegable, dividido,
                                       pnpanel_alineacion::arriba_ancho_margen);
 }

@@ -57,6 +57,13 @@ uint32_t cambtipo_size_t_a_unsigned_long(size_t valor)
     return static_cast<uint32_t>(valor);
 }
 
+int32_t cambtipo_unsigned_long_a_long(uint32_t valor)
+{
+    VK_HOST_REQUIRE_OR(valor <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max()),
+                       std::numeric_limits<int32_t>::max());
+    return static_cast<int32_t>(valor);
+}
+
 int qzarmath_compara_doubles(double a, double b, double tolerancia)
 {
     if (std::fabs(a - b) < tolerancia)

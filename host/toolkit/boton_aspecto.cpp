@@ -1,5 +1,4 @@
-// Buttons in the toolkit's looks: pictures with a fixed pressed state, and
-// the ribbon's large toolbar button.
+// Buttons in the toolkit's looks.
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
 
@@ -7,8 +6,6 @@
 #include "platform/velkit/boton.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/imagen.h"
-#include "platform/velkit/panel.h"
-#include "platform/velkit/toolbar.h"
 
 #include <QIcon>
 #include <QToolButton>
@@ -16,7 +13,6 @@
 namespace {
 
 constexpr const char* modulo = "velkit botones";
-constexpr int lado_ribbon = 32;
 constexpr int holgura_px = 3;
 
 QString a_qstring(const WCHAR* texto)
@@ -39,37 +35,22 @@ QPixmap apagada(const QPixmap& origen)
     return QPixmap::fromImage(imagen);
 }
 
-// A tool button. A markable one shows the ticked state set from code, which
-// clicks never change.
+// A tool button in one of the looks.
 class VkBotonAspecto : public Componente_t
 {
 public:
-    VkBotonAspecto(const char* nombre_boton, const QString& texto, bool marcable)
-        : Componente_t(nombre_boton, new QToolButton), marcable_(marcable)
+    VkBotonAspecto(const char* nombre_boton, const QString& texto) : Componente_t(nombre_boton, new QToolButton)
     {
         boton()->setText(texto);
-        boton()->setCheckable(marcable_);
-        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] {
-            if (marcable_)
-                boton()->setChecked(pulsado_);
-            vk_lanza(this, TipoReceptor::accion);
-        });
+        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
     }
     QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
     void set_texto(const QString& t) override { boton()->setText(t); }
     QString texto() const override { return boton()->text(); }
     void pulsa() override { boton()->click(); }
-    void set_marcado(bool m) override
-    {
-        if (!marcable_)
-            return;
-        pulsado_ = m;
-        boton()->setChecked(m);
-    }
-    bool marcado() const override { return pulsado_; }
     void muestra_icono() override
     {
-        QPixmap p = vk_imagen_pixmap(icono, lado_preferido);
+        QPixmap p = vk_imagen_pixmap(icono, 0);
         if (!p.isNull() && apagado)
             p = apagada(p);
         boton()->setIcon(QIcon(p));
@@ -77,11 +58,6 @@ public:
             boton()->setIconSize(p.size());
     }
     bool apagado = false;
-    int lado_preferido = 0;
-
-private:
-    bool marcable_;
-    bool pulsado_ = false;
 };
 
 template <class T>
@@ -105,7 +81,7 @@ Componente_t* boton_creaConAspecto_u(const char* nombre, const WCHAR* texto, Ima
     estado =
         valor_conocido(estado, {vk_estado_boton::normal, vk_estado_boton::color, vk_estado_boton::apagado}, __LINE__);
     texto_pos = valor_conocido(texto_pos, {vk_texto_boton::al_lado, vk_texto_boton::debajo}, __LINE__);
-    auto* b = new VkBotonAspecto(nombre, a_qstring(texto), false);
+    auto* b = new VkBotonAspecto(nombre, a_qstring(texto));
     QToolButton* w = b->boton();
     b->apagado = estado == vk_estado_boton::apagado;
     w->setToolButtonStyle(a_qstring(texto).isEmpty()            ? Qt::ToolButtonIconOnly
@@ -135,35 +111,4 @@ Componente_t* boton_creaConImagen(const char* nombre, const char* texto, Imagen_
 {
     const QString t = QString::fromUtf8(texto != nullptr ? texto : "");
     return boton_creaConImagen_u(nombre, reinterpret_cast<const WCHAR*>(t.utf16()), imagen, reservado, receptor);
-}
-
-Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor,
-                                            uint32_t, Imagen_t* imagen, const WCHAR* tooltip, uint32_t,
-                                            uint32_t tamanyo, uint32_t estilo, Componente_t** boton)
-{
-    valor_conocido(tamanyo, {vk_ribbon::tamanyo_grande}, __LINE__);
-    valor_conocido(estilo, {vk_ribbon::texto_debajo}, __LINE__);
-    auto* b = new VkBotonAspecto(nombre, a_qstring(texto), true);
-    QToolButton* w = b->boton();
-    w->setToolButtonStyle(imagen != nullptr ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
-    w->setAutoRaise(true);
-    w->setIconSize(QSize(lado_ribbon, lado_ribbon));
-    b->lado_preferido = lado_ribbon;
-    if (imagen != nullptr) {
-        // A picture of another size is shown at the ribbon's size.
-        if (imagen->tamanyos.empty() && imagen->imagen.size() != QSize(lado_ribbon, lado_ribbon) &&
-            !imagen->imagen.isNull())
-            imagen->imagen =
-                imagen->imagen.scaled(lado_ribbon, lado_ribbon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        comp_setIcono(b, imagen);
-    }
-    if (tooltip != nullptr)
-        comp_setToolTip_u(b, tooltip);
-    if (receptor != nullptr)
-        comp_anadeReceptorAccion(b, receptor);
-    Panel_t* panel = panel_crea("ribbon");
-    panel_anade(panel, b);
-    if (boton != nullptr)
-        *boton = b;
-    return panel;
 }

@@ -48,6 +48,43 @@ const QImage& mas_cercana(const std::vector<QImage>& tamanyos, int tamanyo)
     return *elegida;
 }
 
+uint32_t lee32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Qt's icon reader keeps only the colours of a 24-bit image and drops its
+// transparency mask; the mask is applied here, every offset checked against
+// the file.
+void aplica_mascara_24_bits(const datos_icono_recurso_t& datos, int indice, QImage& imagen)
+{
+    const uint8_t* b = datos.bytes;
+    const uint64_t n = datos.tamanyo;
+    const uint64_t entrada = 6 + 16 * static_cast<uint64_t>(indice);
+    if (n < entrada + 16)
+        return;
+    const uint64_t tam = lee32(b + entrada + 8), inicio = lee32(b + entrada + 12);
+    if (inicio + 40 > n || inicio + tam > n || lee32(b + inicio) != 40)
+        return;
+    const uint8_t* dib = b + inicio;
+    const int ancho = static_cast<int>(lee32(dib + 4)), alto = static_cast<int>(lee32(dib + 8)) / 2;
+    const int bits = dib[14] | dib[15] << 8;
+    if (bits != 24 || ancho != imagen.width() || alto != imagen.height() || ancho <= 0 || alto <= 0)
+        return;
+    const uint64_t fila_color = ((static_cast<uint64_t>(ancho) * 24 + 31) / 32) * 4;
+    const uint64_t fila_mascara = ((static_cast<uint64_t>(ancho) + 31) / 32) * 4;
+    const uint64_t mascara = 40 + fila_color * static_cast<uint64_t>(alto);
+    if (mascara + fila_mascara * static_cast<uint64_t>(alto) > tam)
+        return;
+    for (int y = 0; y < alto; ++y) {
+        const uint8_t* fila = dib + mascara + fila_mascara * static_cast<uint64_t>(alto - 1 - y);
+        for (int x = 0; x < ancho; ++x)
+            if (fila[x / 8] & (0x80 >> (x % 8)))
+                imagen.setPixel(x, y, 0);
+    }
+}
+
 // Every image of an ICO file, smallest first. Empty when the bytes are not an icon Qt can decode.
 std::vector<QImage> decodifica_icono(const datos_icono_recurso_t& datos)
 {
@@ -69,7 +106,9 @@ std::vector<QImage> decodifica_icono(const datos_icono_recurso_t& datos)
         QImage imagen = lector.read();
         if (imagen.isNull())
             return {};
-        imagenes.push_back(imagen.convertToFormat(QImage::Format_ARGB32));
+        imagen = imagen.convertToFormat(QImage::Format_ARGB32);
+        aplica_mascara_24_bits(datos, i, imagen);
+        imagenes.push_back(std::move(imagen));
     }
     std::stable_sort(imagenes.begin(), imagenes.end(),
                      [](const QImage& a, const QImage& b) { return a.width() < b.width(); });

@@ -4,6 +4,7 @@
 
 #include "platform/fundal.h"
 #include "platform/qzassert.h"
+#include "platform/velkit/imagen.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
@@ -63,10 +64,12 @@ struct ColorTema
     uint32_t oscuro;
 };
 
-// Backgrounds by theme code: dialogs, scroll bars, message and alert panels,
-// and the tooltip-like light of a panel.
-constexpr std::array<ColorTema, 17> fondos = {{
+// Backgrounds by theme code: dialogs, tab pages, a group's tinted title bar,
+// scroll bars, message and alert panels, the tooltip-like light of a panel,
+// tables, and picture buttons.
+constexpr std::array<ColorTema, 18> fondos = {{
     {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
+    {vk_fondo_tema::barra_grupo, 0xDCE6F0, 0x34404C},
     {vk_fondo_tema::pagina_solapa, 0xFBFBFC, 0x2F343A},
     {vk_fondo_tema::panel_vacio, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::barra_scroll, fondo_dialogo_claro, fondo_dialogo_oscuro},
@@ -155,6 +158,18 @@ uint16_t pnpaleta_ancho_barra_scroll()
 qzbool pnpaleta_con_full_ownerdraw()
 {
     return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
+}
+
+Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
+{
+    const bool con_plano = pnpaleta_con_aspecto_plano() == CIERTO && plano != nullptr;
+    imagen_destruye_opcional(con_plano ? &clasico : &plano);
+    return con_plano ? plano : clasico;
+}
+
+qzbool pnpaleta_con_aspecto_plano()
+{
+    return qEnvironmentVariableIntValue("VORMIKA_PLANO") != 0 ? CIERTO : FALSO;
 }
 
 uint32_t pnpaleta_color_rgb(uint32_t codigo)

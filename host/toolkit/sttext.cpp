@@ -185,18 +185,14 @@ private:
 class VkIcono : public Componente_t
 {
 public:
-    explicit VkIcono(Imagen_t* imagen) : Componente_t("icono", new QLabel), imagen_(imagen)
+    explicit VkIcono(Imagen_t* imagen) : Componente_t("icono", new QLabel)
     {
-        auto* etiqueta = static_cast<QLabel*>(widget.data());
-        etiqueta->setPixmap(vk_imagen_pixmap(imagen_, 0));
-        etiqueta->setAlignment(Qt::AlignCenter);
+        static_cast<QLabel*>(widget.data())->setAlignment(Qt::AlignCenter);
+        icono = imagen;
+        muestra_icono();
     }
-    ~VkIcono() override { imagen_destruye(&imagen_); }
-    VkIcono(const VkIcono&) = delete;
-    VkIcono& operator=(const VkIcono&) = delete;
-
-private:
-    Imagen_t* imagen_;
+    // comp_setIcono changes the picture.
+    void muestra_icono() override { static_cast<QLabel*>(widget.data())->setPixmap(vk_imagen_pixmap(icono, 0)); }
 };
 
 Componente_t* linea(bool horizontal, int grosor)

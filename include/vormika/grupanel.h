@@ -11,6 +11,8 @@
 
 #include "vormika/vormika.h"
 
+#include "platform/rellamo.h"
+
 /// The style of a group, 0 to 38.
 using grupanel_estilo_t = uint32_t;
 /// How a title check governs the data panel, 0 to 6: 0 not tied; 1 enabled
@@ -24,6 +26,18 @@ using grupanel_modo_bloqueo_t = uint32_t;
 /// The flag the fold passes to the dialog's re-layout, 0 to 2: 0 by whether
 /// the dialog is resizable, 1 always 0, 2 always 1.
 using grupanel_modo_redisposicion_t = uint32_t;
+/// Where the data panel goes, 0 to 2: 0 below the title bar; 1 in the title
+/// bar right of the title, with column gaps; 2 in the title bar, left.
+using grupanel_posicion_datos_t = uint32_t;
+/// Where a help text goes, 0 to 2: 0 a tooltip-look panel above the data; 1
+/// the same below; 2 the help text of the title, no panel.
+using grupanel_tipo_ayuda_t = uint32_t;
+
+/// A help panel made anew on each click; the help dialog owns it.
+using grupanel_func_panel_ayuda_t = Panel_t* (*)();
+using grupanel_func_panel_ayuda_1extra_t = Panel_t* (*)(void* extra);
+/// Shows what it wants over `padre`, the dialog of the click.
+using grupanel_func_dialogo_ayuda_t = void (*)(Dialogo_t* padre);
 
 namespace grupanel_check {
 inline constexpr grupanel_modo_check_t sin_efecto = 0;
@@ -41,48 +55,184 @@ inline constexpr grupanel_modo_bloqueo_t activo_si_bloqueado = 1;
 inline constexpr grupanel_modo_bloqueo_t activo_si_no_bloqueado = 2;
 } // namespace grupanel_bloqueo
 
-/// A group titled by a plain or bold static text (by style).
+namespace grupanel_redisposicion {
+inline constexpr grupanel_modo_redisposicion_t segun_dialogo = 0;
+inline constexpr grupanel_modo_redisposicion_t sin_ajustar = 1;
+inline constexpr grupanel_modo_redisposicion_t ajustando = 2;
+} // namespace grupanel_redisposicion
+
+namespace grupanel_posicion {
+inline constexpr grupanel_posicion_datos_t debajo = 0;
+inline constexpr grupanel_posicion_datos_t en_titulo = 1;
+inline constexpr grupanel_posicion_datos_t en_titulo_izquierda = 2;
+} // namespace grupanel_posicion
+
+namespace grupanel_ayuda {
+inline constexpr grupanel_tipo_ayuda_t panel_encima = 0;
+inline constexpr grupanel_tipo_ayuda_t panel_debajo = 1;
+inline constexpr grupanel_tipo_ayuda_t en_titulo = 2;
+} // namespace grupanel_ayuda
+
+// Titled by a static text, plain or bold by style. A null title gives no
+// title component. Icons and images are taken over; texts are copied.
+
+/// A group titled by `titulo`.
 VORMIKA_API Panel_t* grupanel_panel_con_titulo_u(const WCHAR* titulo, Panel_t* panel, grupanel_estilo_t estilo);
 VORMIKA_API Panel_t* grupanel_panel_con_titulo(const char* titulo, Panel_t* panel, grupanel_estilo_t estilo);
-
-/// A group titled by the caller's component, across the whole width.
-VORMIKA_API Panel_t* grupanel_panel_comp(Componente_t* titulo, Panel_t* panel, grupanel_estilo_t estilo);
-
-/// A titled group whose data fold away under an arrow. Its state is
-/// remembered under `clave` (copied; null remembers nothing) when the group
-/// dies, OK or Cancel alike, and a remembered state wins over
-/// `desplegado_por_defecto`.
-VORMIKA_API Panel_t* grupanel_desplegable_con_titulo_u(const WCHAR* titulo, Panel_t* panel, const char* clave,
-                                                       qzbool desplegado_por_defecto, grupanel_estilo_t estilo);
-
-/// A titled group with a lock over its data. `bloqueado` (not null) gives the
-/// starting state and receives the last one on OK only; `tooltip` is copied.
+/// The title wraps at `ancho_maximo` characters (0: no limit).
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_ancho_maximo_u(const WCHAR* titulo, uint32_t ancho_maximo,
+                                                              Panel_t* panel, grupanel_estilo_t estilo);
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_ancho_maximo(const char* titulo, uint32_t ancho_maximo, Panel_t* panel,
+                                                            grupanel_estilo_t estilo);
+/// With `icono` (may be null) before the title.
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_e_icono_u(const WCHAR* titulo, Imagen_t* icono, Panel_t* panel,
+                                                         grupanel_estilo_t estilo);
+/// With an icon, and the data where `posicion_datos` says.
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_ex_u(const WCHAR* titulo, Imagen_t* icono, Panel_t* panel,
+                                                    grupanel_posicion_datos_t posicion_datos, grupanel_estilo_t estilo);
+/// With a help button that shows `ayuda` (none when null), and the data
+/// where `posicion_datos` says.
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_con_ayuda_y_posicion_datos_u(const WCHAR* titulo, const WCHAR* ayuda,
+                                                                            Panel_t* panel,
+                                                                            grupanel_posicion_datos_t posicion_datos,
+                                                                            grupanel_estilo_t estilo);
+/// With a help button that shows `ayuda` (none when null).
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_boton_texto_ayuda_u(const WCHAR* titulo, const WCHAR* ayuda,
+                                                                     Panel_t* panel, grupanel_estilo_t estilo);
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_boton_texto_ayuda(const char* titulo, const char* ayuda,
+                                                                   Panel_t* panel, grupanel_estilo_t estilo);
+/// With a help button that shows, in a dialog titled like the group, the
+/// panel `func_panel` makes on each click (no button when null).
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_boton_panel_ayuda_u(const WCHAR* titulo, Panel_t* panel,
+                                                                     grupanel_func_panel_ayuda_t func_panel,
+                                                                     grupanel_estilo_t estilo);
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_boton_panel_ayuda(const char* titulo, Panel_t* panel,
+                                                                   grupanel_func_panel_ayuda_t func_panel,
+                                                                   grupanel_estilo_t estilo);
+/// The same with a function of one datum, `extra`, which stays the caller's.
+VORMIKA_API Panel_t*
+grupanel_nousar_panel_con_titulo_y_boton_panel_ayuda_1extra_u(const WCHAR* titulo, Panel_t* panel,
+                                                              grupanel_func_panel_ayuda_1extra_t func_panel,
+                                                              void* extra, grupanel_estilo_t estilo);
+/// The same with the caller's `icono_ayuda` on the button, and the data where
+/// `posicion_datos` says.
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_boton_panel_ayuda_ex_u(const WCHAR* titulo, Panel_t* panel,
+                                                                      Imagen_t* icono_ayuda,
+                                                                      grupanel_func_panel_ayuda_t func_panel,
+                                                                      grupanel_posicion_datos_t posicion_datos,
+                                                                      grupanel_estilo_t estilo);
+/// With a help button that calls `func_dialogo` with the dialog of the click.
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_boton_dialogo_ayuda_u(const WCHAR* titulo, Panel_t* panel,
+                                                                       grupanel_func_dialogo_ayuda_t func_dialogo,
+                                                                       grupanel_estilo_t estilo);
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_boton_dialogo_ayuda(const char* titulo, Panel_t* panel,
+                                                                     grupanel_func_dialogo_ayuda_t func_dialogo,
+                                                                     grupanel_estilo_t estilo);
+/// With a help button that shows a copy of `imagen` in a dialog.
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_con_ayuda_imagen_u(const WCHAR* titulo, Panel_t* panel,
+                                                                    Imagen_t* imagen, grupanel_estilo_t estilo);
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_con_ayuda_imagen(const char* titulo, Panel_t* panel, Imagen_t* imagen,
+                                                                  grupanel_estilo_t estilo);
+/// With a button of `icono` that launches `*callback` with the dialog of the
+/// click. The group takes the callback over and clears `*callback`;
+/// `callback` must not be null.
+VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_boton_ex_u(const WCHAR* titulo, Imagen_t* icono, const WCHAR* tooltip,
+                                                            callback_t** callback, Panel_t* panel,
+                                                            grupanel_estilo_t estilo);
+/// With a lock over the data. `bloqueado` (not null) gives the starting
+/// state and receives the last one on OK only.
 VORMIKA_API Panel_t* grupanel_panel_con_titulo_y_bloqueo_u(const WCHAR* titulo, Panel_t* panel, qzbool* bloqueado,
                                                            const WCHAR* tooltip, grupanel_modo_bloqueo_t modo_bloqueo,
                                                            grupanel_estilo_t estilo);
+/// Whose data fold away under an arrow. The state is remembered under
+/// `clave` (copied; null remembers nothing) when the group dies, OK or Cancel
+/// alike, and a remembered state wins over `desplegado_por_defecto`.
+VORMIKA_API Panel_t* grupanel_desplegable_con_titulo_u(const WCHAR* titulo, Panel_t* panel, const char* clave,
+                                                       qzbool desplegado_por_defecto, grupanel_estilo_t estilo);
+VORMIKA_API Panel_t* grupanel_desplegable_con_titulo_e_icono_u(const WCHAR* titulo, Imagen_t* icono, Panel_t* panel,
+                                                               const char* clave, qzbool desplegado_por_defecto,
+                                                               grupanel_estilo_t estilo);
+
+// Titled by the caller's component, across the whole width.
+
+VORMIKA_API Panel_t* grupanel_panel_comp(Componente_t* titulo, Panel_t* panel, grupanel_estilo_t estilo);
 VORMIKA_API Panel_t* grupanel_panel_comp_y_bloqueo(Componente_t* titulo, Panel_t* panel, qzbool* bloqueado,
                                                    const WCHAR* tooltip, grupanel_modo_bloqueo_t modo_bloqueo,
                                                    grupanel_estilo_t estilo);
 
-/// A group titled by a check bound to `*marcado` (written on OK), which
-/// governs the data by `modo_check`. `check` (may be null) receives the check
-/// component.
+// Titled by a check bound to `*marcado` (written on OK), which governs the
+// data by `modo_check`. `check` (may be null) receives the check component.
+// A help text wins over a panel function.
+
 VORMIKA_API Panel_t* grupanel_panel_con_check_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
                                                 grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
                                                 Componente_t** check);
 VORMIKA_API Panel_t* grupanel_panel_con_check(const char* titulo, qzbool* marcado, Panel_t* panel,
                                               grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
                                               Componente_t** check);
+/// With an icon, the data where `posicion_datos` says, and a help button.
+VORMIKA_API Panel_t* grupanel_panel_con_check_ex_u(const WCHAR* titulo, Imagen_t* icono, qzbool* marcado,
+                                                   Panel_t* panel, grupanel_posicion_datos_t posicion_datos,
+                                                   const WCHAR* ayuda, grupanel_func_panel_ayuda_t func_panel,
+                                                   grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
+                                                   Componente_t** check);
+VORMIKA_API Panel_t* grupanel_panel_con_check_ex(const char* titulo, Imagen_t* icono, qzbool* marcado, Panel_t* panel,
+                                                 grupanel_posicion_datos_t posicion_datos, const WCHAR* ayuda,
+                                                 grupanel_func_panel_ayuda_t func_panel,
+                                                 grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
+                                                 Componente_t** check);
+/// The same with the icon and check aligned by `alineacion_titulo` (a
+/// toolkit alignment code) and no help text.
+VORMIKA_API Panel_t* grupanel_panel_con_check_ex_con_alineacion_titulo_u(
+    const WCHAR* titulo, uint32_t alineacion_titulo, Imagen_t* icono, qzbool* marcado, Panel_t* panel,
+    grupanel_posicion_datos_t posicion_datos, grupanel_func_panel_ayuda_t func_panel, grupanel_modo_check_t modo_check,
+    grupanel_estilo_t estilo, Componente_t** check);
+VORMIKA_API Panel_t* grupanel_panel_con_check_y_boton_texto_ayuda_u(const WCHAR* titulo, qzbool* marcado,
+                                                                    Panel_t* panel, const WCHAR* ayuda,
+                                                                    grupanel_modo_check_t modo_check,
+                                                                    grupanel_estilo_t estilo, Componente_t** check);
+VORMIKA_API Panel_t* grupanel_panel_con_check_y_boton_panel_ayuda_u(const WCHAR* titulo, qzbool* marcado,
+                                                                    Panel_t* panel,
+                                                                    grupanel_func_panel_ayuda_t func_panel,
+                                                                    grupanel_modo_check_t modo_check,
+                                                                    grupanel_estilo_t estilo, Componente_t** check);
+/// With an icon and a help button that shows a copy of `imagen`.
+VORMIKA_API Panel_t* grupanel_panel_con_check_con_ayuda_imagen_u(const WCHAR* titulo, Imagen_t* icono, qzbool* marcado,
+                                                                 Panel_t* panel, Imagen_t* imagen,
+                                                                 grupanel_modo_check_t modo_check,
+                                                                 grupanel_estilo_t estilo, Componente_t** check);
+/// With `imagen` (taken over) drawn at `escala` below the data.
+VORMIKA_API Panel_t*
+grupanel_panel_con_check_con_ayuda_imagen_inferior_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
+                                                     Imagen_t* imagen, double escala, grupanel_modo_check_t modo_check,
+                                                     grupanel_estilo_t estilo, Componente_t** check);
+VORMIKA_API Panel_t* grupanel_panel_con_check_con_ayuda_imagen_inferior(const char* titulo, qzbool* marcado,
+                                                                        Panel_t* panel, Imagen_t* imagen, double escala,
+                                                                        grupanel_modo_check_t modo_check,
+                                                                        grupanel_estilo_t estilo, Componente_t** check);
+/// With a lock. Where both enable the data, the data are enabled only while
+/// both allow.
+VORMIKA_API Panel_t* grupanel_panel_con_check_y_bloqueo_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
+                                                          qzbool* bloqueado, const WCHAR* tooltip,
+                                                          grupanel_modo_bloqueo_t modo_bloqueo,
+                                                          grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
+                                                          Componente_t** check);
+/// With an action button, as grupanel_panel_con_titulo_y_boton_ex_u.
+VORMIKA_API Panel_t* grupanel_panel_con_check_y_boton_ex_u(const WCHAR* titulo, qzbool* marcado, Imagen_t* icono,
+                                                           const WCHAR* tooltip, callback_t** callback, Panel_t* panel,
+                                                           grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
+                                                           Componente_t** check);
 /// Check mode 3: `panel_cierto` while ticked, `panel_falso` (an empty panel
 /// when null) otherwise; only the panel shown is accepted on OK.
 VORMIKA_API Panel_t* grupanel_panel_con_check_y_panel_datos_cierto_falso_u(const WCHAR* titulo, qzbool* marcado,
                                                                            Panel_t* panel_cierto, Panel_t* panel_falso,
                                                                            grupanel_estilo_t estilo,
                                                                            Componente_t** check);
-/// A check group with a lock. Where both enable the data, the data are
-/// enabled only while both allow.
-VORMIKA_API Panel_t* grupanel_panel_con_check_y_bloqueo_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
-                                                          qzbool* bloqueado, const WCHAR* tooltip,
-                                                          grupanel_modo_bloqueo_t modo_bloqueo,
-                                                          grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
-                                                          Componente_t** check);
+
+/// A fold arrow for any panel: a click on it, or on `otro` (may be null),
+/// shows or hides `panel` and re-lays the dialog out by `modo`. The state is
+/// remembered under `clave` as for the foldable groups. Returns the arrow's
+/// component, which owns its record.
+VORMIKA_API Componente_t* grupanel_boton_plegar_desplegar(Panel_t* panel, Componente_t* otro, const char* clave,
+                                                          qzbool desplegado_por_defecto,
+                                                          grupanel_modo_redisposicion_t modo);

@@ -4,6 +4,10 @@
 
 #include "vormika/vormika.h"
 
+#include "platform/rellamo.h"
+
+struct ArbolMenu_t;
+
 /// The split panel's record: the caller's from creation, the split panel's
 /// once pndispmovil_panel has built it.
 struct pndispmovil_t;
@@ -21,6 +25,15 @@ VORMIKA_API pndispmovil_t* pndispmovil_crea_en_vertical(const char* nombre, Pane
                                                         double proporcion_panel1, qzbool panel1_ocultable,
                                                         uint32_t tipo_divisor);
 
+/// Before building: puts a close button on the part that can be hidden, which
+/// hides it; answers 1. Asking once the split panel is built is an internal
+/// error.
+VORMIKA_API qzbool pndispmovil_set_atributo_con_boton_cerrar(pndispmovil_t* pndispmovil);
+/// `callback` (taken over) is launched each time the close button has hidden
+/// the part. Only one may be set; a second is an internal error and is
+/// destroyed.
+VORMIKA_API void pndispmovil_set_callback_accion_tras_cerrar_panel(pndispmovil_t* pndispmovil, callback_t* callback);
+
 /// Builds the split panel, which owns the record from then on. A part hidden
 /// beforehand starts hidden, the other part taking the whole length; it gets
 /// the stored proportion back when shown.
@@ -34,3 +47,10 @@ VORMIKA_API qzbool pndispmovil_get_visible_panel_ocultable(pndispmovil_t* pndisp
 /// The split panel's child in the place of the part that can be hidden; null
 /// before the split panel is built.
 VORMIKA_API Componente_t* pndispmovil_get_comp_panel_ocultable(pndispmovil_t* pndispmovil);
+/// A toggle menu entry `nombre` (icon taken over, tooltip copied), pressed
+/// while the part is shown however it was shown, that shows or hides it. The
+/// record keeps a reference to it (add it to your menus; destroy it only
+/// after adding it); once the split panel is gone it is disabled.
+VORMIKA_API ArbolMenu_t* pndispmovil_boton_mostrar_ocultar_panel_ocultable(pndispmovil_t* pndispmovil,
+                                                                           const char* nombre, const WCHAR* tooltip,
+                                                                           Imagen_t* icono);

@@ -27,6 +27,8 @@ uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t* panel, uint32_t nivel,
 namespace vk_fondo_tema {
 /// Dialogs and plain panels.
 inline constexpr uint32_t dialogo = 0;
+/// The tinted title bar of a group.
+inline constexpr uint32_t barra_grupo = 9;
 /// Empty filler panels.
 inline constexpr uint32_t panel_vacio = 2;
 /// Message and alert panels; the border of each is the code after it
@@ -64,6 +66,11 @@ uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
 uint16_t pnpaleta_ancho_barra_scroll();
 /// 1 when the toolkit draws every control itself (VORMIKA_OWNERDRAW=1).
 qzbool pnpaleta_con_full_ownerdraw();
+/// Of two pictures of one action, the one the theme shows: the second under
+/// the flat look, the first otherwise. Takes both over and destroys the other; either may be null.
+Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano);
+/// 1 under the flat look, where frames are plain lines (VORMIKA_PLANO=1).
+qzbool pnpaleta_con_aspecto_plano();
 
 /// The width in pixels of an average character of the dialog font times
 /// `factor`, truncated.

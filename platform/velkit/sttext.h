@@ -57,7 +57,7 @@ uint32_t sttext_getAnchoMaximoPixels(StText_t* sttext);
 /// The colour of the letters, 0xRRGGBB; VK_NINGUNO gives the theme's.
 void sttext_setColorTexto(StText_t* sttext, uint32_t rgb);
 
-/// Shows an image; the component takes it over.
+/// Shows an image; the component takes it over, and comp_setIcono changes it.
 Componente_t* sttext_creaIcono(Imagen_t* imagen);
 Componente_t* sttext_lineaHorizontal(uint32_t estilo);
 Componente_t* sttext_lineaHorizontalConTamanyo(uint32_t estilo, uint32_t tamanyo);

@@ -1,5 +1,8 @@
 // Group panels: title bars, styles, checks that govern the data, the lock and
 // the remembered fold.
+#include "host/driver_hooks.h"
+#include "resources/icons.h"
+#include "support/handler.h"
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
@@ -7,6 +10,10 @@
 #include "vormika/pnpanel.h"
 
 #include "platform/velkit.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QWidget>
 
 #include <cstdlib>
 #include <string>
@@ -181,6 +188,274 @@ TEST_F(GroupPanels, TheTestSwitchMakesStyle38Foldable)
     unsetenv("ENPRUEBA_GRUPANEL_DESPLEGABLE");
     EXPECT_NE(con.find("der"), std::string::npos) << "a fold arrow";
     EXPECT_EQ(otro.find("der"), std::string::npos) << "only style 38";
+}
+
+Imagen_t* icono()
+{
+    return imagen_nousar_carga_recurso(icono_recurso_abrir, 0, "pruebas", "abrir");
+}
+
+std::string titulo_de(Dialogo_t* d)
+{
+    return vk_host_ventana(d)->windowTitle().toStdString();
+}
+
+TEST_F(GroupPanels, TheFoldArrowFoldsOnClickAndTheLastStateIsRemembered)
+{
+    run_dialog(grupanel_desplegable_con_titulo_u(u"Plegable", datos(), "plegado_por_raton", CIERTO, 0), [&](User& u) {
+        EXPECT_TRUE(u.visible("dentro"));
+        u.click("der/icono");
+        EXPECT_FALSE(u.visible("dentro"));
+        u.click("der/icono");
+        u.click("der/icono");
+        EXPECT_FALSE(u.visible("dentro"));
+        u.press_cancel();
+    });
+    qzbool desplegado = CIERTO;
+    ASSERT_EQ(toolkit_dameConfiguracionVisiblidadPanel("plegado_por_raton", &desplegado), CIERTO);
+    EXPECT_EQ(desplegado, FALSO);
+}
+
+TEST_F(GroupPanels, ASecondComponentFoldsTooAndAClickOnTheArrowInsideItFoldsOnce)
+{
+    Panel_t* plegable = datos();
+    Panel_t* cabecera = panel_creaConDisposicion("cabecera", dispcaja_creaCajaHorizontal());
+    panel_anade(cabecera, sttext_creaSimple_u(u"Cabecera"));
+    Componente_t* flecha = grupanel_boton_plegar_desplegar(plegable, panel_getComp(cabecera), nullptr, CIERTO,
+                                                           grupanel_redisposicion::ajustando);
+    panel_anade(cabecera, flecha);
+    Panel_t* todo = pnpanel_crea_en_vertical_2("todo", cabecera, plegable, 0);
+    run_dialog(todo, [&](User& u) {
+        u.click("cabecera/icono");
+        EXPECT_FALSE(u.visible("dentro")) << "one fold, not two";
+        u.click("cabecera");
+        EXPECT_TRUE(u.visible("dentro"));
+        u.press_cancel();
+    });
+    EXPECT_EQ(grupanel_boton_plegar_desplegar(nullptr, nullptr, nullptr, CIERTO, 3), nullptr);
+    expect_internal_error("modo <= grupanel_redisposicion::ajustando");
+}
+
+TEST_F(GroupPanels, ThePadlockOpensOnClickAndItsStateIsWrittenOnOk)
+{
+    qzbool bloqueado = FALSO;
+    run_dialog(grupanel_panel_con_titulo_y_bloqueo_u(u"t", datos(), &bloqueado, u"Desbloquear", 1, 0), [&](User& u) {
+        EXPECT_FALSE(u.enabled("dentro"));
+        u.click("der/icono");
+        EXPECT_TRUE(u.enabled("dentro"));
+        EXPECT_EQ(bloqueado, FALSO);
+        u.press_ok();
+    });
+    EXPECT_EQ(bloqueado, CIERTO);
+
+    // With a title check that enables the data, opening the lock gives them
+    // back only while the check is ticked.
+    qzbool marcado = FALSO;
+    bloqueado = FALSO;
+    run_dialog(grupanel_panel_con_check_y_bloqueo_u(u"t", &marcado, datos(), &bloqueado, nullptr, 1, 1, 20, nullptr),
+               [&](User& u) {
+                   u.click("der/icono");
+                   EXPECT_TRUE(u.enabled("check"));
+                   EXPECT_FALSE(u.enabled("dentro"));
+                   u.click("check");
+                   EXPECT_TRUE(u.enabled("dentro"));
+                   u.press_cancel();
+               });
+    EXPECT_EQ(bloqueado, FALSO);
+}
+
+struct Ayudas
+{
+    int paneles = 0;
+    void* extra = nullptr;
+    Dialogo_t* padre = nullptr;
+};
+Ayudas ayudas;
+
+Panel_t* panel_ayuda()
+{
+    ++ayudas.paneles;
+    Panel_t* p = panel_crea("panel_ayuda");
+    panel_anade(p, sttext_creaSimple_u(u"Ayuda"));
+    return p;
+}
+
+Panel_t* panel_ayuda_extra(void* extra)
+{
+    ayudas.extra = extra;
+    return panel_ayuda();
+}
+
+void dialogo_ayuda(Dialogo_t* padre)
+{
+    ayudas.padre = padre;
+}
+
+TEST_F(GroupPanels, HelpButtonsShowTheirHelpOverTheGroupsDialog)
+{
+    int dato = 0;
+    struct Caso
+    {
+        const char* nombre;
+        Panel_t* (*crea)(int*);
+        bool abre_panel;
+    };
+    const Caso casos[] = {
+        {"panel",
+         [](int*) { return grupanel_panel_con_titulo_y_boton_panel_ayuda("Cargas", datos(), &panel_ayuda, 0); }, true},
+        {"one datum",
+         [](int* d) {
+             return grupanel_nousar_panel_con_titulo_y_boton_panel_ayuda_1extra_u(u"Cargas", datos(),
+                                                                                  &panel_ayuda_extra, d, 0);
+         },
+         true},
+        {"own icon",
+         [](int*) {
+             return grupanel_panel_con_titulo_boton_panel_ayuda_ex_u(u"Cargas", datos(), icono(), &panel_ayuda, 0, 0);
+         },
+         true},
+        {"check",
+         [](int*) {
+             static qzbool m = FALSO;
+             return grupanel_panel_con_check_y_boton_panel_ayuda_u(u"Cargas", &m, datos(), &panel_ayuda, 0, 0, nullptr);
+         },
+         true},
+        {"image", [](int*) { return grupanel_panel_con_titulo_y_con_ayuda_imagen("Cargas", datos(), icono(), 0); },
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ayudas = {};
+        run_dialog(c.crea(&dato), [&](User& u) {
+            u.expect_dialog([&](User& d) {
+                EXPECT_EQ(titulo_de(d.dialog()), "Cargas");
+                EXPECT_EQ(d.try_find("panel_ayuda") != nullptr, c.abre_panel);
+                d.press_ok();
+            });
+            u.click("der/ayuda");
+            u.press_cancel();
+        });
+        EXPECT_EQ(ayudas.paneles, c.abre_panel ? 1 : 0);
+    }
+    EXPECT_EQ(ayudas.extra, nullptr);
+    ayudas = {};
+    run_dialog(
+        grupanel_nousar_panel_con_titulo_y_boton_panel_ayuda_1extra_u(u"t", datos(), &panel_ayuda_extra, &dato, 0),
+        [&](User& u) {
+            u.expect_dialog([](User& d) { d.press_ok(); });
+            u.click("der/ayuda");
+            u.press_cancel();
+        });
+    EXPECT_EQ(ayudas.extra, &dato);
+
+    run_dialog(grupanel_panel_con_titulo_y_boton_dialogo_ayuda("t", datos(), &dialogo_ayuda, 0), [&](User& u) {
+        u.click("der/ayuda");
+        EXPECT_EQ(ayudas.padre, u.dialog());
+        u.press_cancel();
+    });
+
+    run_dialog(grupanel_panel_con_titulo_y_boton_texto_ayuda("Cargas", "Se mayoran.", datos(), 0), [&](User& u) {
+        u.expect_dialog([](User& m) {
+            EXPECT_EQ(m.message_text(), "Se mayoran.");
+            m.press_ok();
+        });
+        u.click("der/ayuda");
+        u.press_cancel();
+    });
+}
+
+TEST_F(GroupPanels, WithoutAHelpSourceThereIsNoButtonAndTheIconIsFreed)
+{
+    const std::string s =
+        forma_de(grupanel_panel_con_titulo_boton_panel_ayuda_ex_u(u"t", datos(), icono(), nullptr, 0, 0));
+    EXPECT_EQ(s.find("ayuda"), std::string::npos);
+    EXPECT_EQ(s.find("der"), std::string::npos);
+    // A help text wins over a panel function.
+    qzbool m = FALSO;
+    const std::string t =
+        forma_de(grupanel_panel_con_check_ex_u(u"t", nullptr, &m, datos(), 0, u"texto", &panel_ayuda, 1, 0, nullptr));
+    EXPECT_EQ(t.find("ayuda"), t.rfind("ayuda")) << "one button";
+}
+
+int lanzados = 0;
+Dialogo_t* dialogo_lanzado = nullptr;
+void accion(Dialogo_t* d, int* veces)
+{
+    ++*veces;
+    dialogo_lanzado = d;
+}
+
+TEST_F(GroupPanels, TheActionButtonLaunchesTheCallbackItTookOver)
+{
+    for (const bool con_check : {false, true}) {
+        SCOPED_TRACE(con_check ? "check" : "text");
+        lanzados = 0;
+        callback_t* cb = vk::callback<accion>(static_cast<Dialogo_t*>(nullptr), &lanzados);
+        qzbool m = FALSO;
+        Panel_t* g = con_check ? grupanel_panel_con_check_y_boton_ex_u(u"t", &m, icono(), u"Ejecutar", &cb, datos(), 0,
+                                                                       0, nullptr)
+                               : grupanel_panel_con_titulo_y_boton_ex_u(u"t", icono(), u"Ejecutar", &cb, datos(), 0);
+        EXPECT_EQ(cb, nullptr);
+        run_dialog(g, [&](User& u) {
+            u.click("btn_ex");
+            u.click("btn_ex");
+            EXPECT_EQ(dialogo_lanzado, u.dialog());
+            u.press_cancel();
+        });
+        EXPECT_EQ(lanzados, 2);
+    }
+    EXPECT_EQ(grupanel_panel_con_titulo_y_boton_ex_u(u"t", nullptr, nullptr, nullptr, nullptr, 0), nullptr);
+    expect_internal_error("(callback) != NULL");
+}
+
+TEST_F(GroupPanels, TheHiddenLayerOfACheckIsNotAccepted)
+{
+    qzbool marcado = FALSO, interior = FALSO;
+    Panel_t* cierto = panel_crea("cierto");
+    panel_anade(cierto, nousar_check_crea_u("interior", u"interior", &interior));
+    run_dialog(grupanel_panel_con_check_y_panel_datos_cierto_falso_u(u"t", &marcado, cierto, nullptr, 20, nullptr),
+               [&](User& u) {
+                   comp_setMarcado(u.find("interior"), CIERTO);
+                   u.press_ok();
+               });
+    EXPECT_EQ(interior, FALSO) << "the ticked layer was hidden";
+    EXPECT_EQ(marcado, FALSO);
+}
+
+TEST_F(GroupPanels, DataCanSitInTheTitleBar)
+{
+    for (const grupanel_posicion_datos_t posicion : {1u, 2u}) {
+        SCOPED_TRACE(posicion);
+        const std::string s = forma_de(grupanel_panel_con_titulo_ex_u(u"t", icono(), datos(), posicion, 20));
+        EXPECT_EQ(s, "grupanel(titulo(izq(ico_y_tit(ico(icono(),),sttext(),),datos_caller(dentro(),),),),)")
+            << "the data beside the title, no body";
+    }
+    qzbool m = FALSO;
+    EXPECT_NE(
+        forma_de(grupanel_panel_con_check_con_ayuda_imagen_inferior_u(u"t", &m, datos(), icono(), 0.5, 0, 0, nullptr))
+            .find("datos(datos_caller(dentro(),),"),
+        std::string::npos)
+        << "the image below the data";
+    // Without a title bar the data stay in the group.
+    EXPECT_NE(forma_de(grupanel_panel_con_titulo_ex_u(nullptr, nullptr, datos(), 1, 20)).find("datos_caller"),
+              std::string::npos);
+}
+
+TEST_F(GroupPanels, CheckTitlesAreBoldByStyleAndTitlesWrapAtTheirLimit)
+{
+    for (const auto& [estilo, negrita] : {std::pair{8u, true}, {31u, true}, {20u, false}, {33u, false}}) {
+        SCOPED_TRACE(estilo);
+        qzbool m = FALSO;
+        run_dialog(grupanel_panel_con_check_u(u"t", &m, datos(), 0, estilo, nullptr), [&](User& u) {
+            EXPECT_EQ(u.widget("check")->font().bold(), negrita);
+            u.press_cancel();
+        });
+    }
+    Panel_t* g = grupanel_panel_con_titulo_ancho_maximo("Un título bastante largo", 10, datos(), 0);
+    run_dialog(g, [&](User& u) {
+        EXPECT_NE(sttext_getAnchoMaximoPixels(sttext_getStText(u.find("ico_y_tit/sttext"))), VK_NINGUNO);
+        u.press_cancel();
+    });
 }
 
 } // namespace

@@ -438,4 +438,53 @@ TEST_F(RebuiltPanels, APartShownAgainFromTheVeryEndGetsOnePercent)
     comp_destruye(&c);
 }
 
+int cierres = 0;
+void cerrado(int* veces)
+{
+    ++*veces;
+}
+
+TEST_F(RebuiltPanels, TheCloseButtonHidesThePartAndTheMenuToggleBringsItBack)
+{
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "side by side" : "one above the other");
+        cierres = 0;
+        pndispmovil_t* rec = horizontal
+                                 ? pndispmovil_crea_en_horizontal("split", parte("uno"), parte("dos"), 0.4, FALSO, 1)
+                                 : pndispmovil_crea_en_vertical("split", parte("uno"), parte("dos"), 0.4, FALSO, 1);
+        EXPECT_EQ(pndispmovil_set_atributo_con_boton_cerrar(rec), CIERTO);
+        pndispmovil_set_callback_accion_tras_cerrar_panel(rec, vk::callback<cerrado>(&cierres));
+        pndispmovil_set_callback_accion_tras_cerrar_panel(rec, vk::callback<cerrado>(&cierres));
+        expect_internal_error("pndispmovil->callback_accion_tras_cerrar_panel_opc == NULL");
+
+        ArbolMenu_t* menu = arbmenu_creaMenu("vista", "Vista");
+        ArbolMenu_t* opcion = pndispmovil_boton_mostrar_ocultar_panel_ocultable(rec, "ver_dos", u"Ver", nullptr);
+        EXPECT_EQ(arbmenu_estaPulsado(opcion), CIERTO);
+        arbmenu_anade(menu, opcion);
+        Panel_t* barra = panel_crea("barra");
+        panel_anade(barra, toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(menu, 0, 0, FALSO, CIERTO, 0, 0));
+        Panel_t* split = pndispmovil_panel(rec);
+        EXPECT_STREQ(comp_getNombre(pndispmovil_get_comp_panel_ocultable(rec)), "cerrable");
+        pndispmovil_set_atributo_con_boton_cerrar(rec);
+        expect_internal_error("pndispmovil->panel_completo == NULL");
+
+        run_dialog(pnpanel_crea_en_vertical_2("todo", barra, split, 0), [&](User& u) {
+            EXPECT_TRUE(u.visible("dos"));
+            u.click("cerrable/cerrar");
+            EXPECT_FALSE(u.visible("dos"));
+            EXPECT_EQ(pndispmovil_get_visible_panel_ocultable(rec), FALSO);
+            EXPECT_EQ(cierres, 1);
+            EXPECT_EQ(arbmenu_estaPulsado(opcion), FALSO) << "the toggle follows the close button";
+            u.click("ver_dos");
+            EXPECT_TRUE(u.visible("dos"));
+            u.click("ver_dos");
+            EXPECT_FALSE(u.visible("dos"));
+            EXPECT_EQ(cierres, 1) << "only the close button runs the callback";
+            u.press_cancel();
+        });
+        EXPECT_EQ(arbmenu_estaActivo(opcion), FALSO) << "switched off with the split panel";
+        arbmenu_destruye(&menu);
+    }
+}
+
 } // namespace

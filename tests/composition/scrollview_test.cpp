@@ -191,6 +191,42 @@ TEST_F(ScrollView, NativeBarsMoveTheContent)
                        });
 }
 
+TEST_F(ScrollView, ArrowButtonsStepByTheVisibleLengthAndStopAtTheEnds)
+{
+    vktest::run_dialog(
+        en_vista(pnscrollview_crea(contenido(500, 40), flechas, si_hace_falta, 0, 10, 10)), [&](vktest::User& u) {
+            ASSERT_TRUE(u.visible("boton_begin"));
+            EXPECT_FALSE(u.enabled("boton_begin")) << "at the start";
+            EXPECT_TRUE(u.enabled("boton_end"));
+            const int vista = u.geometry("scrollview_contenedor").width();
+            const int solape = pnpaleta_tamano(vk_tamano::paso_rueda) + 2 * pnpaleta_tamano(vk_tamano::margen_flecha);
+            const int paso = vista > 2 * solape ? vista - solape : vista;
+            u.click("boton_end");
+            EXPECT_EQ(posicion(u), QPoint(-paso, 0));
+            EXPECT_TRUE(u.enabled("boton_begin"));
+            for (int i = 0; i < 5; ++i)
+                if (u.enabled("boton_end"))
+                    u.click("boton_end");
+            EXPECT_EQ(posicion(u), QPoint(vista - 500, 0)) << "stops at the end";
+            EXPECT_FALSE(u.enabled("boton_end"));
+            u.click("boton_begin");
+            EXPECT_EQ(posicion(u), QPoint(vista - 500 + paso, 0));
+            u.press_cancel();
+        });
+    // Content that fits hides the buttons of a mode-1 bar.
+    vktest::run_dialog(en_vista(pnscrollview_crea(contenido(100, 40), flechas, si_hace_falta, 0, 10, 10)),
+                       [&](vktest::User& u) {
+                           EXPECT_FALSE(u.visible("boton_begin"));
+                           EXPECT_FALSE(u.visible("boton_end"));
+                           u.press_cancel();
+                       });
+    Panel_t* suelto = contenido(10, 10);
+    EXPECT_EQ(pnscrollview_crea(suelto, flechas, si_hace_falta, si_hace_falta, 10, 10), nullptr);
+    expect_internal_error("pnscrollview->pnscrollbar_vert == NULL");
+    Componente_t* c = panel_getComp(suelto);
+    comp_destruye(&c);
+}
+
 TEST_F(ScrollView, KindsAndTypesOutOfRangeBuildNothing)
 {
     Panel_t* suelto = contenido(10, 10);

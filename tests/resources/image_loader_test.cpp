@@ -135,3 +135,22 @@ TEST_F(ImageLoader, SystemIconsAreDrawnAtTheSizeAsked)
 }
 
 } // namespace
+
+namespace {
+
+class IconMasks : public vktest::Fixture
+{
+};
+
+// A 24-bit image carries its transparency in a mask of its own: the corners
+// of the shared pencil are transparent, not black.
+TEST_F(IconMasks, TwentyFourBitImagesKeepTheirTransparentPixels)
+{
+    Imagen_t* lapiz = imagen_nousar_carga_recurso(icono_recurso_editar, 0, "tests", "editar");
+    ASSERT_NE(lapiz, nullptr);
+    QPixmap p = vk_imagen_pixmap(lapiz, 16);
+    EXPECT_EQ(p.toImage().pixelColor(0, 0).alpha(), 0);
+    imagen_destruye(&lapiz);
+}
+
+} // namespace
