@@ -12,6 +12,7 @@
 #include "velkit/dialogo.h"
 #include "velkit/edit.h"
 #include "velkit/escritorio.h"
+#include "velkit/ficheros.h"
 #include "velkit/fondo.h"
 #include "velkit/imagen.h"
 #include "velkit/lista.h"

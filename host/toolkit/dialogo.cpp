@@ -367,6 +367,12 @@ uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, c
     return resultado;
 }
 
+uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                qzbool redimensionable, uint32_t)
+{
+    return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, titulo, panel, redimensionable);
+}
+
 qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)
 {
     if (dialogo == nullptr || dialogo->ventana == nullptr) {

@@ -190,12 +190,13 @@ public:
     bool plano;
 };
 
-// A ribbon-look button: a flat tool button on a square face.
+// A ribbon-look button: a flat tool button on a square face. A ticked state
+// set from code shows as pressed; clicks never change it.
 class VkBotonRibbon : public Componente_t
 {
 public:
-    VkBotonRibbon(const char* nombre_boton, const QString& texto_boton, int cara, bool se_realza)
-        : Componente_t(nombre_boton, new QToolButton)
+    VkBotonRibbon(const char* nombre_boton, const QString& texto_boton, int cara, bool se_realza, bool grande)
+        : Componente_t(nombre_boton, new QToolButton), grande_(grande), cara_(cara)
     {
         boton()->setAutoRaise(true);
         boton()->setFocusPolicy(Qt::NoFocus);
@@ -203,21 +204,41 @@ public:
         boton()->setMinimumSize(cara, cara);
         if (!se_realza)
             boton()->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
-        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
+        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] {
+            if (boton()->isCheckable())
+                boton()->setChecked(marcado_);
+            vk_lanza(this, TipoReceptor::accion);
+        });
     }
     QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
     QString texto() const override { return boton()->text(); }
     void pulsa() override { boton()->click(); }
+    void set_marcado(bool m) override
+    {
+        marcado_ = m;
+        boton()->setCheckable(true);
+        boton()->setChecked(m);
+    }
+    bool marcado() const override { return marcado_; }
     void muestra_icono() override
     {
-        const QPixmap p = vk_imagen_pixmap(icono, 0);
+        QPixmap p = vk_imagen_pixmap(icono, grande_ ? cara_ : 0);
+        // The large size shows any picture at its face's size.
+        if (grande_ && !p.isNull() && p.size() != QSize(cara_, cara_))
+            p = p.scaled(cara_, cara_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         boton()->setIcon(QIcon(p));
         if (!p.isNull())
             boton()->setIconSize(p.size());
         boton()->setToolButtonStyle(p.isNull()                  ? Qt::ToolButtonTextOnly
                                     : boton()->text().isEmpty() ? Qt::ToolButtonIconOnly
+                                    : grande_                   ? Qt::ToolButtonTextUnderIcon
                                                                 : Qt::ToolButtonTextBesideIcon);
     }
+
+private:
+    bool grande_;
+    int cara_;
+    bool marcado_ = false;
 };
 
 // The side in pixels of the face of each size code.
@@ -225,6 +246,7 @@ int cara_ribbon(uint32_t tamano)
 {
     switch (tamano) {
     case vk_tamano_ribbon::pequeno: return 16;
+    case vk_tamano_ribbon::grande: return 32;
     case vk_tamano_ribbon::flecha: return 14;
     default: error_interno("a ribbon button size the toolkit knows", modulo, __LINE__, 0); return 16;
     }
@@ -239,7 +261,7 @@ Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* tex
     if (estilo != vk_estilo_ribbon::plano && estilo != vk_estilo_ribbon::plano_fijo)
         error_interno("a ribbon button look the toolkit knows", modulo, __LINE__, 0);
     auto* b = new VkBotonRibbon(nombre, texto != nullptr ? QString::fromUtf16(texto) : QString(), cara_ribbon(tamano),
-                                estilo != vk_estilo_ribbon::plano_fijo);
+                                estilo != vk_estilo_ribbon::plano_fijo, tamano == vk_tamano_ribbon::grande);
     if (icono != nullptr)
         comp_setIcono(b, icono);
     if (tooltip != nullptr)

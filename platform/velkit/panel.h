@@ -69,6 +69,18 @@ void panel_cambiaPorcentajePanelMovil(Panel_t* panel, double proporcion);
 /// Shows one layer, numbered from 0 as added; out of range shows none.
 void dispcapa_muestraCapa(Panel_t* panel, uint32_t capa);
 uint32_t dispcapa_numeroDeCapas(Panel_t* panel);
+/// Closes and destroys layer `capa` of a layered panel, after writing its
+/// data when `aceptar` is 1 (validated first: 0 and nothing closed when a
+/// value is refused). Answers 1 when the layer was closed. The layers after
+/// it move down by one; the one shown stays shown.
+qzbool dispcapa_cerrar(Panel_t* panel, uint32_t capa, qzbool aceptar);
+/// Closes and destroys layer `capa` without writing its data.
+void dispcapa_cerrarSinAceptar(Panel_t* panel, uint32_t capa);
+/// Adds `*panel` as a new layer (hidden until shown) of a layered panel,
+/// which takes it over and clears the caller's pointer. A panel that can
+/// grow is refused: the answer is 0 and `*panel` stays the caller's, for it
+/// to be put inside a scroll panel.
+qzbool panel_anadePanelDinamico(Panel_t* capas, Panel_t** panel);
 
 // Alignment of the contents, once per axis. "Stuck" packs the children
 // together and leaves spare room outside them.
@@ -94,6 +106,10 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto);
 void panel_setBorde(Panel_t* panel, qzbool borde);
 /// A sunken frame around the panel.
 void panel_setBordeHundido(Panel_t* panel);
+/// A frame like a group box's around the panel, `grosor` pixels from its
+/// contents. The title must be empty: frames here carry none (a title is
+/// reported and left out).
+void panel_setTituloMarco(Panel_t* panel, const char* titulo, uint16_t grosor);
 /// As the root panel of a dialog, the panel is laid edge to edge: the dialog
 /// adds no outer margin around it.
 void panel_setSinMargenExteriorDialogo(Panel_t* panel);

@@ -39,6 +39,7 @@ Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t r
 /// Size codes of a ribbon-look button.
 namespace vk_tamano_ribbon {
 inline constexpr uint32_t pequeno = 36; // a small button in a panel's corner
+inline constexpr uint32_t grande = 37;  // a 32-pixel picture with its text under it
 inline constexpr uint32_t flecha = 41;  // an arrow at the end of a scrolled strip
 } // namespace vk_tamano_ribbon
 
@@ -49,11 +50,14 @@ inline constexpr uint32_t plano_fijo = 5; // flat, its face never raised
 } // namespace vk_estilo_ribbon
 
 /// A panel "ribbon" holding one toolbar button `nombre` of the ribbon look: the icon
-/// (taken over; may be null) with `texto` (may be null or empty) beside it,
+/// (taken over; may be null) with `texto` (may be null or empty) beside it
+/// (under it at the large size),
 /// the tooltip `tooltip` (may be null), on a square face of the size
 /// `tamano` (vk_tamano_ribbon) in the look `estilo` (vk_estilo_ribbon). The
 /// button takes `receptor` over and raises it when pressed; it does nothing
-/// while disabled. `boton` (may be null) receives the button's component.
+/// while disabled. It shows the ticked state set with comp_setMarcado, which
+/// presses never change. `boton` (may be null) receives the button's
+/// component.
 Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor,
                                             uint32_t reservado1, Imagen_t* icono, const WCHAR* tooltip,
                                             uint32_t reservado2, uint32_t tamano, uint32_t estilo,
