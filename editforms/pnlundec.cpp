@@ -62,8 +62,7 @@ uint32_t tipo_de(uint32_t unidades, uint16_t decimales)
     for (uint32_t i = 0; i < acotaciones.size(); ++i)
         if (acotaciones[i].unidad == unidades && acotaciones[i].decimales == decimales)
             return i;
-    REPORT_UNHANDLED();
-    return VK_NINGUNO;
+    REQUIRE_TEXT_OR(false, "a dimensioning type for the unit and decimals", VK_NINGUNO);
 }
 
 void escribe_eleccion(Evento_t* evento, uint32_t* unidades, uint16_t* decimales)
