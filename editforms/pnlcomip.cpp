@@ -8,8 +8,8 @@
 #include "vormika/pnlcomip.h"
 
 #include "platform/qzarmsgs.h"
-#include "platform/qzarstr.h"
 #include "platform/qzarsock.h"
+#include "platform/qzarstr.h"
 #include "platform/serixa.h"
 #include "platform/velkit/cajasel.h"
 #include "platform/velkit/componente.h"

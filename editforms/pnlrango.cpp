@@ -123,7 +123,8 @@ void sigue_valor_tecleado(Evento_t*, pnlrango_t* datos_panel)
     const uint32_t valor = editulon_getNumero(datos_panel->editulon);
     const WCHAR* texto = comp_getTexto_u(editulon_getComp(datos_panel->editulon));
     const std::string cifras = std::to_string(valor);
-    const bool escrito_asi = texto != nullptr && std::u16string_view(texto) == std::u16string(cifras.begin(), cifras.end());
+    const bool escrito_asi =
+        texto != nullptr && std::u16string_view(texto) == std::u16string(cifras.begin(), cifras.end());
     if (escrito_asi && valor >= datos_panel->valor_minimo && valor <= datos_panel->valor_maximo)
         muestra_valor(datos_panel, valor);
 }
@@ -147,9 +148,8 @@ ArbolMenu_t* crea_opcion(const Boton& boton, ReceptorAccion_t* receptor)
 
 void anade_boton(Panel_t* caja, ArbolMenu_t* opcion)
 {
-    panel_anadePanel(caja,
-                     toolbar_panel_arbmenu_aspecto_ribbon(opcion, vk_tamano_ribbon::mediano, vk_estilo_ribbon::plano,
-                                                          1, 0));
+    panel_anadePanel(
+        caja, toolbar_panel_arbmenu_aspecto_ribbon(opcion, vk_tamano_ribbon::mediano, vk_estilo_ribbon::plano, 1, 0));
 }
 
 } // namespace

@@ -275,8 +275,8 @@ void cajasel_anade_u(CajaSeleccion_t* caja, const WCHAR* texto)
         caja->anade(a_qstring(texto), QIcon(), QString(), VK_NINGUNO, true);
 }
 
-void cajasel_anade_ex_u(CajaSeleccion_t* caja, Imagen_t* icono, const WCHAR* texto, const WCHAR* linea2,
-                        uint32_t valor, uint32_t, uint32_t, qzbool activo)
+void cajasel_anade_ex_u(CajaSeleccion_t* caja, Imagen_t* icono, const WCHAR* texto, const WCHAR* linea2, uint32_t valor,
+                        uint32_t, uint32_t, qzbool activo)
 {
     if (caja_o_error(caja, __LINE__) == nullptr) {
         imagen_destruye_opcional(&icono);
@@ -298,8 +298,8 @@ void cajasel_anadeArray(CajaSeleccion_t* caja, ArrCADENA textos, uint32_t indice
     if (caja_o_error(caja, __LINE__) == nullptr)
         return;
     anade_textos(
-        caja, arr_NumElemsCADENA(textos),
-        [textos](uint32_t i) { return QString::fromUtf8(arr_GetCADENA(textos, i)); }, indice);
+        caja, arr_NumElemsCADENA(textos), [textos](uint32_t i) { return QString::fromUtf8(arr_GetCADENA(textos, i)); },
+        indice);
 }
 
 void cajasel_anadeArray_u(CajaSeleccion_t* caja, ArrCADENA_u textos, uint32_t indice)

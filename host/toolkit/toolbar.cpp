@@ -209,8 +209,7 @@ Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_
     return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO);
 }
 
-Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tamano, uint32_t estilo, uint32_t,
-                                             uint32_t)
+Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tamano, uint32_t estilo, uint32_t, uint32_t)
 {
     if (opcion == nullptr) {
         error_interno("(opcion) != NULL", modulo, __LINE__, 0);

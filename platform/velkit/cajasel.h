@@ -39,8 +39,8 @@ void cajasel_anade_u(CajaSeleccion_t* caja, const WCHAR* texto);
 /// Appends an entry with an icon (taken over, may be null), a second line
 /// shown as the entry's tooltip (may be null), a value (VK_NINGUNO: its
 /// index) and whether the user may pick it.
-void cajasel_anade_ex_u(CajaSeleccion_t* caja, Imagen_t* icono, const WCHAR* texto, const WCHAR* linea2,
-                        uint32_t valor, uint32_t reservado1, uint32_t reservado2, qzbool activo);
+void cajasel_anade_ex_u(CajaSeleccion_t* caja, Imagen_t* icono, const WCHAR* texto, const WCHAR* linea2, uint32_t valor,
+                        uint32_t reservado1, uint32_t reservado2, qzbool activo);
 /// Appends an entry that carries `valor`.
 void cajasel_anadeNoCorrelativo_u(CajaSeleccion_t* caja, const WCHAR* texto, uint32_t valor);
 /// Appends the texts in order and selects the entry at `indice` among all

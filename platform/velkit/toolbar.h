@@ -48,4 +48,4 @@ Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* tex
 /// change to it; pressing it runs the entry. The button holds a reference to
 /// the entry (taking a floating one over).
 Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tamano, uint32_t estilo,
-                                             uint32_t reservado1, uint32_t reservado2);
+                                              uint32_t reservado1, uint32_t reservado2);

@@ -147,9 +147,9 @@ TEST_F(RangeNavigator, ASingleValueHidesItUntilTheLimitsWiden)
 TEST_F(RangeNavigator, BrokenPreconditionsAreInternalErrors)
 {
     uint32_t valor = 2;
-    EXPECT_EQ(pnlrango_crea_panel_de_rango_y_dame_editulon(&valor, 0, 9, 1, FALSO, u"Record", nullptr, nullptr,
-                                                           nullptr),
-              nullptr);
+    EXPECT_EQ(
+        pnlrango_crea_panel_de_rango_y_dame_editulon(&valor, 0, 9, 1, FALSO, u"Record", nullptr, nullptr, nullptr),
+        nullptr);
     expect_internal_error("(editulon) != NULL");
     Navegador n(2, 0, 9, 1);
     pnlrango_actualiza_limites(n.datos, 5, 9);
