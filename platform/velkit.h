@@ -21,6 +21,7 @@
 #include "velkit/pnledit.h"
 #include "velkit/raton.h"
 #include "velkit/receptor.h"
+#include "velkit/rtftext.h"
 #include "velkit/scrollp.h"
 #include "velkit/spin.h"
 #include "velkit/sttext.h"

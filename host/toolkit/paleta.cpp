@@ -3,6 +3,7 @@
 #include "host/toolkit/tema_qt.h"
 
 #include "platform/qzassert.h"
+#include "platform/velkit/imagen.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
@@ -151,6 +152,13 @@ uint16_t pnpaleta_ancho_barra_scroll()
 qzbool pnpaleta_con_full_ownerdraw()
 {
     return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
+}
+
+Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
+{
+    const bool con_plano = pnpaleta_con_aspecto_plano() == CIERTO && plano != nullptr;
+    imagen_destruye_opcional(con_plano ? &clasico : &plano);
+    return con_plano ? plano : clasico;
 }
 
 qzbool pnpaleta_con_aspecto_plano()

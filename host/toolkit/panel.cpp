@@ -86,7 +86,10 @@ void VkDivisor::mouseMoveEvent(QMouseEvent* e)
     if (!arrastrando_ || split_->widget == nullptr || split_->disposicion == nullptr)
         return;
     const QPoint p = split_->widget->mapFromGlobal(e->globalPosition().toPoint());
-    split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
+    if (split_->disposicion->area_divisor != VK_NINGUNO)
+        split_->disposicion->ancho_area = split_->disposicion->ancho_area_para(p.x() - agarre_);
+    else
+        split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
     split_->disposicion->invalidate();
     split_->widget->updateGeometry();
     guarda_divisor(split_);
@@ -290,6 +293,22 @@ void panel_anadePanelMovilEx(Panel_t* panel, uint32_t, uint32_t, uint32_t, uint3
     divisor->padre = panel;
     panel->hijos.push_back(divisor);
     l->anade_divisor(divisor);
+    vk_aplica_visible(divisor);
+}
+
+void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    if (l->tipo().tipo != TipoDisposicion::bordes || (area != vk_borde::oeste && area != vk_borde::este)) {
+        error_interno("a divider goes beside the west or east area of a border layout", modulo, __LINE__, 0);
+        return;
+    }
+    auto* divisor = new Componente_t("divisor", new VkDivisor(panel, false));
+    divisor->padre = panel;
+    panel->hijos.push_back(divisor);
+    l->anade_divisor_borde(divisor, area);
     vk_aplica_visible(divisor);
 }
 

@@ -66,6 +66,9 @@ uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
 uint16_t pnpaleta_ancho_barra_scroll();
 /// 1 when the toolkit draws every control itself (VORMIKA_OWNERDRAW=1).
 qzbool pnpaleta_con_full_ownerdraw();
+/// Of two pictures of one action, the one the theme shows: the second under
+/// the flat look, the first otherwise. Takes both over and destroys the other; either may be null.
+Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano);
 /// 1 under the flat look, where frames are plain lines (VORMIKA_PLANO=1).
 qzbool pnpaleta_con_aspecto_plano();
 

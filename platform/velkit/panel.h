@@ -57,6 +57,9 @@ void panel_anadeEnBorde(Panel_t* panel, Componente_t* comp, uint32_t area);
 void panel_setEnProp(Panel_t* panel, Panel_t* hijo, double proporcion);
 /// Adds the movable divider of a proportional box (kind 0 or 3).
 void panel_anadePanelMovilEx(Panel_t* panel, uint32_t tipo, uint32_t minimo1, uint32_t minimo2, uint32_t reservado);
+/// In a border layout, a divider the user drags between the west (or east)
+/// area and the centre, setting the width of that area.
+void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area);
 /// The divider position is saved and restored by the panel's name.
 void panel_setGrabablePanelMovil(Panel_t* panel);
 /// Share of the first child in a proportional box.

@@ -18,6 +18,24 @@ Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_
                                                                       qzbool plano, uint32_t reservado3,
                                                                       uint32_t reservado4);
 
+/// A toolbar of buttons added one by one (toolbar_anadeBoton). With
+/// `con_textos` 1 a button shows its text beside its icon, otherwise the icon
+/// alone (the text when it has no icon); with `plano` 1 the buttons are flat
+/// until the pointer is over them.
+Componente_t* toolbar_creaEx(const char* nombre, qzbool con_textos, qzbool plano, uint32_t reservado);
+/// A toolbar button: `icono` (taken over, may be null), `texto` and `tooltip`
+/// (copied, may be null or empty) and `receptor` (taken over, may be null),
+/// run on every press. Nothing happens while it or its toolbar is disabled.
+Componente_t* tbboton_creaEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
+                               ReceptorAccion_t* receptor, uint32_t reservado);
+/// Appends a button made by tbboton_creaEx_u; the toolbar owns it.
+void toolbar_anadeBoton(Componente_t* toolbar, Componente_t* boton);
+/// Appends a separator line.
+void toolbar_anadeSeparador(Componente_t* toolbar);
+/// As toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu, with each
+/// entry's own tooltip.
+Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t reservado1, uint32_t reservado2,
+                                                   qzbool con_textos, qzbool plano, uint32_t reservado3);
 /// Size codes of a ribbon-look button.
 namespace vk_tamano_ribbon {
 inline constexpr uint32_t pequeno = 36; // a small button in a panel's corner
