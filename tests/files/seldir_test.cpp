@@ -3,6 +3,7 @@
 #include "tests/files/files_fixture.h"
 
 #include "vormika/pnldir.h"
+#include "vormika/pnlfich.h"
 #include "vormika/pnseldir.h"
 
 #include "platform/qzarmsgs.h"
@@ -31,12 +32,13 @@ protected:
     /// Runs the dialog on `inicio` with `script`; the answer is in elegido_.
     qzbool lanza(const fs::path& inicio, vktest::Script script, uint32_t idioma = vk_idioma::ingles)
     {
+        widestr_nousar_destruye(&elegido_, "test", __LINE__);
         vktest::expect_dialog(std::move(script));
         return pnSelDir_LanzaSeleccionDirectorio_idioma_u(nullptr, u"Choose", w(inicio).c_str(), idioma, &elegido_);
     }
     std::u16string elegido() const { return elegido_ != nullptr ? elegido_ : u"(null)"; }
 
-    static Tree_t* arbol(vktest::User& u) { return tree_getTree(u.find("arbol_directorios")); }
+    static Tree_t* arbol(vktest::User& u) { return tree_getTree(u.find("arbol_directorios/arbol_directorios")); }
     static std::u16string seleccion(Tree_t* tree)
     {
         TreeItem_t* item = tree_getItemSeleccionado(tree);
@@ -124,14 +126,14 @@ TEST_F(DirectoryDialog, CreatingAsksAgainUntilANewNameIsGiven)
                   u.expect_dialog([&](vktest::User& d) {
                       EXPECT_EQ(vktest::utf8(comp_getTexto_u(comp_getHijo(d.find("di2_texto"), 0))), "Directory name:");
                       d.type("texto", "   "); // blanks only: asked again, no message
+                      d.expect_dialog([&](vktest::User& d2) {
+                          d2.type("texto", "plano.txt");
+                          d2.expect_message("There is already a file or directory with this name.");
+                          nombre_siguiente(d2, "  nuevo  ");
+                          d2.press_ok();
+                      });
                       d.press_ok();
                   });
-                  u.expect_dialog([&](vktest::User& d) {
-                      d.type("texto", "plano.txt");
-                      d.expect_message("There is already a file or directory with this name.");
-                      d.press_ok();
-                  });
-                  nombre_siguiente(u, "  nuevo  ");
                   u.click("crea_directorio");
                   EXPECT_EQ(seleccion(arbol(u)), w(obras / "nuevo"));
                   u.press_ok();
@@ -187,7 +189,7 @@ TEST_F(DirectoryDialog, TheInstallationButtonOffersToCreateAMissingDirectory)
     const auto corre = [&](bool si) {
         vktest::expect_dialog([&](vktest::User& u) {
             u.expect_message("Directory '" + instalacion.string() + "' does not exist. Do you want to create it?", si);
-            u.click("dir_def");
+            u.click("dir_def/dir_def");
             EXPECT_EQ(seleccion(arbol(u)), si ? w(instalacion) : w(obras));
             u.press_cancel();
         });
@@ -202,8 +204,8 @@ TEST_F(DirectoryDialog, TheInstallationButtonOffersToCreateAMissingDirectory)
 
 TEST_F(DirectoryDialog, ASelectedOutParameterIsRequired)
 {
-    expect_internal_error("(directorio_seleccionado) != NULL");
     EXPECT_EQ(pnSelDir_LanzaSeleccionDirectorio_u(nullptr, u"Choose", w(unidad_).c_str(), nullptr), FALSO);
+    expect_internal_error("(directorio_seleccionado) != NULL");
 }
 
 class DirectoryField : public vktest::FilesFixture
@@ -286,7 +288,7 @@ TEST_F(DirectoryField, BrowsingPutsTheChosenDirectoryInTheEdit)
     EXPECT_TRUE(vktest::run_dialog(campo(), [&](vktest::User& u) {
                     u.type("directorio", obras.string());
                     u.expect_dialog([&](vktest::User& d) {
-                        pnlFich_desplegarUnaRama_u(tree_getTree(d.find("arbol_directorios")),
+                        pnlFich_desplegarUnaRama_u(tree_getTree(d.find("arbol_directorios/arbol_directorios")),
                                                    w(unidad_ / "otra").c_str());
                         d.press_ok();
                     });
