@@ -15,6 +15,7 @@
 #include "platform/velkit/componente.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/panel.h"
+#include "platform/velkit/scrollp.h"
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
 
@@ -26,6 +27,9 @@ VK_MODULO("pndimtext (VORMIKA.DLL)")
 namespace {
 
 constexpr uint32_t sin_filas_fijas = VK_NINGUNO;
+/// The smallest height of the scroll panel of a text longer than its rows;
+/// the reserved rows give it its real height.
+constexpr uint32_t alto_minimo_scroll = 10;
 
 struct pndimtext_t
 {
@@ -138,7 +142,24 @@ Panel_t* pndimtext_crea_contenido(const pndimtext_t& r, uint32_t ancho)
     std::vector<std::u16string> lineas;
     if (ancho > 0)
         lineas = pndimtext_parte_texto(r.texto, r.tipo_letra, ancho);
-    return pndimtext_panel_lineas(lineas, r);
+    if (lineas.size() <= r.num_filas)
+        return pndimtext_panel_lineas(lineas, r);
+    // The bar takes its thickness from the lines' room; broken at the full
+    // width, their ends would be hidden under it.
+    const uint32_t barra = pnpaleta_ancho_barra_scroll();
+    lineas = pndimtext_parte_texto(r.texto, r.tipo_letra, ancho > barra ? ancho - barra : 1);
+    Panel_t* panel = pndimtext_panel_lineas(lineas, r);
+    Panel_t* scroll = panel_creaConDisposicionConScrollVertical("scroll_pndimtext", dispborde_creaDisposicionEnBordes(),
+                                                                alto_minimo_scroll);
+    panel_setEnBorde(scroll, panel, vk_borde::centro);
+    // A scroll container asks for the height of all it holds; held to the
+    // fixed rows, it shows the bar instead of growing the dialog.
+    uint32_t alto_fila = 0;
+    toolkit_getDimensionChar(r.tipo_letra, nullptr, &alto_fila);
+    Panel_t* filas = panel_creaConDisposicion("filas_visibles", dispborde_creaDisposicionEnBordes());
+    panel_setEnBorde(filas, scroll, vk_borde::centro);
+    panel_estableceDimensiones(filas, VK_NINGUNO, r.num_filas * alto_fila);
+    return filas;
 }
 
 // Rows of "A" that keep the height of the fixed row count.

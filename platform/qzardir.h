@@ -33,6 +33,17 @@ qzbool qzardir_tiene_permiso_escritura_fichero_UNICODE(const WCHAR* ruta);
 /// exists afterwards.
 qzbool qzdir_crea_directorios_UNICODE(const WCHAR* ruta, qzbool con_padres);
 
+// Paths of files, split at their last separator.
+/// A new text (freed with widestr_nousar_destruye) holding the folder of a
+/// file's path, ended by its separator ("/home/ana/" for "/home/ana/a.png");
+/// the empty text when the path names no folder. Null for null.
+WCHAR* qzdir_ruta_acceso_directorio_fichero_UNICODE(const WCHAR* path);
+/// Splits a file's path into its folder (as above) and its base name, with
+/// its extension when `con_extension` is 1 and without it otherwise; each is
+/// a new text the caller frees, and each out pointer may be null.
+void qzardir_directorio_y_nombre_base_fichero_UNICODE(const WCHAR* path, qzbool con_extension, WCHAR** directorio,
+                                                      WCHAR** nombre);
+
 // Directories, read one level at a time.
 /// A new array of the names (not paths) of the sub-directories of `ruta`,
 /// sorted by name; links to directories count, dangling links do not. An

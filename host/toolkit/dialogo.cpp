@@ -340,6 +340,14 @@ uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo
                             reservado);
 }
 
+uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
+                                       qzbool redimensionable)
+{
+    const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
+    return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, reinterpret_cast<const WCHAR*>(t.utf16()), panel,
+                                           redimensionable);
+}
+
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable)
 {
@@ -357,6 +365,12 @@ uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, c
     const uint32_t resultado = ejecuta(&d);
     termina(&d);
     return resultado;
+}
+
+uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                qzbool redimensionable, uint32_t)
+{
+    return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, titulo, panel, redimensionable);
 }
 
 qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)
