@@ -91,8 +91,8 @@ void pnldir_examinar(Evento_t* evento, pnldir_campo_t* campo)
         pnldir_pregunta_crear_directorio(padre, campo->idioma, inicio.c_str());
 
     WCHAR* elegido = nullptr;
-    if (pnSelDir_LanzaSeleccionDirectorio_idioma_u(padre, campo->titulo_dialogo.c_str(), inicio.c_str(),
-                                                   campo->idioma, &elegido) == CIERTO) {
+    if (pnSelDir_LanzaSeleccionDirectorio_idioma_u(padre, campo->titulo_dialogo.c_str(), inicio.c_str(), campo->idioma,
+                                                   &elegido) == CIERTO) {
         comp_setTexto_u(edittext_getComp(campo->edit), elegido);
         widestr_nousar_destruye(&elegido, vk_modulo, __LINE__);
     } else {

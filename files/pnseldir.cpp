@@ -139,10 +139,9 @@ void pnseldir_crea_directorio_nuevo(Evento_t* evento, uint32_t idioma, Tree_t* t
         return;
     for (;;) {
         WCHAR* nombre = widestr_nousar_copia(u"", vk_modulo, __LINE__);
-        const uint32_t aceptado =
-            di2_dialogoEditTexto_u(padre, mensorau_obtener_mensaje(msg_pnseldir_crear_directorio, idioma),
-                                   mensorau_obtener_mensaje(msg_pnseldir_nombre_directorio, idioma), &nombre,
-                                   max_caracteres_nombre);
+        const uint32_t aceptado = di2_dialogoEditTexto_u(
+            padre, mensorau_obtener_mensaje(msg_pnseldir_crear_directorio, idioma),
+            mensorau_obtener_mensaje(msg_pnseldir_nombre_directorio, idioma), &nombre, max_caracteres_nombre);
         const vk::OwnedWide tecleado{nombre};
         if (aceptado != 1)
             return;
@@ -192,8 +191,7 @@ Panel_t* pnseldir_crea_panel_principal(const std::u16string& ruta_inicial, Tree_
     const auto texto = [&o](vk_func_mensaje_t mensaje) { return mensorau_obtener_mensaje(mensaje, o.idioma); };
 
     Componente_t* crear = boton_creaIcono(
-        "crea_directorio",
-        imagen_nousar_carga_recurso(pnseldir_icono_recurso_crear_directorio, 0, vk_modulo, "0"),
+        "crea_directorio", imagen_nousar_carga_recurso(pnseldir_icono_recurso_crear_directorio, 0, vk_modulo, "0"),
         vk::action_receiver<pnseldir_crea_directorio_nuevo>(o.idioma, tree));
     comp_setToolTip_u(crear, texto(msg_pnseldir_crear_nuevo_directorio));
     // Nothing is selected until the tree unfolds to the start.
@@ -202,12 +200,12 @@ Panel_t* pnseldir_crea_panel_principal(const std::u16string& ruta_inicial, Tree_
     Componente_t* actual = sttext_creaEx_u(ruta_inicial.c_str(), justificacion_izquierda, ancho_directorio_actual);
     vk::on_selection<pnseldir_actualiza_directorio_actual>(tree_getComponente(tree), tree, actual, crear);
 
-    Panel_t* dir_act = fila("dirAct", sttext_crea_u(texto(msg_pnseldir_directorio_actual), justificacion_izquierda),
-                            actual);
+    Panel_t* dir_act =
+        fila("dirAct", sttext_crea_u(texto(msg_pnseldir_directorio_actual), justificacion_izquierda), actual);
     panel_setSeparacionColumna(dir_act, 0, 1, 1);
     panel_setSeparacionColumna(dir_act, 1, 1, 2);
-    Panel_t* crea = fila("crea", sttext_crea_u(texto(msg_pnseldir_seleccione_directorio), justificacion_izquierda),
-                         crear);
+    Panel_t* crea =
+        fila("crea", sttext_crea_u(texto(msg_pnseldir_seleccione_directorio), justificacion_izquierda), crear);
     panel_setSeparacionColumna(crea, 0, 1, 2);
     panel_setSeparacionColumna(crea, 1, 2, 1);
 
@@ -218,8 +216,8 @@ Panel_t* pnseldir_crea_panel_principal(const std::u16string& ruta_inicial, Tree_
     if (o.con_boton_instalacion) {
         Panel_t* dir_def = panel_crea("dir_def");
         panel_anade(dir_def, boton_crea_u("dir_def", texto(msg_pnseldir_directorio_instalacion),
-                                          vk::action_receiver<pnseldir_ir_a_directorio_defecto>(
-                                              tree, o.dir_instalacion, o.idioma)));
+                                          vk::action_receiver<pnseldir_ir_a_directorio_defecto>(tree, o.dir_instalacion,
+                                                                                                o.idioma)));
         panel_anade(ppal, panel_getComp(dir_def));
     }
     panel_setSeparacionColumna(ppal, 0, 1, 2);
@@ -235,10 +233,9 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
     info.directorio_actual = widestr_nousar_copia(ruta_inicial.c_str(), vk_modulo, __LINE__);
 
     // Empty sub-directories are kept: choosing a directory never removes one.
-    Panel_t* panel_arbol = pnlFich_creaArbolDeDirectorios(nullptr, pnseldir_cambio_seleccion_arbol,
-                                                          qzardgen_crea(&info, tipo_info), lado_arbol, lado_arbol,
-                                                          CIERTO, FALSO, o.mostrar_ocultos, nullptr, &info.tree,
-                                                          nullptr);
+    Panel_t* panel_arbol = pnlFich_creaArbolDeDirectorios(
+        nullptr, pnseldir_cambio_seleccion_arbol, qzardgen_crea(&info, tipo_info), lado_arbol, lado_arbol, CIERTO,
+        FALSO, o.mostrar_ocultos, nullptr, &info.tree, nullptr);
     vk::can_finish<pnseldir_se_puede_finalizar>(panel_getComp(panel_arbol), info.tree);
     vk::on_event<pnseldir_da_foco>(tree_getComponente(info.tree), vk_evento::mostrado);
 

@@ -69,21 +69,23 @@ protected:
 TEST_F(DirectoryDialog, AcceptingAtOnceGivesTheStartEvenWhenOnlyAnAncestorExists)
 {
     const fs::path obras = dir("unidad/obras");
-    EXPECT_EQ(lanza(obras / "falta", [&](vktest::User& u) {
-                  EXPECT_EQ(seleccion(arbol(u)), w(obras));
-                  EXPECT_EQ(texto(u, "dirAct", 1), (obras).string());
-                  u.press_ok();
-              }),
+    EXPECT_EQ(lanza(obras / "falta",
+                    [&](vktest::User& u) {
+                        EXPECT_EQ(seleccion(arbol(u)), w(obras));
+                        EXPECT_EQ(texto(u, "dirAct", 1), (obras).string());
+                        u.press_ok();
+                    }),
               CIERTO);
     EXPECT_EQ(elegido(), w(obras / "falta"));
 
     // After the dialog opened, the last item the user selected is the answer.
-    EXPECT_EQ(lanza(obras, [&](vktest::User& u) {
-                  Tree_t* tree = arbol(u);
-                  tree_setItemSeleccionado(tree, tree_getPadreItem(tree_getItemSeleccionado(tree)));
-                  EXPECT_EQ(texto(u, "dirAct", 1), unidad_.string());
-                  u.press_ok();
-              }),
+    EXPECT_EQ(lanza(obras,
+                    [&](vktest::User& u) {
+                        Tree_t* tree = arbol(u);
+                        tree_setItemSeleccionado(tree, tree_getPadreItem(tree_getItemSeleccionado(tree)));
+                        EXPECT_EQ(texto(u, "dirAct", 1), unidad_.string());
+                        u.press_ok();
+                    }),
               CIERTO);
     EXPECT_EQ(elegido(), unidad_w_);
 }
@@ -91,14 +93,15 @@ TEST_F(DirectoryDialog, AcceptingAtOnceGivesTheStartEvenWhenOnlyAnAncestorExists
 TEST_F(DirectoryDialog, ARootWithoutAPathBlocksOkSilentlyAndCancelGivesNull)
 {
     const fs::path obras = dir("unidad/obras");
-    EXPECT_EQ(lanza(obras, [&](vktest::User& u) {
-                  Tree_t* tree = arbol(u);
-                  tree_setItemSeleccionado(tree, tree_getItemRaiz(tree));
-                  EXPECT_FALSE(u.enabled("crea_directorio"));
-                  u.press_ok(); // no message box, the dialog stays
-                  ASSERT_NE(u.try_find("arbol_directorios"), nullptr);
-                  u.press_cancel();
-              }),
+    EXPECT_EQ(lanza(obras,
+                    [&](vktest::User& u) {
+                        Tree_t* tree = arbol(u);
+                        tree_setItemSeleccionado(tree, tree_getItemRaiz(tree));
+                        EXPECT_FALSE(u.enabled("crea_directorio"));
+                        u.press_ok(); // no message box, the dialog stays
+                        ASSERT_NE(u.try_find("arbol_directorios"), nullptr);
+                        u.press_cancel();
+                    }),
               FALSO);
     EXPECT_EQ(elegido_, nullptr);
 }
@@ -121,23 +124,25 @@ TEST_F(DirectoryDialog, CreatingAsksAgainUntilANewNameIsGiven)
 {
     const fs::path obras = dir("unidad/obras");
     toca(obras / "plano.txt");
-    EXPECT_EQ(lanza(obras, [&](vktest::User& u) {
-                  EXPECT_TRUE(u.enabled("crea_directorio"));
-                  u.expect_dialog([&](vktest::User& d) {
-                      EXPECT_EQ(vktest::utf8(comp_getTexto_u(comp_getHijo(d.find("di2_texto"), 0))), "Directory name:");
-                      d.type("texto", "   "); // blanks only: asked again, no message
-                      d.expect_dialog([&](vktest::User& d2) {
-                          d2.type("texto", "plano.txt");
-                          d2.expect_message("There is already a file or directory with this name.");
-                          nombre_siguiente(d2, "  nuevo  ");
-                          d2.press_ok();
-                      });
-                      d.press_ok();
-                  });
-                  u.click("crea_directorio");
-                  EXPECT_EQ(seleccion(arbol(u)), w(obras / "nuevo"));
-                  u.press_ok();
-              }),
+    EXPECT_EQ(lanza(obras,
+                    [&](vktest::User& u) {
+                        EXPECT_TRUE(u.enabled("crea_directorio"));
+                        u.expect_dialog([&](vktest::User& d) {
+                            EXPECT_EQ(vktest::utf8(comp_getTexto_u(comp_getHijo(d.find("di2_texto"), 0))),
+                                      "Directory name:");
+                            d.type("texto", "   "); // blanks only: asked again, no message
+                            d.expect_dialog([&](vktest::User& d2) {
+                                d2.type("texto", "plano.txt");
+                                d2.expect_message("There is already a file or directory with this name.");
+                                nombre_siguiente(d2, "  nuevo  ");
+                                d2.press_ok();
+                            });
+                            d.press_ok();
+                        });
+                        u.click("crea_directorio");
+                        EXPECT_EQ(seleccion(arbol(u)), w(obras / "nuevo"));
+                        u.press_ok();
+                    }),
               CIERTO);
     EXPECT_TRUE(fs::is_directory(obras / "nuevo"));
     EXPECT_TRUE(fs::is_regular_file(obras / "plano.txt"));
