@@ -153,7 +153,9 @@ QWidget* User::widget(const std::string& path) const
 void User::after_action(size_t pendientes_antes, const std::string& accion)
 {
     QApplication::processEvents();
-    if (pendientes().size() >= pendientes_antes && pendientes_antes > 0) {
+    // An action that ended its own dialog leaves the next one to whoever
+    // opened this one, which goes on only once the script returns.
+    if (pendientes().size() >= pendientes_antes && pendientes_antes > 0 && abierto(dialogo_)) {
         ADD_FAILURE() << accion << " did not open the dialog a script was waiting for";
         pendientes().clear();
     }
