@@ -178,6 +178,14 @@ Panel_t* crea_con_check(Check c)
     return grupanel::crea(g);
 }
 
+// A refused call keeps nothing it was handed and gives no check.
+void rechaza(Panel_t* panel, Imagen_t* icono, Componente_t** check)
+{
+    if (check != nullptr)
+        *check = nullptr;
+    grupanel::descarta_entregado(panel, nullptr, icono);
+}
+
 } // namespace
 
 Panel_t* grupanel_panel_con_check_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
@@ -337,8 +345,11 @@ Panel_t* grupanel_panel_con_check_y_bloqueo_u(const WCHAR* titulo, qzbool* marca
                                               grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
                                               Componente_t** check)
 {
-    REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
-    REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
+    if (bloqueado == nullptr || modo_bloqueo > grupanel_bloqueo::activo_si_no_bloqueado) {
+        rechaza(panel, nullptr, check);
+        REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
+        REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
+    }
     return crea_con_check({.titulo = titulo,
                            .marcado = marcado,
                            .panel = panel,
@@ -355,7 +366,10 @@ Panel_t* grupanel_panel_con_check_y_boton_ex_u(const WCHAR* titulo, qzbool* marc
                                                grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
                                                Componente_t** check)
 {
-    REQUIRE_NOT_NULL_OR(callback, nullptr);
+    if (callback == nullptr) {
+        rechaza(panel, icono, check);
+        REQUIRE_NOT_NULL_OR(callback, nullptr);
+    }
     return crea_con_check(
         {.titulo = titulo,
          .marcado = marcado,

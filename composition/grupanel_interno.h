@@ -70,6 +70,10 @@ struct Grupo
 /// The group; null (everything handed in destroyed) after an internal error.
 Panel_t* crea(Grupo g);
 
+/// Frees what an export was handed when it refuses its arguments; any may
+/// be null.
+void descarta_entregado(Panel_t* panel, Componente_t* titulo = nullptr, Imagen_t* icono = nullptr);
+
 /// The help or action button on the right of a title bar. At most one is
 /// made: a help text wins over a panel function, which wins over a help
 /// image, a dialog function and an action button.

@@ -409,6 +409,79 @@ TEST_F(GroupPanels, TheActionButtonLaunchesTheCallbackItTookOver)
     expect_internal_error("(callback) != NULL");
 }
 
+// Set when the component it is tied to dies.
+void marca_destruido(void** dato)
+{
+    *static_cast<bool*>(*dato) = true;
+}
+
+Componente_t* vigila(Componente_t* c, bool* destruido)
+{
+    comp_destruyeDato(c, "bool *", destruido, &marca_destruido);
+    return c;
+}
+
+TEST_F(GroupPanels, ARefusedCallKeepsNothingItWasHandedAndGivesNoCheck)
+{
+    // The icons are watched by the leak sanitizer, the panels here.
+    struct Caso
+    {
+        const char* que;
+        Panel_t* (*llama)(Panel_t* datos, Componente_t* titulo, Componente_t** check);
+        const char* error;
+        bool con_check = false;
+    };
+    static qzbool flag = FALSO, marcado = FALSO;
+    const Caso casos[] = {
+        {"text title, no lock flag",
+         [](Panel_t* d, Componente_t*, Componente_t**) {
+             return grupanel_panel_con_titulo_y_bloqueo_u(u"t", d, nullptr, nullptr, 1, 0);
+         },
+         "(bloqueado) != NULL"},
+        {"text title, lock mode 3",
+         [](Panel_t* d, Componente_t*, Componente_t**) {
+             return grupanel_panel_con_titulo_y_bloqueo_u(u"t", d, &flag, nullptr, 3, 0);
+         },
+         "modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado"},
+        {"component title, no lock flag",
+         [](Panel_t* d, Componente_t* t, Componente_t**) {
+             return grupanel_panel_comp_y_bloqueo(t, d, nullptr, nullptr, 1, 0);
+         },
+         "(bloqueado) != NULL"},
+        {"check title, no lock flag",
+         [](Panel_t* d, Componente_t*, Componente_t** c) {
+             return grupanel_panel_con_check_y_bloqueo_u(u"t", &marcado, d, nullptr, nullptr, 1, 1, 0, c);
+         },
+         "(bloqueado) != NULL", true},
+        {"text title, no callback",
+         [](Panel_t* d, Componente_t*, Componente_t**) {
+             return grupanel_panel_con_titulo_y_boton_ex_u(u"t", icono(), nullptr, nullptr, d, 0);
+         },
+         "(callback) != NULL"},
+        {"check title, no callback",
+         [](Panel_t* d, Componente_t*, Componente_t** c) {
+             return grupanel_panel_con_check_y_boton_ex_u(u"t", &marcado, icono(), nullptr, nullptr, d, 0, 0, c);
+         },
+         "(callback) != NULL", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        bool datos_destruidos = false, titulo_destruido = false;
+        Panel_t* d = datos();
+        vigila(panel_getComp(d), &datos_destruidos);
+        Componente_t* titulo = vigila(sttext_creaSimple_u(u"titulo"), &titulo_destruido);
+        Componente_t* check = titulo; // anything not null
+        EXPECT_EQ(caso.llama(d, titulo, &check), nullptr);
+        expect_internal_error(caso.error);
+        EXPECT_TRUE(datos_destruidos);
+        if (caso.con_check) {
+            EXPECT_EQ(check, nullptr) << "the check out-variable is cleared";
+        }
+        if (!titulo_destruido)
+            comp_destruye(&titulo);
+    }
+}
+
 TEST_F(GroupPanels, TheHiddenLayerOfACheckIsNotAccepted)
 {
     qzbool marcado = FALSO, interior = FALSO;
