@@ -26,6 +26,8 @@ VK_MODULO("pnmantiexp (VORMIKA.DLL)")
 VK_MESSAGE(msg_pnmantiexp_coeficiente, "pnmantiexp.msg", 1, 86337, {.es = u"Coeficiente", .en = u"Coefficient"})
 VK_MESSAGE(msg_pnmantiexp_exponente, "pnmantiexp.msg", 2, 86338, {.es = u"Exponente", .en = u"Exponent"})
 
+namespace {
+
 struct i_datos_panel_t
 {
     double mantisa = 0;
@@ -33,6 +35,8 @@ struct i_datos_panel_t
     WCHAR* nombre_campo = nullptr;
     ~i_datos_panel_t() { widestr_nousar_destruye(&nombre_campo, vk_modulo, __LINE__); }
 };
+
+} // namespace
 VK_TYPE_TAG(i_datos_panel_t);
 
 namespace {

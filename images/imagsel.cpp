@@ -36,10 +36,14 @@ constexpr uint32_t estilo_boton_seleccionado = 2;
 
 /// The selector's working choice: the caller's variable changes only on
 /// accept.
+namespace {
+
 struct i_datos_panel_t
 {
     uint32_t seleccionado = VK_NINGUNO;
 };
+
+} // namespace
 VK_TYPE_TAG(i_datos_panel_t);
 
 namespace {
