@@ -125,3 +125,21 @@ QString vk_texto_signo(const QString& campo, int regla)
                   : QStringLiteral("The value of %1 must be greater than or equal to zero.").arg(c);
     }
 }
+
+QString vk_texto_con_tecla(const QString& texto, char tecla)
+{
+    QString escapado = texto;
+    escapado.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (tecla == 0)
+        return escapado;
+    const QChar letra = QLatin1Char(tecla);
+    for (qsizetype i = 0; i < escapado.size(); ++i) {
+        if (escapado[i] == u'&') {
+            ++i;
+            continue;
+        }
+        if (escapado[i].toLower() == letra.toLower())
+            return escapado.left(i) + u'&' + escapado.mid(i);
+    }
+    return escapado + QStringLiteral(" (&") + letra.toUpper() + u')';
+}
