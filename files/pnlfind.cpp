@@ -91,11 +91,12 @@ bool opcion(Componente_t* check)
 void pnlfind_buscar_siguiente(Evento_t* evento, pnlfind_t* buscar)
 {
     REQUIRE_NOT_NULL(buscar);
-    REQUIRE_NOT_NULL(buscar->busca_cadena);
+    pnlfind_busca_cadena_t busca_cadena = buscar->busca_cadena;
+    REQUIRE_NOT_NULL(busca_cadena);
     const char* texto = comp_getTexto(buscar->edit_buscar);
     if (texto[0] == 0)
         return;
-    if (buscar->busca_cadena(buscar->dato, texto, opcion(buscar->check_palabra_completa) ? CIERTO : FALSO,
+    if (busca_cadena(buscar->dato, texto, opcion(buscar->check_palabra_completa) ? CIERTO : FALSO,
                              opcion(buscar->check_may_y_min) ? CIERTO : FALSO) == 0)
         dlgavis_informacion_u(dialogo_getDialogoAccion(evento), texto_de(msg_pnlfind_no_encontrado));
 }
@@ -114,15 +115,17 @@ void reemplaza_con(Evento_t* evento, pnlfind_t* buscar, pnlfind_reemplaza_cadena
 void pnlfind_reemplazar(Evento_t* evento, pnlfind_t* buscar)
 {
     REQUIRE_NOT_NULL(buscar);
-    REQUIRE_NOT_NULL(buscar->reemplaza_cadena);
-    reemplaza_con(evento, buscar, buscar->reemplaza_cadena);
+    pnlfind_reemplaza_cadena_t reemplaza_cadena = buscar->reemplaza_cadena;
+    REQUIRE_NOT_NULL(reemplaza_cadena);
+    reemplaza_con(evento, buscar, reemplaza_cadena);
 }
 
 void pnlfind_reemplazar_todo(Evento_t* evento, pnlfind_t* buscar)
 {
     REQUIRE_NOT_NULL(buscar);
-    REQUIRE_NOT_NULL(buscar->reemplaza_todas_las_cadenas);
-    reemplaza_con(evento, buscar, buscar->reemplaza_todas_las_cadenas);
+    pnlfind_reemplaza_cadena_t reemplaza_todas_las_cadenas = buscar->reemplaza_todas_las_cadenas;
+    REQUIRE_NOT_NULL(reemplaza_todas_las_cadenas);
+    reemplaza_con(evento, buscar, reemplaza_todas_las_cadenas);
 }
 
 // Closes the dialog as its window's close control does: it cancels.

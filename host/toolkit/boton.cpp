@@ -2,6 +2,7 @@
 // buttons.
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/teclarapida_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
@@ -172,5 +173,6 @@ void boton_setTeclaRapida(Componente_t* comp, char tecla)
         return;
     }
     b->tecla = tecla;
+    vk_pon_tecla_rapida(b->widget, tecla);
     b->set_texto(b->texto());
 }

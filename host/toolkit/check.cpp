@@ -3,6 +3,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/teclarapida_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
@@ -215,5 +216,6 @@ void check_setTeclaRapida(Componente_t* comp, char tecla)
         return;
     }
     c->tecla = tecla;
+    vk_pon_tecla_rapida(c->widget, tecla);
     c->set_texto(c->texto());
 }

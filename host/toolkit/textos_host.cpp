@@ -126,20 +126,12 @@ QString vk_texto_signo(const QString& campo, int regla)
     }
 }
 
-QString vk_texto_con_tecla(const QString& texto, char tecla)
+QString vk_texto_con_tecla(const QString& texto, char)
 {
+    // The shortcut is served by the toolkit's own filter: Qt's mnemonics
+    // would press the button a moment later, through a timer, and only in an
+    // active window.
     QString escapado = texto;
     escapado.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (tecla == 0)
-        return escapado;
-    const QChar letra = QLatin1Char(tecla);
-    for (qsizetype i = 0; i < escapado.size(); ++i) {
-        if (escapado[i] == u'&') {
-            ++i;
-            continue;
-        }
-        if (escapado[i].toLower() == letra.toLower())
-            return escapado.left(i) + u'&' + escapado.mid(i);
-    }
-    return escapado + QStringLiteral(" (&") + letra.toUpper() + u')';
+    return escapado;
 }

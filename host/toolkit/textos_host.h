@@ -22,8 +22,6 @@ QString vk_texto_no_fecha(const QString& formato);
 /// "The value of <campo> must not be zero." and its kin.
 QString vk_texto_signo(const QString& campo, int regla);
 
-/// `texto` as a button or check shows it with `tecla` as its Alt shortcut:
-/// the first occurrence of the letter, in either case, is marked, and any
-/// ampersand of the text itself is kept as one. Without the letter in the
-/// text the shortcut is appended in brackets, as "Search (S)".
+/// `texto` as a button or check shows it when it has an Alt shortcut: an
+/// ampersand of the text itself stays one.
 QString vk_texto_con_tecla(const QString& texto, char tecla);
