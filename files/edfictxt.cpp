@@ -346,6 +346,8 @@ Panel_t* edfictxt_crea_cabecera(edicion_t* edicion, ReceptorAccion_t* antes_de_c
     panel_setSeparacionColumna(cabeza, 3, 1, 1);
     if (edicion->boton_edicion != nullptr)
         panel_setSeparacionColumna(cabeza, 4, 1, 1);
+    // The name and its buttons side by side, at their own sizes.
+    panel_alinearPegado(cabeza, vk_alinea::izquierda);
     return cabeza;
 }
 
