@@ -182,7 +182,9 @@ void pnpanel_boton_edicion_pulsado(Evento_t* evento, Datos* datos_panel_check_co
     REQUIRE_NOT_NULL(datos_panel_check_con_boton_edicion);
     Datos* d = datos_panel_check_con_boton_edicion;
     // The button can only be reached while its check is ticked.
-    REQUIRE(d->comp_check == nullptr || comp_estaMarcado(datos_panel_check_con_boton_edicion->comp_check) == CIERTO);
+    if (d->comp_check != nullptr)
+        REQUIRE_TEXT_OR(comp_estaMarcado(d->comp_check) == CIERTO,
+                        "comp_estaMarcado(datos_panel_check_con_boton_edicion->comp_check) == CIERTO", );
     if (callback_nousar_lanza_qzbool_dato(d->callback_boton_pulsado, dialogo_getDialogoAccion(evento)) == CIERTO)
         pnpanel_refresca_boton_edicion(d);
 }
@@ -213,8 +215,13 @@ void pnpanel_adaptador_check_edicion_marcado(Evento_t* evento, bloque_parametros
 
 Panel_t* pnpanel_crea_check_con_boton_edicion(const pnpanel_opciones_boton_edicion_t& o)
 {
-    REQUIRE_NOT_NULL_OR(o.grid, nullptr);
     Datos* d = pnpanel_crea_datos_panel_check_con_boton_edicion(o.texto, o.fuentes, o.edicion);
+    if (o.grid == nullptr) {
+        // The callbacks and the icon were handed over all the same.
+        void* registro = d;
+        pnpanel_destruye_datos_panel_check_con_boton_edicion(&registro);
+        REQUIRE_NOT_NULL_OR(o.grid, nullptr);
+    }
     ReceptorAccion_t* receptor =
         rcpaccion_creaConDato(&pnpanel_adaptador_boton_edicion_pulsado, vk::block<pnpanel_boton_edicion_pulsado>(d));
     Componente_t* boton = o.pequeno ? boton_creaPequeno_u(o.nombre, u"", receptor)

@@ -93,6 +93,10 @@ struct Derecha
 /// address of the action's callback and answers null.
 Componente_t* crea_derecha(Derecha d);
 
+/// A help text on the look of a tooltip, its lines `ancho` characters wide;
+/// null when the text is null or empty.
+Panel_t* crea_panel_ayuda_texto(const WCHAR* texto, uint32_t ancho);
+
 /// The lock icon for a record whose mode, flag and governed parts are set;
 /// the icon owns the record.
 Componente_t* crea_boton_bloqueo(i_datos_boton_bloquear_t* b, const WCHAR* tooltip);

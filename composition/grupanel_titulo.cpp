@@ -241,6 +241,17 @@ Panel_t* grupanel_panel_comp(Componente_t* titulo, Panel_t* panel, grupanel_esti
         {.titulo = titulo, .alineacion_titulo = vk_alinea::expandido_horizontal, .panel = panel, .estilo = estilo});
 }
 
+Panel_t* grupanel_panel_comp_con_ayuda_u(Componente_t* titulo, Panel_t* panel, const WCHAR* ayuda, uint32_t ancho,
+                                         grupanel_estilo_t estilo)
+{
+    return grupanel::crea({.titulo = titulo,
+                           .alineacion_titulo = vk_alinea::expandido_horizontal,
+                           .panel = panel,
+                           .ayuda = grupanel::crea_panel_ayuda_texto(ayuda, ancho),
+                           .posicion_ayuda = grupanel_posicion_ayuda::debajo,
+                           .estilo = estilo});
+}
+
 Panel_t* grupanel_panel_comp_y_bloqueo(Componente_t* titulo, Panel_t* panel, qzbool* bloqueado, const WCHAR* tooltip,
                                        grupanel_modo_bloqueo_t modo_bloqueo, grupanel_estilo_t estilo)
 {

@@ -109,6 +109,11 @@ Panel_t* pnpanel_panel_imagen_con_texto(Imagen_t* imagen, const char* texto)
 
 Panel_t* pnpanel_panel_imagen_y_datos_u(Imagen_t* imagen, Panel_t* panel_datos, const WCHAR* tooltip, qzbool con_marco)
 {
+    if (panel_datos == nullptr) {
+        // The picture was handed over all the same.
+        imagen_destruye_opcional(&imagen);
+        REQUIRE_NOT_NULL_OR(panel_datos, nullptr);
+    }
     Panel_t* panel_imagen = pnpanel_crea_panel_imagen(imagen, {.tooltip = tooltip});
     panel_alinearPegado(panel_imagen, vk_alinea::arriba);
     return pnpanel_panel_imagen_y_panel_datos(panel_imagen, panel_datos, con_marco);

@@ -15,6 +15,7 @@
 #include "platform/velkit/componente.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/panel.h"
+#include "platform/velkit/scrollp.h"
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
 
@@ -26,6 +27,9 @@ VK_MODULO("pndimtext (VORMIKA.DLL)")
 namespace {
 
 constexpr uint32_t sin_filas_fijas = VK_NINGUNO;
+/// The smallest height of the scroll panel of a text longer than its rows;
+/// the reserved rows give it its real height.
+constexpr uint32_t alto_minimo_scroll = 10;
 
 struct pndimtext_t
 {
@@ -138,7 +142,24 @@ Panel_t* pndimtext_crea_contenido(const pndimtext_t& r, uint32_t ancho)
     std::vector<std::u16string> lineas;
     if (ancho > 0)
         lineas = pndimtext_parte_texto(r.texto, r.tipo_letra, ancho);
-    return pndimtext_panel_lineas(lineas, r);
+    if (lineas.size() <= r.num_filas)
+        return pndimtext_panel_lineas(lineas, r);
+    // The bar takes its thickness from the lines' room; broken at the full
+    // width, their ends would be hidden under it.
+    const uint32_t barra = pnpaleta_ancho_barra_scroll();
+    lineas = pndimtext_parte_texto(r.texto, r.tipo_letra, ancho > barra ? ancho - barra : 1);
+    Panel_t* panel = pndimtext_panel_lineas(lineas, r);
+    Panel_t* scroll = panel_creaConDisposicionConScrollVertical("scroll_pndimtext", dispborde_creaDisposicionEnBordes(),
+                                                                alto_minimo_scroll);
+    panel_setEnBorde(scroll, panel, vk_borde::centro);
+    // A scroll container asks for the height of all it holds; held to the
+    // fixed rows, it shows the bar instead of growing the dialog.
+    uint32_t alto_fila = 0;
+    toolkit_getDimensionChar(r.tipo_letra, nullptr, &alto_fila);
+    Panel_t* filas = panel_creaConDisposicion("filas_visibles", dispborde_creaDisposicionEnBordes());
+    panel_setEnBorde(filas, scroll, vk_borde::centro);
+    panel_estableceDimensiones(filas, VK_NINGUNO, r.num_filas * alto_fila);
+    return filas;
 }
 
 // Rows of "A" that keep the height of the fixed row count.
@@ -150,17 +171,29 @@ Panel_t* pndimtext_panel_filas_reservadas(const pndimtext_t& r)
     return panel;
 }
 
+// The component of the record's "caja", or null (reported) when the record
+// has lost it.
+Componente_t* pndimtext_caja(const pndimtext_t* pndimtext)
+{
+    REQUIRE_NOT_NULL_OR(pndimtext->panel, nullptr);
+    Componente_t* caja = panel_getComp(pndimtext->panel);
+    REQUIRE_TEXT_OR(caja != nullptr, "(pndimtext->panel->comp) != NULL", nullptr);
+    return caja;
+}
+
 void pndimtext_valida(Evento_t*, pndimtext_t* r)
 {
-    REQUIRE_NOT_NULL(r->panel);
-    comp_valida(panel_getComp(r->panel));
+    if (Componente_t* caja = pndimtext_caja(r); caja != nullptr)
+        comp_valida(caja);
 }
 
 void pndimtext_redimensiona(Evento_t*, pndimtext_t* r)
 {
-    REQUIRE_NOT_NULL(r->panel);
+    Componente_t* caja = pndimtext_caja(r);
+    if (caja == nullptr)
+        return;
     uint32_t ancho = 0, alto = 0;
-    comp_getDimension(panel_getComp(r->panel), &ancho, &alto);
+    comp_getDimension(caja, &ancho, &alto);
     if (r->redimensionando == CIERTO || (ancho == r->ancho_anterior && alto == r->alto_anterior)) {
         r->ancho_anterior = ancho;
         r->alto_anterior = alto;
@@ -168,7 +201,7 @@ void pndimtext_redimensiona(Evento_t*, pndimtext_t* r)
     }
     r->redimensionando = CIERTO;
     panel_cambia_panel_dinamico(r->panel_dinamico, pndimtext_crea_contenido(*r, ancho));
-    if (comp_disposicion_pendiente(panel_getComp(r->panel)) == CIERTO)
+    if (comp_disposicion_pendiente(caja) == CIERTO)
         comp_marca_hay_que_disponerHijos_otra_vez();
     r->redimensionando = FALSO;
     r->ancho_anterior = ancho;

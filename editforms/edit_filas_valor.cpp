@@ -6,14 +6,13 @@
 #include "support/memory.h"
 #include "support/text.h"
 
+#include "platform/fundal.h"
 #include "platform/fundal2.h"
 #include "platform/qzarmath.h"
 #include "platform/qzarstr.h"
 #include "platform/qzudconf.h"
 #include "platform/velkit/edit.h"
 #include "platform/velkit/sttext.h"
-
-#include <cstdio>
 
 VK_MODULO(vk_modulo_edit)
 
@@ -47,12 +46,13 @@ i_edit_t* crea_ed_texto_simple(const OpcionesTextoSimple& o, StText_t** out)
     return edit;
 }
 
-// A number as the forms write it: a point, `decimales` decimals.
+// A number as the base libraries write it: a point, `decimales` decimals,
+// whatever the process locale.
 vk::OwnedWide texto_numero(double numero, uint32_t decimales)
 {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.*f", static_cast<int>(decimales > 15 ? 15 : decimales), numero);
-    return vk::OwnedWide{widestr_nousar_copia(Wide{texto}, vk_modulo, __LINE__)};
+    constexpr uint32_t reservado = 0;
+    constexpr qzbool con_ceros = FALSO;
+    return vk::OwnedWide{convers_texto_ex(reservado, numero, VK_SIN_UNIDAD, decimales, con_ceros, reservado)};
 }
 
 } // namespace

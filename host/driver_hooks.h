@@ -5,6 +5,7 @@
 #include "platform/vk_types.h"
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QPushButton;
@@ -22,3 +23,13 @@ QPushButton* vk_host_boton_ok(Dialogo_t* dialogo);
 QPushButton* vk_host_boton_cancelar(Dialogo_t* dialogo);
 QWidget* vk_host_widget(Componente_t* comp);
 Componente_t* vk_host_comp_de_widget(QWidget* widget);
+
+/// Answers the system's file dialog in place of a person: given the folder
+/// and name it opens with, the title and the filters' patterns (one text per
+/// filter), it gives the chosen path, or an empty text to cancel. Null puts
+/// the real dialog back.
+using vk_respuesta_fichero_t = QString (*)(const QString& directorio, const QString& nombre, const QString& titulo,
+                                           const QStringList& patrones);
+void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta);
+/// Drops the files onto the component as a drag from the desktop would.
+void vk_host_suelta_ficheros(Componente_t* comp, const QStringList& paths);

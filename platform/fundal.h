@@ -5,6 +5,8 @@
 #include "serixa.h"
 #include "vk_types.h"
 
+#include <vector>
+
 /// Unit codes. A value is held in the metric unit of its code's basis (metres,
 /// newtons, pascals, kilograms, degrees) and shown in the unit of the current
 /// system.
@@ -40,6 +42,9 @@ uint32_t cnv_decimales_habituales(uint32_t unidad);
 /// quarter off every channel) or lightened towards white by a positive one;
 /// the factor is clamped to -1 to 1.
 uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor);
+/// The mix of two colours: `proporcion` 0 gives `rgb1`, 1 gives `rgb2`
+/// (clamped to 0 to 1), channel by channel, rounded.
+uint32_t idcolor_color_rgb_mezcla(uint32_t rgb1, uint32_t rgb2, double proporcion);
 
 /// 1 when `texto` is a finite real number: blanks, an optional sign, digits
 /// with a point or a comma for the decimals, an optional exponent, blanks.
@@ -88,3 +93,51 @@ ArrCADENA_u lc_Lee_u_FicheroTxt_u(const WCHAR* ruta, uint32_t reservado);
 /// the old one, so that a failed write leaves the old contents; a link is
 /// followed and the file keeps its permissions. 1 when written.
 qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta);
+
+// The save stream: values written one after the other into bytes that an
+// application keeps in its project files, and read back in the same order.
+// Every item is a one-byte tag of its kind followed by its value, little
+// endian; lengths are checked against what is left before anything is
+// allocated. A read that finds the bytes ended, or another kind than asked
+// for, throws qzarsave_error_t: the caller's trapped region catches it.
+
+struct qzarsave_flujo_s;
+using qzarsave_flujo_t = qzarsave_flujo_s*;
+
+/// What a read throws when the stream is truncated or corrupt.
+struct qzarsave_error_t
+{
+    const char* motivo;
+};
+
+/// A new empty stream to write into.
+qzarsave_flujo_t qzarsave_crea_escritura();
+/// A new stream reading a copy of `num_bytes` bytes.
+qzarsave_flujo_t qzarsave_crea_lectura(const uint8_t* bytes, size_t num_bytes);
+/// The bytes written so far, lent until the next write.
+const uint8_t* qzarsave_bytes(qzarsave_flujo_t flujo, size_t* num_bytes);
+/// Frees the stream and clears the pointer; tolerates null.
+void qzarsave_libera(qzarsave_flujo_t* flujo);
+
+void qzarsave_graba_uchar(uint8_t valor, qzarsave_flujo_t flujo);
+void qzarsave_graba_ushort(uint16_t valor, qzarsave_flujo_t flujo);
+void qzarsave_graba_ulong(uint32_t valor, qzarsave_flujo_t flujo);
+/// A wide text (null is kept apart from the empty text).
+void qzarsave_graba_cadena_u(const WCHAR* texto, qzarsave_flujo_t flujo);
+/// A block of bytes with its length.
+void qzarsave_graba_bytes(const uint8_t* bytes, size_t num_bytes, qzarsave_flujo_t flujo);
+uint8_t qzarsave_lee_uchar(qzarsave_flujo_t flujo);
+uint16_t qzarsave_lee_ushort(qzarsave_flujo_t flujo);
+uint32_t qzarsave_lee_ulong(qzarsave_flujo_t flujo);
+/// A new text (freed with widestr_nousar_destruye), or null as written.
+WCHAR* qzarsave_lee_cadena_u(qzarsave_flujo_t flujo);
+/// The bytes of a block, at most `maximo` of them (a longer one is corrupt).
+std::vector<uint8_t> qzarsave_lee_bytes(qzarsave_flujo_t flujo, size_t maximo);
+
+/// A record that may be missing: a presence mark, then the record written by
+/// `graba` when `registro` is not null.
+using qzarsave_func_graba_t = void (*)(const void* registro, qzarsave_flujo_t flujo);
+using qzarsave_func_lee_t = void* (*)(qzarsave_flujo_t flujo);
+void qzarsave_graba_estructura_opcional2(const void* registro, qzarsave_flujo_t flujo, qzarsave_func_graba_t graba);
+/// The record read by `lee` (the caller's), or null when none was written.
+void* qzarsave_lee_estructura_opcional2(qzarsave_flujo_t flujo, qzarsave_func_lee_t lee);

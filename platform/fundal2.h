@@ -34,3 +34,48 @@ qzbool subred_es_version_de_calle();
 void subred_prueba_define_unidad(uint32_t numero, const char* ruta);
 /// Seam: the program runs as a released version or not.
 void subred_prueba_set_version_de_calle(qzbool de_calle);
+
+/// Asks for a text in a modal OK/Cancel dialog over `padre` titled `titulo`,
+/// with `etiqueta` beside an edit of at most `max_caracteres` characters that
+/// starts with `*texto`. 1 when accepted, and then `*texto` (which may be
+/// null) is replaced by a new text through the base allocator; on Cancel it
+/// is left as it was.
+uint32_t di2_dialogoEditTexto_u(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* etiqueta, WCHAR** texto,
+                                uint32_t max_caracteres);
+
+// Image-file records: a picture together with the file it came from. A
+// record may be empty (it never had a picture) or blank (its picture was
+// taken away); either shows as a transparent picture of one pixel, so that
+// whatever scales it never divides by zero.
+
+#include "fundal.h"
+
+struct imagnfic_t;
+
+imagnfic_t* imagnfic_crea_vacia();
+imagnfic_t* imagnfic_crea_vacia_en_blanco();
+/// A record of a copy of `imagen` (which stays the caller's), from no file.
+imagnfic_t* imagnfic_crea_imagen(Imagen_t* imagen);
+/// A record of the picture in the file at `path`, read as an image of kind
+/// `tipo` (vk_tipo_imagen). When the file cannot be read (missing, damaged,
+/// truncated, absurdly large, or a metafile, which is not shown), the
+/// record's picture is not valid (imagen_esValida is 0).
+imagnfic_t* imagnfic_crea_imagen_de_disco(uint32_t tipo, const WCHAR* path);
+/// A new copy; null for null.
+imagnfic_t* imagnfic_copia(const imagnfic_t* registro);
+/// Frees the record and clears the pointer; tolerates null.
+void imagnfic_destruye(imagnfic_t** registro);
+/// `destino` takes a copy of everything `origen` holds.
+void imagnfic_asigna(imagnfic_t* destino, const imagnfic_t* origen);
+/// 1 when both hold the same picture from the same file (two nulls too).
+qzbool imagnfic_iguales(const imagnfic_t* a, const imagnfic_t* b);
+/// A new picture (the caller's) of the record.
+Imagen_t* imagnfic_imagen(const imagnfic_t* registro);
+Imagen_t* imagnfic_imagen_copia(const imagnfic_t* registro);
+/// The picture's size (1 x 1 for an empty or blank record).
+void imagnfic_dimension(const imagnfic_t* registro, uint32_t* ancho, uint32_t* alto);
+qzbool imagnfic_es_imagen_vacia_o_en_blanco(const imagnfic_t* registro);
+/// The record into the save stream, and back (a new record; a corrupt or
+/// truncated stream throws qzarsave_error_t and allocates nothing left over).
+void imagnfic_graba(const imagnfic_t* registro, qzarsave_flujo_t flujo);
+imagnfic_t* imagnfic_lee(qzarsave_flujo_t flujo);

@@ -13,6 +13,8 @@ double CEIL(double valor);
 double FLOOR_DOUBLE(double valor);
 /// The nearest whole number, 0 for negatives and NaN, 0xFFFFFFFF at most.
 uint32_t roundtul(double valor);
+/// Rounded up as CEIL does, 0 for negatives and NaN, 0xFFFFFFFF at most.
+uint32_t cambtipo_ceil_a_ulong(double valor);
 
 /// Narrows a size to 32 bits; a size that does not fit is an internal error
 /// and gives 0xFFFFFFFF.

@@ -3,7 +3,7 @@
 
 Run it from anywhere after changing a drawing or the table below, and commit the .ico files it writes:
 
-    tools/make_icons.py                      # writes resources/icons/*.ico and composition/icons/*.ico
+    tools/make_icons.py                      # writes resources/icons/*.ico, composition/icons/*.ico, lists/icons/*.ico
     tools/make_icons.py --sheet sheet.png    # also draws every image of every file on light and dark grounds
     tools/make_icons.py --check              # writes nothing; fails if a committed file differs
 
@@ -29,6 +29,7 @@ DRAWINGS = os.path.join(ROOT, "tools", "icons")
 
 SHARED = "resources/icons"
 PNPANEL = "composition/icons"
+LISTS = "lists/icons"
 EDITFORMS = "editforms/icons"
 PNLFICH = "files/icons"
 
@@ -77,6 +78,8 @@ ICONS = [
     (SHARED, "vacio", "vacio", [(16, 4), (32, 4)]),
     (SHARED, "valcorte", "valcorte", [(16, 8)]),
     (SHARED, "warning", "warning", MULTI),
+    (LISTS, "copiarppall", "copiarppall", [(16, 4)]),
+    (LISTS, "pegarppfin", "pegarppfin", [(16, 4)]),
     (PNPANEL, "pnpanel_desbloqueado", "candado0", [(16, 8)]),
     (PNPANEL, "pnpanel_bloqueado", "candado1", [(16, 8)]),
     (PNPANEL, "pnpanel_ok", "pnpanel_ok", [(n, 32) for n in (16, 20, 24, 32, 36, 40, 48, 64)]),
@@ -101,6 +104,7 @@ ICONS = [
     (PNLFICH, "pnlfich_d", "pnlfich_acceso_rapido", [(16, 8)]),
     (PNLFICH, "pnlfich_desplegar", "pnlfich_desplegar", [(16, 4)]),
     (PNLFICH, "pnlfich_e", "carpce16", [(16, 24)]),
+    (PNLFICH, "pnseldir_0", "pnseldir_crear_directorio", [(16, 4)]),
     (PNPANEL, "pndispmovil_cerrar", "pndispmovil_cerrar", [(8, 32)]),
     (PNPANEL, "pnscrollview_ble", "pnscrollview_ble", [(8, 4)]),
     (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),

@@ -3,6 +3,7 @@
 #include "examples/gallery/pages.h"
 
 #include "vormika/lscolgen.h"
+#include "vormika/pnlstbt.h"
 
 #include "platform/fundal.h"
 #include "platform/glifora2.h"
@@ -137,19 +138,93 @@ void declara_columnas()
     columnas[4] = lscolgen_nousar_crea_columna_CBFECHA_u(u"Date", nullptr, &get_fecha);
 }
 
+// Rows to and from a spreadsheet: beam, span in metres, material, checked.
+ArrCADENA_u a_campos(void* fila)
+{
+    const Viga* v = static_cast<Fila*>(fila)->viga;
+    ArrCADENA_u campos = arr_CreaCADENA_u(0);
+    arr_AppendCADENA_u(campos, v->nombre);
+    WCHAR* luz = copiaforu_nousar_formatea(u"%.2f", v->luz);
+    arr_AppendCADENA_u(campos, luz);
+    widestr_nousar_destruye(&luz, "gallery", __LINE__);
+    arr_AppendCADENA_u(campos, texto_material(v->material));
+    arr_AppendCADENA_u(campos, v->revisada == CIERTO ? u"yes" : u"no");
+    return campos;
+}
+const WCHAR* campo(ArrCADENA_u campos, uint32_t i)
+{
+    return i < arr_NumElemsCADENA_u(campos) ? arr_GetCADENA_u(campos, i) : u"";
+}
+void escribe_campos(ArrCADENA_u campos, Viga* v)
+{
+    set_nombre(v, campo(campos, 0));
+    const double luz = widestr_nousar_atof(campo(campos, 1));
+    if (luz > 0)
+        v->luz = luz;
+    for (Material m : {Material::hormigon, Material::acero, Material::madera})
+        if (widestr_iguales(campo(campos, 2), texto_material(static_cast<uint32_t>(m))) == CIERTO)
+            v->material = static_cast<uint32_t>(m);
+    v->revisada = widestr_iguales(campo(campos, 3), u"yes") == CIERTO ? CIERTO : FALSO;
+}
+void* de_campos(ArrCADENA_u campos)
+{
+    auto* v = new (qzarspy_nousar_malloc(sizeof(Viga))) Viga{};
+    v->luz = 5.0;
+    v->material = static_cast<uint32_t>(Material::hormigon);
+    v->fecha.tm_year = 125;
+    v->fecha.tm_mday = 1;
+    escribe_campos(campos, v);
+    return new (qzarspy_nousar_malloc(sizeof(Fila))) Fila{arr_NumElemsPuntero(filas) + 1, v};
+}
+void actualiza(ArrCADENA_u campos, void* fila)
+{
+    escribe_campos(campos, static_cast<Fila*>(fila)->viga);
+}
+void* fila_nueva()
+{
+    ArrCADENA_u campos = arr_CreaCADENA_u(0);
+    arr_AppendCADENA_u(campos, u"B-new");
+    void* fila = de_campos(campos);
+    arr_DestruyeCADENA_u(&campos);
+    return fila;
+}
+void* copia_fila(const void* fila)
+{
+    ArrCADENA_u campos = a_campos(const_cast<void*>(fila));
+    void* copia = de_campos(campos);
+    arr_DestruyeCADENA_u(&campos);
+    return copia;
+}
+void destruye_fila(void** fila)
+{
+    auto* f = static_cast<Fila*>(*fila);
+    widestr_nousar_destruye(&f->viga->nombre, "gallery", __LINE__);
+    void* v = f->viga;
+    qzarspy_nousar_free_pp(&v, sizeof(Viga));
+    qzarspy_nousar_free_pp(fila, sizeof(Fila));
+}
+void editar(Lista_t* l, Dialogo_t* dialogo)
+{
+    const Viga* v = static_cast<Fila*>(lista_filaObtener2(l, lista_getIndiceSeleccionado(l), lscolgen_tipo_fila))->viga;
+    WCHAR* texto = copiaforu_nousar_formatea(u"%s spans %.2f m.", v->nombre, v->luz);
+    dlgavis_informacion_u(dialogo, texto);
+    widestr_nousar_destruye(&texto, "gallery", __LINE__);
+}
+
 Panel_t* construye()
 {
     construye_vigas();
     declara_columnas();
-    Panel_t* panel = panel_crea("vigas");
-    Componente_t* c =
-        lista_nousar_crea("lista", filas, nullptr, sizeof(Fila), lscolgen_tipo_fila, 520, 160,
-                          vk_seleccion_lista::una_fila, nullptr, nullptr, nullptr, CIERTO, nullptr, &lista, FALSO);
+    lista_nousar_crea("lista", filas, &fila_nueva, sizeof(Fila), lscolgen_tipo_fila, 560, 160,
+                      vk_seleccion_lista::varias_filas, &copia_fila, &destruye_fila, nullptr, CIERTO, nullptr, &lista,
+                      CIERTO);
     for (lscolgen_t* columna : columnas)
         lscolgen_nousar_append_columna(columna, lista, offsetof(Fila, viga), nullptr);
     lista_reorganizaColumnas(lista);
-    panel_anade(panel, c);
-    return panel;
+    return pnlstbt_nousar_creaListaBotonesSinDato("vigas", lista, lscolgen_tipo_fila, &a_campos, &de_campos, &actualiza,
+                                                  nullptr, CIERTO, nullptr, CIERTO, nullptr, CIERTO, &editar, CIERTO,
+                                                  nullptr, CIERTO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, FALSO, CIERTO, CIERTO);
 }
 
 void tras_aceptar()

@@ -105,6 +105,18 @@ uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor)
     return resultado;
 }
 
+uint32_t idcolor_color_rgb_mezcla(uint32_t rgb1, uint32_t rgb2, double proporcion)
+{
+    const double p = std::isnan(proporcion) ? 0.0 : std::clamp(proporcion, 0.0, 1.0);
+    uint32_t resultado = 0;
+    for (int desplazamiento = 0; desplazamiento <= 16; desplazamiento += 8) {
+        const double a = static_cast<double>((rgb1 >> desplazamiento) & 0xFFu);
+        const double b = static_cast<double>((rgb2 >> desplazamiento) & 0xFFu);
+        resultado |= static_cast<uint32_t>(std::lround(a + (b - a) * p)) << desplazamiento;
+    }
+    return resultado;
+}
+
 namespace {
 
 // The whole text is one number, blanks around it allowed.

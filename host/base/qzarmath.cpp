@@ -51,6 +51,16 @@ uint32_t roundtul(double valor)
     return static_cast<uint32_t>(std::lround(valor));
 }
 
+uint32_t cambtipo_ceil_a_ulong(double valor)
+{
+    const double arriba = CEIL(valor);
+    if (!(arriba > 0))
+        return 0;
+    if (arriba >= static_cast<double>(std::numeric_limits<uint32_t>::max()))
+        return std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(arriba);
+}
+
 uint32_t cambtipo_size_t_a_unsigned_long(size_t valor)
 {
     VK_HOST_REQUIRE_OR(valor <= std::numeric_limits<uint32_t>::max(), std::numeric_limits<uint32_t>::max());

@@ -542,3 +542,17 @@ int cad_cadenas_compara(const char* a, const char* b)
     const int r = std::strcmp(a, b);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
+
+qzbool widestr_nousar_es_subcadena_final_may_o_min(const WCHAR* texto, const WCHAR* final)
+{
+    if (texto == nullptr || final == nullptr)
+        return FALSO;
+    const auto pliega = [](const WCHAR* t) {
+        std::u32string s = vk_host::utf8_a_utf32(vk_host::utf16_a_utf8(t));
+        for (char32_t& c : s)
+            c = vk_host::pliega_mayusculas(c);
+        return s;
+    };
+    const std::u32string a = pliega(texto), b = pliega(final);
+    return a.size() >= b.size() && a.compare(a.size() - b.size(), b.size(), b) == 0 ? CIERTO : FALSO;
+}

@@ -712,3 +712,20 @@ void comp_setCursor(Componente_t* comp, uint32_t cursor)
     default: error_interno_default_error(0, 0, modulo, __LINE__, 0); break;
     }
 }
+
+qzbool comp_getColorFondoRecursivamente(Componente_t* comp, uint32_t* rgb)
+{
+    for (Componente_t* c = comp; c != nullptr; c = c->padre) {
+        if (c->widget == nullptr || !c->widget->autoFillBackground())
+            continue;
+        if (rgb != nullptr)
+            *rgb = static_cast<uint32_t>(c->widget->palette().color(QPalette::Window).rgb()) & 0xFFFFFFu;
+        return CIERTO;
+    }
+    return FALSO;
+}
+
+void comp_setCursorComponente(Componente_t* comp, uint32_t cursor)
+{
+    vk_recorre(comp, [cursor](Componente_t* c) { comp_setCursor(c, cursor); });
+}

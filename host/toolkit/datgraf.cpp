@@ -205,6 +205,33 @@ void datgraf_dibujaMarcoRectangulo(DatosGraficos_t* datos, int32_t x1, int32_t y
     p.fillRect(QRect(x2 - 1, y1, 1, h), datos->tinta);
 }
 
+void datgraf_dibujaLinea(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (!hay_datos(datos, __LINE__))
+        return;
+    QPainter& p = *datos->pintor;
+    if (x1 == x2 || y1 == y2) {
+        // Level and upright lines cover exactly the pixels between their ends.
+        p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                   datos->tinta);
+        return;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pluma(datos->tinta);
+    pluma.setWidth(1);
+    pluma.setCapStyle(Qt::SquareCap);
+    p.setPen(pluma);
+    p.drawLine(x1, y1, x2, y2);
+    p.restore();
+}
+
+void datgraf_dibujaPunto(DatosGraficos_t* datos, int32_t x, int32_t y, uint32_t rgb)
+{
+    if (hay_datos(datos, __LINE__))
+        datos->pintor->fillRect(QRect(x, y, 1, 1), vk_qcolor(rgb));
+}
+
 void datgraf_dibujaFondoDegradado(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     if (!hay_datos(datos, __LINE__) || x2 <= x1 || y2 <= y1)

@@ -342,6 +342,14 @@ uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo
                             reservado);
 }
 
+uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
+                                       qzbool redimensionable)
+{
+    const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
+    return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, reinterpret_cast<const WCHAR*>(t.utf16()), panel,
+                                           redimensionable);
+}
+
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable)
 {
@@ -406,6 +414,12 @@ uintptr_t dialogo_obtenerHandleDeVentana(Dialogo_t* dialogo)
         return 0;
     }
     return static_cast<uintptr_t>(dialogo->ventana->winId());
+}
+
+uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                qzbool redimensionable, uint32_t)
+{
+    return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, titulo, panel, redimensionable);
 }
 
 qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)

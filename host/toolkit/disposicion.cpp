@@ -247,6 +247,13 @@ void VkLayout::anade_divisor(Componente_t* comp)
     anade_en_orden(comp);
 }
 
+void VkLayout::anade_divisor_borde(Componente_t* comp, uint32_t area)
+{
+    divisor = comp;
+    area_divisor = area;
+    anade(comp, celda_de_borde(area));
+}
+
 void VkLayout::quita(Componente_t* comp)
 {
     for (auto it = hijos_.begin(); it != hijos_.end(); ++it) {
@@ -311,7 +318,7 @@ VkLayout::Ejes VkLayout::calcula(bool minimo) const
     // Single cells first, then spanning children widen one of their cells.
     for (int pasada = 0; pasada < 2; ++pasada) {
         for (const auto& h : hijos_) {
-            if (!cuenta(h))
+            if (!cuenta(h) || (bordes && h.comp == divisor))
                 continue;
             const QSize s =
                 tamano_natural(h.comp, minimo) + QSize(h.margen.izquierda + h.margen.derecha, 2 * h.margen.vertical);
@@ -342,6 +349,14 @@ VkLayout::Ejes VkLayout::calcula(bool minimo) const
                     ensancha(e.columnas, e.columna_crece, c, h.celda.columnas, s.width());
             }
         }
+    }
+    // A border divider widens its area by its thickness; once dragged, the
+    // area keeps the width the user gave it.
+    if (const int c = columna_divisor_borde(); c >= 0 && e.columna_ocupada[static_cast<size_t>(c)]) {
+        auto& ancho = e.columnas[static_cast<size_t>(c)];
+        if (!minimo && ancho_area >= 0)
+            ancho = ancho_area;
+        ancho += grosor_divisor(false);
     }
     if (disposicion_.columnas_iguales && !e.columnas.empty()) {
         const int mayor = *std::max_element(e.columnas.begin(), e.columnas.end());
@@ -460,6 +475,21 @@ int VkLayout::grosor_divisor(bool vertical) const
         return 0;
     const QSize s = tamano_natural(divisor, false);
     return vertical ? s.height() : s.width();
+}
+
+int VkLayout::columna_divisor_borde() const
+{
+    if (disposicion_.tipo != TipoDisposicion::bordes || divisor == nullptr)
+        return -1;
+    return area_divisor == vk_borde::oeste ? 0 : area_divisor == vk_borde::este ? 2 : -1;
+}
+
+int VkLayout::ancho_area_para(int inicio) const
+{
+    const QRect r = geometry().marginsRemoved(margenes());
+    const int ancho =
+        area_divisor == vk_borde::oeste ? inicio - r.left() : r.right() + 1 - inicio - grosor_divisor(false);
+    return std::clamp(ancho, 0, std::max(0, r.width() - grosor_divisor(false)));
 }
 
 double VkLayout::proporcion_para(int inicio) const
@@ -601,10 +631,17 @@ void VkLayout::coloca_hijos(const QRect& rect)
     const auto x = inicios(e.columnas, e.columna_ocupada, x0);
     const auto y = inicios(e.filas, e.fila_ocupada, y0);
 
+    const int c_divisor = columna_divisor_borde();
+    const int grosor = grosor_divisor(false);
     for (auto& h : hijos_) {
         if (!cuenta(h))
             continue;
         const auto f = static_cast<size_t>(h.celda.fila), c = static_cast<size_t>(h.celda.columna);
+        if (bordes && h.comp == divisor) {
+            const int dx = c_divisor == 0 ? x[c] + e.columnas[c] - grosor : x[c];
+            coloca(h, QRect(dx, y[f], grosor, e.filas[f]));
+            continue;
+        }
         const auto f_fin = f + static_cast<size_t>(h.celda.filas) - 1;
         const auto c_fin = c + static_cast<size_t>(h.celda.columnas) - 1;
         int cx = x[c], cy = y[f];
@@ -616,6 +653,10 @@ void VkLayout::coloca_hijos(const QRect& rect)
         if (auto s = separacion_fila.find(static_cast<int>(f)); s != separacion_fila.end()) {
             cy += s->second.antes;
             ch -= s->second.antes + s->second.despues;
+        }
+        if (bordes && static_cast<int>(c) == c_divisor && h.celda.columnas == 1) {
+            cx += c_divisor == 0 ? 0 : grosor;
+            cw -= grosor;
         }
         cx += h.margen.izquierda;
         cw -= h.margen.izquierda + h.margen.derecha;

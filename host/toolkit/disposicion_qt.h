@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/velkit/panel.h"
+#include "platform/vk_types.h"
 
 #include <QLayout>
 #include <QList>
@@ -64,6 +65,8 @@ public:
     void anade_en_borde(Componente_t* comp, uint32_t area);
     void quita(Componente_t* comp);
     void anade_divisor(Componente_t* divisor);
+    /// A border layout's divider between `area` (west or east) and the centre.
+    void anade_divisor_borde(Componente_t* divisor, uint32_t area);
 
     const Disposicion_t& tipo() const { return disposicion_; }
 
@@ -114,6 +117,11 @@ public:
     /// The first child's share that puts the divider's leading edge at
     /// `inicio` (in the panel's coordinates), within 0 and 1.
     double proporcion_para(int inicio) const;
+    /// Border layouts: the width of the divider's area that puts the
+    /// divider's leading edge at `inicio`; the area's width, once dragged.
+    int ancho_area_para(int inicio) const;
+    uint32_t area_divisor = VK_NINGUNO;
+    int ancho_area = -1;
 
     /// The panel whose children this lays out: told 7 after every pass and 6
     /// when its size changed (unless `anuncia_tamano` is off, where the panel
@@ -156,6 +164,8 @@ private:
     void coloca(Hijo& h, const QRect& r);
     void coloca_hijos(const QRect& rect);
     int grosor_divisor(bool vertical) const;
+    /// The column of a border layout's divider, or -1.
+    int columna_divisor_borde() const;
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;

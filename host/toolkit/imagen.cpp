@@ -8,10 +8,12 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QImageReader>
+#include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -137,7 +139,7 @@ Imagen_t* carga_recurso(vk_func_icono_t builder, uint32_t tamanyo, const char* m
     const bool hay_pedido = tamanyo != 0 || std::any_of(tamanyos.begin(), tamanyos.end(),
                                                         [&](const QImage& i) { return i.width() == pedido; });
     QImage elegida = hay_pedido ? mas_cercana(tamanyos, pedido) : tamanyos.front();
-    return new Imagen_t{std::move(elegida), std::move(tamanyos)};
+    return new Imagen_t{std::move(elegida), std::move(tamanyos), vk_tipo_imagen::ico};
 }
 
 QStyle::StandardPixmap pixmap_del_tipo(uint32_t tipo)
@@ -313,4 +315,37 @@ Imagen_t* imagen_copiaConTamanyo(Imagen_t* imagen, uint32_t ancho, uint32_t alto
     QImage copia =
         origen.size() == tamanyo ? origen : origen.scaled(tamanyo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return vk_imagen_desde_qimage(std::move(copia));
+}
+
+uint32_t imagen_get_tipo(Imagen_t* imagen)
+{
+    if (imagen == nullptr) {
+        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
+        return vk_tipo_imagen::bmp;
+    }
+    return imagen->tipo;
+}
+
+Imagen_t* imagen_convierte_a_bitmap(Imagen_t* imagen, uint32_t, uint32_t fondo, uint32_t resolucion)
+{
+    if (imagen == nullptr) {
+        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
+        return nullptr;
+    }
+    QImage bitmap(imagen->imagen.size(), QImage::Format_RGB32);
+    bitmap.fill(QColor(static_cast<QRgb>(fondo & 0xFFFFFFu)));
+    {
+        QPainter pintor(&bitmap);
+        pintor.drawImage(0, 0, imagen->imagen);
+    }
+    // Dots per metre, as Qt keeps them.
+    const int puntos_por_metro = static_cast<int>(std::lround(resolucion / 0.0254));
+    bitmap.setDotsPerMeterX(puntos_por_metro);
+    bitmap.setDotsPerMeterY(puntos_por_metro);
+    return vk_imagen_desde_qimage(bitmap.convertToFormat(QImage::Format_ARGB32));
+}
+
+qzbool imagen_esValida(Imagen_t* imagen)
+{
+    return imagen != nullptr && !imagen->imagen.isNull() ? CIERTO : FALSO;
 }

@@ -16,6 +16,8 @@ struct Imagen_t
     QImage imagen;
     /// Every image of the icon file, smallest first; empty when the image did not come from an icon.
     std::vector<QImage> tamanyos;
+    /// What the picture came from, as imagen_get_tipo answers (vk_tipo_imagen).
+    uint32_t tipo = 1;
 };
 
 /// The pixels to show for `imagen`. With `tamanyo_preferido` > 0, the image of the icon whose edge is nearest

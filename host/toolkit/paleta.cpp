@@ -2,12 +2,15 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/tema_qt.h"
 
+#include "platform/fundal.h"
 #include "platform/qzassert.h"
+#include "platform/velkit/imagen.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QStyle>
 
 #include <array>
@@ -15,6 +18,7 @@
 namespace {
 
 bool modo_oscuro = qEnvironmentVariableIntValue("VORMIKA_OSCURO") != 0;
+bool gradiente_imagbot = true;
 
 // Sizes in pixels by theme code.
 struct Tamano
@@ -62,8 +66,8 @@ struct ColorTema
 
 // Backgrounds by theme code: dialogs, tab pages, a group's tinted title bar,
 // scroll bars, message and alert panels, the tooltip-like light of a panel,
-// and tables.
-constexpr std::array<ColorTema, 15> fondos = {{
+// tables, and picture buttons.
+constexpr std::array<ColorTema, 18> fondos = {{
     {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::barra_grupo, 0xDCE6F0, 0x34404C},
     {vk_fondo_tema::pagina_solapa, 0xFBFBFC, 0x2F343A},
@@ -79,6 +83,9 @@ constexpr std::array<ColorTema, 15> fondos = {{
     {vk_fondo_tema::tooltip_inactivo, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::tabla_primera_columna, 0xE9EDF2, 0x2E343B},
     {vk_fondo_tema::tabla, 0xFFFFFF, 0x22272C},
+    {vk_fondo_boton_imagen::pulsado, 0x3D7CC9, 0x5B9BE0},
+    {vk_fondo_boton_imagen::normal, 0xFFFFFF, 0x383F48},
+    {vk_fondo_boton_imagen::inactivo, 0xC8CCD2, 0x4A5058},
 }};
 
 // Borders and marks by theme code; a message panel's border is the code
@@ -153,6 +160,13 @@ qzbool pnpaleta_con_full_ownerdraw()
     return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
 }
 
+Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
+{
+    const bool con_plano = pnpaleta_con_aspecto_plano() == CIERTO && plano != nullptr;
+    imagen_destruye_opcional(con_plano ? &clasico : &plano);
+    return con_plano ? plano : clasico;
+}
+
 qzbool pnpaleta_con_aspecto_plano()
 {
     return qEnvironmentVariableIntValue("VORMIKA_PLANO") != 0 ? CIERTO : FALSO;
@@ -178,4 +192,38 @@ void pnpaleta_set_dark_mode(qzbool oscuro)
 {
     modo_oscuro = oscuro == CIERTO;
     vk_aplica_tema(modo_oscuro);
+}
+
+uint32_t pnpaleta_color_rgbe_tema_fondo_panel()
+{
+    return pnpaleta_color_rgbe_tema_fondo(vk_fondo_tema::dialogo);
+}
+
+uint32_t pnpaleta_color_rgbc_tema_fondo(uint32_t rgb)
+{
+    if (!modo_oscuro)
+        return rgb & 0xFFFFFFu;
+    // Lightness is mirrored around the dark panel colour: white lands on the
+    // panel itself, black on white.
+    const QColor c(static_cast<QRgb>(rgb & 0xFFFFFFu));
+    const QColor panel(static_cast<QRgb>(ventana_oscura));
+    const float claridad = 1.0f - c.lightnessF();
+    QColor espejo = QColor::fromHslF(c.hslHueF() < 0 ? 0.0f : c.hslHueF(), c.hslSaturationF(),
+                                     panel.lightnessF() + claridad * (1.0f - panel.lightnessF()));
+    return static_cast<uint32_t>(espejo.rgb()) & 0xFFFFFFu;
+}
+
+uint32_t pnpaleta_color_rgbc_tema_transformado(uint32_t rgb, double factor)
+{
+    return idcolor_color_rgba_modificado(rgb, modo_oscuro ? -factor : factor);
+}
+
+qzbool pnpaleta_con_gradiente_imagbot()
+{
+    return gradiente_imagbot ? CIERTO : FALSO;
+}
+
+void pnpaleta_set_gradiente_imagbot(qzbool con_gradiente)
+{
+    gradiente_imagbot = con_gradiente == CIERTO;
 }

@@ -86,7 +86,10 @@ void VkDivisor::mouseMoveEvent(QMouseEvent* e)
     if (!arrastrando_ || split_->widget == nullptr || split_->disposicion == nullptr)
         return;
     const QPoint p = split_->widget->mapFromGlobal(e->globalPosition().toPoint());
-    split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
+    if (split_->disposicion->area_divisor != VK_NINGUNO)
+        split_->disposicion->ancho_area = split_->disposicion->ancho_area_para(p.x() - agarre_);
+    else
+        split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
     split_->disposicion->invalidate();
     split_->widget->updateGeometry();
     guarda_divisor(split_);
@@ -290,6 +293,22 @@ void panel_anadePanelMovilEx(Panel_t* panel, uint32_t, uint32_t, uint32_t, uint3
     divisor->padre = panel;
     panel->hijos.push_back(divisor);
     l->anade_divisor(divisor);
+    vk_aplica_visible(divisor);
+}
+
+void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    if (l->tipo().tipo != TipoDisposicion::bordes || (area != vk_borde::oeste && area != vk_borde::este)) {
+        error_interno("a divider goes beside the west or east area of a border layout", modulo, __LINE__, 0);
+        return;
+    }
+    auto* divisor = new Componente_t("divisor", new VkDivisor(panel, false));
+    divisor->padre = panel;
+    panel->hijos.push_back(divisor);
+    l->anade_divisor_borde(divisor, area);
     vk_aplica_visible(divisor);
 }
 
@@ -506,6 +525,11 @@ void panel_setVisible(Panel_t* panel, qzbool visible)
     comp_setVisible(panel, visible);
 }
 
+qzbool panel_esVisible(Panel_t* panel)
+{
+    return panel != nullptr && vk_visible_efectivo(panel) ? CIERTO : FALSO;
+}
+
 void panel_set_visible_and_resize(Panel_t* panel, qzbool visible)
 {
     comp_set_visible_and_resize(panel, visible);
@@ -696,4 +720,68 @@ void toolkit_anotaConfiguracionVisiblidadPanel(const char* clave, qzbool visible
         return;
     }
     ajustes()->setValue(clave_visibilidad(clave), visible == CIERTO);
+}
+
+// Closing layers and adding them at run time.
+
+qzbool dispcapa_cerrar(Panel_t* panel, uint32_t capa, qzbool aceptar)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return FALSO;
+    if (capa >= panel->hijos.size()) {
+        error_interno("capa < dispcapa_numeroDeCapas(panel)", modulo, __LINE__, 0);
+        return FALSO;
+    }
+    Componente_t* viejo = panel->hijos[capa];
+    if (aceptar == CIERTO) {
+        if (!vk_valida_arbol(viejo, true))
+            return FALSO;
+        vk_acepta_arbol(viejo, true, true);
+    }
+    const uint32_t mostrada = l->capa_visible;
+    comp_destruye(&viejo);
+    // The layer that takes the closed one's place, or the one shown after it,
+    // is shown.
+    const uint32_t nueva = mostrada > capa ? mostrada - 1 : mostrada;
+    dispcapa_muestraCapa(panel, nueva);
+    vk_pide_redisposicion(panel);
+    return CIERTO;
+}
+
+void dispcapa_cerrarSinAceptar(Panel_t* panel, uint32_t capa)
+{
+    dispcapa_cerrar(panel, capa, FALSO);
+}
+
+qzbool panel_anadePanelDinamico(Panel_t* capas, Panel_t** panel)
+{
+    if (layout_o_error(capas, __LINE__) == nullptr)
+        return FALSO;
+    if (panel == nullptr || *panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return FALSO;
+    }
+    if (panel_esRedimensionable(*panel) == CIERTO)
+        return FALSO;
+    Panel_t* nuevo = *panel;
+    *panel = nullptr;
+    panel_anadePanel(capas, nuevo);
+    Dialogo_t* d = vk_dialogo_de(capas);
+    if (d != nullptr && !d->construyendo && vk_visible_efectivo(nuevo))
+        vk_lanza_en_arbol(nuevo, vk_evento::mostrado, false, true);
+    vk_pide_redisposicion(capas);
+    return CIERTO;
+}
+
+void panel_setTituloMarco(Panel_t* panel, const char* titulo, uint16_t grosor)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    if (titulo != nullptr && titulo[0] != '\0')
+        error_interno("titulo vacio", modulo, __LINE__, 0);
+    comp_setTipoBorde(panel, vk_tipo_borde::grupo);
+    panel_setMarco(panel, grosor);
 }

@@ -24,8 +24,8 @@ namespace {
 
 constexpr const char* modulo = "velkit raton";
 
-constexpr std::array<uint32_t, 5> ranuras_servidas = {vk_raton::click, vk_raton::pulsado, vk_raton::soltado,
-                                                      vk_raton::movido, vk_raton::rueda};
+constexpr std::array<uint32_t, 6> ranuras_servidas = {vk_raton::click,   vk_raton::doble_click, vk_raton::pulsado,
+                                                      vk_raton::soltado, vk_raton::movido,      vk_raton::rueda};
 
 QPoint ultimo_global;
 bool hay_ultimo_global = false;
@@ -143,8 +143,13 @@ public:
         case QEvent::MouseButtonDblClick: {
             pulsado_en = bajo;
             const auto* m = static_cast<QMouseEvent*>(e);
-            return tiene_receptor(bajo, vk_raton::pulsado) &&
-                   lanza(bajo, vk_raton::pulsado, boton_de(m->button()), g, 0);
+            bool consumido =
+                tiene_receptor(bajo, vk_raton::pulsado) && lanza(bajo, vk_raton::pulsado, boton_de(m->button()), g, 0);
+            bajo = vk_comp_de_widget(w);
+            if (e->type() == QEvent::MouseButtonDblClick && bajo != nullptr &&
+                tiene_receptor(bajo, vk_raton::doble_click))
+                consumido = lanza(bajo, vk_raton::doble_click, boton_de(m->button()), g, 0) || consumido;
+            return consumido;
         }
         case QEvent::MouseButtonRelease: {
             const auto* m = static_cast<QMouseEvent*>(e);

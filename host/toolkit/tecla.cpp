@@ -202,6 +202,16 @@ char evttecla_getChar(Evento_t* evento)
     return evento != nullptr ? evento->caracter : 0;
 }
 
+uint32_t evttecla_getCodigo(Evento_t* evento)
+{
+    return evento != nullptr ? evento->codigo : 0;
+}
+
+qzbool inputevt_estaPulsadoControl(uint32_t modificadores)
+{
+    return (modificadores & vk_modificador::control) != 0 ? CIERTO : FALSO;
+}
+
 uint32_t evttecla_getModificadores(Evento_t* evento)
 {
     return evento != nullptr ? evento->modificadores : 0;

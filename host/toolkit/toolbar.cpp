@@ -1,4 +1,5 @@
-// Toolbars built from a menu tree, following it.
+// Toolbars: built from a menu tree and following it, or of buttons added
+// one by one.
 #include "host/toolkit/arbmenu_qt.h"
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
@@ -9,6 +10,7 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/toolbar.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -20,8 +22,9 @@ constexpr int lado_icono = 16;
 class VkBotonMenu : public Componente_t
 {
 public:
-    VkBotonMenu(ArbolMenu_t* nodo_menu, bool con_textos, bool plano)
-        : Componente_t(nodo_menu->nombre.c_str(), new QToolButton), nodo(nodo_menu), con_textos_(con_textos)
+    VkBotonMenu(ArbolMenu_t* nodo_menu, bool con_textos, bool plano, bool tooltip_compuesto)
+        : Componente_t(nodo_menu->nombre.c_str(), new QToolButton), nodo(nodo_menu), con_textos_(con_textos),
+          tooltip_compuesto_(tooltip_compuesto)
     {
         nombre = nodo_menu->nombre;
         boton()->setAutoRaise(plano);
@@ -48,8 +51,8 @@ public:
         boton()->setToolButtonStyle(p.isNull()    ? Qt::ToolButtonTextOnly
                                     : con_textos_ ? Qt::ToolButtonTextBesideIcon
                                                   : Qt::ToolButtonIconOnly);
-        QString compuesto = t;
-        if (!tip.isEmpty() && tip != t)
+        QString compuesto = tooltip_compuesto_ || tip.isEmpty() ? t : tip;
+        if (tooltip_compuesto_ && !tip.isEmpty() && tip != t)
             compuesto = t.isEmpty() ? tip : t + QLatin1Char('\n') + tip;
         boton()->setToolTip(compuesto);
         tooltip_u16 = compuesto.toStdU16String();
@@ -63,13 +66,15 @@ public:
 
 private:
     bool con_textos_;
+    bool tooltip_compuesto_;
 };
 
 class VkToolbar : public Componente_t
 {
 public:
-    VkToolbar(ArbolMenu_t* menu_prestado, bool con_textos, bool plano)
-        : Componente_t("toolbar", new QWidget), menu(menu_prestado), con_textos_(con_textos), plano_(plano)
+    VkToolbar(ArbolMenu_t* menu_prestado, bool con_textos, bool plano, bool tooltip_compuesto)
+        : Componente_t("toolbar", new QWidget), menu(menu_prestado), con_textos_(con_textos), plano_(plano),
+          tooltip_compuesto_(tooltip_compuesto)
     {
         auto* capa = new QHBoxLayout(widget);
         capa->setContentsMargins(1, 1, 1, 1);
@@ -81,7 +86,12 @@ public:
         });
         sigue_menu();
     }
-    ~VkToolbar() override { vk_arbmenu_olvida(menu, this); }
+    ~VkToolbar() override
+    {
+        vk_arbmenu_olvida(menu, this);
+        if (menu_propio && menu != nullptr)
+            arbmenu_destruye(&menu);
+    }
     VkToolbar(const VkToolbar&) = delete;
     VkToolbar& operator=(const VkToolbar&) = delete;
 
@@ -91,6 +101,10 @@ public:
     }
 
     ArbolMenu_t* menu;
+    /// The toolbar made the menu itself and destroys it.
+    bool menu_propio = false;
+    /// The smallest side of each button's face, in pixels (0: the style's).
+    int cara = 0;
 
 private:
     // Same entries: each button takes its entry's state; otherwise the
@@ -111,22 +125,91 @@ private:
             Componente_t* c = h;
             comp_destruye(&c);
         }
-        for (ArbolMenu_t* n : nuevos)
-            vk_adopta(this, new VkBotonMenu(n, con_textos_, plano_));
+        for (ArbolMenu_t* n : nuevos) {
+            auto* b = new VkBotonMenu(n, con_textos_, plano_, tooltip_compuesto_);
+            if (cara > 0)
+                b->boton()->setMinimumSize(cara, cara);
+            vk_adopta(this, b);
+        }
         if (padre != nullptr && padre->disposicion != nullptr)
             vk_pide_redisposicion(this);
     }
 
     bool con_textos_;
     bool plano_;
+    bool tooltip_compuesto_;
 };
 
-// A ribbon-look button: a flat tool button on a square face.
+// A button of a toolbar of buttons; it takes its look from the toolbar it
+// joins.
+class VkBotonBarra : public Componente_t
+{
+public:
+    VkBotonBarra(const char* nombre_boton, const QString& texto, const QString& tooltip)
+        : Componente_t(nombre_boton, new QToolButton)
+    {
+        boton()->setText(texto);
+        boton()->setFocusPolicy(Qt::NoFocus);
+        set_tooltip(tooltip);
+        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
+    }
+    QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
+    void set_texto(const QString& texto) override
+    {
+        boton()->setText(texto);
+        aplica_estilo();
+    }
+    QString texto() const override { return boton()->text(); }
+    void pulsa() override { boton()->click(); }
+    void muestra_icono() override
+    {
+        const QPixmap p = vk_imagen_pixmap(icono, lado_icono);
+        boton()->setIcon(QIcon(p));
+        boton()->setIconSize(QSize(lado_icono, lado_icono));
+        aplica_estilo();
+    }
+    void set_tooltip(const QString& tooltip)
+    {
+        // Without a tooltip of its own a button that shows no text says it there.
+        const QString t = tooltip.isEmpty() ? boton()->text() : tooltip;
+        boton()->setToolTip(t);
+        tooltip_u16 = t.toStdU16String();
+    }
+    void aplica_estilo()
+    {
+        const bool con_icono = !boton()->icon().isNull();
+        boton()->setToolButtonStyle(!con_icono                                 ? Qt::ToolButtonTextOnly
+                                    : con_textos && !boton()->text().isEmpty() ? Qt::ToolButtonTextBesideIcon
+                                                                               : Qt::ToolButtonIconOnly);
+    }
+    bool con_textos = false;
+};
+
+class VkBarraBotones : public Componente_t
+{
+public:
+    VkBarraBotones(const char* nombre_barra, bool con_textos_barra, bool plano_barra)
+        : Componente_t(nombre_barra, new QWidget), con_textos(con_textos_barra), plano(plano_barra)
+    {
+        auto* capa = new QHBoxLayout(widget);
+        capa->setContentsMargins(1, 1, 1, 1);
+        capa->setSpacing(1);
+    }
+    void hijo_anadido(Componente_t* hijo) override
+    {
+        static_cast<QHBoxLayout*>(widget->layout())->addWidget(hijo->widget);
+    }
+    bool con_textos;
+    bool plano;
+};
+
+// A ribbon-look button: a flat tool button on a square face. A ticked state
+// set from code shows as pressed; clicks never change it.
 class VkBotonRibbon : public Componente_t
 {
 public:
-    VkBotonRibbon(const char* nombre_boton, const QString& texto_boton, int cara, bool se_realza)
-        : Componente_t(nombre_boton, new QToolButton)
+    VkBotonRibbon(const char* nombre_boton, const QString& texto_boton, int cara, bool se_realza, bool grande)
+        : Componente_t(nombre_boton, new QToolButton), grande_(grande), cara_(cara)
     {
         boton()->setAutoRaise(true);
         boton()->setFocusPolicy(Qt::NoFocus);
@@ -134,21 +217,41 @@ public:
         boton()->setMinimumSize(cara, cara);
         if (!se_realza)
             boton()->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
-        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
+        QObject::connect(boton(), &QToolButton::clicked, boton(), [this] {
+            if (boton()->isCheckable())
+                boton()->setChecked(marcado_);
+            vk_lanza(this, TipoReceptor::accion);
+        });
     }
     QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
     QString texto() const override { return boton()->text(); }
     void pulsa() override { boton()->click(); }
+    void set_marcado(bool m) override
+    {
+        marcado_ = m;
+        boton()->setCheckable(true);
+        boton()->setChecked(m);
+    }
+    bool marcado() const override { return marcado_; }
     void muestra_icono() override
     {
-        const QPixmap p = vk_imagen_pixmap(icono, 0);
+        QPixmap p = vk_imagen_pixmap(icono, grande_ ? cara_ : 0);
+        // The large size shows any picture at its face's size.
+        if (grande_ && !p.isNull() && p.size() != QSize(cara_, cara_))
+            p = p.scaled(cara_, cara_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         boton()->setIcon(QIcon(p));
         if (!p.isNull())
             boton()->setIconSize(p.size());
         boton()->setToolButtonStyle(p.isNull()                  ? Qt::ToolButtonTextOnly
                                     : boton()->text().isEmpty() ? Qt::ToolButtonIconOnly
+                                    : grande_                   ? Qt::ToolButtonTextUnderIcon
                                                                 : Qt::ToolButtonTextBesideIcon);
     }
+
+private:
+    bool grande_;
+    int cara_;
+    bool marcado_ = false;
 };
 
 // The side in pixels of the face of each size code.
@@ -156,7 +259,9 @@ int cara_ribbon(uint32_t tamano)
 {
     switch (tamano) {
     case vk_tamano_ribbon::pequeno: return 16;
+    case vk_tamano_ribbon::grande: return 32;
     case vk_tamano_ribbon::flecha: return 14;
+    case vk_tamano_ribbon::mediano: return 22;
     default: error_interno("a ribbon button size the toolkit knows", modulo, __LINE__, 0); return 16;
     }
 }
@@ -170,7 +275,7 @@ Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* tex
     if (estilo != vk_estilo_ribbon::plano && estilo != vk_estilo_ribbon::plano_fijo)
         error_interno("a ribbon button look the toolkit knows", modulo, __LINE__, 0);
     auto* b = new VkBotonRibbon(nombre, texto != nullptr ? QString::fromUtf16(texto) : QString(), cara_ribbon(tamano),
-                                estilo != vk_estilo_ribbon::plano_fijo);
+                                estilo != vk_estilo_ribbon::plano_fijo, tamano == vk_tamano_ribbon::grande);
     if (icono != nullptr)
         comp_setIcono(b, icono);
     if (tooltip != nullptr)
@@ -192,7 +297,83 @@ Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_
         error_interno("(menu) != NULL", modulo, __LINE__, 0);
         return nullptr;
     }
-    return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO);
+    return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO, true);
+}
+
+Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t, uint32_t, qzbool con_textos,
+                                                   qzbool plano, uint32_t)
+{
+    if (menu == nullptr) {
+        error_interno("(menu) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO, false);
+}
+
+Componente_t* toolbar_creaEx(const char* nombre, qzbool con_textos, qzbool plano, uint32_t)
+{
+    return new VkBarraBotones(nombre, con_textos == CIERTO, plano == CIERTO);
+}
+
+Componente_t* tbboton_creaEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
+                               ReceptorAccion_t* receptor, uint32_t)
+{
+    auto a_qstring = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
+    auto* boton = new VkBotonBarra(nombre, a_qstring(texto), a_qstring(tooltip));
+    if (icono != nullptr)
+        comp_setIcono(boton, icono);
+    boton->aplica_estilo();
+    if (receptor != nullptr)
+        comp_anadeReceptorAccion(boton, receptor);
+    return boton;
+}
+
+void toolbar_anadeBoton(Componente_t* toolbar, Componente_t* boton)
+{
+    auto* barra = dynamic_cast<VkBarraBotones*>(toolbar);
+    auto* b = dynamic_cast<VkBotonBarra*>(boton);
+    if (barra == nullptr || b == nullptr) {
+        error_interno(barra == nullptr ? "(toolbar) != NULL" : "(boton) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    b->con_textos = barra->con_textos;
+    b->boton()->setAutoRaise(barra->plano);
+    b->aplica_estilo();
+    vk_adopta(barra, b);
+}
+
+void toolbar_anadeSeparador(Componente_t* toolbar)
+{
+    auto* barra = dynamic_cast<VkBarraBotones*>(toolbar);
+    if (barra == nullptr) {
+        error_interno("(toolbar) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    auto* linea = new QFrame;
+    linea->setFrameShape(QFrame::VLine);
+    linea->setFrameShadow(QFrame::Sunken);
+    vk_adopta(barra, new Componente_t("separador", linea));
+}
+
+Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tamano, uint32_t estilo, uint32_t, uint32_t)
+{
+    if (opcion == nullptr) {
+        error_interno("(opcion) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    if (estilo != vk_estilo_ribbon::plano && estilo != vk_estilo_ribbon::plano_fijo)
+        error_interno("a ribbon button look the toolkit knows", modulo, __LINE__, 0);
+    const int cara = cara_ribbon(tamano);
+    ArbolMenu_t* menu = arbmenu_creaMenu("ribbon", "");
+    arbmenu_anade(menu, opcion);
+    auto* barra = new VkToolbar(menu, true, true, true);
+    barra->menu_propio = true;
+    barra->cara = cara;
+    for (Componente_t* h : barra->hijos)
+        static_cast<VkBotonMenu*>(h)->boton()->setMinimumSize(cara, cara);
+    Panel_t* panel = panel_creaConDisposicion("ribbon", dispcaja_creaCajaHorizontal());
+    panel_anade(panel, barra);
+    return panel;
 }
 
 Componente_t* tbboton_creaEx(const char* nombre, Imagen_t* icono, const char* texto, const char* tooltip,

@@ -113,3 +113,20 @@ struct Tab_t;
 /// and writes the front page into the variable whenever it changes; the
 /// variable must outlive the tab control.
 VORMIKA_API void rcpcomun_tab_setReceptorCambioGuardaSolapaActiva(Tab_t* tab, uint32_t* indice_solapa_activa);
+
+// Lists.
+
+struct Lista_t;
+struct Columna_t;
+
+/// A double click on a row of `lista` ends its dialog as accepted (the road
+/// of OK, which may still refuse).
+VORMIKA_API void rcpcomun_setReceptorDobleClickListaAceptada(Lista_t* lista);
+/// On OK, checks the texts of `columna` of `lista`, in row order: with
+/// `no_blancos` CIERTO none may be empty, with `no_repetidos` CIERTO no two
+/// may be equal regardless of letter case. The first fault found is shown as
+/// a warning (an empty text first) and keeps the dialog open; the list is
+/// left as it is. The list and the column must outlive `comp`.
+VORMIKA_API void rcpcomun_append_receptor_se_puede_finalizar_lista_referencias(Componente_t* comp, Lista_t* lista,
+                                                                               Columna_t* columna, qzbool no_blancos,
+                                                                               qzbool no_repetidos);

@@ -29,3 +29,35 @@ void boton_justificaBoton(Boton_t* boton, uint32_t justificacion);
 /// Alt and the letter `tecla` press the button (the letter is marked in its
 /// text, in either case); 0 takes the shortcut away.
 void boton_setTeclaRapida(Componente_t* boton, char tecla);
+
+/// Values of the looks of boton_creaConAspecto_u.
+namespace vk_relieve_boton {
+inline constexpr uint32_t realzado = 1;  // a push button's raised face
+inline constexpr uint32_t plano = 2;     // flat until the pointer is over it
+inline constexpr uint32_t sin_marco = 3; // no face and no frame: only what it shows
+} // namespace vk_relieve_boton
+namespace vk_estado_boton {
+inline constexpr uint32_t normal = 0;  // the picture as it is
+inline constexpr uint32_t color = 1;   // the same: the picture in its own colours
+inline constexpr uint32_t apagado = 2; // the picture drawn faded, as if switched off
+} // namespace vk_estado_boton
+namespace vk_texto_boton {
+inline constexpr uint32_t al_lado = 0;
+inline constexpr uint32_t debajo = 2; // the text under the picture
+} // namespace vk_texto_boton
+
+/// A button showing `imagen` (taken over; null shows none) and `texto` in one
+/// of the toolkit's looks: `relieve` (vk_relieve_boton), `holgura` 1 leaves
+/// room around what it shows and 0 none, `transparente` 1 leaves the face
+/// unfilled so that the parent's background shows around the picture, `estado`
+/// (vk_estado_boton) and `texto_pos` (vk_texto_boton). A click runs the
+/// receiver and changes nothing shown. An unknown look value is reported and
+/// taken as the first of its kind.
+Componente_t* boton_creaConAspecto_u(const char* nombre, const WCHAR* texto, Imagen_t* imagen, uint32_t reservado1,
+                                     uint32_t relieve, uint32_t holgura, uint32_t transparente, uint32_t estado,
+                                     uint32_t texto_pos, uint32_t reservado2, uint32_t reservado3,
+                                     ReceptorAccion_t* receptor);
+/// A button showing `imagen` (taken over; may be null) beside the ANSI text.
+/// Its icon changes with comp_setIcono.
+Componente_t* boton_creaConImagen(const char* nombre, const char* texto, Imagen_t* imagen, uint32_t reservado,
+                                  ReceptorAccion_t* receptor);

@@ -62,6 +62,8 @@ void comp_setIcono(Componente_t* comp, Imagen_t* imagen);
 /// The image set last, lent; null when none.
 Imagen_t* comp_getIcono(Componente_t* comp);
 void comp_setCursor(Componente_t* comp, uint32_t cursor);
+/// The same cursor over the component and everything it holds.
+void comp_setCursorComponente(Componente_t* comp, uint32_t cursor);
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
 /// The component paints no background of its own: what lies behind it shows
 /// through wherever it draws nothing (a colour set later paints again).
@@ -168,3 +170,7 @@ using vk_func_compara_dato_t = qzbool (*)(const void* dato1, const void* dato2);
 DatoAsociado_t* nousar_CreaDatoAsociado(Panel_t* panel, void** dato, vk_func_crea_vacio_t crea_vacio,
                                         vk_func_copia_dato_t copia, vk_func_destruye_dato_t destruye,
                                         vk_func_compara_dato_t iguales);
+
+/// The background colour the component shows: its own, else its nearest
+/// ancestor's that paints one. 0 when none does (`*rgb` is then left alone).
+qzbool comp_getColorFondoRecursivamente(Componente_t* comp, uint32_t* rgb);

@@ -27,6 +27,11 @@ void datgraf_getLimites(DatosGraficos_t* datos, int32_t* x, int32_t* y, int32_t*
 /// The outline, one pixel wide, of the rectangle from (x1, y1) up to, not
 /// including, (x2, y2), in the ink colour.
 void datgraf_dibujaMarcoRectangulo(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+/// A straight line one pixel wide from (x1, y1) to (x2, y2), both ends
+/// included, in the ink colour.
+void datgraf_dibujaLinea(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+/// One pixel in a colour, 0xRRGGBB.
+void datgraf_dibujaPunto(DatosGraficos_t* datos, int32_t x, int32_t y, uint32_t rgb);
 /// The toolkit's highlight: a gradient of the theme from top to bottom over
 /// the rectangle from (x1, y1) up to, not including, (x2, y2).
 void datgraf_dibujaFondoDegradado(DatosGraficos_t* datos, int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -18,6 +18,8 @@ uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, c
 /// only once the user changed something in it. 1 when accepted.
 uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                       qzbool redimensionable);
+uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
+                                       qzbool redimensionable);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
 /// The same for any running dialog; 1 when it ended.
@@ -60,3 +62,8 @@ Dialogo_t* comp_getDialogo(Componente_t* comp);
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto);
 /// 1 for Yes; No is the default answer.
 uint32_t dlgavis_preguntar_no_por_defecto_u(Dialogo_t* padre, const WCHAR* texto);
+/// dlgokcan_lanzaDialogoAceptado_u with the original toolkit's last argument
+/// (`reservado`, not used here): a dialog without Cancel, which a choice
+/// inside it usually ends.
+uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                qzbool redimensionable, uint32_t reservado);

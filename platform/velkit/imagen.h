@@ -28,3 +28,29 @@ uint32_t imagen_dame_color_fondo_rgb(Imagen_t* imagen);
 /// gives its image nearest to that size); the caller owns it. Null for a null
 /// image.
 Imagen_t* imagen_copiaConTamanyo(Imagen_t* imagen, uint32_t ancho, uint32_t alto);
+
+/// Kinds of image, as imagen_get_tipo answers them and image files are read.
+namespace vk_tipo_imagen {
+inline constexpr uint32_t ico = 0;
+inline constexpr uint32_t bmp = 1;
+inline constexpr uint32_t cur = 2;
+inline constexpr uint32_t jpeg = 3;
+inline constexpr uint32_t wmf = 4;
+inline constexpr uint32_t emf = 5;
+inline constexpr uint32_t pcx = 6;
+inline constexpr uint32_t png = 7;
+inline constexpr uint32_t num_tipos = 8;
+} // namespace vk_tipo_imagen
+/// The kind the image came from: built-in icons are icons, pictures read from
+/// a file the kind of the file, pictures made in memory bitmaps.
+uint32_t imagen_get_tipo(Imagen_t* imagen);
+/// A new bitmap (owned by the caller) of the image's pixels laid on the
+/// colour `fondo` (0xRRGGBB), so that it has no transparent pixel left;
+/// `resolucion` is its dots per inch (96 for the screen).
+Imagen_t* imagen_convierte_a_bitmap(Imagen_t* imagen, uint32_t reservado, uint32_t fondo, uint32_t resolucion);
+/// 1 when the image holds pixels (neither null nor of a zero size).
+qzbool imagen_esValida(Imagen_t* imagen);
+/// 1 when the file at `path` has the extension of an image kind and really
+/// decodes as a picture; `*tipo` (which may be null) then holds its kind.
+/// Metafiles are answered as unreadable.
+qzbool imagen_es_fichero_de_imagen_valido_u(const WCHAR* path, uint32_t* tipo);

@@ -66,6 +66,9 @@ uint32_t pnpaleta_color_rgbe_tema_borde(uint32_t codigo);
 uint16_t pnpaleta_ancho_barra_scroll();
 /// 1 when the toolkit draws every control itself (VORMIKA_OWNERDRAW=1).
 qzbool pnpaleta_con_full_ownerdraw();
+/// Of two pictures of one action, the one the theme shows: the second under
+/// the flat look, the first otherwise. Takes both over and destroys the other; either may be null.
+Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano);
 /// 1 under the flat look, where frames are plain lines (VORMIKA_PLANO=1).
 qzbool pnpaleta_con_aspecto_plano();
 
@@ -85,3 +88,25 @@ uint32_t pnpaleta_color_rgb(uint32_t codigo);
 qzbool pnpaleta_get_dark_mode();
 /// Switches the dark theme (applications and tests).
 void pnpaleta_set_dark_mode(qzbool oscuro);
+
+/// Backgrounds of picture buttons (codes of pnpaleta_color_rgbe_tema_fondo).
+namespace vk_fondo_boton_imagen {
+inline constexpr uint32_t pulsado = 87;
+inline constexpr uint32_t normal = 88;
+inline constexpr uint32_t inactivo = 89;
+} // namespace vk_fondo_boton_imagen
+/// The background of plain panels in the present theme.
+uint32_t pnpaleta_color_rgbe_tema_fondo_panel();
+/// A colour chosen for the light theme as the present theme shows it: itself
+/// in the light theme, mirrored in lightness in the dark one (white becomes
+/// the dark panel colour).
+uint32_t pnpaleta_color_rgbc_tema_fondo(uint32_t rgb);
+/// A colour moved by `factor` away from the theme's background: a positive
+/// factor moves it towards the background (lighter in the light theme,
+/// darker in the dark one), a negative one away from it; -1 to 1.
+uint32_t pnpaleta_color_rgbc_tema_transformado(uint32_t rgb, double factor);
+/// 1 when the theme wants the picture buttons' frames bevelled with
+/// gradients (the default), 0 for plain outlines.
+qzbool pnpaleta_con_gradiente_imagbot();
+/// Switches the bevelled frames (applications and tests).
+void pnpaleta_set_gradiente_imagbot(qzbool con_gradiente);

@@ -57,6 +57,9 @@ void panel_anadeEnBorde(Panel_t* panel, Componente_t* comp, uint32_t area);
 void panel_setEnProp(Panel_t* panel, Panel_t* hijo, double proporcion);
 /// Adds the movable divider of a proportional box (kind 0 or 3).
 void panel_anadePanelMovilEx(Panel_t* panel, uint32_t tipo, uint32_t minimo1, uint32_t minimo2, uint32_t reservado);
+/// In a border layout, a divider the user drags between the west (or east)
+/// area and the centre, setting the width of that area.
+void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area);
 /// The divider position is saved and restored by the panel's name.
 void panel_setGrabablePanelMovil(Panel_t* panel);
 /// Share of the first child in a proportional box.
@@ -66,6 +69,18 @@ void panel_cambiaPorcentajePanelMovil(Panel_t* panel, double proporcion);
 /// Shows one layer, numbered from 0 as added; out of range shows none.
 void dispcapa_muestraCapa(Panel_t* panel, uint32_t capa);
 uint32_t dispcapa_numeroDeCapas(Panel_t* panel);
+/// Closes and destroys layer `capa` of a layered panel, after writing its
+/// data when `aceptar` is 1 (validated first: 0 and nothing closed when a
+/// value is refused). Answers 1 when the layer was closed. The layers after
+/// it move down by one; the one shown stays shown.
+qzbool dispcapa_cerrar(Panel_t* panel, uint32_t capa, qzbool aceptar);
+/// Closes and destroys layer `capa` without writing its data.
+void dispcapa_cerrarSinAceptar(Panel_t* panel, uint32_t capa);
+/// Adds `*panel` as a new layer (hidden until shown) of a layered panel,
+/// which takes it over and clears the caller's pointer. A panel that can
+/// grow is refused: the answer is 0 and `*panel` stays the caller's, for it
+/// to be put inside a scroll panel.
+qzbool panel_anadePanelDinamico(Panel_t* capas, Panel_t** panel);
 
 // Alignment of the contents, once per axis. "Stuck" packs the children
 // together and leaves spare room outside them.
@@ -91,6 +106,10 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto);
 void panel_setBorde(Panel_t* panel, qzbool borde);
 /// A sunken frame around the panel.
 void panel_setBordeHundido(Panel_t* panel);
+/// A frame like a group box's around the panel, `grosor` pixels from its
+/// contents. The title must be empty: frames here carry none (a title is
+/// reported and left out).
+void panel_setTituloMarco(Panel_t* panel, const char* titulo, uint16_t grosor);
 /// As the root panel of a dialog, the panel is laid edge to edge: the dialog
 /// adds no outer margin around it.
 void panel_setSinMargenExteriorDialogo(Panel_t* panel);
@@ -98,6 +117,8 @@ void panel_setSinMargenExteriorDialogo(Panel_t* panel);
 /// 1 when something inside can grow.
 qzbool panel_esRedimensionable(Panel_t* panel);
 void panel_setVisible(Panel_t* panel, qzbool visible);
+/// 1 when the panel and all its ancestors are visible by their flags.
+qzbool panel_esVisible(Panel_t* panel);
 void panel_set_visible_and_resize(Panel_t* panel, qzbool visible);
 void panel_setActivo(Panel_t* panel, qzbool activo);
 /// The panel's text and icon, shown by what holds it (a tab control on the

@@ -9,11 +9,12 @@
 /// Handler slots of a mouse receiver, numbered from 1 by their place among
 /// the arguments of rcpraton_creaConDato.
 namespace vk_raton {
-inline constexpr uint32_t click = 1;   // pressed and released on the component
-inline constexpr uint32_t pulsado = 3; // a button went down
-inline constexpr uint32_t soltado = 4; // a button went up
-inline constexpr uint32_t movido = 6;  // the pointer moved, buttons held or not
-inline constexpr uint32_t rueda = 10;  // the wheel turned
+inline constexpr uint32_t click = 1;       // pressed and released on the component
+inline constexpr uint32_t doble_click = 2; // the second press of a double click
+inline constexpr uint32_t pulsado = 3;     // a button went down
+inline constexpr uint32_t soltado = 4;     // a button went up
+inline constexpr uint32_t movido = 6;      // the pointer moved, buttons held or not
+inline constexpr uint32_t rueda = 10;      // the wheel turned
 } // namespace vk_raton
 
 /// Mouse buttons as evtraton_getBoton gives them.

@@ -22,6 +22,10 @@ void comp_anadeReceptorTecla(Componente_t* comp, ReceptorTecla_t* receptor);
 /// The character typed (13 for Enter, 8 for Backspace, 27 for Escape), or 0
 /// for a key that types none (arrows, function keys).
 char evttecla_getChar(Evento_t* evento);
+/// The key's Windows virtual-key code.
+uint32_t evttecla_getCodigo(Evento_t* evento);
+/// 1 when `modificadores` (vk_modificador bits) include Control.
+qzbool inputevt_estaPulsadoControl(uint32_t modificadores);
 /// vk_modificador bits held with the key.
 uint32_t evttecla_getModificadores(Evento_t* evento);
 /// The key goes no further: neither later receivers nor the control see it.

@@ -18,10 +18,30 @@ Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_
                                                                       qzbool plano, uint32_t reservado3,
                                                                       uint32_t reservado4);
 
+/// A toolbar of buttons added one by one (toolbar_anadeBoton). With
+/// `con_textos` 1 a button shows its text beside its icon, otherwise the icon
+/// alone (the text when it has no icon); with `plano` 1 the buttons are flat
+/// until the pointer is over them.
+Componente_t* toolbar_creaEx(const char* nombre, qzbool con_textos, qzbool plano, uint32_t reservado);
+/// A toolbar button: `icono` (taken over, may be null), `texto` and `tooltip`
+/// (copied, may be null or empty) and `receptor` (taken over, may be null),
+/// run on every press. Nothing happens while it or its toolbar is disabled.
+Componente_t* tbboton_creaEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
+                               ReceptorAccion_t* receptor, uint32_t reservado);
+/// Appends a button made by tbboton_creaEx_u; the toolbar owns it.
+void toolbar_anadeBoton(Componente_t* toolbar, Componente_t* boton);
+/// Appends a separator line.
+void toolbar_anadeSeparador(Componente_t* toolbar);
+/// As toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu, with each
+/// entry's own tooltip.
+Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t reservado1, uint32_t reservado2,
+                                                   qzbool con_textos, qzbool plano, uint32_t reservado3);
 /// Size codes of a ribbon-look button.
 namespace vk_tamano_ribbon {
 inline constexpr uint32_t pequeno = 36; // a small button in a panel's corner
+inline constexpr uint32_t grande = 37;  // a 32-pixel picture with its text under it
 inline constexpr uint32_t flecha = 41;  // an arrow at the end of a scrolled strip
+inline constexpr uint32_t mediano = 12; // a button beside an edit, as tall as it
 } // namespace vk_tamano_ribbon
 
 /// Looks of a ribbon-look button.
@@ -31,11 +51,14 @@ inline constexpr uint32_t plano_fijo = 5; // flat, its face never raised
 } // namespace vk_estilo_ribbon
 
 /// A panel "ribbon" holding one toolbar button `nombre` of the ribbon look: the icon
-/// (taken over; may be null) with `texto` (may be null or empty) beside it,
+/// (taken over; may be null) with `texto` (may be null or empty) beside it
+/// (under it at the large size),
 /// the tooltip `tooltip` (may be null), on a square face of the size
 /// `tamano` (vk_tamano_ribbon) in the look `estilo` (vk_estilo_ribbon). The
 /// button takes `receptor` over and raises it when pressed; it does nothing
-/// while disabled. `boton` (may be null) receives the button's component.
+/// while disabled. It shows the ticked state set with comp_setMarcado, which
+/// presses never change. `boton` (may be null) receives the button's
+/// component.
 Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor,
                                             uint32_t reservado1, Imagen_t* icono, const WCHAR* tooltip,
                                             uint32_t reservado2, uint32_t tamano, uint32_t estilo,
@@ -47,3 +70,11 @@ Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* tex
 /// pressed; it does nothing while disabled.
 Componente_t* tbboton_creaEx(const char* nombre, Imagen_t* icono, const char* texto, const char* tooltip,
                              ReceptorAccion_t* receptor);
+/// A panel "ribbon" holding one menu entry as a ribbon-look button named
+/// like the entry, on a face of the size `tamano` (vk_tamano_ribbon) in the
+/// look `estilo`: the entry's icon, with its text beside it when it has one,
+/// its tooltip, enabled and pressed as the entry is, and following every
+/// change to it; pressing it runs the entry. The button holds a reference to
+/// the entry (taking a floating one over).
+Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tamano, uint32_t estilo,
+                                              uint32_t reservado1, uint32_t reservado2);

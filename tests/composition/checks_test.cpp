@@ -321,6 +321,29 @@ TEST_F(Checks, TickingRunsTheEditAndAnAbandonedEditUnticks)
     EXPECT_EQ(usa, CIERTO);
 }
 
+// Misuse of the control: its button pressed while the check is off, and a
+// missing grid, which must still free what the control was handed.
+TEST_F(Checks, MisusedEditButtonsAreReportedAndFreeWhatTheyWereGiven)
+{
+    Edicion e;
+    qzbool usa = FALSO;
+    Componente_t* boton = nullptr;
+    Panel_t* p =
+        pnpanel_check_con_boton_edicion("opcion", &usa, u"Option", nullptr, nullptr, vk::callback<texto_boton>(&e),
+                                        vk::callback<edita>(nullptr, &e), nullptr, &boton);
+    comp_provocaClickSimulado(boton);
+    const std::vector<vktest::InternalError> errores = take_internal_errors();
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0].expresion, "comp_estaMarcado(datos_panel_check_con_boton_edicion->comp_check) == CIERTO");
+    EXPECT_EQ(e.veces, 0);
+    destruye(p);
+
+    pnpanel_anade_check_con_boton_edicion_en_grid("opcion", nullptr, 0, &usa, u"Option", nullptr,
+                                                  vk::callback<texto_boton>(&e), vk::callback<texto_boton>(&e), nullptr,
+                                                  vk::callback<edita>(nullptr, &e), nullptr, nullptr);
+    expect_internal_error("grid) != NULL");
+}
+
 TEST_F(Checks, AButtonWithNoSourceShowsThePencilAndTheCheckText)
 {
     Edicion e;

@@ -9,6 +9,7 @@
 #include "platform/qzarmsgs.h"
 #include "platform/velkit.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -165,6 +166,14 @@ TEST_F(ImagePanels, ADataPanelBesideAPicture)
             user.press_cancel();
         });
     }
+}
+
+TEST_F(ImagePanels, APictureWithoutItsDataPanelIsReportedAndFreed)
+{
+    const auto antes = QApplication::allWidgets().size();
+    EXPECT_EQ(pnpanel_panel_imagen_y_datos_u(imagen_de_prueba(), nullptr, u"Sección", FALSO), nullptr);
+    expect_internal_error("(panel_datos) != NULL");
+    EXPECT_EQ(QApplication::allWidgets().size(), antes) << "no picture panel left behind";
 }
 
 TEST_F(ImagePanels, FillerPanelsTakeTheirRoom)

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScrollBar>
 
 #include <string>
 #include <vector>
@@ -100,6 +101,57 @@ TEST_F(SelfWrappingText, RewrapsWhenTheDialogIsResized)
             u.press_cancel();
         },
         true);
+}
+
+TEST_F(SelfWrappingText, MoreLinesThanFixedRowsScrollAndEveryLineFitsBesideTheBar)
+{
+    struct Caso
+    {
+        const char* que;
+        const WCHAR* texto;
+        bool con_barra;
+    };
+    const Caso casos[] = {
+        {"five lines in three rows", u"uno\ndos\ntres\ncuatro\ncinco", true},
+        {"three lines in three rows", u"uno\ndos\ntres", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Panel_t* p = pndimtext_crea_con_num_filas_fijo(c.texto, vk_letra::normal, 20, 3);
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            QApplication::processEvents();
+            ASSERT_EQ(u.try_find("scroll_pndimtext") != nullptr, c.con_barra);
+            if (!c.con_barra) {
+                u.press_cancel();
+                return;
+            }
+            auto* barra = u.widget("scroll_pndimtext")->findChild<QScrollBar*>();
+            ASSERT_NE(barra, nullptr);
+            EXPECT_TRUE(barra->isVisible());
+            // Three rows show; the lines are no wider than the room the bar leaves.
+            uint32_t alto_fila = 0;
+            toolkit_getDimensionChar(vk_letra::normal, nullptr, &alto_fila);
+            EXPECT_LT(u.geometry("scroll_pndimtext").height(), static_cast<int>(4 * alto_fila));
+            const int sitio = u.geometry("scroll_pndimtext").width() - barra->width();
+            for (uint32_t i = 0; i < comp_getNumHijos(u.find("lineas")); ++i)
+                EXPECT_LE(static_cast<int>(ancho(comp_getTexto_u(comp_getHijo(u.find("lineas"), i)))), sitio);
+            u.press_cancel();
+        });
+    }
+    // A long paragraph broken with the bar's room taken off.
+    Panel_t* largo = pndimtext_crea_con_num_filas_fijo(
+        u"uno dos tres cuatro cinco seis siete ocho nueve diez once doce trece catorce quince dieciséis",
+        vk_letra::normal, 20, 2);
+    vktest::run_dialog(largo, [&](vktest::User& u) {
+        QApplication::processEvents();
+        auto* barra = u.widget("scroll_pndimtext")->findChild<QScrollBar*>();
+        ASSERT_NE(barra, nullptr);
+        const int sitio = u.geometry("scroll_pndimtext").width() - barra->width();
+        EXPECT_GT(comp_getNumHijos(u.find("lineas")), 2u);
+        for (uint32_t i = 0; i < comp_getNumHijos(u.find("lineas")); ++i)
+            EXPECT_LE(static_cast<int>(ancho(comp_getTexto_u(comp_getHijo(u.find("lineas"), i)))), sitio);
+        u.press_cancel();
+    });
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -66,6 +67,22 @@ TEST_F(EditRows, NullTitleGivesAnEmptyFieldTitle)
     ASSERT_NE(campo, nullptr);
     EXPECT_EQ(campo[0], u'\0');
     pnpanel_destruye_edit(&edit);
+}
+
+// A number shown as text keeps every decimal asked for, with a point.
+TEST_F(EditRows, NumberTextKeepsItsDecimals)
+{
+    const struct
+    {
+        double numero;
+        uint32_t decimales;
+        std::u16string esperado;
+    } casos[] = {{2.5, 2, u"2.50"}, {0.5, 20, u"0.50000000000000000000"}, {-3.0, 0, u"-3"}};
+    for (const auto& c : casos) {
+        i_edit_t* edit = pnpanel_ed_texto_double_simple_sinconv_u(u"Luz", c.numero, c.decimales, u"m", nullptr);
+        EXPECT_EQ(std::u16string(comp_getTexto_u(edit->entidad_ed_texto_simple.comp_sttext)), c.esperado);
+        pnpanel_destruye_edit(&edit);
+    }
 }
 
 TEST_F(EditRows, DoublePairCarriesTheTitleOnceAndBothFieldTitles)

@@ -6,6 +6,7 @@
 
 #include "platform/qzarplan.h"
 #include "platform/rellamo.h"
+#include "platform/serixa.h"
 
 // Drawn images. A drawing callback is launched with the drawing plane
 // (qzarplan_t*) as its datum; the exports take the address of the caller's
@@ -64,3 +65,21 @@ using func_docuplan_generaDocumento = void (*)(void* documento, qzarplan_t* plan
 /// The document stays the caller's; one that draws nothing is reported.
 VORMIKA_API Imagen_t* pnpanel_nousar_crea_imagen_documento_para_referen(void* documento, qzbool con_margen,
                                                                         func_docuplan_generaDocumento genera);
+
+/// Gives the rich-text lines of a document for the screen (the first
+/// argument is reserved and null); the caller frees them with
+/// arr_DestruyeCADENA.
+using func_docurtf_genera_rtf_para_pantalla = ArrCADENA (*)(void* reservado, void* documento, qzbool para_impresora);
+/// Destroys the document and clears the pointer.
+using func_docurtf_destruye_documento = void (*)(void** documento);
+
+/// A panel "fondo_tooltip" showing the document's rich text ("rtf") on the
+/// look of a tooltip, with a spacer below it. The text is `ancho` / 5 - 3
+/// units wide (5 fewer on a screen wider than 1.31 times its height or denser
+/// than 100 dots per inch), scaled by 96 over the resolution and by the work
+/// area's width over 1280, at least 1 pixel. The document is destroyed with
+/// `destruye` (null: left alone) once its lines exist. A null `documento` or
+/// `genera` is an internal error and gives null.
+VORMIKA_API Panel_t* pnpanel_nousar_panel_documento_fondo_tooltip(void** documento, double ancho,
+                                                                  func_docurtf_genera_rtf_para_pantalla genera,
+                                                                  func_docurtf_destruye_documento destruye);

@@ -1,0 +1,224 @@
+// Lists: opening a list of typed columns against a table view over a
+// hand-written model, and pasting or deleting rows through the toolbar.
+#include "vormika/lscolgen.h"
+#include "vormika/pnlstbt.h"
+
+#include "host/toolkit/componente_qt.h"
+#include "platform/fundal.h"
+#include "platform/fundalw.h"
+#include "platform/qzarmem.h"
+#include "platform/qzarstr.h"
+#include "platform/velkit.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Dato
+{
+    double a, b;
+    uint32_t c;
+    qzbool d;
+    WCHAR* e;
+};
+struct Fila
+{
+    Dato* dato;
+};
+
+double get_a(void* s)
+{
+    return static_cast<Dato*>(s)->a;
+}
+double get_b(void* s)
+{
+    return static_cast<Dato*>(s)->b;
+}
+uint32_t get_c(void* s)
+{
+    return static_cast<Dato*>(s)->c;
+}
+qzbool get_d(void* s)
+{
+    return static_cast<Dato*>(s)->d;
+}
+WCHAR* get_e(void* s)
+{
+    return widestr_nousar_copia(static_cast<Dato*>(s)->e, "bench", __LINE__);
+}
+
+ArrPuntero filas(uint32_t n)
+{
+    ArrPuntero a = arr_CreaPunteroConTipo(0, lscolgen_tipo_fila);
+    for (uint32_t i = 0; i < n; ++i) {
+        auto* d = new (qzarspy_nousar_malloc(sizeof(Dato)))
+            Dato{i * 0.5, i * 2.0, i, i % 2 == 0 ? CIERTO : FALSO, widestr_nousar_copia(u"ref", "bench", __LINE__)};
+        arr_AppendPunteroConTipo(a, new (qzarspy_nousar_malloc(sizeof(Fila))) Fila{d});
+    }
+    return a;
+}
+void destruye_fila(void** f)
+{
+    auto* fila = static_cast<Fila*>(*f);
+    widestr_nousar_destruye(&fila->dato->e, "bench", __LINE__);
+    void* d = fila->dato;
+    qzarspy_nousar_free_pp(&d, sizeof(Dato));
+    qzarspy_nousar_free_pp(f, sizeof(Fila));
+}
+
+void muestra(QWidget* w)
+{
+    w->resize(600, 400);
+    w->show();
+    QApplication::processEvents();
+}
+
+// The columns are described once, as an application does.
+lscolgen_t** columnas()
+{
+    static lscolgen_t* c[5] = {
+        lscolgen_nousar_crea_columna_DOUBLE_u(u"A", nullptr, 0, 1e9, 0.01, vk_unidad::metros, &get_a, nullptr, nullptr,
+                                              nullptr),
+        lscolgen_nousar_crea_columna_DOUBLE_u(u"B", nullptr, 0, 1e9, 0.01, vk_unidad::metros, &get_b, nullptr, nullptr,
+                                              nullptr),
+        lscolgen_nousar_crea_columna_ULONG_u(u"C", nullptr, 0, 0xFFFFFFFFu, &get_c, nullptr, nullptr),
+        lscolgen_nousar_crea_columna_BOOL_u(u"D", nullptr, &get_d, nullptr, nullptr, nullptr),
+        lscolgen_nousar_crea_columna_CADENA_u(u"E", nullptr, &get_e, nullptr, nullptr, FALSO)};
+    return c;
+}
+
+Lista_t* lista_tipada(ArrPuntero a, Componente_t** comp)
+{
+    Lista_t* lista = nullptr;
+    *comp = lista_nousar_crea("lista", a, nullptr, sizeof(Fila), lscolgen_tipo_fila, 600, 400, 0, nullptr,
+                              &destruye_fila, nullptr, CIERTO, nullptr, &lista, FALSO);
+    for (int i = 0; i < 5; ++i)
+        lscolgen_nousar_append_columna(columnas()[i], lista, offsetof(Fila, dato), nullptr);
+    return lista;
+}
+
+void BM_AbreListaColumnasTipadas(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    ArrPuntero a = filas(n);
+    uint64_t por_lista = 0;
+    for (auto _ : state) {
+        const uint64_t antes = qzarspy_bloques_vivos();
+        Componente_t* c = nullptr;
+        lista_tipada(a, &c);
+        muestra(c->widget);
+        por_lista = qzarspy_bloques_vivos() - antes;
+        comp_destruye(&c);
+    }
+    // Blocks of the tracked allocator the open list holds beyond the rows.
+    state.counters["bloques_por_fila"] = static_cast<double>(por_lista) / n;
+    arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+}
+BENCHMARK(BM_AbreListaColumnasTipadas)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same rows in a table view over a model written by hand.
+class Modelo : public QAbstractTableModel
+{
+public:
+    explicit Modelo(ArrPuntero a) : a_(a) {}
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(arr_NumElemsPuntero(a_)); }
+    int columnCount(const QModelIndex& = {}) const override { return 5; }
+    QVariant data(const QModelIndex& i, int rol) const override
+    {
+        if (rol != Qt::DisplayRole)
+            return {};
+        const Dato* d = static_cast<Fila*>(arr_GetPunteroConTipo(a_, static_cast<uint32_t>(i.row())))->dato;
+        switch (i.column()) {
+        case 0: return QString::number(d->a, 'f', 2);
+        case 1: return QString::number(d->b, 'f', 2);
+        case 2: return d->c;
+        case 3: return d->d == CIERTO;
+        default: return QString::fromUtf16(d->e);
+        }
+    }
+
+private:
+    ArrPuntero a_;
+};
+
+void BM_AbreVistaConModeloPropio(benchmark::State& state)
+{
+    ArrPuntero a = filas(static_cast<uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        auto* vista = new QTableView;
+        auto* modelo = new Modelo(a);
+        vista->setModel(modelo);
+        muestra(vista);
+        delete vista;
+        delete modelo;
+    }
+    arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+}
+BENCHMARK(BM_AbreVistaConModeloPropio)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+ArrCADENA_u a_campos(void* fila)
+{
+    ArrCADENA_u campos = arr_CreaCADENA_u(0);
+    arr_AppendCADENA_u(campos, static_cast<Fila*>(fila)->dato->e);
+    return campos;
+}
+void* de_campos(ArrCADENA_u campos)
+{
+    ArrPuntero a = filas(1);
+    void* fila = arr_GetPunteroConTipo(a, 0);
+    arr_DestruyeEstructurasConTipo(&a, nullptr);
+    (void)campos;
+    return fila;
+}
+
+Componente_t* boton(Componente_t* comp, const char* nombre)
+{
+    if (std::string(comp_getNombre(comp)) == nombre)
+        return comp;
+    for (uint32_t i = 0; i < comp_getNumHijos(comp); ++i)
+        if (Componente_t* b = boton(comp_getHijo(comp, i), nombre))
+            return b;
+    return nullptr;
+}
+
+// Pasting n clipboard lines at the end, then deleting them all by selection.
+void BM_PegaYBorraFilas(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    std::u16string texto;
+    for (uint32_t i = 0; i < n; ++i)
+        texto += u"ref\tx\n";
+    for (auto _ : state) {
+        ArrPuntero a = filas(0);
+        Componente_t* c = nullptr;
+        Lista_t* lista = lista_tipada(a, &c);
+        lista_setSeleccion(lista, VK_NINGUNO, VK_NINGUNO);
+        Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato(
+            "lb", lista, lscolgen_tipo_fila, &a_campos, &de_campos, nullptr, nullptr, FALSO, nullptr, CIERTO, nullptr,
+            FALSO, nullptr, FALSO, nullptr, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, FALSO, CIERTO, FALSO);
+        portapapeles_set_texto_unicode(texto.c_str());
+        comp_provocaClickSimulado(boton(panel_getComp(p), "pegar_al_final"));
+        ArrULong indices = arr_CreaULong(n);
+        for (uint32_t i = 0; i < n; ++i)
+            arr_SetULong(indices, i, i);
+        lista_filaBorrarMultiples(lista, indices);
+        arr_DestruyeULong(&indices);
+        if (lista_getNumFilas(lista) != 0)
+            state.SkipWithError("rows left");
+        Componente_t* pc = panel_getComp(p);
+        comp_destruye(&pc);
+        arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+    }
+}
+BENCHMARK(BM_PegaYBorraFilas)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,88 @@
+// Common receivers of lists: a double click that accepts the dialog, and the
+// check on OK of a column of references.
+#include "support/check.h"
+#include "support/handler.h"
+#include "support/message.h"
+#include "support/text.h"
+
+#include "vormika/rcpcomun.h"
+
+#include "platform/qzarmsgs.h"
+#include "platform/velkit.h"
+
+VK_MODULO("rcpcomun (VORMIKA.DLL)")
+
+VK_MESSAGE(msg_rcpcomun_referencias_en_blanco, "rcpcomun.msg", 4, 85138,
+           {.es = u"No puede haber referencias en blanco.", .en = u"There cannot be blank references."})
+VK_MESSAGE(msg_rcpcomun_referencia_repetida, "rcpcomun.msg", 42, 65029,
+           {.es = u"La referencia '%s' está repetida.", .en = u"The reference '%s' is repeated."})
+
+namespace {
+
+void rcpcomun_receptor_doble_click_acepta(Evento_t* evento)
+{
+    dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), 1);
+}
+
+/// The texts of a column, destroyed at the end of the scope.
+class TextosColumna
+{
+public:
+    TextosColumna(Lista_t* lista, uint32_t columna) : textos_(lista_getCadenasColumna(lista, columna)) {}
+    TextosColumna(const TextosColumna&) = delete;
+    TextosColumna& operator=(const TextosColumna&) = delete;
+    ~TextosColumna() { arr_DestruyeCADENA(&textos_); }
+    ArrCADENA get() const { return textos_; }
+    uint32_t cuantos() const { return arr_NumElemsCADENA(textos_); }
+
+private:
+    ArrCADENA textos_;
+};
+
+qzbool rcpcomun_se_puede_finalizar_lista_referencias(Lista_t* lista, Columna_t* columna, qzbool no_blancos,
+                                                     qzbool no_repetidos)
+{
+    Dialogo_t* dialogo = lista_getDialogo(lista);
+    const TextosColumna textos(lista, lista_busca_columna(lista, columna));
+    if (no_blancos == CIERTO) {
+        for (uint32_t i = 0; i < textos.cuantos(); ++i) {
+            const char* texto = arr_GetCADENA(textos.get(), i);
+            if (texto == nullptr || *texto == 0) {
+                dlgavis_aviso_u(dialogo, nousar_msglocal_original_u(msg_rcpcomun_referencias_en_blanco));
+                return FALSO;
+            }
+        }
+    }
+    if (no_repetidos == CIERTO) {
+        for (uint32_t i = 0; i < textos.cuantos(); ++i) {
+            const char* texto = arr_GetCADENA(textos.get(), i);
+            if (arr_BuscarSiguienteMayMinCADENA(textos.get(), i + 1, texto) == VK_NINGUNO)
+                continue;
+            const vk::Wide referencia(texto);
+            const vk::OwnedWide aviso =
+                vk::formatted(nousar_msglocal_original_u(msg_rcpcomun_referencia_repetida), referencia.get());
+            dlgavis_aviso_u(dialogo, aviso);
+            return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
+} // namespace
+
+void rcpcomun_setReceptorDobleClickListaAceptada(Lista_t* lista)
+{
+    REQUIRE_NOT_NULL(lista);
+    lista_anadeReceptorDobleClick(lista,
+                                  rcpitsel_creaConDato(0, &vk::adapter<rcpcomun_receptor_doble_click_acepta>, nullptr));
+}
+
+void rcpcomun_append_receptor_se_puede_finalizar_lista_referencias(Componente_t* comp, Lista_t* lista,
+                                                                   Columna_t* columna, qzbool no_blancos,
+                                                                   qzbool no_repetidos)
+{
+    REQUIRE_NOT_NULL(comp);
+    REQUIRE_NOT_NULL(lista);
+    REQUIRE_NOT_NULL(columna);
+    vk::can_finish<rcpcomun_se_puede_finalizar_lista_referencias>(comp, lista, columna, no_blancos, no_repetidos);
+}

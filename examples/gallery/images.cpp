@@ -1,0 +1,57 @@
+// The images page: a picture selector, a fixed grid of pictures and an image
+// chosen from disk or dropped onto its area.
+#include "examples/gallery/pages.h"
+
+#include "vormika/imagsel.h"
+#include "vormika/pnpanel.h"
+#include "vormika/pnselimg.h"
+
+#include "platform/velkit.h"
+
+#include <cstdio>
+
+namespace {
+
+uint32_t seccion = 1;
+uint32_t flecha = 0;
+imagnfic_t* foto = nullptr;
+
+Imagen_t* predefinida(uint32_t tipo)
+{
+    return imagen_creaPredefinida(tipo, 32, 32);
+}
+
+const char* nombre_flecha(uint32_t valor)
+{
+    static const char* nombres[] = {"Information", "Warning", "Error"};
+    return nombres[valor];
+}
+
+Panel_t* construye()
+{
+    ArrPuntero secciones = arr_CreaPunteroConTipo(0);
+    imagsel_append_imagen_u(secciones, u"Information", predefinida(0));
+    imagsel_append_imagen_u(secciones, u"Warning", predefinida(1));
+    imagsel_append_imagen_u(secciones, u"Error", predefinida(2));
+    imagsel_append_imagen_u(secciones, u"Question", predefinida(3));
+    Panel_t* selector = imagsel_panel(&secciones, imagsel_modo::en_linea, 4, FALSO, FALSO, &seccion);
+    pnpanel_pon_titulo_a_panel_u(u"A picture selector", &selector);
+    Panel_t* fija =
+        imagsel_nousar_crea_1x3(&flecha, imagsel_modo::boton_y_dialogo, nombre_flecha, predefinida, 0, 1, 2);
+    pnpanel_pon_titulo_a_panel_u(u"A choice through a dialog", &fija);
+    Panel_t* disco = pnselimg_imagen_disco_con_ver_ampliado(&foto, 160, 120);
+    pnpanel_pon_titulo_a_panel_u(u"An image from disk (choose a file or drop one)", &disco);
+    Panel_t* arriba =
+        pnpanel_crea_en_vertical_2("imagenes", selector, fija, pnpanel_alineacion::arriba_izquierda_margen);
+    return pnpanel_crea_en_vertical_2("imagenes", arriba, disco, pnpanel_alineacion::arriba_izquierda_margen);
+}
+
+void tras_aceptar()
+{
+    std::printf("section %u, choice %u\n", seccion, flecha);
+    imagnfic_destruye(&foto);
+}
+
+const GalleryRegistration registro({"images", "Images", construye, tras_aceptar});
+
+} // namespace

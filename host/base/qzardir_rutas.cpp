@@ -1,0 +1,49 @@
+// Paths of files split at their last separator into folder and base name.
+#include "platform/qzardir.h"
+#include "platform/qzarstr.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* modulo = "qzardir";
+
+// The length of the folder part, separator included; Windows separators
+// count too, as paths may come from elsewhere.
+size_t largo_directorio(const std::u16string& path)
+{
+    const size_t p = path.find_last_of(u"/\\");
+    return p == std::u16string::npos ? 0 : p + 1;
+}
+
+WCHAR* copia(const std::u16string& texto)
+{
+    return widestr_nousar_copia(texto.c_str(), modulo, __LINE__);
+}
+
+} // namespace
+
+WCHAR* qzdir_ruta_acceso_directorio_fichero_UNICODE(const WCHAR* path)
+{
+    if (path == nullptr)
+        return nullptr;
+    const std::u16string p(path);
+    return copia(p.substr(0, largo_directorio(p)));
+}
+
+void qzardir_directorio_y_nombre_base_fichero_UNICODE(const WCHAR* path, qzbool con_extension, WCHAR** directorio,
+                                                      WCHAR** nombre)
+{
+    const std::u16string p = path != nullptr ? std::u16string(path) : std::u16string();
+    const size_t largo = largo_directorio(p);
+    std::u16string base = p.substr(largo);
+    if (con_extension != CIERTO) {
+        const size_t punto = base.find_last_of(u'.');
+        if (punto != std::u16string::npos && punto > 0)
+            base.resize(punto);
+    }
+    if (directorio != nullptr)
+        *directorio = copia(p.substr(0, largo));
+    if (nombre != nullptr)
+        *nombre = copia(base);
+}

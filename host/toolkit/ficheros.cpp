@@ -1,0 +1,231 @@
+// The system's file dialog, which a test may answer through a seam, and
+// files dropped onto components.
+#include "host/driver_hooks.h"
+#include "host/toolkit/componente_qt.h"
+#include "host/toolkit/dialogo_qt.h"
+
+#include "platform/qzarmem.h"
+#include "platform/qzarstr.h"
+#include "platform/qzassert.h"
+#include "platform/velkit/ficheros.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+struct FiltroFicheros_t
+{
+    struct Filtro
+    {
+        QString descripcion, patron;
+    };
+    std::vector<Filtro> filtros;
+};
+
+namespace {
+
+constexpr const char* modulo = "velkit ficheros";
+
+vk_respuesta_fichero_t respuesta_prueba = nullptr;
+
+QString q(const WCHAR* t)
+{
+    return t != nullptr ? QString::fromUtf16(t) : QString();
+}
+
+// "Images (*.png *.jpg)" from a description and "*.png;*.jpg".
+QString filtro_qt(const FiltroFicheros_t::Filtro& f)
+{
+    return f.descripcion + QStringLiteral(" (") + QString(f.patron).replace(u';', u' ') + u')';
+}
+
+// A drive's root ("C:\\") means the home directory where there are no drives.
+QString carpeta_local(const QString& carpeta)
+{
+    static const QRegularExpression raiz_unidad(QStringLiteral("^[A-Za-z]:[\\\\/]?$"));
+    if (raiz_unidad.match(carpeta).hasMatch())
+        return QDir::homePath() + u'/';
+    return carpeta;
+}
+
+QWidget* ventana_de(Dialogo_t* d)
+{
+    return d != nullptr ? vk_host_ventana(d) : nullptr;
+}
+
+// The files of a drop, for its receivers.
+struct DatosSoltar
+{
+    std::vector<std::u16string> paths;
+};
+
+class FiltroSoltar : public QObject
+{
+public:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (!d->mimeData()->hasUrls())
+                return false;
+            d->acceptProposedAction();
+            return true;
+        }
+        if (e->type() != QEvent::Drop)
+            return false;
+        auto* d = static_cast<QDropEvent*>(e);
+        Componente_t* comp = vk_comp_de_widget(static_cast<QWidget*>(objeto));
+        if (comp == nullptr || !d->mimeData()->hasUrls())
+            return false;
+        QStringList paths;
+        for (const QUrl& u : d->mimeData()->urls())
+            if (u.isLocalFile())
+                paths << u.toLocalFile();
+        d->acceptProposedAction();
+        vk_host_suelta_ficheros(comp, paths);
+        return true;
+    }
+};
+
+FiltroSoltar* filtro_soltar()
+{
+    static auto* f = new FiltroSoltar; // lives as long as the process
+    return f;
+}
+
+} // namespace
+
+FiltroFicheros_t* pnlFiW95_CreaFiltro(const WCHAR* descripcion, const WCHAR* patron)
+{
+    auto* f = new FiltroFicheros_t;
+    pnlFiW95_AppendFiltro(f, descripcion, patron);
+    return f;
+}
+
+void pnlFiW95_AppendFiltro(FiltroFicheros_t* filtros, const WCHAR* descripcion, const WCHAR* patron)
+{
+    if (filtros == nullptr) {
+        error_interno("(filtros) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    filtros->filtros.push_back({q(descripcion), q(patron)});
+}
+
+void pnlFiW95_DestruyeFiltro(FiltroFicheros_t** filtros)
+{
+    if (filtros == nullptr)
+        return;
+    delete *filtros;
+    *filtros = nullptr;
+}
+
+uint32_t pnlFiW95_Lanzar_Dialogo_Estandar_de_Ficheros_Simple_Seleccion(Dialogo_t* padre, const WCHAR* directorio,
+                                                                       const WCHAR* nombre, WCHAR** fichero,
+                                                                       const WCHAR* titulo, FiltroFicheros_t* filtros,
+                                                                       uint32_t, uint32_t, uint32_t,
+                                                                       uint32_t* filtro_elegido)
+{
+    if (fichero == nullptr) {
+        error_interno("(fichero) != NULL", modulo, __LINE__, 0);
+        return 0;
+    }
+    *fichero = nullptr;
+    QStringList patrones, textos;
+    if (filtros != nullptr)
+        for (const auto& f : filtros->filtros) {
+            patrones << f.patron;
+            textos << filtro_qt(f);
+        }
+    QString elegido;
+    QString filtro_usado;
+    if (respuesta_prueba != nullptr) {
+        elegido = respuesta_prueba(carpeta_local(q(directorio)), q(nombre), q(titulo), patrones);
+    } else {
+        QString inicio = carpeta_local(q(directorio));
+        if (!q(nombre).isEmpty())
+            inicio = inicio.isEmpty() ? q(nombre) : inicio + q(nombre);
+        elegido = QFileDialog::getOpenFileName(ventana_de(padre), q(titulo), inicio, textos.join(QStringLiteral(";;")),
+                                               &filtro_usado);
+    }
+    if (elegido.isEmpty())
+        return 0;
+    *fichero = widestr_nousar_copia(reinterpret_cast<const WCHAR*>(elegido.utf16()), modulo, __LINE__);
+    if (filtro_elegido != nullptr)
+        *filtro_elegido =
+            filtro_usado.isEmpty() ? 0 : static_cast<uint32_t>(std::max<qsizetype>(0, textos.indexOf(filtro_usado)));
+    return 1;
+}
+
+void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta)
+{
+    respuesta_prueba = respuesta;
+}
+
+ReceptorFichero_t* rcpfich_creaConDato(vk_func_receptor_t manejador, bloque_parametros_t* bloque)
+{
+    if (manejador == nullptr) {
+        error_interno("(manejador) != NULL", modulo, __LINE__, 0);
+        qzarspy_bloque_destruye(&bloque);
+        return nullptr;
+    }
+    auto* r = new Receptor_t;
+    r->tipo = TipoReceptor::fichero;
+    r->manejador = manejador;
+    r->bloque = bloque;
+    return r;
+}
+
+void comp_anadeReceptorFichero(Componente_t* comp, ReceptorFichero_t* receptor)
+{
+    if (receptor == nullptr)
+        return;
+    if (comp == nullptr || comp->widget == nullptr || receptor->tipo != TipoReceptor::fichero) {
+        error_interno(comp == nullptr ? "(comp) != NULL" : "a receiver of dropped files", modulo, __LINE__, 0);
+        delete receptor;
+        return;
+    }
+    comp->widget->setAcceptDrops(true);
+    comp->widget->installEventFilter(filtro_soltar());
+    comp->receptores.emplace_back(receptor);
+}
+
+void vk_host_suelta_ficheros(Componente_t* comp, const QStringList& paths)
+{
+    if (comp == nullptr)
+        return;
+    DatosSoltar datos;
+    for (const QString& p : paths)
+        datos.paths.push_back(p.toStdU16String());
+    VkDespacho despacho;
+    Evento_t evento;
+    evento.componente = comp;
+    evento.datos = &datos;
+    // The receivers may replace the component; each is looked up by index.
+    for (size_t i = 0; i < comp->receptores.size() && !evento.parar; ++i) {
+        Receptor_t* r = comp->receptores[i].get();
+        if (r->tipo == TipoReceptor::fichero)
+            r->manejador(&evento, r->bloque);
+    }
+}
+
+uint32_t evtfich_getNumFicheros(Evento_t* evento)
+{
+    if (evento == nullptr || evento->datos == nullptr)
+        return 0;
+    return static_cast<uint32_t>(static_cast<DatosSoltar*>(evento->datos)->paths.size());
+}
+
+const WCHAR* evtfich_getFichero_u(Evento_t* evento, uint32_t indice)
+{
+    if (evento == nullptr || evento->datos == nullptr || indice >= evtfich_getNumFicheros(evento)) {
+        error_interno("indice < evtfich_getNumFicheros(evento)", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    return static_cast<DatosSoltar*>(evento->datos)->paths[indice].c_str();
+}

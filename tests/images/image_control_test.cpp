@@ -1,0 +1,250 @@
+// The image control and the choice of pictures from disk: the file dialog
+// answered by the test, drops, deletion, the fit and bad files.
+#include "tests/driver/fixture.h"
+#include "tests/driver/user.h"
+
+#include "host/driver_hooks.h"
+#include "images/pnselimg_interno.h"
+
+#include "platform/fundal.h"
+#include "platform/fundal2.h"
+#include "platform/velkit.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+
+#include <string>
+
+namespace {
+
+// What the file dialog answers next, and the folder it was opened in.
+QString respuesta;
+QString carpeta_abierta;
+
+QString responde(const QString& carpeta, const QString&, const QString&, const QStringList&)
+{
+    carpeta_abierta = carpeta;
+    return respuesta;
+}
+
+class ImageControl : public vktest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        vktest::Fixture::SetUp();
+        vk_host_set_respuesta_dialogo_fichero(&responde);
+    }
+    void TearDown() override
+    {
+        vk_host_set_respuesta_dialogo_fichero(nullptr);
+        vktest::Fixture::TearDown();
+    }
+    QString file(const std::string& nombre) const { return QString::fromStdString((temp_dir() / nombre).string()); }
+    QString png(const std::string& nombre, int ancho, int alto, QRgb color) const
+    {
+        QImage imagen(ancho, alto, QImage::Format_ARGB32);
+        imagen.fill(color);
+        imagen.save(file(nombre), "png");
+        return file(nombre);
+    }
+    QString bytes(const std::string& nombre, const QByteArray& contenido) const
+    {
+        QFile f(file(nombre));
+        f.open(QIODevice::WriteOnly);
+        f.write(contenido);
+        return file(nombre);
+    }
+};
+
+uint32_t color_of(const imagnfic_t* r)
+{
+    Imagen_t* imagen = imagnfic_imagen(r);
+    const uint32_t c = imagen_getPixel(imagen, 0, 0);
+    imagen_destruye(&imagen);
+    return c;
+}
+
+TEST_F(ImageControl, AChosenFileIsShownAndWrittenOnlyOnAccept)
+{
+    imagnfic_t* registro = nullptr;
+    respuesta = png("roof.PNG", 40, 20, 0xFF00AA00);
+    const auto r =
+        vktest::run_dialog(pnselimg_panel_imagen_de_disco(&registro, 120, 80, nullptr), [&](vktest::User& u) {
+            EXPECT_FALSE(u.visible("borrar_usuario")) << "nothing to delete yet";
+            u.click("seleccion_usuario");
+            EXPECT_TRUE(u.visible("borrar_usuario"));
+            uint32_t w = 0, h = 0;
+            imagen_getDimension(comp_getIcono(u.find("usuario/usuario/usuario")), &w, &h);
+            EXPECT_EQ(w, 40u);
+            EXPECT_EQ(registro, nullptr);
+            u.press_ok();
+        });
+    EXPECT_TRUE(r.accepted);
+    ASSERT_NE(registro, nullptr);
+    EXPECT_EQ(color_of(registro), 0x00AA00u);
+    imagnfic_destruye(&registro);
+}
+
+TEST_F(ImageControl, BadFilesAreReportedAndLeaveTheOldPicture)
+{
+    imagnfic_t* registro = nullptr;
+    png("start.png", 10, 10, 0xFF0000FF);
+    {
+        uint32_t tipo = 0;
+        ASSERT_EQ(
+            imagen_es_fichero_de_imagen_valido_u(reinterpret_cast<const WCHAR*>(file("start.png").utf16()), &tipo),
+            CIERTO);
+        registro = imagnfic_crea_imagen_de_disco(tipo, reinterpret_cast<const WCHAR*>(file("start.png").utf16()));
+    }
+    QByteArray truncado;
+    {
+        QFile f(file("start.png"));
+        f.open(QIODevice::ReadOnly);
+        truncado = f.readAll().left(30);
+    }
+    QByteArray pcx_enorme(128, '\0');
+    pcx_enorme[0] = 0x0A, pcx_enorme[2] = 1, pcx_enorme[3] = 8, pcx_enorme[65] = 1;
+    pcx_enorme[8] = '\xFF', pcx_enorme[9] = '\xFF', pcx_enorme[10] = '\xFF', pcx_enorme[11] = '\xFF';
+    pcx_enorme[66] = '\xFF', pcx_enorme[67] = '\xFF';
+    struct Caso
+    {
+        QString fichero;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {bytes("cut.png", truncado), "damaged"},
+        {bytes("noise.jpg", QByteArray("not a picture at all")), "damaged"},
+        {bytes("huge.pcx", pcx_enorme), "damaged"},
+        {bytes("plan.wmf", QByteArray(64, '\x01')), "damaged"},
+        {bytes("scan.tiff", QByteArray("II*")), "Not a valid image file."},
+    };
+    vktest::run_dialog(pnselimg_panel_imagen_de_disco(&registro, 100, 100, nullptr), [&](vktest::User& u) {
+        for (const Caso& c : casos) {
+            respuesta = c.fichero;
+            u.expect_message(c.mensaje);
+            u.click("seleccion_usuario");
+        }
+        u.press_ok();
+    });
+    EXPECT_EQ(color_of(registro), 0x0000FFu) << "the old picture stays";
+    // The remembered folder moved to the refused file's folder.
+    respuesta.clear();
+    imagnfic_t* nada = nullptr;
+    EXPECT_EQ(pnselimg_se_selecciona_imagen_de_disco(nullptr, &nada), FALSO);
+    EXPECT_EQ(nada, nullptr);
+    EXPECT_EQ(carpeta_abierta, file(""));
+    imagnfic_destruye(&registro);
+}
+
+TEST_F(ImageControl, DropsReplaceThePictureAndOthersAreIgnored)
+{
+    imagnfic_t* registro = nullptr;
+    vktest::run_dialog(pnselimg_panel_imagen_de_disco(&registro, 100, 100, nullptr), [&](vktest::User& u) {
+        Componente_t* area = u.find("usuario/usuario/usuario");
+        vk_host_suelta_ficheros(area, {bytes("notes.txt", "hello")});
+        EXPECT_FALSE(u.visible("borrar_usuario"));
+        vk_host_suelta_ficheros(area, {png("a.png", 8, 8, 0xFFFF0000), png("b.png", 8, 8, 0xFF00FF00)});
+        EXPECT_TRUE(u.visible("borrar_usuario")) << "the delete button follows the working copy";
+        u.press_ok();
+    });
+    ASSERT_NE(registro, nullptr);
+    EXPECT_EQ(color_of(registro), 0xFF0000u) << "the first file dropped";
+    imagnfic_destruye(&registro);
+}
+
+TEST_F(ImageControl, DeletingWritesABlankRecordAndCancelWritesNothing)
+{
+    for (bool aceptar : {false, true}) {
+        imagnfic_t* registro = imagnfic_crea_imagen_de_disco(
+            vk_tipo_imagen::png, reinterpret_cast<const WCHAR*>(png("x.png", 6, 6, 0xFF123456).utf16()));
+        vktest::run_dialog(pnselimg_panel_imagen_de_disco(&registro, 100, 100, nullptr), [&](vktest::User& u) {
+            u.click("borrar_usuario");
+            EXPECT_FALSE(u.visible("borrar_usuario"));
+            aceptar ? u.press_ok() : u.press_cancel();
+        });
+        EXPECT_EQ(imagnfic_es_imagen_vacia_o_en_blanco(registro), aceptar ? CIERTO : FALSO);
+        imagnfic_destruye(&registro);
+    }
+}
+
+TEST_F(ImageControl, TheEnlargedViewEditsTheSameWorkingCopy)
+{
+    imagnfic_t* registro = nullptr;
+    pnselimg_t* control = nullptr;
+    respuesta = png("big.png", 300, 200, 0xFF445566);
+    vktest::run_dialog(
+        pnselimg_imagen_disco_ctrl_con_ver_ampliado(&registro, 100, 100, &control), [&](vktest::User& u) {
+            pnselimg_lanza_seleccion_imagen_de_disco(control);
+            EXPECT_EQ(pnselimg_hay_imagen_de_disco(control), CIERTO);
+            u.expect_dialog([](vktest::User& d) {
+                d.click("borrar_usuario");
+                d.press_cancel();
+            });
+            u.click("ampliar_imagen");
+            EXPECT_EQ(pnselimg_hay_imagen_de_disco(control), FALSO) << "changes there stay, even when it is cancelled";
+            EXPECT_FALSE(u.visible("borrar_usuario"));
+            u.press_ok();
+        });
+    EXPECT_EQ(imagnfic_es_imagen_vacia_o_en_blanco(registro), CIERTO);
+    imagnfic_destruye(&registro);
+}
+
+TEST_F(ImageControl, PicturesFitKeepingTheirProportions)
+{
+    struct Caso
+    {
+        uint32_t iw, ih;
+        CuadroImagen esperado;
+    };
+    const Caso casos[] = {
+        {400, 100, {0, 37, 100, 25}},
+        {10, 10, {0, 0, 100, 100}},
+        {50, 200, {37, 0, 25, 100}},
+    };
+    for (const Caso& c : casos) {
+        const CuadroImagen r = pnselimg_cuadro_ajustado(c.iw, c.ih, 0, 0, 100, 100);
+        EXPECT_EQ(r.x, c.esperado.x);
+        EXPECT_EQ(r.y, c.esperado.y);
+        EXPECT_EQ(r.ancho, c.esperado.ancho);
+        EXPECT_EQ(r.alto, c.esperado.alto);
+    }
+    pnselimg_cuadro_ajustado(0, 10, 0, 0, 100, 100);
+    expect_internal_error("iancho != 0");
+}
+
+TEST_F(ImageControl, RecordsGoThroughTheSaveStreamAndBadStreamsThrow)
+{
+    imagnfic_t* registro = imagnfic_crea_imagen_de_disco(
+        vk_tipo_imagen::png, reinterpret_cast<const WCHAR*>(png("s.png", 5, 4, 0xFF808000).utf16()));
+    qzarsave_flujo_t escrito = qzarsave_crea_escritura();
+    imagnfic_graba(registro, escrito);
+    size_t n = 0;
+    const uint8_t* datos = qzarsave_bytes(escrito, &n);
+    const std::vector<uint8_t> bytes(datos, datos + n);
+    qzarsave_libera(&escrito);
+
+    qzarsave_flujo_t lectura = qzarsave_crea_lectura(bytes.data(), bytes.size());
+    imagnfic_t* leido = imagnfic_lee(lectura);
+    qzarsave_libera(&lectura);
+    EXPECT_EQ(imagnfic_iguales(registro, leido), CIERTO);
+    imagnfic_destruye(&leido);
+
+    // Every truncation, and a length grown far past the end, throw.
+    for (size_t corte = 0; corte < bytes.size(); corte += 7) {
+        qzarsave_flujo_t f = qzarsave_crea_lectura(bytes.data(), corte);
+        EXPECT_THROW(imagnfic_lee(f), qzarsave_error_t) << corte;
+        qzarsave_libera(&f);
+    }
+    std::vector<uint8_t> inflado = bytes;
+    // The file name's length follows the tags of version, blank flag and kind.
+    const size_t largo_nombre = 2 + 2 + 5 + 1;
+    inflado[largo_nombre + 3] = 0x7F;
+    qzarsave_flujo_t f = qzarsave_crea_lectura(inflado.data(), inflado.size());
+    EXPECT_THROW(imagnfic_lee(f), qzarsave_error_t);
+    qzarsave_libera(&f);
+    imagnfic_destruye(&registro);
+}
+
+} // namespace
