@@ -131,21 +131,20 @@ void dropcomp_prepara(Componente_t* componente, void* dato, dropcomp_crea_ficher
                                                              &vk::adapter<dropcomp_raton_soltado>, nullptr, nullptr,
                                                              nullptr, nullptr, nullptr, nullptr,
                                                              vk::block<dropcomp_raton_pulsado>(dropcomp)));
-    comp_anadeReceptorRaton(componente, rcpraton_creaConDato(nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                             &vk::adapter<dropcomp_raton_movido>, nullptr, nullptr,
-                                                             nullptr, nullptr,
-                                                             vk::block<dropcomp_raton_movido>(dropcomp)));
+    comp_anadeReceptorRaton(componente,
+                            rcpraton_creaConDato(nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 &vk::adapter<dropcomp_raton_movido>, nullptr, nullptr, nullptr,
+                                                 nullptr, vk::block<dropcomp_raton_movido>(dropcomp)));
     vk::tie(componente, dropcomp);
 }
 
 } // namespace
 
 void dropcomp_nousar_prepara_DragDrop_modo_copia(Componente_t* componente, void* dato,
-                                                  dropcomp_crea_fichero_t fncptr_crea_fichero_drop,
-                                                  dropcomp_crea_fichero_si_procede_t fncptr_crea_fichero_drop_si_procede)
+                                                 dropcomp_crea_fichero_t fncptr_crea_fichero_drop,
+                                                 dropcomp_crea_fichero_si_procede_t fncptr_crea_fichero_drop_si_procede)
 {
-    dropcomp_prepara(componente, dato, fncptr_crea_fichero_drop, fncptr_crea_fichero_drop_si_procede,
-                     modo_drop::copia);
+    dropcomp_prepara(componente, dato, fncptr_crea_fichero_drop, fncptr_crea_fichero_drop_si_procede, modo_drop::copia);
 }
 
 void dropcomp_nousar_prepara_DragDrop_modo_acceso_directo(

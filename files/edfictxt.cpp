@@ -5,8 +5,8 @@
 // since, so that a file nobody touched is never rewritten or deleted, whatever
 // it holds (zero bytes, line ends of any kind), and so that the empty area a
 // save leaves behind is not taken for a text the user emptied.
-#include "vormika/compedit.h"
 #include "vormika/edfictxt.h"
+#include "vormika/compedit.h"
 
 #include "files/compedit_interno.h"
 #include "resources/icons.h"
@@ -169,7 +169,7 @@ void muestra_texto(edicion_t* edicion, const std::string& texto)
 void edfictxt_carga_fichero_en_edit(edicion_t* edicion)
 {
     muestra_texto(edicion, qzdir_existe_fichero(edicion->path) == CIERTO ? edfictxt_lee_texto_fichero(edicion->path)
-                                                                          : std::string());
+                                                                         : std::string());
 }
 
 // The user typed in the area (code changes come before the flags are set
@@ -184,8 +184,7 @@ bool edfictxt_esta_en_control_de_versiones(const char* path)
 {
     const char* path_sin_unidad = std::strchr(path, ':') != nullptr ? path + 2 : path;
     REQUIRE_OR(path_sin_unidad[0] == '\\' || path_sin_unidad[0] == '/', false);
-    const char* unidad =
-        subred_nombre_unidad(subred_es_version_de_calle() == CIERTO ? unidad_calle : unidad_trabajo);
+    const char* unidad = subred_nombre_unidad(subred_es_version_de_calle() == CIERTO ? unidad_calle : unidad_trabajo);
     if (unidad == nullptr)
         return false;
     char* unida = qzdir_concatena_directorios(unidad, path_sin_unidad);
@@ -323,9 +322,8 @@ Panel_t* edfictxt_crea_cabecera(edicion_t* edicion, ReceptorAccion_t* antes_de_c
     Panel_t* cabeza = panel_creaConDisposicion("cabeza", dispcaja_creaCajaHorizontal());
     panel_anade(cabeza, edicion->texto_cabecera);
     if (edicion->edit != nullptr) {
-        edicion->boton_edicion =
-            boton_icono("edicion", icono_recurso_editar, "editar", tooltip_edicion,
-                        vk::action_receiver<edfictxt_edita_en_ventana>(edicion));
+        edicion->boton_edicion = boton_icono("edicion", icono_recurso_editar, "editar", tooltip_edicion,
+                                             vk::action_receiver<edfictxt_edita_en_ventana>(edicion));
         panel_anade(cabeza, edicion->boton_edicion);
     }
     edicion->boton_compilar = nousar_compedit_boton_compilar(antes_de_compilar, edfictxt_dame_path, edicion, FALSO);
@@ -364,8 +362,8 @@ Panel_t* edfictxt_panelEditIndividual(edicion_t** edicion)
     *edicion = edfictxt_crea_edicion(area, nullptr, cabecera, nullptr, nullptr, FALSO);
     vk::on_event<edfictxt_texto_cambiado>(area, vk_evento::cambio_datos, *edicion);
     panel_anadeEnBorde(panel,
-                       panel_getComp(edfictxt_crea_cabecera(*edicion,
-                                                      vk::action_receiver<edfictxt_graba_antes_de_compilar>(*edicion))),
+                       panel_getComp(edfictxt_crea_cabecera(
+                           *edicion, vk::action_receiver<edfictxt_graba_antes_de_compilar>(*edicion))),
                        vk_borde::norte);
     return panel;
 }

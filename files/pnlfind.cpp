@@ -27,8 +27,7 @@ VK_MESSAGE(msg_pnlfind_mayusculas, "pnlfind.msg", 197, 138333,
            {.es = u"Distinguir mayúsculas de minúsculas", .en = u"Distinguish uppercase from lowercase letters"})
 VK_MESSAGE(msg_pnlfind_reemplazar_por, "pnlfind.msg", 245, 138334, {.es = u"Reemplazar por:", .en = u"Replace with:"})
 VK_MESSAGE(msg_pnlfind_buscar, "pnlfind.msg", 293, 138335, {.es = u"Buscar:", .en = u"Search:"})
-VK_MESSAGE(msg_pnlfind_buscar_siguiente, "pnlfind.msg", 341, 138336,
-           {.es = u"Buscar siguiente", .en = u"Search next"})
+VK_MESSAGE(msg_pnlfind_buscar_siguiente, "pnlfind.msg", 341, 138336, {.es = u"Buscar siguiente", .en = u"Search next"})
 VK_MESSAGE(msg_pnlfind_reemplazar, "pnlfind.msg", 389, 138337, {.es = u"Reemplazar", .en = u"Replace"})
 VK_MESSAGE(msg_pnlfind_reemplazar_todo, "pnlfind.msg", 437, 138338, {.es = u"Reemplazar todo", .en = u"Replace all"})
 VK_MESSAGE(msg_pnlfind_cancelar, "pnlfind.msg", 485, 138339, {.es = u"Cancelar", .en = u"Cancel"})
@@ -97,7 +96,7 @@ void pnlfind_buscar_siguiente(Evento_t* evento, pnlfind_t* buscar)
     if (texto[0] == 0)
         return;
     if (busca_cadena(buscar->dato, texto, opcion(buscar->check_palabra_completa) ? CIERTO : FALSO,
-                             opcion(buscar->check_may_y_min) ? CIERTO : FALSO) == 0)
+                     opcion(buscar->check_may_y_min) ? CIERTO : FALSO) == 0)
         dlgavis_informacion_u(dialogo_getDialogoAccion(evento), texto_de(msg_pnlfind_no_encontrado));
 }
 
@@ -170,8 +169,7 @@ Panel_t* pnlfind_crea_checks(pnlfind_t* buscar, Teclas& teclas)
     return checks;
 }
 
-Componente_t* boton_con_tecla(const char* nombre, vk_func_mensaje_t mensaje, ReceptorAccion_t* receptor,
-                              Teclas& teclas)
+Componente_t* boton_con_tecla(const char* nombre, vk_func_mensaje_t mensaje, ReceptorAccion_t* receptor, Teclas& teclas)
 {
     Componente_t* boton = boton_crea_u(nombre, texto_de(mensaje), receptor);
     boton_setTeclaRapida(boton, teclas.elige(texto_de(mensaje)));
@@ -189,8 +187,7 @@ Panel_t* pnlfind_crea_botones(pnlfind_t* buscar, qzbool con_reemplazo, Teclas& t
         panel_anade(botones, boton_con_tecla("all", msg_pnlfind_reemplazar_todo,
                                              vk::action_receiver<pnlfind_reemplazar_todo>(buscar), teclas));
     }
-    panel_anade(botones,
-                boton_crea_u("close", texto_de(msg_pnlfind_cancelar), vk::action_receiver<pnlfind_cerrar>()));
+    panel_anade(botones, boton_crea_u("close", texto_de(msg_pnlfind_cancelar), vk::action_receiver<pnlfind_cerrar>()));
     return botones;
 }
 
@@ -222,8 +219,8 @@ void pnlfind_lanza_dialogo(void* dato, pnlfind_busca_cadena_t busca_cadena, qzbo
                      .reemplaza_todas_las_cadenas = reemplaza_todas_las_cadenas};
     char* reemplazo = cad_copia_cadena("");
     Panel_t* panel = pnlfind_crea_panel(&buscar, con_reemplazo, texto_busqueda, &reemplazo);
-    const WCHAR* titulo = con_reemplazo == CIERTO ? texto_de(msg_pnlfind_titulo_reemplazar)
-                                                  : nousar_original_u(msg_botones_buscar);
+    const WCHAR* titulo =
+        con_reemplazo == CIERTO ? texto_de(msg_pnlfind_titulo_reemplazar) : nousar_original_u(msg_botones_buscar);
     dlgokcan_lanza_u("buscar", padre, titulo, panel, FALSO, 0);
     qzarstr_destruye(&reemplazo);
 }

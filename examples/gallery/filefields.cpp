@@ -56,9 +56,9 @@ bool es_palabra(char c)
 size_t busca_en(const std::string& texto, const std::string& buscado, size_t desde, qzbool entera, qzbool mayusculas)
 {
     const auto igual = [&](char a, char b) {
-        return mayusculas == CIERTO ? a == b
-                                    : std::tolower(static_cast<unsigned char>(a)) ==
-                                          std::tolower(static_cast<unsigned char>(b));
+        return mayusculas == CIERTO
+                   ? a == b
+                   : std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     };
     for (size_t i = desde; i + buscado.size() <= texto.size(); ++i) {
         if (!std::equal(buscado.begin(), buscado.end(), texto.begin() + static_cast<std::ptrdiff_t>(i), igual))
@@ -95,7 +95,8 @@ int16_t reemplaza(void* dato, const char* buscado, const char* reemplazo, qzbool
         return 0;
     texto.replace(i, std::string_view(buscado).size(), reemplazo);
     comp_setTexto(e->area, texto.c_str());
-    edittext_seleccionaFragmento(e->area, static_cast<uint32_t>(i), static_cast<uint32_t>(std::string_view(reemplazo).size()));
+    edittext_seleccionaFragmento(e->area, static_cast<uint32_t>(i),
+                                 static_cast<uint32_t>(std::string_view(reemplazo).size()));
     return 1;
 }
 

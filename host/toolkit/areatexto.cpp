@@ -262,7 +262,8 @@ void edittext_seleccionaLinea(Componente_t* comp, uint32_t linea)
     VkAreaTexto* a = area_de(comp);
     if (a == nullptr)
         return;
-    const QTextBlock bloque = a->area()->document()->findBlockByNumber(static_cast<int>(std::min<uint32_t>(linea, INT32_MAX)));
+    const QTextBlock bloque =
+        a->area()->document()->findBlockByNumber(static_cast<int>(std::min<uint32_t>(linea, INT32_MAX)));
     if (!bloque.isValid())
         return;
     QTextCursor cursor(bloque);

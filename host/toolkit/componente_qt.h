@@ -113,8 +113,8 @@ struct Componente_t
     bool crece = false; // can use more room than it asks for
     bool desconectado = false;
     uint16_t min_ancho = 0, min_alto = 0;
-    bool ancho_no_cuenta = false; // its width is left out of the smallest width of its parent
-    std::u16string texto_u16;     // lent by comp_getTexto_u
+    bool ancho_no_cuenta = false;    // its width is left out of the smallest width of its parent
+    std::u16string texto_u16;        // lent by comp_getTexto_u
     std::string texto_ansi_prestado; // lent by comp_getTexto
     std::u16string tooltip_u16;
     std::u16string ayuda_u16;

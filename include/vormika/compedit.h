@@ -14,5 +14,5 @@ typedef char* (*compedit_dame_fichero_t)(void* dato);
 /// toolbar button with `en_toolbar` CIERTO, an icon button otherwise. It is
 /// disabled when the tool is missing.
 VORMIKA_API Componente_t* nousar_compedit_boton_compilar(ReceptorAccion_t* receptor,
-                                                        compedit_dame_fichero_t func_dame_fichero, void* dato,
-                                                        qzbool en_toolbar);
+                                                         compedit_dame_fichero_t func_dame_fichero, void* dato,
+                                                         qzbool en_toolbar);

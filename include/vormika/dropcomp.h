@@ -17,9 +17,10 @@ typedef WCHAR* (*dropcomp_crea_fichero_si_procede_t)(Dialogo_t* dialogo, void* d
 /// as copies. At least one function is given; when both are, the first is
 /// used. `dato` is handed to them and stays the caller's. The component owns
 /// the drag record from then on; the files made stay on disk.
-VORMIKA_API void dropcomp_nousar_prepara_DragDrop_modo_copia(
-    Componente_t* componente, void* dato, dropcomp_crea_fichero_t fncptr_crea_fichero_drop,
-    dropcomp_crea_fichero_si_procede_t fncptr_crea_fichero_drop_si_procede);
+VORMIKA_API void
+dropcomp_nousar_prepara_DragDrop_modo_copia(Componente_t* componente, void* dato,
+                                            dropcomp_crea_fichero_t fncptr_crea_fichero_drop,
+                                            dropcomp_crea_fichero_si_procede_t fncptr_crea_fichero_drop_si_procede);
 /// The same, dropping the files as shortcuts (links).
 VORMIKA_API void dropcomp_nousar_prepara_DragDrop_modo_acceso_directo(
     Componente_t* componente, void* dato, dropcomp_crea_fichero_t fncptr_crea_fichero_drop,

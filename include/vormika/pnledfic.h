@@ -7,6 +7,6 @@
 /// `path` with the text from byte `inicio` for `longitud` bytes selected, and
 /// saves it when the user accepts. Answers 1 when accepted.
 VORMIKA_API int16_t pnledfic_editarFicheroConErrores(Dialogo_t* padre, const WCHAR* titulo, uint32_t inicio,
-                                                    uint32_t longitud, const char* path,
-                                                    edfictxt_fnc_control_versiones_t fnc_get,
-                                                    edfictxt_fnc_control_versiones_t fnc_check_out, qzbool compilar);
+                                                     uint32_t longitud, const char* path,
+                                                     edfictxt_fnc_control_versiones_t fnc_get,
+                                                     edfictxt_fnc_control_versiones_t fnc_check_out, qzbool compilar);

@@ -1,8 +1,8 @@
 // The text-file editor: nothing of an untouched file is rewritten, what the
 // user edits is saved or deleted as the text says, the buttons follow the
 // file, and the compile button starts the check tool without a shell.
-#include "tests/files/files_fixture.h"
 #include "tests/driver/user.h"
+#include "tests/files/files_fixture.h"
 
 #include "vormika/compedit.h"
 #include "vormika/edfictxt.h"
@@ -58,7 +58,8 @@ protected:
     /// its own into args.txt beside it, and fails, which nobody minds.
     fs::path herramienta()
     {
-        const fs::path p = escribe("herramienta de prueba", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexit 3\n");
+        const fs::path p = escribe("herramienta de prueba",
+                                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexit 3\n");
         fs::permissions(p, fs::perms::owner_all);
         setenv("VORMIKA_PATH_TREBONIX", p.c_str(), 1);
         return p;
@@ -78,11 +79,11 @@ protected:
 TEST_F(TextFileEditor, AnUntouchedFileIsNotRewrittenWhateverItsBytes)
 {
     const std::vector<std::string> contenidos = {
-        "linea 1\r\nlinea 2\r\n",       // Windows line ends
-        "a\rb\n\xff\xfe no UTF-8\n",    // a lone carriage return and bytes that are no UTF-8
+        "linea 1\r\nlinea 2\r\n",          // Windows line ends
+        "a\rb\n\xff\xfe no UTF-8\n",       // a lone carriage return and bytes that are no UTF-8
         std::string("antes\0despues", 13), // a zero byte inside: the text stops there
-        std::string("\0oculto", 7),     // a zero byte first: the text is empty
-        "",                             // an empty file stays
+        std::string("\0oculto", 7),        // a zero byte first: the text is empty
+        "",                                // an empty file stays
     };
     for (const std::string& bytes : contenidos) {
         const fs::path p = escribe("f.txt", bytes);
@@ -143,9 +144,8 @@ TEST_F(TextFileEditor, SavingTwiceOrSavingThenCompilingKeepsWhatWasSaved)
     const fs::path p = escribe("f.txt", "viejo");
     edicion_t* ed = nullptr;
     Panel_t* panel = edfictxt_panelEditIndividual(&ed);
-    comp_destruyeDato(panel_getComp(panel), "prueba", ed, [](void** d) {
-        edfictxt_destruye(reinterpret_cast<edicion_t**>(d));
-    });
+    comp_destruyeDato(panel_getComp(panel), "prueba", ed,
+                      [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
     vktest::run_dialog(panel, [&](vktest::User& u) {
         edfictxt_edicion_leeFichero(p.c_str(), nullptr, nullptr, CIERTO, ed);
         u.type("edit/edit", "nuevo");
@@ -305,9 +305,8 @@ TEST_F(TextFileEditor, AFailedWriteLeavesTheFileAndTheTypedTextAndIsReported)
     qzdir_prueba_protege_escritura(w(protegido).c_str());
     edicion_t* ed = nullptr;
     Panel_t* panel = edfictxt_panelEditIndividual(&ed);
-    comp_destruyeDato(panel_getComp(panel), "prueba", ed, [](void** d) {
-        edfictxt_destruye(reinterpret_cast<edicion_t**>(d));
-    });
+    comp_destruyeDato(panel_getComp(panel), "prueba", ed,
+                      [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
     vktest::run_dialog(panel, [&](vktest::User& u) {
         edfictxt_edicion_leeFichero(enlace.c_str(), nullptr, nullptr, FALSO, ed);
         u.type("edit/edit", "cambiado");
@@ -321,9 +320,8 @@ TEST_F(TextFileEditor, AFailedWriteLeavesTheFileAndTheTypedTextAndIsReported)
 
 TEST_F(TextFileEditor, AMissingFileIsAnInternalErrorOfTheEditDialog)
 {
-    EXPECT_EQ(pnledfic_editarFicheroConErrores(nullptr, u"t", 0, 0, (temp_dir() / "no").c_str(), nullptr, nullptr,
-                                               FALSO),
-              0);
+    EXPECT_EQ(
+        pnledfic_editarFicheroConErrores(nullptr, u"t", 0, 0, (temp_dir() / "no").c_str(), nullptr, nullptr, FALSO), 0);
     expect_internal_error("qzdir_existe_fichero(rutaCompleta)");
 }
 
