@@ -22,6 +22,19 @@ void cbfecha_setDatoTM(Componente_t* comp, const struct tm* fecha);
 /// -1, 0 or 1 as `a` lies before, on or after `b` (day, month and year).
 int cbfecha_compara_fecha(const struct tm* a, const struct tm* b);
 
+// Source control. The drives where the source-control copies of the files
+// lie: number 1 the working version, number 2 the released one. This machine
+// has none, so no file is under source control unless a test sets them.
+/// The mount path of source-control drive `numero`, lent; null when there is
+/// none.
+const char* subred_nombre_unidad(uint32_t numero);
+/// 1 when the program runs as a released version (drive 2 applies).
+qzbool subred_es_version_de_calle();
+/// Seam: drive `numero` is `ruta` from now on (null: none).
+void subred_prueba_define_unidad(uint32_t numero, const char* ruta);
+/// Seam: the program runs as a released version or not.
+void subred_prueba_set_version_de_calle(qzbool de_calle);
+
 /// Asks for a text in a modal OK/Cancel dialog over `padre` titled `titulo`,
 /// with `etiqueta` beside an edit of at most `max_caracteres` characters that
 /// starts with `*texto`. 1 when accepted, and then `*texto` (which may be

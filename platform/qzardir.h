@@ -111,3 +111,18 @@ uint32_t qzardir_tipoDrive_UnidadSistema(UnidadSistema_t* unidad);
 /// Seam: the drives from now on are these `n` mount paths with their kinds;
 /// n 0 gives the machine's own back.
 void qzardir_prueba_define_unidades(const WCHAR* const* rutas, const uint32_t* tipos, uint32_t n);
+
+// The same for ANSI paths (UTF-8 bytes, any byte kept), and what the text
+// editors ask of one file. New texts are freed with qzarstr_destruye.
+qzbool qzdir_existe_fichero(const char* ruta);
+/// As qzdir_se_puede_escribir_UNICODE.
+qzbool qzdir_se_puede_escribir(const char* ruta);
+/// 1 when the file exists and its permissions let this user write it (and no
+/// test protected it).
+qzbool qzdir_tiene_permiso_escritura_fichero(const char* ruta);
+/// Deletes the file when it exists and may be written; 1 when it is gone.
+qzbool qzdir_borra_fichero_si_existe(const char* ruta);
+/// A new text with the name and extension of the path (its last component).
+char* qzdir_nombre_y_ext_fichero(const char* ruta);
+/// A new text with `base`, one '/' and `resto`: no separator is doubled.
+char* qzdir_concatena_directorios(const char* base, const char* resto);

@@ -15,3 +15,8 @@ qzbool env_esta_definido_ENPRUEBA()
 {
     return std::getenv("ENPRUEBA") != nullptr ? CIERTO : FALSO;
 }
+
+const char* env_dame_valor(const char* nombre)
+{
+    return nombre != nullptr ? std::getenv(nombre) : nullptr;
+}

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* vk_host_modulo = "fundal (host)";
 
-bool escribe_todo(int fd, const std::string& bytes)
+bool escribe_todo(int fd, std::string_view bytes)
 {
     size_t hecho = 0;
     while (hecho < bytes.size()) {
@@ -46,6 +46,37 @@ std::string destino_de(const std::string& ruta)
 }
 
 } // namespace
+
+bool vk_host::graba_entero(const std::string& ruta, std::string_view bytes)
+{
+    if (vk_host::escritura_protegida(ruta))
+        return false;
+    const std::string destino = destino_de(ruta);
+    if (vk_host::escritura_protegida(destino))
+        return false;
+    std::string temporal = destino + ".XXXXXX";
+    const int fd = ::mkstemp(temporal.data());
+    if (fd < 0)
+        return false;
+    struct stat datos
+    {
+    };
+    mode_t modo = 0;
+    if (::stat(destino.c_str(), &datos) == 0) {
+        modo = datos.st_mode & 07777;
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo = 0666 & ~mascara;
+    }
+    const bool escrito = ::fchmod(fd, modo) == 0 && escribe_todo(fd, bytes) && ::fsync(fd) == 0;
+    const bool cerrado = ::close(fd) == 0;
+    if (!escrito || !cerrado || ::rename(temporal.c_str(), destino.c_str()) != 0) {
+        ::unlink(temporal.c_str());
+        return false;
+    }
+    return true;
+}
 
 ArrCADENA_u lc_Lee_u_FicheroTxt_u(const WCHAR* ruta, uint32_t)
 {
@@ -77,10 +108,7 @@ qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta)
 {
     VK_HOST_REQUIRE_OR(lineas != nullptr, FALSO);
     const auto r = vk_host::ruta_maquina(ruta);
-    if (!r || vk_host::escritura_protegida(*r))
-        return FALSO;
-    const std::string destino = destino_de(*r);
-    if (vk_host::escritura_protegida(destino))
+    if (!r)
         return FALSO;
     std::string bytes;
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(lineas); ++i) {
@@ -88,26 +116,5 @@ qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta)
         bytes += vk_host::utf16_a_utf8(linea != nullptr ? linea : u"");
         bytes += '\n';
     }
-    std::string temporal = destino + ".XXXXXX";
-    const int fd = ::mkstemp(temporal.data());
-    if (fd < 0)
-        return FALSO;
-    struct stat datos
-    {
-    };
-    mode_t modo = 0;
-    if (::stat(destino.c_str(), &datos) == 0) {
-        modo = datos.st_mode & 07777;
-    } else {
-        const mode_t mascara = ::umask(0);
-        ::umask(mascara);
-        modo = 0666 & ~mascara;
-    }
-    const bool escrito = ::fchmod(fd, modo) == 0 && escribe_todo(fd, bytes) && ::fsync(fd) == 0;
-    const bool cerrado = ::close(fd) == 0;
-    if (!escrito || !cerrado || ::rename(temporal.c_str(), destino.c_str()) != 0) {
-        ::unlink(temporal.c_str());
-        return FALSO;
-    }
-    return CIERTO;
+    return vk_host::graba_entero(*r, bytes) ? CIERTO : FALSO;
 }

@@ -260,3 +260,57 @@ qzbool qzdir_borra_directorio_y_subdirectorios_si_se_puede_UNICODE(const WCHAR* 
         arr_AppendCADENA_u(no_borrados, ruta);
     return borrado ? CIERTO : FALSO;
 }
+
+namespace {
+
+std::u16string wide_de(const char* ruta)
+{
+    return ruta != nullptr ? vk_host::utf8_a_utf16(ruta) : std::u16string();
+}
+
+} // namespace
+
+qzbool qzdir_existe_fichero(const char* ruta)
+{
+    return ruta != nullptr ? qzdir_existe_fichero_UNICODE(wide_de(ruta).c_str()) : FALSO;
+}
+
+qzbool qzdir_se_puede_escribir(const char* ruta)
+{
+    return ruta != nullptr ? qzdir_se_puede_escribir_UNICODE(wide_de(ruta).c_str()) : FALSO;
+}
+
+qzbool qzdir_tiene_permiso_escritura_fichero(const char* ruta)
+{
+    return qzdir_existe_fichero(ruta) == CIERTO && qzdir_se_puede_escribir(ruta) == CIERTO ? CIERTO : FALSO;
+}
+
+qzbool qzdir_borra_fichero_si_existe(const char* ruta)
+{
+    if (qzdir_existe_fichero(ruta) != CIERTO)
+        return CIERTO;
+    if (vk_host::escritura_protegida(ruta))
+        return FALSO;
+    return ::unlink(ruta) == 0 ? CIERTO : FALSO;
+}
+
+char* qzdir_nombre_y_ext_fichero(const char* ruta)
+{
+    const std::string_view r = ruta != nullptr ? ruta : "";
+    const size_t barra = r.find_last_of('/');
+    return vk_host::copia_ansi(barra == std::string_view::npos ? r : r.substr(barra + 1));
+}
+
+char* qzdir_concatena_directorios(const char* base, const char* resto)
+{
+    std::string_view b = base != nullptr ? base : "";
+    std::string_view r = resto != nullptr ? resto : "";
+    while (!b.empty() && b.back() == '/')
+        b.remove_suffix(1);
+    while (!r.empty() && r.front() == '/')
+        r.remove_prefix(1);
+    std::string unida(b);
+    unida.push_back('/');
+    unida.append(r);
+    return vk_host::copia_ansi(unida);
+}

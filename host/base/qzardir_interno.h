@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vk_host {
 
@@ -15,5 +16,11 @@ std::optional<std::string> ruta_maquina(const WCHAR* ruta);
 
 /// True when a test protected `ruta` or a directory above it from writing.
 bool escritura_protegida(const std::string& ruta);
+
+/// Saves `bytes` as the whole file at the machine path `ruta`, through a
+/// temporary file in the same directory renamed over the old one: a link is
+/// followed to the file it names, whose permissions are kept. False, with
+/// the old file as it was, when anything failed or the path is protected.
+bool graba_entero(const std::string& ruta, std::string_view bytes);
 
 } // namespace vk_host

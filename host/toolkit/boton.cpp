@@ -2,8 +2,8 @@
 // buttons.
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
-
-#include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/teclarapida_qt.h"
+#include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/boton.h"
@@ -31,14 +31,18 @@ class VkBoton : public Componente_t
 {
 public:
     VkBoton(const char* nombre_boton, const QString& texto, QSize fijo = {})
-        : Componente_t(nombre_boton, new VkPushButton(texto, fijo))
+        : Componente_t(nombre_boton, new VkPushButton(texto, fijo)), texto_(texto)
     {
         boton()->setAutoDefault(false);
         QObject::connect(boton(), &QPushButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
     }
     QPushButton* boton() const { return static_cast<QPushButton*>(widget.data()); }
-    void set_texto(const QString& texto) override { boton()->setText(texto); }
-    QString texto() const override { return boton()->text(); }
+    void set_texto(const QString& texto) override
+    {
+        texto_ = texto;
+        boton()->setText(vk_texto_con_tecla(texto_, tecla));
+    }
+    QString texto() const override { return texto_; }
     void pulsa() override { boton()->click(); }
     void muestra_icono() override
     {
@@ -48,6 +52,10 @@ public:
             boton()->setIconSize(p.size());
     }
     int lado_icono = 16;
+    char tecla = 0;
+
+private:
+    QString texto_;
 };
 
 QString a_qstring(const WCHAR* texto)
@@ -155,4 +163,16 @@ void boton_justificaBoton(Boton_t* boton, uint32_t justificacion)
     const char* alineacion = justificacion < 3 ? alineaciones[justificacion] : "center";
     de_handle(boton)->boton()->setStyleSheet(
         QStringLiteral("QPushButton { text-align: %1; padding: 2px 6px; }").arg(QString::fromLatin1(alineacion)));
+}
+
+void boton_setTeclaRapida(Componente_t* comp, char tecla)
+{
+    auto* b = dynamic_cast<VkBoton*>(comp);
+    if (b == nullptr) {
+        error_interno("(boton) != NULL", "velkit botones", __LINE__, 0);
+        return;
+    }
+    b->tecla = tecla;
+    vk_pon_tecla_rapida(b->widget, tecla);
+    b->set_texto(b->texto());
 }

@@ -3,6 +3,8 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/teclarapida_qt.h"
+#include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/check.h"
@@ -69,7 +71,7 @@ struct Check_t : Componente_t
     void set_texto(const QString& texto) override
     {
         original = texto;
-        check()->setText(partido(texto));
+        check()->setText(vk_texto_con_tecla(partido(texto), tecla));
     }
     QString texto() const override { return original.isNull() ? check()->text() : original; }
     void set_marcado(bool marcado_nuevo) override
@@ -121,6 +123,7 @@ struct Check_t : Componente_t
 
     qzbool* dato;
     QString original;
+    char tecla = 0;
     int max_caracteres = 0;
     qzbool* programa = nullptr;
     bool guardar_programa = false;
@@ -171,7 +174,7 @@ Componente_t* check_getComp(Check_t* check)
 void check_setNegrita(Check_t* check, qzbool negrita)
 {
     if (check == nullptr) {
-        error_interno("(check) != NULL", modulo, __LINE__, 0);
+        error_interno("(check) != NULL", "velkit checks", __LINE__, 0);
         return;
     }
     QFont f = check->check()->font();
@@ -184,7 +187,7 @@ void check_setNegrita(Check_t* check, qzbool negrita)
 void check_establaceAnchoMaximoParaMultilinea(Check_t* check, uint32_t ancho)
 {
     if (check == nullptr) {
-        error_interno("(check) != NULL", modulo, __LINE__, 0);
+        error_interno("(check) != NULL", "velkit checks", __LINE__, 0);
         return;
     }
     const QString texto = check->texto();
@@ -203,4 +206,16 @@ void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp)
     }
     c->gobernados.emplace_back(comp->widget.data());
     comp_set_visible_and_resize(comp, c->marcado() ? CIERTO : FALSO);
+}
+
+void check_setTeclaRapida(Componente_t* comp, char tecla)
+{
+    auto* c = dynamic_cast<Check_t*>(comp);
+    if (c == nullptr) {
+        error_interno("(check) != NULL", "velkit checks", __LINE__, 0);
+        return;
+    }
+    c->tecla = tecla;
+    vk_pon_tecla_rapida(c->widget, tecla);
+    c->set_texto(c->texto());
 }

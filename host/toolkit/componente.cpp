@@ -4,6 +4,7 @@
 #include "host/toolkit/dialogo_qt.h"
 #include "host/toolkit/disposicion_qt.h"
 
+#include "platform/glifora2.h"
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
@@ -91,6 +92,24 @@ void Componente_t::set_texto(const QString& texto)
 QString Componente_t::texto() const
 {
     return QString::fromStdU16String(texto_u16);
+}
+
+std::string Componente_t::texto_ansi() const
+{
+    const std::u16string t = texto().toStdU16String();
+    char* ansi = glifora2_UNICODE_a_ANSI(t.c_str());
+    std::string bytes = ansi != nullptr ? ansi : "";
+    glifora2_destruye_ANSI(&ansi);
+    return bytes;
+}
+
+void Componente_t::set_texto_ansi(std::string_view bytes)
+{
+    const std::string terminado(bytes);
+    WCHAR* wide = glifora2_ANSI_a_UNICODE(terminado.c_str());
+    texto_u16 = wide != nullptr ? std::u16string(wide) : std::u16string();
+    glifora2_destruye_UNICODE(&wide);
+    set_texto(QString::fromStdU16String(texto_u16));
 }
 
 Componente_t* vk_comp_de_widget(const QWidget* w)
@@ -264,8 +283,28 @@ void comp_setTexto_u(Componente_t* comp, const WCHAR* texto)
 
 void comp_setTexto(Componente_t* comp, const char* texto)
 {
-    const QString q = QString::fromUtf8(texto != nullptr ? texto : "");
-    comp_setTexto_u(comp, reinterpret_cast<const WCHAR*>(q.utf16()));
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    comp->set_texto_ansi(texto != nullptr ? texto : "");
+    if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+}
+
+const char* comp_getTexto(Componente_t* comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return "";
+    }
+    comp->texto_ansi_prestado = comp->texto_ansi();
+    return comp->texto_ansi_prestado.c_str();
+}
+
+char* comp_getTexto_copia(Componente_t* comp)
+{
+    return cad_copia_cadena(comp_getTexto(comp));
 }
 
 const WCHAR* comp_getTexto_u(Componente_t* comp)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class VkLayout;
@@ -79,6 +80,10 @@ struct Componente_t
     virtual void confirma_editor() {}
     virtual void set_texto(const QString& texto);
     virtual QString texto() const;
+    /// The text as ANSI bytes, and setting it from them. Controls that keep
+    /// the bytes they were given (text areas) override both.
+    virtual std::string texto_ansi() const;
+    virtual void set_texto_ansi(std::string_view bytes);
     virtual void set_marcado(bool) {}
     virtual bool marcado() const { return false; }
     /// The press of a click; nothing while disabled.
@@ -108,8 +113,9 @@ struct Componente_t
     bool crece = false; // can use more room than it asks for
     bool desconectado = false;
     uint16_t min_ancho = 0, min_alto = 0;
-    bool ancho_no_cuenta = false; // its width is left out of the smallest width of its parent
-    std::u16string texto_u16;     // lent by comp_getTexto_u
+    bool ancho_no_cuenta = false;    // its width is left out of the smallest width of its parent
+    std::u16string texto_u16;        // lent by comp_getTexto_u
+    std::string texto_ansi_prestado; // lent by comp_getTexto
     std::u16string tooltip_u16;
     std::u16string ayuda_u16;
     Imagen_t* icono = nullptr; // owned; set by comp_setIcono and panel_setIcono

@@ -157,6 +157,8 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
         d->boton_cancelar->setObjectName(QStringLiteral("cancel"));
     }
     d->boton_ok->setDefault(true);
+    if (d->vigila_cambios)
+        d->boton_ok->setEnabled(false);
     QObject::connect(botones, &QDialogButtonBox::accepted, ventana, [d] { acepta(d); });
     QObject::connect(botones, &QDialogButtonBox::rejected, ventana, [d] { cancela(d); });
     capa->addWidget(botones);
@@ -365,6 +367,53 @@ uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, c
     const uint32_t resultado = ejecuta(&d);
     termina(&d);
     return resultado;
+}
+
+uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                      qzbool redimensionable)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return 0;
+    }
+    Dialogo_t d;
+    d.nombre = nombre != nullptr ? nombre : "";
+    d.padre = padre;
+    d.panel = panel;
+    d.redimensionable = redimensionable == CIERTO;
+    d.vigila_cambios = true;
+    prepara_okcancel(&d, titulo);
+    const uint32_t resultado = ejecuta(&d);
+    termina(&d);
+    return resultado;
+}
+
+void vk_dialogo_cambio_datos(Dialogo_t* dialogo)
+{
+    if (dialogo != nullptr && dialogo->vigila_cambios && dialogo->boton_ok != nullptr)
+        dialogo->boton_ok->setEnabled(true);
+}
+
+void dialogo_procesaCierre(Dialogo_t* dialogo)
+{
+    if (dialogo == nullptr || dialogo->ventana == nullptr) {
+        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    // The road of the window's close control.
+    if (dialogo->tipo == TipoDialogo::simple)
+        acepta(dialogo);
+    else
+        cancela(dialogo);
+}
+
+uintptr_t dialogo_obtenerHandleDeVentana(Dialogo_t* dialogo)
+{
+    if (dialogo == nullptr || dialogo->ventana == nullptr) {
+        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
+        return 0;
+    }
+    return static_cast<uintptr_t>(dialogo->ventana->winId());
 }
 
 uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,

@@ -32,6 +32,8 @@ struct Dialogo_t
     bool redimensionable = false;
     /// Already accepted: no Cancel; Escape and the close control accept.
     bool solo_aceptar = false;
+    /// OK is enabled only once the data of the dialog changed.
+    bool vigila_cambios = false;
     QString titulo; // dialogs without buttons, shown when they open
     uint32_t resultado = 0;
     QPushButton* boton_ok = nullptr;
@@ -47,3 +49,5 @@ void vk_redispone_dialogo(Dialogo_t* dialogo);
 void vk_redispone_pendientes();
 /// The dialog running at the top, or null.
 Dialogo_t* vk_dialogo_activo();
+/// The data of the dialog changed (OK of a dialog that watches changes).
+void vk_dialogo_cambio_datos(Dialogo_t* dialogo);

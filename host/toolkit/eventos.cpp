@@ -303,6 +303,7 @@ void vk_notifica_cambio(Componente_t* comp)
     if (d == nullptr || d->construyendo || d->aceptando)
         return;
     VkDespacho despacho;
+    vk_dialogo_cambio_datos(d);
     for (Componente_t* c = comp; c != nullptr; c = c->padre)
         vk_lanza(c, TipoReceptor::comp, vk_evento::cambio_datos);
 }

@@ -303,3 +303,8 @@ int GetCursorPos(POINT* punto)
     punto->y = p.y();
     return 1;
 }
+
+Dialogo_t* dialogo_getDialogoRaton(Evento_t* evento)
+{
+    return evento != nullptr ? vk_dialogo_de(evento->componente) : nullptr;
+}

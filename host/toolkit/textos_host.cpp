@@ -125,3 +125,13 @@ QString vk_texto_signo(const QString& campo, int regla)
                   : QStringLiteral("The value of %1 must be greater than or equal to zero.").arg(c);
     }
 }
+
+QString vk_texto_con_tecla(const QString& texto, char)
+{
+    // The shortcut is served by the toolkit's own filter: Qt's mnemonics
+    // would press the button a moment later, through a timer, and only in an
+    // active window.
+    QString escapado = texto;
+    escapado.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return escapado;
+}

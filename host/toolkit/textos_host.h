@@ -21,3 +21,7 @@ QString vk_texto_mayor_que_cero(const QString& campo);
 QString vk_texto_no_fecha(const QString& formato);
 /// "The value of <campo> must not be zero." and its kin.
 QString vk_texto_signo(const QString& campo, int regla);
+
+/// `texto` as a button or check shows it when it has an Alt shortcut: an
+/// ampersand of the text itself stays one.
+QString vk_texto_con_tecla(const QString& texto, char tecla);

@@ -375,3 +375,18 @@ Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tama
     panel_anade(panel, barra);
     return panel;
 }
+
+Componente_t* tbboton_creaEx(const char* nombre, Imagen_t* icono, const char* texto, const char* tooltip,
+                             ReceptorAccion_t* receptor)
+{
+    auto* b = new VkBotonRibbon(nombre, QString::fromUtf8(texto != nullptr ? texto : ""), 0, true, false);
+    if (icono != nullptr)
+        comp_setIcono(b, icono);
+    if (tooltip != nullptr) {
+        const QString t = QString::fromUtf8(tooltip);
+        comp_setToolTip_u(b, reinterpret_cast<const WCHAR*>(t.utf16()));
+    }
+    if (receptor != nullptr)
+        comp_anadeReceptorAccion(b, receptor);
+    return b;
+}

@@ -26,6 +26,9 @@ Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAcci
 Boton_t* boton_getBoton(Componente_t* comp);
 /// Where the text sits: 0 left, 1 centred, 2 right.
 void boton_justificaBoton(Boton_t* boton, uint32_t justificacion);
+/// Alt and the letter `tecla` press the button (the letter is marked in its
+/// text, in either case); 0 takes the shortcut away.
+void boton_setTeclaRapida(Componente_t* boton, char tecla);
 
 /// Values of the looks of boton_creaConAspecto_u.
 namespace vk_relieve_boton {

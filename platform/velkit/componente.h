@@ -22,6 +22,12 @@ void comp_setTexto(Componente_t* comp, const char* texto);
 void comp_setTexto_u(Componente_t* comp, const WCHAR* texto);
 /// The shown text, lent until the next change.
 const WCHAR* comp_getTexto_u(Componente_t* comp);
+/// The text as ANSI, lent until the next call for the component. A text area
+/// given ANSI bytes answers those very bytes while the user has not touched
+/// them, line ends and bytes that are not UTF-8 included.
+const char* comp_getTexto(Componente_t* comp);
+/// The same as a new text of the base allocator, freed by the caller.
+char* comp_getTexto_copia(Componente_t* comp);
 void comp_setToolTip_u(Componente_t* comp, const WCHAR* texto);
 const WCHAR* comp_getToolTip_u(Componente_t* comp);
 void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto);

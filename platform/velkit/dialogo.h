@@ -14,6 +14,10 @@ uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo
 /// the close control take the road of OK.
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable);
+/// The same for an OK/Cancel dialog that watches its data: OK is enabled
+/// only once the user changed something in it. 1 when accepted.
+uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                      qzbool redimensionable);
 uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                                        qzbool redimensionable);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
@@ -32,6 +36,11 @@ void dialogo_destruye(Dialogo_t** dialogo);
 /// Ends any running dialog: 1 takes the road of OK (and may be refused), 0
 /// cancels. 1 when it ended.
 qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t reservado);
+/// Ends the dialog as the window's close control would: an OK/Cancel dialog
+/// cancels, a dialog without buttons takes the road of OK.
+void dialogo_procesaCierre(Dialogo_t* dialogo);
+/// The operating system's handle of the dialog's window.
+uintptr_t dialogo_obtenerHandleDeVentana(Dialogo_t* dialogo);
 /// 0: Escape no longer cancels the dialog.
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
 Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);

@@ -94,6 +94,24 @@ Componente_t* nousar_edittext_creaAreaTextoConDato_u(const char* nombre, WCHAR**
 /// A read-only text area showing a copy of `texto`.
 Componente_t* edittext_creaAreaTextoSoloLectura_u(const char* nombre, const WCHAR* texto, uint32_t filas,
                                                   uint32_t columnas, uint32_t barras);
+/// The same bound to the caller's ANSI text `*dato`: the area shows its bytes
+/// and, on accept, a text the user changed replaces it through the base
+/// allocator (with the line ends the text had); an untouched one is left as it
+/// was.
+Componente_t* nousar_edittext_creaAreaTextoConDato(const char* nombre, char** dato, uint32_t filas, uint32_t columnas,
+                                                   uint32_t barras);
+/// A read-only text area showing a copy of the ANSI text `texto`; until the
+/// user edits it (once made editable), comp_getTexto answers those bytes.
+Componente_t* edittext_creaAreaTextoSoloLectura(const char* nombre, const char* texto, uint32_t filas,
+                                                uint32_t columnas, uint32_t barras);
+/// Text areas: 1 makes the area read-only, 0 editable. An internal error for a
+/// component that is no text area.
+void edittext_setSoloLectura(Componente_t* area, qzbool solo_lectura);
+/// Selects `longitud` bytes of the area's ANSI text from byte `inicio`
+/// (clamped to the text).
+void edittext_seleccionaFragmento(Componente_t* area, uint32_t inicio, uint32_t longitud);
+/// Selects line `linea` (from 0) of a text area; nothing past the last line.
+void edittext_seleccionaLinea(Componente_t* area, uint32_t linea);
 // Widths of edits, so that a form can line its numeric edits up.
 /// The text-edit face of an edit: a text edit, or an unsigned long,
 /// unsigned short or double edit. Null for any other component.

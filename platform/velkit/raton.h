@@ -40,6 +40,8 @@ Componente_t* evtraton_getComponente(Evento_t* evento);
 uint32_t evtraton_getBoton(Evento_t* evento);
 /// The pointer in the coordinates of the component whose receiver runs.
 void evtraton_getPunto(Evento_t* evento, int32_t* x, int32_t* y);
+/// The dialog of the component whose receiver runs, or null.
+Dialogo_t* dialogo_getDialogoRaton(Evento_t* evento);
 /// The wheel's turn: 120 per notch, positive away from the user.
 int32_t evtraton_getIncrementoRueda(Evento_t* evento);
 /// The event is handled: no further receiver runs and the component itself

@@ -63,6 +63,13 @@ Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* tex
                                             uint32_t reservado1, Imagen_t* icono, const WCHAR* tooltip,
                                             uint32_t reservado2, uint32_t tamano, uint32_t estilo,
                                             Componente_t** boton);
+
+/// A toolbar button `nombre`, flat until the pointer is over it, showing the
+/// icon (taken over; may be null) with `texto` beside it and the tooltip
+/// `tooltip` (may be null). It takes `receptor` over and raises it when
+/// pressed; it does nothing while disabled.
+Componente_t* tbboton_creaEx(const char* nombre, Imagen_t* icono, const char* texto, const char* tooltip,
+                             ReceptorAccion_t* receptor);
 /// A panel "ribbon" holding one menu entry as a ribbon-look button named
 /// like the entry, on a face of the size `tamano` (vk_tamano_ribbon) in the
 /// look `estilo`: the entry's icon, with its text beside it when it has one,

@@ -1,0 +1,172 @@
+// The file fields page: a temporary text file edited in place, with find and
+// replace over its text, and a button from which the file can be dragged out
+// to a folder or another program.
+#include "examples/gallery/pages.h"
+
+#include "vormika/dropcomp.h"
+#include "vormika/edfictxt.h"
+#include "vormika/pnlfind.h"
+#include "vormika/pnpanel.h"
+
+#include "platform/qzarstr.h"
+#include "platform/velkit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Estado
+{
+    edicion_t* edicion = nullptr;
+    Componente_t* area = nullptr;
+    size_t desde = 0;
+    WCHAR* buscado = nullptr;
+    std::string fichero;
+};
+
+Estado s_estado;
+
+fs::path fichero_muestra()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path dir = fs::path(tmp != nullptr && tmp[0] != 0 ? tmp : "/tmp") / "vormika-gallery-filefields";
+    fs::create_directories(dir);
+    const fs::path p = dir / "Cargas de viento.txt";
+    std::ofstream(p, std::ios::binary) << "; Cargas de viento de la nave\r\n"
+                                          "zona = II\r\n"
+                                          "presion_basica = 0.42 kN/m2\r\n"
+                                          "coeficiente_exposicion = 2.1\r\n"
+                                          "; presion = presion_basica * coeficiente\r\n";
+    return p;
+}
+
+bool es_palabra(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The next occurrence at or after `desde`, or npos.
+size_t busca_en(const std::string& texto, const std::string& buscado, size_t desde, qzbool entera, qzbool mayusculas)
+{
+    const auto igual = [&](char a, char b) {
+        return mayusculas == CIERTO
+                   ? a == b
+                   : std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    for (size_t i = desde; i + buscado.size() <= texto.size(); ++i) {
+        if (!std::equal(buscado.begin(), buscado.end(), texto.begin() + static_cast<std::ptrdiff_t>(i), igual))
+            continue;
+        const size_t fin = i + buscado.size();
+        if (entera == CIERTO && ((i > 0 && es_palabra(texto[i - 1])) || (fin < texto.size() && es_palabra(texto[fin]))))
+            continue;
+        return i;
+    }
+    return std::string::npos;
+}
+
+int16_t busca(void* dato, const char* buscado, qzbool entera, qzbool mayusculas)
+{
+    auto* e = static_cast<Estado*>(dato);
+    const std::string texto = comp_getTexto(e->area);
+    size_t i = busca_en(texto, buscado, e->desde, entera, mayusculas);
+    if (i == std::string::npos)
+        i = busca_en(texto, buscado, 0, entera, mayusculas); // round to the top once
+    if (i == std::string::npos)
+        return 0;
+    const auto largo = static_cast<uint32_t>(std::string_view(buscado).size());
+    edittext_seleccionaFragmento(e->area, static_cast<uint32_t>(i), largo);
+    e->desde = i + largo;
+    return 1;
+}
+
+int16_t reemplaza(void* dato, const char* buscado, const char* reemplazo, qzbool entera, qzbool mayusculas)
+{
+    auto* e = static_cast<Estado*>(dato);
+    std::string texto = comp_getTexto(e->area);
+    const size_t i = busca_en(texto, buscado, 0, entera, mayusculas);
+    if (i == std::string::npos)
+        return 0;
+    texto.replace(i, std::string_view(buscado).size(), reemplazo);
+    comp_setTexto(e->area, texto.c_str());
+    edittext_seleccionaFragmento(e->area, static_cast<uint32_t>(i),
+                                 static_cast<uint32_t>(std::string_view(reemplazo).size()));
+    return 1;
+}
+
+int16_t reemplaza_todo(void* dato, const char* buscado, const char* reemplazo, qzbool entera, qzbool mayusculas)
+{
+    auto* e = static_cast<Estado*>(dato);
+    std::string texto = comp_getTexto(e->area);
+    int16_t cambios = 0;
+    for (size_t i = busca_en(texto, buscado, 0, entera, mayusculas); i != std::string::npos;
+         i = busca_en(texto, buscado, i + std::string_view(reemplazo).size(), entera, mayusculas)) {
+        texto.replace(i, std::string_view(buscado).size(), reemplazo);
+        cambios = 1;
+    }
+    if (cambios != 0)
+        comp_setTexto(e->area, texto.c_str());
+    return cambios;
+}
+
+void abre_buscar(Evento_t* evento, bloque_parametros_t*)
+{
+    pnlfind_nousar_dialogo_reemplazar(&s_estado, busca, reemplaza, reemplaza_todo, dialogo_getDialogoAccion(evento),
+                                      &s_estado.buscado);
+}
+
+void guarda(Evento_t*, bloque_parametros_t*)
+{
+    edfictxt_edicion_guardaFichero(s_estado.edicion);
+}
+
+void destruye_edicion(void** dato)
+{
+    edfictxt_destruye(reinterpret_cast<edicion_t**>(dato));
+}
+
+WCHAR* fichero_a_arrastrar(void* dato)
+{
+    const std::string& ruta = static_cast<Estado*>(dato)->fichero;
+    WCHAR* wide = nullptr;
+    const std::u16string w(ruta.begin(), ruta.end()); // the sample path is ASCII
+    wide = widestr_nousar_copia(w.c_str(), "gallery", __LINE__);
+    return wide;
+}
+
+Panel_t* construye()
+{
+    s_estado.fichero = fichero_muestra().string();
+    Panel_t* editor = edfictxt_panelEditIndividual(&s_estado.edicion);
+    edfictxt_edicion_leeFichero(s_estado.fichero.c_str(), nullptr, nullptr, CIERTO, s_estado.edicion);
+    s_estado.area = comp_getHijo(panel_getComp(editor), 0);
+    comp_destruyeDato(panel_getComp(editor), "struct edicion_t *", s_estado.edicion, destruye_edicion);
+    comp_anadeReceptorComp(panel_getComp(editor), rcpcomp_creaConDato(vk_evento::aceptado, guarda, nullptr));
+
+    Panel_t* botones = panel_creaConDisposicion("botones", dispcaja_creaCajaHorizontal());
+    panel_anade(botones, boton_crea_u("buscar", u"Find and replace...", rcpaccion_creaConDato(abre_buscar, nullptr)));
+    Componente_t* arrastre = boton_crea_u("arrastre", u"Drag the file out from here", nullptr);
+    dropcomp_nousar_prepara_DragDrop_modo_copia(arrastre, &s_estado, fichero_a_arrastrar, nullptr);
+    panel_anade(botones, arrastre);
+    panel_alinearPegado(botones, vk_alinea::izquierda);
+
+    Panel_t* pagina = pnpanel_crea_en_bordes_2_centro_sur("filefields", editor, botones, 1);
+    pnpanel_pon_titulo_a_panel_u(u"A text file, saved on OK", &pagina);
+    return pagina;
+}
+
+void tras_aceptar()
+{
+    widestr_nousar_destruye(&s_estado.buscado, "gallery", __LINE__);
+    s_estado = Estado{};
+}
+
+const GalleryRegistration registro({"filefields", "File fields and text files", construye, tras_aceptar});
+
+} // namespace
