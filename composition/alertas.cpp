@@ -9,6 +9,7 @@
 #include "vormika/pnpanel.h"
 
 #include "platform/qzarstr.h"
+#include "platform/velkit/componente.h"
 #include "platform/velkit/fondo.h"
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/paleta.h"
@@ -133,7 +134,12 @@ Panel_t* pnpanel_alert_ex(uint32_t tipo, const WCHAR* texto, uint32_t tipo_letra
                           Panel_t* panel_inferior, uint32_t tamano_icono, uint32_t modo_borde)
 {
     if (tipo >= tipos_alerta.size()) {
+        // Both were handed over; neither is kept.
         imagen_destruye_opcional(&icono);
+        if (panel_inferior != nullptr) {
+            Componente_t* inferior = panel_getComp(panel_inferior);
+            comp_destruye(&inferior);
+        }
         REQUIRE_OR(tipo < tipos_alerta.size(), nullptr);
     }
     const TipoAlerta& t = tipos_alerta[tipo];

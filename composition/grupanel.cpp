@@ -208,6 +208,13 @@ Panel_t* caja_sombreada(Panel_t* grupo)
 
 namespace grupanel {
 
+void descarta_entregado(Panel_t* panel, Componente_t* titulo, Imagen_t* icono)
+{
+    destruye_panel(panel);
+    destruye_comp(titulo);
+    imagen_destruye_opcional(&icono);
+}
+
 Panel_t* crea(Grupo g)
 {
     if (!valido(g)) {

@@ -262,6 +262,13 @@ Componente_t* crea_derecha(Derecha d)
     return boton;
 }
 
+Panel_t* crea_panel_ayuda_texto(const WCHAR* texto, uint32_t ancho)
+{
+    if (widestr_nousar_hay_texto(texto) == FALSO)
+        return nullptr;
+    return pnpanel_panel_tooltip_u(texto, ancho);
+}
+
 } // namespace grupanel
 
 // `panel` may be null (a fold with no body): the arrow is made, nothing folds.

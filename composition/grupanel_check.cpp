@@ -9,6 +9,7 @@
 #include "vormika/grupanel.h"
 #include "vormika/pnpanel.h"
 
+#include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
 VK_MODULO("grupanel (VORMIKA.DLL)")
@@ -90,7 +91,10 @@ struct Check
     grupanel::Derecha derecha{};
     Panel_t* ayuda = nullptr;
     uint32_t posicion_ayuda = 0;
-    const WCHAR* ayuda_en_titulo = nullptr;
+    // A help text placed by its kind; it replaces `ayuda` when it has text.
+    const WCHAR* texto_ayuda = nullptr;
+    uint32_t ancho_ayuda = 0;
+    grupanel_tipo_ayuda_t tipo_ayuda = grupanel_ayuda::panel_encima;
     grupanel_modo_check_t modo = grupanel_check::sin_efecto;
     qzbool* bloqueado = nullptr;
     const WCHAR* tooltip_bloqueo = nullptr;
@@ -105,6 +109,8 @@ bool valido(const Check& c)
     REQUIRE_OR(c.modo <= grupanel_check::visible_si_no_marcado, false);
     REQUIRE_NOT_NULL_OR(c.marcado, false);
     REQUIRE_OR(c.panel_falso == nullptr || (por_capas(c.modo) && c.panel != nullptr), false);
+    REQUIRE_TEXT_OR(widestr_nousar_hay_texto(c.texto_ayuda) == FALSO || c.tipo_ayuda <= grupanel_ayuda::en_titulo,
+                    "tipo_ayuda <= grupanel_ayuda::en_titulo", false);
     return true;
 }
 
@@ -124,8 +130,15 @@ Panel_t* crea_con_check(Check c)
 
     Componente_t* check = nousar_check_crea_u("check", c.titulo, c.marcado);
     check_setNegrita(check_getCheck(check), estilos[c.estilo].negrita ? CIERTO : FALSO);
-    if (c.ayuda_en_titulo != nullptr)
-        comp_setAyuda_u(check, c.ayuda_en_titulo);
+    if (widestr_nousar_hay_texto(c.texto_ayuda) == CIERTO) {
+        if (c.tipo_ayuda == grupanel_ayuda::en_titulo) {
+            comp_setAyuda_u(check, c.texto_ayuda);
+        } else {
+            c.ayuda = grupanel::crea_panel_ayuda_texto(c.texto_ayuda, c.ancho_ayuda);
+            c.posicion_ayuda = c.tipo_ayuda == grupanel_ayuda::panel_encima ? grupanel_posicion_ayuda::encima
+                                                                            : grupanel_posicion_ayuda::debajo;
+        }
+    }
     Panel_t* capsula = pnpanel_encapsula(check, vk_alinea::izquierda);
     panel_alinearPegado(capsula, vk_alinea::centro_vertical);
     panel_setMargenVertical(capsula, margen_check_arriba, margen_check_abajo);
@@ -163,6 +176,14 @@ Panel_t* crea_con_check(Check c)
     if (c.check != nullptr)
         *c.check = check;
     return grupanel::crea(g);
+}
+
+// A refused call keeps nothing it was handed and gives no check.
+void rechaza(Panel_t* panel, Imagen_t* icono, Componente_t** check)
+{
+    if (check != nullptr)
+        *check = nullptr;
+    grupanel::descarta_entregado(panel, nullptr, icono);
 }
 
 } // namespace
@@ -251,6 +272,31 @@ Panel_t* grupanel_panel_con_check_y_boton_panel_ayuda_u(const WCHAR* titulo, qzb
                            .check = check});
 }
 
+Panel_t* grupanel_panel_con_check_con_ayuda_texto_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
+                                                    const WCHAR* ayuda, uint32_t ancho,
+                                                    grupanel_tipo_ayuda_t tipo_ayuda, grupanel_modo_check_t modo_check,
+                                                    grupanel_estilo_t estilo, Componente_t** check)
+{
+    return crea_con_check({.titulo = titulo,
+                           .marcado = marcado,
+                           .panel = panel,
+                           .texto_ayuda = ayuda,
+                           .ancho_ayuda = ancho,
+                           .tipo_ayuda = tipo_ayuda,
+                           .modo = modo_check,
+                           .estilo = estilo,
+                           .check = check});
+}
+
+Panel_t* grupanel_panel_con_check_con_ayuda_texto(const char* titulo, qzbool* marcado, Panel_t* panel,
+                                                  const char* ayuda, uint32_t ancho, grupanel_tipo_ayuda_t tipo_ayuda,
+                                                  grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
+                                                  Componente_t** check)
+{
+    return grupanel_panel_con_check_con_ayuda_texto_u(vk::Wide{titulo}, marcado, panel, vk::Wide{ayuda}, ancho,
+                                                      tipo_ayuda, modo_check, estilo, check);
+}
+
 Panel_t* grupanel_panel_con_check_con_ayuda_imagen_u(const WCHAR* titulo, Imagen_t* icono, qzbool* marcado,
                                                      Panel_t* panel, Imagen_t* imagen, grupanel_modo_check_t modo_check,
                                                      grupanel_estilo_t estilo, Componente_t** check)
@@ -299,8 +345,11 @@ Panel_t* grupanel_panel_con_check_y_bloqueo_u(const WCHAR* titulo, qzbool* marca
                                               grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
                                               Componente_t** check)
 {
-    REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
-    REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
+    if (bloqueado == nullptr || modo_bloqueo > grupanel_bloqueo::activo_si_no_bloqueado) {
+        rechaza(panel, nullptr, check);
+        REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
+        REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
+    }
     return crea_con_check({.titulo = titulo,
                            .marcado = marcado,
                            .panel = panel,
@@ -317,7 +366,10 @@ Panel_t* grupanel_panel_con_check_y_boton_ex_u(const WCHAR* titulo, qzbool* marc
                                                grupanel_modo_check_t modo_check, grupanel_estilo_t estilo,
                                                Componente_t** check)
 {
-    REQUIRE_NOT_NULL_OR(callback, nullptr);
+    if (callback == nullptr) {
+        rechaza(panel, icono, check);
+        REQUIRE_NOT_NULL_OR(callback, nullptr);
+    }
     return crea_con_check(
         {.titulo = titulo,
          .marcado = marcado,

@@ -70,6 +70,10 @@ struct Grupo
 /// The group; null (everything handed in destroyed) after an internal error.
 Panel_t* crea(Grupo g);
 
+/// Frees what an export was handed when it refuses its arguments; any may
+/// be null.
+void descarta_entregado(Panel_t* panel, Componente_t* titulo = nullptr, Imagen_t* icono = nullptr);
+
 /// The help or action button on the right of a title bar. At most one is
 /// made: a help text wins over a panel function, which wins over a help
 /// image, a dialog function and an action button.
@@ -92,6 +96,10 @@ struct Derecha
 /// The right component, or null when none is asked for. Reports a null
 /// address of the action's callback and answers null.
 Componente_t* crea_derecha(Derecha d);
+
+/// A help text on the look of a tooltip, its lines `ancho` characters wide;
+/// null when the text is null or empty.
+Panel_t* crea_panel_ayuda_texto(const WCHAR* texto, uint32_t ancho);
 
 /// The lock icon for a record whose mode, flag and governed parts are set;
 /// the icon owns the record.

@@ -189,7 +189,10 @@ Panel_t* grupanel_panel_con_titulo_y_con_ayuda_imagen(const char* titulo, Panel_
 Panel_t* grupanel_panel_con_titulo_y_boton_ex_u(const WCHAR* titulo, Imagen_t* icono, const WCHAR* tooltip,
                                                 callback_t** callback, Panel_t* panel, grupanel_estilo_t estilo)
 {
-    REQUIRE_NOT_NULL_OR(callback, nullptr);
+    if (callback == nullptr) {
+        grupanel::descarta_entregado(panel, nullptr, icono);
+        REQUIRE_NOT_NULL_OR(callback, nullptr);
+    }
     return crea_con_texto(
         {.titulo = titulo,
          .panel = panel,
@@ -201,8 +204,11 @@ Panel_t* grupanel_panel_con_titulo_y_bloqueo_u(const WCHAR* titulo, Panel_t* pan
                                                const WCHAR* tooltip, grupanel_modo_bloqueo_t modo_bloqueo,
                                                grupanel_estilo_t estilo)
 {
-    REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
-    REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
+    if (bloqueado == nullptr || modo_bloqueo > grupanel_bloqueo::activo_si_no_bloqueado) {
+        grupanel::descarta_entregado(panel);
+        REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
+        REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
+    }
     return crea_con_texto({.titulo = titulo,
                            .panel = panel,
                            .bloqueado = bloqueado,
@@ -241,11 +247,25 @@ Panel_t* grupanel_panel_comp(Componente_t* titulo, Panel_t* panel, grupanel_esti
         {.titulo = titulo, .alineacion_titulo = vk_alinea::expandido_horizontal, .panel = panel, .estilo = estilo});
 }
 
+Panel_t* grupanel_panel_comp_con_ayuda_u(Componente_t* titulo, Panel_t* panel, const WCHAR* ayuda, uint32_t ancho,
+                                         grupanel_estilo_t estilo)
+{
+    return grupanel::crea({.titulo = titulo,
+                           .alineacion_titulo = vk_alinea::expandido_horizontal,
+                           .panel = panel,
+                           .ayuda = grupanel::crea_panel_ayuda_texto(ayuda, ancho),
+                           .posicion_ayuda = grupanel_posicion_ayuda::debajo,
+                           .estilo = estilo});
+}
+
 Panel_t* grupanel_panel_comp_y_bloqueo(Componente_t* titulo, Panel_t* panel, qzbool* bloqueado, const WCHAR* tooltip,
                                        grupanel_modo_bloqueo_t modo_bloqueo, grupanel_estilo_t estilo)
 {
-    REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
-    REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
+    if (bloqueado == nullptr || modo_bloqueo > grupanel_bloqueo::activo_si_no_bloqueado) {
+        grupanel::descarta_entregado(panel, titulo);
+        REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
+        REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
+    }
     return grupanel::crea({.titulo = titulo,
                            .alineacion_titulo = vk_alinea::expandido_horizontal,
                            .panel = panel,

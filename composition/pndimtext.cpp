@@ -171,17 +171,29 @@ Panel_t* pndimtext_panel_filas_reservadas(const pndimtext_t& r)
     return panel;
 }
 
+// The component of the record's "caja", or null (reported) when the record
+// has lost it.
+Componente_t* pndimtext_caja(const pndimtext_t* pndimtext)
+{
+    REQUIRE_NOT_NULL_OR(pndimtext->panel, nullptr);
+    Componente_t* caja = panel_getComp(pndimtext->panel);
+    REQUIRE_TEXT_OR(caja != nullptr, "(pndimtext->panel->comp) != NULL", nullptr);
+    return caja;
+}
+
 void pndimtext_valida(Evento_t*, pndimtext_t* r)
 {
-    REQUIRE_NOT_NULL(r->panel);
-    comp_valida(panel_getComp(r->panel));
+    if (Componente_t* caja = pndimtext_caja(r); caja != nullptr)
+        comp_valida(caja);
 }
 
 void pndimtext_redimensiona(Evento_t*, pndimtext_t* r)
 {
-    REQUIRE_NOT_NULL(r->panel);
+    Componente_t* caja = pndimtext_caja(r);
+    if (caja == nullptr)
+        return;
     uint32_t ancho = 0, alto = 0;
-    comp_getDimension(panel_getComp(r->panel), &ancho, &alto);
+    comp_getDimension(caja, &ancho, &alto);
     if (r->redimensionando == CIERTO || (ancho == r->ancho_anterior && alto == r->alto_anterior)) {
         r->ancho_anterior = ancho;
         r->alto_anterior = alto;
@@ -189,7 +201,7 @@ void pndimtext_redimensiona(Evento_t*, pndimtext_t* r)
     }
     r->redimensionando = CIERTO;
     panel_cambia_panel_dinamico(r->panel_dinamico, pndimtext_crea_contenido(*r, ancho));
-    if (comp_disposicion_pendiente(panel_getComp(r->panel)) == CIERTO)
+    if (comp_disposicion_pendiente(caja) == CIERTO)
         comp_marca_hay_que_disponerHijos_otra_vez();
     r->redimensionando = FALSO;
     r->ancho_anterior = ancho;

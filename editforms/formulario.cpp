@@ -589,15 +589,6 @@ void pon_check_suelto(Forma& f, i_contexto_fila_t c)
     vk::destroy(&propia);
 }
 
-// The note of a tooltip row: its text broken at `ancho` characters per line
-// in a vertical box "tooltip".
-Panel_t* panel_nota(const WCHAR* texto, uint16_t ancho)
-{
-    Panel_t* nota = panel_creaConDisposicion("tooltip", dispcaja_creaCajaVertical());
-    panel_anade(nota, pnpanel_crea_texto_parrafos(texto, FALSO, 0, 0, 0, ancho));
-    return nota;
-}
-
 uint32_t alineacion_propia(const i_edit_t* edit, const EstadoForma& e)
 {
     const uint32_t alineacion = edit->entidad_ed_panel.alineacion_panel;
@@ -763,10 +754,10 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         break;
     case i_EDIT_PANEL_TOOLTIP: {
         const auto& t = edit->entidad_ed_panel_tooltip;
-        pon_panel_completo(
-            f, edit,
-            pnpanel_encapsula_panel_alineado(panel_nota(t.texto, t.ancho), pnpanel_alineacion::arriba_ancho_pegado),
-            c.nivel, true);
+        pon_panel_completo(f, edit,
+                           pnpanel_encapsula_panel_alineado(pnpanel_panel_tooltip_u(t.texto, t.ancho),
+                                                            pnpanel_alineacion::arriba_ancho_pegado),
+                           c.nivel, true);
         avanza = false;
         break;
     }

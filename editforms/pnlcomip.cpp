@@ -8,10 +8,14 @@
 #include "vormika/pnlcomip.h"
 
 #include "platform/qzarmsgs.h"
+#include "platform/qzarsock.h"
 #include "platform/qzarstr.h"
+#include "platform/serixa.h"
+#include "platform/velkit/cajasel.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/dialogo.h"
 #include "platform/velkit/edit.h"
+#include "platform/velkit/receptor.h"
 
 #include <string_view>
 
@@ -93,6 +97,28 @@ Componente_t* prepara_edit(EditText_t* edit)
     return comp;
 }
 
+/// The last address equal to `ip`, or the first when there is none.
+uint32_t indice_preseleccionado(ArrCADENA ips, const char* ip)
+{
+    for (uint32_t i = arr_NumElemsCADENA(ips); i-- > 0;)
+        if (std::string_view(arr_GetCADENA(ips, i)) == ip)
+            return i;
+    return 0;
+}
+
+/// On accept: the address chosen replaces the caller's; with none to choose
+/// from, the caller's text stays.
+void guarda_ip_elegida(Evento_t* evento, char** ip_seleccionada)
+{
+    CajaSeleccion_t* caja = cajasel_getCajaSeleccion(evtcomp_getComponente(evento));
+    const char* elegida = cajasel_getCadena(caja, cajasel_getIndiceSeleccionado(caja));
+    if (elegida == nullptr)
+        return;
+    qzarstr_destruye(ip_seleccionada);
+    *ip_seleccionada = cad_copia_cadena(elegida);
+    REQUIRE(i_es_una_direccion_ip_valida(*ip_seleccionada) == CIERTO);
+}
+
 } // namespace
 
 qzbool i_es_una_direccion_ip_valida(const char* texto)
@@ -117,4 +143,17 @@ Componente_t* pnlcomip_edit_ip_u(WCHAR** ip)
     REQUIRE_NOT_NULL_OR(ip, nullptr);
     REQUIRE_OR(i_es_una_direccion_ip_valida_u(*ip) == CIERTO, nullptr);
     return prepara_edit(nousar_edittext_creaConDato_u("comp_ip", ip, ancho_direccion));
+}
+
+Componente_t* pnlcomip_dame_cajasel_ips_maquina(char** ip_seleccionada)
+{
+    REQUIRE_NOT_NULL_OR(ip_seleccionada, nullptr);
+    REQUIRE_OR(i_es_una_direccion_ip_valida(*ip_seleccionada) == CIERTO, nullptr);
+    ArrCADENA ips = qzsocwin_dame_ips_maquina();
+    const uint32_t indice = indice_preseleccionado(ips, *ip_seleccionada != nullptr ? *ip_seleccionada : "");
+    Componente_t* comp = cajasel_crea("ips_maquina");
+    cajasel_anadeArray(cajasel_getCajaSeleccion(comp), ips, indice);
+    vk::on_event<guarda_ip_elegida>(comp, vk_evento::aceptado, ip_seleccionada);
+    arr_DestruyeCADENA(&ips);
+    return comp;
 }

@@ -111,6 +111,13 @@ bool Reglas::es_prefijo(std::u16string_view prefijo, std::u16string_view ruta, E
     return en_frontera && misma_ruta(prefijo, ruta.substr(0, prefijo.size()), existe);
 }
 
+bool Reglas::es_completa(std::u16string_view ruta) const
+{
+    if (sistema_ == Sistema::posix)
+        return es_absoluta(ruta);
+    return ruta.find(u':') != std::u16string_view::npos || ruta.find(u"\\\\") != std::u16string_view::npos;
+}
+
 std::u16string Reglas::disco_de_programa(std::u16string_view ruta_programa) const
 {
     if (sistema_ == Sistema::posix)

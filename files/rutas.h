@@ -77,6 +77,11 @@ public:
     /// of `ruta` and ends there at a separator boundary, so "X/ob" is no
     /// prefix of "X/ob2". Letter case as in misma_ruta.
     bool es_prefijo(std::u16string_view prefijo, std::u16string_view ruta, Existe existe) const;
+    /// A start directory that names its place by itself: under Windows one
+    /// holding ':' or two backslashes anywhere, as the directory dialog has
+    /// always read it; under POSIX an absolute path. Others lie on the
+    /// program's drive.
+    bool es_completa(std::u16string_view ruta) const;
     /// The drive a program runs from, given the program's path: "C:" under
     /// Windows, "/" under POSIX.
     std::u16string disco_de_programa(std::u16string_view ruta_programa) const;

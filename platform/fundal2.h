@@ -22,6 +22,14 @@ void cbfecha_setDatoTM(Componente_t* comp, const struct tm* fecha);
 /// -1, 0 or 1 as `a` lies before, on or after `b` (day, month and year).
 int cbfecha_compara_fecha(const struct tm* a, const struct tm* b);
 
+/// Asks for a text in a modal OK/Cancel dialog over `padre` titled `titulo`,
+/// with `etiqueta` beside an edit of at most `max_caracteres` characters that
+/// starts with `*texto`. 1 when accepted, and then `*texto` (which may be
+/// null) is replaced by a new text through the base allocator; on Cancel it
+/// is left as it was.
+uint32_t di2_dialogoEditTexto_u(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* etiqueta, WCHAR** texto,
+                                uint32_t max_caracteres);
+
 // Image-file records: a picture together with the file it came from. A
 // record may be empty (it never had a picture) or blank (its picture was
 // taken away); either shows as a transparent picture of one pixel, so that

@@ -25,6 +25,13 @@ qzbool qzdir_se_puede_escribir_UNICODE(const WCHAR* ruta);
 /// `ruta` or below it is writable from now on, for qzdir_se_puede_escribir_UNICODE
 /// and for the text-file writer. A null path lifts every such protection.
 void qzdir_prueba_protege_escritura(const WCHAR* ruta);
+/// 1 when new entries may be made in the directory `ruta`, or, for a file,
+/// when it may be written; 0 for what does not exist.
+qzbool qzardir_tiene_permiso_escritura_fichero_UNICODE(const WCHAR* ruta);
+/// Makes the directory `ruta`; with `con_padres` 1 also every missing
+/// directory above it. Nothing that exists is touched. 1 when the directory
+/// exists afterwards.
+qzbool qzdir_crea_directorios_UNICODE(const WCHAR* ruta, qzbool con_padres);
 
 // Paths of files, split at their last separator.
 /// A new text (freed with widestr_nousar_destruye) holding the folder of a
@@ -71,6 +78,9 @@ WCHAR* fichconf_dame_ruta_fichero_en_directorio_configuracion(const WCHAR* nombr
 /// The path of `nombre`.`extension` in the user's own temporary directory
 /// (below TMPDIR), which is made when missing.
 WCHAR* fichconf_ruta_fichero_y_ext_dir_temporal(const WCHAR* nombre, const WCHAR* extension);
+
+/// The drive the program runs from, a new text: "/" here.
+WCHAR* qzdir_disco_de_programa_UNICODE();
 
 // Drives. `/` is the machine's one fixed drive; a test may set others.
 struct UnidadSistema_t;

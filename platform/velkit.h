@@ -6,6 +6,7 @@
 #include "velkit/areadib.h"
 #include "velkit/areaimg.h"
 #include "velkit/boton.h"
+#include "velkit/cajasel.h"
 #include "velkit/check.h"
 #include "velkit/componente.h"
 #include "velkit/datgraf.h"

@@ -103,6 +103,7 @@ ICONS = [
     (PNLFICH, "pnlfich_d", "pnlfich_acceso_rapido", [(16, 8)]),
     (PNLFICH, "pnlfich_desplegar", "pnlfich_desplegar", [(16, 4)]),
     (PNLFICH, "pnlfich_e", "carpce16", [(16, 24)]),
+    (PNLFICH, "pnseldir_0", "pnseldir_crear_directorio", [(16, 4)]),
     (PNPANEL, "pndispmovil_cerrar", "pndispmovil_cerrar", [(8, 32)]),
     (PNPANEL, "pnscrollview_ble", "pnscrollview_ble", [(8, 4)]),
     (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),

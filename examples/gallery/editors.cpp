@@ -5,6 +5,8 @@
 #include "vormika/dpcalc.h"
 #include "vormika/editmanexp.h"
 #include "vormika/pnlcomip.h"
+#include "vormika/pnlrango.h"
+#include "vormika/pnlundec.h"
 #include "vormika/pnmantiexp.h"
 #include "vormika/pnpanel.h"
 
@@ -25,6 +27,10 @@ double tolerancia = 0.0025;
 char* direccion = nullptr;
 double luz = 6.5;
 double canto = 0.45;
+uint32_t ensayo = 3;
+uint32_t unidades = 1;
+uint16_t decimales = 0;
+char* maquina = nullptr;
 
 Panel_t* fila(const char* nombre, const WCHAR* titulo, Componente_t* comp)
 {
@@ -75,6 +81,15 @@ Panel_t* construye()
     panel_alinear(fila_mantisa, vk_alinea::centro_vertical);
     panel_anadePanel(caja, fila_mantisa);
     panel_anadePanel(caja, fila("ip", u"Server address", pnlcomip_edit_ip(&direccion)));
+    if (maquina == nullptr)
+        maquina = cad_copia_cadena("");
+    panel_anadePanel(caja, fila("maquina", u"Licence server", pnlcomip_dame_cajasel_ips_maquina(&maquina)));
+    EditULong_t* edit_ensayo = nullptr;
+    Panel_t* rango = pnlrango_crea_panel_de_rango_y_dame_editulon(&ensayo, 1, 24, 5, CIERTO, u"Load test", nullptr,
+                                                                  &edit_ensayo, nullptr);
+    panel_anadePanel(caja, fila("ensayo", u"Load test", panel_getComp(rango)));
+    panel_anadePanel(caja,
+                     fila("acotacion", u"Dimensions in", pnlundec_crea_componente(&unidades, &decimales, "unidades")));
     Componente_t* boton =
         boton_crea_u("calculadora", u"Calculator...", rcpaccion_creaConDato(abre_calculadora, nullptr));
     panel_anadePanel(caja, fila("calculo", u"Span and depth", boton));
@@ -86,8 +101,10 @@ Panel_t* construye()
 
 void tras_aceptar()
 {
-    std::printf("modulus %g, tolerance %g, address %s, span %g, depth %g\n", modulo_elastico, tolerancia,
-                direccion != nullptr ? direccion : "", luz, canto);
+    std::printf("modulus %g, tolerance %g, address %s, licence server %s, load test %u, unit %u with %u decimals, "
+                "span %g, depth %g\n",
+                modulo_elastico, tolerancia, direccion != nullptr ? direccion : "", maquina != nullptr ? maquina : "",
+                ensayo, unidades, decimales, luz, canto);
 }
 
 const GalleryRegistration registro({"editors", "Value editors", construye, tras_aceptar});

@@ -4,12 +4,15 @@
 // browsing never touches the machine's own directories.
 #include "examples/gallery/pages.h"
 
+#include "vormika/pnldir.h"
 #include "vormika/pnlfich.h"
 #include "vormika/pnlfichaux.h"
 #include "vormika/pnpanel.h"
+#include "vormika/pnseldir.h"
 
 #include "platform/fundal.h"
 #include "platform/qzardir.h"
+#include "platform/qzarmsgs.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
@@ -24,6 +27,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const WCHAR* id_galeria = u"galeria";
+
+/// The directory the page's field edits; written when the page is accepted.
+WCHAR* directorio_entregas = nullptr;
+/// Shows the directory last chosen with the button.
+Componente_t* texto_elegido = nullptr;
 
 fs::path raiz_muestras()
 {
@@ -80,6 +88,37 @@ qzbool muestra_seleccion(dato_generico_t dato, const WCHAR* ruta)
     return CIERTO;
 }
 
+/// The selector with a button to a program directory that does not exist
+/// yet, so that the page can show the offer to create it.
+void elige_directorio(Evento_t* evento, bloque_parametros_t*)
+{
+    WCHAR* elegido = nullptr;
+    const fs::path r = raiz_muestras();
+    if (pnSelDir_LanzaSeleccionDirectorio_conDirInstalacion(
+            dialogo_getDialogoAccion(evento), u"Choose a directory", w(r / "disco" / "Proyectos").c_str(),
+            w(r / "disco" / "Programa" / "datos").c_str(), &elegido, FALSO) == CIERTO)
+        comp_setTexto_u(texto_elegido, elegido);
+    widestr_nousar_destruye(&elegido, "gallery", __LINE__);
+}
+
+Panel_t* selector_y_campo()
+{
+    Panel_t* panel = panel_creaConDisposicion("selector", dispcaja_creaCajaVertical());
+    if (directorio_entregas == nullptr)
+        directorio_entregas =
+            widestr_nousar_copia(w(raiz_muestras() / "disco" / "Entregas" / "2024").c_str(), "gallery", __LINE__);
+    panel_anade(panel, panel_getComp(pnldir_panel_edicion_directorio_idioma_u(
+                           u"Delivery directory", u"Choose the delivery directory", msidioma_dame_idioma(),
+                           &directorio_entregas, 50, nullptr)));
+    Panel_t* fila = panel_creaConDisposicion("elegir", dispcaja_creaCajaHorizontal());
+    panel_anade(fila, boton_crea_u("elegir", u"Choose a directory…", rcpaccion_creaConDato(elige_directorio, nullptr)));
+    texto_elegido = sttext_creaSimple_u(u"(none chosen)");
+    panel_anade(fila, texto_elegido);
+    panel_anade(panel, panel_getComp(fila));
+    pnpanel_pon_titulo_a_panel_u(u"Directory selector and field", &panel);
+    return panel;
+}
+
 Panel_t* construye()
 {
     prepara_muestras();
@@ -92,7 +131,8 @@ Panel_t* construye()
     pnlFich_desplegarUnaRama_u(tree, w(raiz_muestras() / "disco" / "Proyectos" / "Puente norte" / "planos").c_str());
     Panel_t* pie = pnpanel_encapsula(seleccion, vk_alinea::izquierda);
     pnpanel_pon_titulo_a_panel_u(u"Directory tree", &arbol);
-    return pnpanel_crea_en_bordes_2_centro_sur("ficheros", arbol, pie, 1);
+    return pnpanel_crea_en_vertical_2("ficheros", pnpanel_crea_en_bordes_2_centro_sur("arbol", arbol, pie, 1),
+                                      selector_y_campo(), pnpanel_alineacion::arriba_izquierda_margen);
 }
 
 void tras_aceptar()

@@ -180,6 +180,41 @@ qzbool qzdir_se_puede_escribir_UNICODE(const WCHAR* ruta)
     return es_directorio(dir) && ::access(dir.c_str(), W_OK | X_OK) == 0 ? CIERTO : FALSO;
 }
 
+qzbool qzardir_tiene_permiso_escritura_fichero_UNICODE(const WCHAR* ruta)
+{
+    const auto r = vk_host::ruta_maquina(ruta);
+    if (!r || vk_host::escritura_protegida(*r) || ::access(r->c_str(), F_OK) != 0)
+        return FALSO;
+    const int permiso = es_directorio(*r) ? W_OK | X_OK : W_OK;
+    return ::access(r->c_str(), permiso) == 0 ? CIERTO : FALSO;
+}
+
+qzbool qzdir_crea_directorios_UNICODE(const WCHAR* ruta, qzbool con_padres)
+{
+    const auto r = vk_host::ruta_maquina(ruta);
+    if (!r || r->front() != '/')
+        return FALSO;
+    if (es_directorio(*r))
+        return CIERTO;
+    if (vk_host::escritura_protegida(*r))
+        return FALSO;
+    // Each missing directory on the way is made in turn; mkdir never replaces
+    // what is there, so a file in the way simply makes the call fail.
+    for (size_t fin = con_padres == CIERTO ? r->find('/', 1) : std::string::npos;; fin = r->find('/', fin + 1)) {
+        const std::string parte = r->substr(0, fin);
+        if (!parte.empty() && !es_directorio(parte) && ::mkdir(parte.c_str(), 0777) != 0 && errno != EEXIST)
+            return FALSO;
+        if (fin == std::string::npos)
+            break;
+    }
+    return es_directorio(*r) ? CIERTO : FALSO;
+}
+
+WCHAR* qzdir_disco_de_programa_UNICODE()
+{
+    return widestr_nousar_copia(u"/", vk_host_modulo, __LINE__);
+}
+
 void qzdir_prueba_protege_escritura(const WCHAR* ruta)
 {
     if (ruta == nullptr) {

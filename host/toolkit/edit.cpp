@@ -333,6 +333,15 @@ void editulon_setNumero(EditULong_t* edit, uint32_t numero)
         edit->muestra(QString::number(numero));
 }
 
+void editulon_setRangoYValor(EditULong_t* edit, uint32_t minimo, uint32_t maximo, uint32_t numero)
+{
+    if (edit == nullptr)
+        return;
+    edit->minimo = minimo;
+    edit->maximo = maximo;
+    edit->muestra(QString::number(numero));
+}
+
 void editulon_setNumeroYAvisa(EditULong_t* edit, uint32_t numero)
 {
     if (edit == nullptr)

@@ -525,6 +525,11 @@ void panel_setVisible(Panel_t* panel, qzbool visible)
     comp_setVisible(panel, visible);
 }
 
+qzbool panel_esVisible(Panel_t* panel)
+{
+    return panel != nullptr && vk_visible_efectivo(panel) ? CIERTO : FALSO;
+}
+
 void panel_set_visible_and_resize(Panel_t* panel, qzbool visible)
 {
     comp_set_visible_and_resize(panel, visible);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -98,7 +99,17 @@ struct qzarplan_t
     std::vector<std::unique_ptr<dxq_capa_t>> capas;
     dxq_capa_t* capa_actual = nullptr;
 
+    // Told after each drawing on a plane that keeps its image, so that its
+    // owner can show the change.
+    std::function<void()> al_cambiar;
+
     bool pinta() const { return pintor != nullptr; }
+
+    void avisa() const
+    {
+        if (al_cambiar && imagen_propia != nullptr)
+            al_cambiar();
+    }
 
     void registra(double x, double y)
     {
@@ -245,6 +256,7 @@ void qzplan_escr_linea(qzarplan_t* plano, double x1, double y1, double x2, doubl
     QPainter& p = plano->pinta_ahora();
     p.setPen(plano->lapiz());
     p.drawLine(plano->a_pixel(x1, y1).toPoint(), plano->a_pixel(x2, y2).toPoint());
+    plano->avisa();
 }
 
 void qzplan_escr_rectangulo(qzarplan_t* plano, double x1, double y1, double x2, double y2)
@@ -266,12 +278,13 @@ void qzplan_escr_rectangulo(qzarplan_t* plano, double x1, double y1, double x2, 
     const QColor c = plano->tinta();
     if (r.width() <= 2 * g || r.height() <= 2 * g) {
         p.fillRect(r, c);
-        return;
+    } else {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), g), c);
+        p.fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), c);
+        p.fillRect(QRect(r.left(), r.top() + g, g, r.height() - 2 * g), c);
+        p.fillRect(QRect(r.right() - g + 1, r.top() + g, g, r.height() - 2 * g), c);
     }
-    p.fillRect(QRect(r.left(), r.top(), r.width(), g), c);
-    p.fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), c);
-    p.fillRect(QRect(r.left(), r.top() + g, g, r.height() - 2 * g), c);
-    p.fillRect(QRect(r.right() - g + 1, r.top() + g, g, r.height() - 2 * g), c);
+    plano->avisa();
 }
 
 void qzplan_escr_rectangulo_relleno(qzarplan_t* plano, double x1, double y1, double x2, double y2)
@@ -284,6 +297,7 @@ void qzplan_escr_rectangulo_relleno(qzarplan_t* plano, double x1, double y1, dou
         return;
     }
     plano->pinta_ahora().fillRect(plano->a_pixeles(x1, y1, x2, y2), plano->tinta());
+    plano->avisa();
 }
 
 void qzplan_obtener_limites(qzarplan_t* plano, double* xmin, double* ymin, double* xmax, double* ymax)
@@ -526,17 +540,37 @@ void escal_RectanguloVentanaParaZoom(escalas_t* escalas, double x1, double y1, d
     *vy2 = v.y2;
 }
 
-qzarplan_t* vk_plano_crea_imagen(int ancho, int alto, double x1, double y1, double x2, double y2, uint32_t color_fondo)
+namespace {
+
+bool medidas_validas(int ancho, int alto, double x1, double y1, double x2, double y2, int linea)
 {
     if (ancho <= 0 || alto <= 0 || ancho > static_cast<int>(lado_maximo_imagen) ||
         alto > static_cast<int>(lado_maximo_imagen)) {
-        error_interno("0 < ancho, alto <= 8192", modulo, __LINE__, 0);
-        return nullptr;
+        error_interno("0 < ancho, alto <= 8192", modulo, linea, 0);
+        return false;
     }
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
-        error_interno("finite corners", modulo, __LINE__, 0);
-        return nullptr;
+        error_interno("finite corners", modulo, linea, 0);
+        return false;
     }
+    return true;
+}
+
+// The window shown on the image as it is now.
+void muestra_ventana(qzarplan_t* plano, double x1, double y1, double x2, double y2)
+{
+    const Ventana v = no_degenerada(Ventana{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    plano->ventana = v;
+    plano->escala_x = (plano->imagen->width() - 1) / (v.x2 - v.x1);
+    plano->escala_y = (plano->imagen->height() - 1) / (v.y2 - v.y1);
+}
+
+} // namespace
+
+qzarplan_t* vk_plano_crea_imagen(int ancho, int alto, double x1, double y1, double x2, double y2, uint32_t color_fondo)
+{
+    if (!medidas_validas(ancho, alto, x1, y1, x2, y2, __LINE__))
+        return nullptr;
     auto* plano = new qzarplan_t;
     plano->color_fondo = color_de(color_fondo);
     plano->imagen_propia = std::make_unique<QImage>(ancho, alto, QImage::Format_ARGB32);
@@ -544,11 +578,36 @@ qzarplan_t* vk_plano_crea_imagen(int ancho, int alto, double x1, double y1, doub
     plano->imagen = plano->imagen_propia.get();
     plano->pintor = std::make_unique<QPainter>(plano->imagen);
     plano->pintor->setRenderHint(QPainter::Antialiasing, false);
-    const Ventana v = no_degenerada(Ventana{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
-    plano->ventana = v;
-    plano->escala_x = (ancho - 1) / (v.x2 - v.x1);
-    plano->escala_y = (alto - 1) / (v.y2 - v.y1);
+    muestra_ventana(plano, x1, y1, x2, y2);
     return plano;
+}
+
+void vk_plano_rehace(qzarplan_t* plano, int ancho, int alto, double x1, double y1, double x2, double y2)
+{
+    if (plano == nullptr || plano->imagen_propia == nullptr) {
+        error_interno("a plane that keeps its image", modulo, __LINE__, 0);
+        return;
+    }
+    if (!medidas_validas(ancho, alto, x1, y1, x2, y2, __LINE__))
+        return;
+    if (plano->imagen->size() != QSize(ancho, alto)) {
+        plano->pintor->end();
+        *plano->imagen_propia = QImage(ancho, alto, QImage::Format_ARGB32);
+        plano->pintor->begin(plano->imagen);
+        plano->pintor->setRenderHint(QPainter::Antialiasing, false);
+    }
+    plano->pintor->setCompositionMode(QPainter::CompositionMode_Source);
+    plano->pintor->fillRect(plano->imagen->rect(), plano->color_fondo);
+    muestra_ventana(plano, x1, y1, x2, y2);
+}
+
+void vk_plano_al_cambiar(qzarplan_t* plano, std::function<void()> aviso)
+{
+    if (plano == nullptr || plano->imagen_propia == nullptr) {
+        error_interno("a plane that keeps its image", modulo, __LINE__, 0);
+        return;
+    }
+    plano->al_cambiar = std::move(aviso);
 }
 
 const QImage& vk_plano_imagen(const qzarplan_t* plano)

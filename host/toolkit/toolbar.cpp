@@ -86,7 +86,12 @@ public:
         });
         sigue_menu();
     }
-    ~VkToolbar() override { vk_arbmenu_olvida(menu, this); }
+    ~VkToolbar() override
+    {
+        vk_arbmenu_olvida(menu, this);
+        if (menu_propio && menu != nullptr)
+            arbmenu_destruye(&menu);
+    }
     VkToolbar(const VkToolbar&) = delete;
     VkToolbar& operator=(const VkToolbar&) = delete;
 
@@ -96,6 +101,10 @@ public:
     }
 
     ArbolMenu_t* menu;
+    /// The toolbar made the menu itself and destroys it.
+    bool menu_propio = false;
+    /// The smallest side of each button's face, in pixels (0: the style's).
+    int cara = 0;
 
 private:
     // Same entries: each button takes its entry's state; otherwise the
@@ -116,8 +125,12 @@ private:
             Componente_t* c = h;
             comp_destruye(&c);
         }
-        for (ArbolMenu_t* n : nuevos)
-            vk_adopta(this, new VkBotonMenu(n, con_textos_, plano_, tooltip_compuesto_));
+        for (ArbolMenu_t* n : nuevos) {
+            auto* b = new VkBotonMenu(n, con_textos_, plano_, tooltip_compuesto_);
+            if (cara > 0)
+                b->boton()->setMinimumSize(cara, cara);
+            vk_adopta(this, b);
+        }
         if (padre != nullptr && padre->disposicion != nullptr)
             vk_pide_redisposicion(this);
     }
@@ -248,6 +261,7 @@ int cara_ribbon(uint32_t tamano)
     case vk_tamano_ribbon::pequeno: return 16;
     case vk_tamano_ribbon::grande: return 32;
     case vk_tamano_ribbon::flecha: return 14;
+    case vk_tamano_ribbon::mediano: return 22;
     default: error_interno("a ribbon button size the toolkit knows", modulo, __LINE__, 0); return 16;
     }
 }
@@ -339,4 +353,25 @@ void toolbar_anadeSeparador(Componente_t* toolbar)
     linea->setFrameShape(QFrame::VLine);
     linea->setFrameShadow(QFrame::Sunken);
     vk_adopta(barra, new Componente_t("separador", linea));
+}
+
+Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tamano, uint32_t estilo, uint32_t, uint32_t)
+{
+    if (opcion == nullptr) {
+        error_interno("(opcion) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    if (estilo != vk_estilo_ribbon::plano && estilo != vk_estilo_ribbon::plano_fijo)
+        error_interno("a ribbon button look the toolkit knows", modulo, __LINE__, 0);
+    const int cara = cara_ribbon(tamano);
+    ArbolMenu_t* menu = arbmenu_creaMenu("ribbon", "");
+    arbmenu_anade(menu, opcion);
+    auto* barra = new VkToolbar(menu, true, true, true);
+    barra->menu_propio = true;
+    barra->cara = cara;
+    for (Componente_t* h : barra->hijos)
+        static_cast<VkBotonMenu*>(h)->boton()->setMinimumSize(cara, cara);
+    Panel_t* panel = panel_creaConDisposicion("ribbon", dispcaja_creaCajaHorizontal());
+    panel_anade(panel, barra);
+    return panel;
 }

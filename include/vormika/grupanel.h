@@ -159,6 +159,10 @@ VORMIKA_API Panel_t* grupanel_panel_comp(Componente_t* titulo, Panel_t* panel, g
 VORMIKA_API Panel_t* grupanel_panel_comp_y_bloqueo(Componente_t* titulo, Panel_t* panel, qzbool* bloqueado,
                                                    const WCHAR* tooltip, grupanel_modo_bloqueo_t modo_bloqueo,
                                                    grupanel_estilo_t estilo);
+/// With `ayuda` below the data on the look of a tooltip, its lines
+/// `ancho` characters wide (none when `ayuda` is null or empty).
+VORMIKA_API Panel_t* grupanel_panel_comp_con_ayuda_u(Componente_t* titulo, Panel_t* panel, const WCHAR* ayuda,
+                                                     uint32_t ancho, grupanel_estilo_t estilo);
 
 // Titled by a check bound to `*marcado` (written on OK), which governs the
 // data by `modo_check`. `check` (may be null) receives the check component.
@@ -196,6 +200,19 @@ VORMIKA_API Panel_t* grupanel_panel_con_check_y_boton_panel_ayuda_u(const WCHAR*
                                                                     grupanel_func_panel_ayuda_t func_panel,
                                                                     grupanel_modo_check_t modo_check,
                                                                     grupanel_estilo_t estilo, Componente_t** check);
+/// With `ayuda` (nothing when null or empty) where `tipo_ayuda` says: above
+/// or below the data on the look of a tooltip, its lines `ancho` characters
+/// wide, or as the check's own help text.
+VORMIKA_API Panel_t* grupanel_panel_con_check_con_ayuda_texto_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
+                                                                const WCHAR* ayuda, uint32_t ancho,
+                                                                grupanel_tipo_ayuda_t tipo_ayuda,
+                                                                grupanel_modo_check_t modo_check,
+                                                                grupanel_estilo_t estilo, Componente_t** check);
+VORMIKA_API Panel_t* grupanel_panel_con_check_con_ayuda_texto(const char* titulo, qzbool* marcado, Panel_t* panel,
+                                                              const char* ayuda, uint32_t ancho,
+                                                              grupanel_tipo_ayuda_t tipo_ayuda,
+                                                              grupanel_modo_check_t modo_check,
+                                                              grupanel_estilo_t estilo, Componente_t** check);
 /// With an icon and a help button that shows a copy of `imagen`.
 VORMIKA_API Panel_t* grupanel_panel_con_check_con_ayuda_imagen_u(const WCHAR* titulo, Imagen_t* icono, qzbool* marcado,
                                                                  Panel_t* panel, Imagen_t* imagen,

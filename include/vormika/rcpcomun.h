@@ -1,5 +1,6 @@
 // Ready-made receivers to attach to components: flags set on accept or
-// cancel, acceptance of a component's data on every change, a dialog that
+// cancel, acceptance of a component's data on every change, the whole drawing
+// of a drawing view shown again, a dialog that
 // Escape does not cancel, change notification and callback receivers; and the
 // records that tie arrays, records and callback objects to a component so that
 // they die with it.
@@ -108,6 +109,18 @@ VORMIKA_API void rcpcomun_nousar_destruyeDatoAsociadoBasico(Componente_t* comp, 
 /// "struct callback_t *").
 VORMIKA_API void rcpcomun_nousar_destruyeDatoAsociadoCallback(Componente_t* comp, callback_t* callback);
 
+// Whole drawing. Each shows the whole drawing of `vista` again
+// (vistaqzp_ventanaCompleta) when its event arrives; the view must outlive
+// the component.
+
+struct vistaqzp_t;
+/// On every action of `comp`.
+VORMIKA_API void rcpcomun_setReceptorAccionVistaCompleta(Componente_t* comp, vistaqzp_t* vista);
+/// On every data change of `comp` (event 20).
+VORMIKA_API void rcpcomun_setReceptorCambioVistaCompleta(Componente_t* comp, vistaqzp_t* vista);
+/// On every item selection of `comp`.
+VORMIKA_API void rcpcomun_setReceptorSeleccionVistaCompleta(Componente_t* comp, vistaqzp_t* vista);
+
 struct Tab_t;
 /// Shows the page `*indice_solapa_activa` names (the first when it names none)
 /// and writes the front page into the variable whenever it changes; the
@@ -122,6 +135,9 @@ struct Columna_t;
 /// A double click on a row of `lista` ends its dialog as accepted (the road
 /// of OK, which may still refuse).
 VORMIKA_API void rcpcomun_setReceptorDobleClickListaAceptada(Lista_t* lista);
+/// On every action of the list (an edited cell) and whenever the user
+/// changes its selected row.
+VORMIKA_API void rcpcomun_setReceptorListaVistaCompleta(Lista_t* lista, vistaqzp_t* vista);
 /// On OK, checks the texts of `columna` of `lista`, in row order: with
 /// `no_blancos` CIERTO none may be empty, with `no_repetidos` CIERTO no two
 /// may be equal regardless of letter case. The first fault found is shown as

@@ -46,6 +46,8 @@ uint32_t editulon_getNumero(EditULong_t* edit);
 void editulon_setNumero(EditULong_t* edit, uint32_t numero);
 /// Raises the action only when the number changed.
 void editulon_setNumeroYAvisa(EditULong_t* edit, uint32_t numero);
+/// New limits for what OK accepts, and the value shown, silently.
+void editulon_setRangoYValor(EditULong_t* edit, uint32_t minimo, uint32_t maximo, uint32_t numero);
 
 EditUShort_t* nousar_editusho_crea_u(const char* nombre, uint16_t* dato, uint16_t minimo, uint16_t maximo,
                                      uint16_t paso, uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);

@@ -117,6 +117,8 @@ void panel_setSinMargenExteriorDialogo(Panel_t* panel);
 /// 1 when something inside can grow.
 qzbool panel_esRedimensionable(Panel_t* panel);
 void panel_setVisible(Panel_t* panel, qzbool visible);
+/// 1 when the panel and all its ancestors are visible by their flags.
+qzbool panel_esVisible(Panel_t* panel);
 void panel_set_visible_and_resize(Panel_t* panel, qzbool visible);
 void panel_setActivo(Panel_t* panel, qzbool activo);
 /// The panel's text and icon, shown by what holds it (a tab control on the

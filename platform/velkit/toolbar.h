@@ -41,6 +41,7 @@ namespace vk_tamano_ribbon {
 inline constexpr uint32_t pequeno = 36; // a small button in a panel's corner
 inline constexpr uint32_t grande = 37;  // a 32-pixel picture with its text under it
 inline constexpr uint32_t flecha = 41;  // an arrow at the end of a scrolled strip
+inline constexpr uint32_t mediano = 12; // a button beside an edit, as tall as it
 } // namespace vk_tamano_ribbon
 
 /// Looks of a ribbon-look button.
@@ -62,3 +63,11 @@ Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* tex
                                             uint32_t reservado1, Imagen_t* icono, const WCHAR* tooltip,
                                             uint32_t reservado2, uint32_t tamano, uint32_t estilo,
                                             Componente_t** boton);
+/// A panel "ribbon" holding one menu entry as a ribbon-look button named
+/// like the entry, on a face of the size `tamano` (vk_tamano_ribbon) in the
+/// look `estilo`: the entry's icon, with its text beside it when it has one,
+/// its tooltip, enabled and pressed as the entry is, and following every
+/// change to it; pressing it runs the entry. The button holds a reference to
+/// the entry (taking a floating one over).
+Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tamano, uint32_t estilo,
+                                              uint32_t reservado1, uint32_t reservado2);

@@ -96,8 +96,14 @@ TEST_F(Alerts, TheCallersIconIsShownAtTheSizeOrDestroyed)
         EXPECT_EQ(u.try_find("alert/icono"), nullptr);
         u.press_cancel();
     });
-    EXPECT_EQ(pnpanel_alert_ex(5, u"x", 0, 40, imagen_creaPredefinida(0, 32, 32), nullptr, 1, 1), nullptr);
+    // A bad kind keeps neither the icon nor the panel below.
+    bool inferior_destruido = false;
+    Panel_t* inferior = pnpanel_panel_fondo_vacio_con_tamanyo(50, 20);
+    comp_destruyeDato(panel_getComp(inferior), "bool *", &inferior_destruido,
+                      [](void** dato) { *static_cast<bool*>(*dato) = true; });
+    EXPECT_EQ(pnpanel_alert_ex(5, u"x", 0, 40, imagen_creaPredefinida(0, 32, 32), inferior, 1, 1), nullptr);
     expect_internal_error("tipo < tipos_alerta.size()");
+    EXPECT_TRUE(inferior_destruido);
 }
 
 TEST_F(Alerts, APanelBelowStandsAloneWithoutText)

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -408,6 +409,79 @@ TEST_F(GroupPanels, TheActionButtonLaunchesTheCallbackItTookOver)
     expect_internal_error("(callback) != NULL");
 }
 
+// Set when the component it is tied to dies.
+void marca_destruido(void** dato)
+{
+    *static_cast<bool*>(*dato) = true;
+}
+
+Componente_t* vigila(Componente_t* c, bool* destruido)
+{
+    comp_destruyeDato(c, "bool *", destruido, &marca_destruido);
+    return c;
+}
+
+TEST_F(GroupPanels, ARefusedCallKeepsNothingItWasHandedAndGivesNoCheck)
+{
+    // The icons are watched by the leak sanitizer, the panels here.
+    struct Caso
+    {
+        const char* que;
+        Panel_t* (*llama)(Panel_t* datos, Componente_t* titulo, Componente_t** check);
+        const char* error;
+        bool con_check = false;
+    };
+    static qzbool flag = FALSO, marcado = FALSO;
+    const Caso casos[] = {
+        {"text title, no lock flag",
+         [](Panel_t* d, Componente_t*, Componente_t**) {
+             return grupanel_panel_con_titulo_y_bloqueo_u(u"t", d, nullptr, nullptr, 1, 0);
+         },
+         "(bloqueado) != NULL"},
+        {"text title, lock mode 3",
+         [](Panel_t* d, Componente_t*, Componente_t**) {
+             return grupanel_panel_con_titulo_y_bloqueo_u(u"t", d, &flag, nullptr, 3, 0);
+         },
+         "modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado"},
+        {"component title, no lock flag",
+         [](Panel_t* d, Componente_t* t, Componente_t**) {
+             return grupanel_panel_comp_y_bloqueo(t, d, nullptr, nullptr, 1, 0);
+         },
+         "(bloqueado) != NULL"},
+        {"check title, no lock flag",
+         [](Panel_t* d, Componente_t*, Componente_t** c) {
+             return grupanel_panel_con_check_y_bloqueo_u(u"t", &marcado, d, nullptr, nullptr, 1, 1, 0, c);
+         },
+         "(bloqueado) != NULL", true},
+        {"text title, no callback",
+         [](Panel_t* d, Componente_t*, Componente_t**) {
+             return grupanel_panel_con_titulo_y_boton_ex_u(u"t", icono(), nullptr, nullptr, d, 0);
+         },
+         "(callback) != NULL"},
+        {"check title, no callback",
+         [](Panel_t* d, Componente_t*, Componente_t** c) {
+             return grupanel_panel_con_check_y_boton_ex_u(u"t", &marcado, icono(), nullptr, nullptr, d, 0, 0, c);
+         },
+         "(callback) != NULL", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        bool datos_destruidos = false, titulo_destruido = false;
+        Panel_t* d = datos();
+        vigila(panel_getComp(d), &datos_destruidos);
+        Componente_t* titulo = vigila(sttext_creaSimple_u(u"titulo"), &titulo_destruido);
+        Componente_t* check = titulo; // anything not null
+        EXPECT_EQ(caso.llama(d, titulo, &check), nullptr);
+        expect_internal_error(caso.error);
+        EXPECT_TRUE(datos_destruidos);
+        if (caso.con_check) {
+            EXPECT_EQ(check, nullptr) << "the check out-variable is cleared";
+        }
+        if (!titulo_destruido)
+            comp_destruye(&titulo);
+    }
+}
+
 TEST_F(GroupPanels, TheHiddenLayerOfACheckIsNotAccepted)
 {
     qzbool marcado = FALSO, interior = FALSO;
@@ -456,6 +530,81 @@ TEST_F(GroupPanels, CheckTitlesAreBoldByStyleAndTitlesWrapAtTheirLimit)
         EXPECT_NE(sttext_getAnchoMaximoPixels(sttext_getStText(u.find("ico_y_tit/sttext"))), VK_NINGUNO);
         u.press_cancel();
     });
+}
+
+// A help text becomes a tooltip panel above or below the data, or the
+// check's own help; with no text there is nothing, whatever the kind.
+TEST_F(GroupPanels, HelpTextsGoWhereTheirKindSays)
+{
+    constexpr const char* encima = "datos(ayu(tooltip(sttext(),),),datos_caller(dentro(),),)";
+    constexpr const char* debajo = "datos(datos_caller(dentro(),),ayu(tooltip(sttext(),),),)";
+    struct Caso
+    {
+        const char* que;
+        std::function<Panel_t*(Componente_t** check)> crea;
+        const char* cuerpo; // null: no help panel anywhere
+        const char* ayuda_check;
+    };
+    qzbool m = FALSO;
+    const Caso casos[] = {
+        {"component title",
+         [](Componente_t**) {
+             return grupanel_panel_comp_con_ayuda_u(check_creaSinDato_u("c", u"c"), datos(), u"Ayuda", 30, 0);
+         },
+         debajo, nullptr},
+        {"component title, empty text",
+         [](Componente_t**) {
+             return grupanel_panel_comp_con_ayuda_u(check_creaSinDato_u("c", u"c"), datos(), u"", 30, 0);
+         },
+         nullptr, nullptr},
+        {"check, above",
+         [&](Componente_t** c) {
+             return grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), u"Ayuda", 30,
+                                                               grupanel_ayuda::panel_encima, 0, 0, c);
+         },
+         encima, nullptr},
+        {"check, below, ANSI",
+         [&](Componente_t** c) {
+             return grupanel_panel_con_check_con_ayuda_texto("t", &m, datos(), "Ayuda", 30,
+                                                             grupanel_ayuda::panel_debajo, 0, 0, c);
+         },
+         debajo, nullptr},
+        {"check, on the title",
+         [&](Componente_t** c) {
+             return grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), u"Ayuda", 30,
+                                                               grupanel_ayuda::en_titulo, 0, 0, c);
+         },
+         nullptr, "Ayuda"},
+        {"check, no text and an unknown kind",
+         [&](Componente_t** c) {
+             return grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), nullptr, 30, 7, 0, 0, c);
+         },
+         nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Componente_t* check = nullptr;
+        Panel_t* grupo = c.crea(&check);
+        ASSERT_NE(grupo, nullptr);
+        if (check != nullptr) {
+            const WCHAR* ayuda = comp_getAyuda_u(check);
+            EXPECT_EQ(ayuda != nullptr ? vktest::utf8(ayuda) : "", c.ayuda_check != nullptr ? c.ayuda_check : "");
+        }
+        const std::string s = forma_de(grupo);
+        if (c.cuerpo != nullptr)
+            EXPECT_NE(s.find(c.cuerpo), std::string::npos) << s;
+        else
+            EXPECT_EQ(s.find("ayu("), std::string::npos) << s;
+    }
+}
+
+TEST_F(GroupPanels, AHelpTextOfAnUnknownKindIsReported)
+{
+    qzbool m = FALSO;
+    Componente_t* check = nullptr;
+    EXPECT_EQ(grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), u"Ayuda", 30, 3, 0, 0, &check), nullptr);
+    expect_internal_error("tipo_ayuda <= grupanel_ayuda::en_titulo");
+    EXPECT_EQ(check, nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QStyle>
@@ -152,7 +153,9 @@ QWidget* User::widget(const std::string& path) const
 void User::after_action(size_t pendientes_antes, const std::string& accion)
 {
     QApplication::processEvents();
-    if (pendientes().size() >= pendientes_antes && pendientes_antes > 0) {
+    // An action that ended its own dialog leaves the next one to whoever
+    // opened this one, which goes on only once the script returns.
+    if (pendientes().size() >= pendientes_antes && pendientes_antes > 0 && abierto(dialogo_)) {
         ADD_FAILURE() << accion << " did not open the dialog a script was waiting for";
         pendientes().clear();
     }
@@ -182,6 +185,29 @@ void User::click(const std::string& path)
     const size_t antes = pendientes().size();
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro(w));
     after_action(antes, "clicking " + path);
+}
+
+void User::choose(const std::string& path, const std::string& texto)
+{
+    auto* combo = qobject_cast<QComboBox*>(widget(path));
+    if (combo == nullptr) {
+        ADD_FAILURE() << path << " is no drop-down";
+        return;
+    }
+    const int destino = combo->findText(QString::fromStdString(texto));
+    if (destino < 0) {
+        ADD_FAILURE() << path << " has no entry " << texto;
+        return;
+    }
+    const size_t antes = pendientes().size();
+    combo->setFocus(Qt::OtherFocusReason);
+    // Each key moves to the next entry that can be picked; a disabled one is
+    // skipped, so the steps are bounded by the number of entries.
+    for (int paso = 0; paso <= combo->count() && combo->currentIndex() != destino; ++paso)
+        QTest::keyClick(combo, combo->currentIndex() < destino ? Qt::Key_Down : Qt::Key_Up);
+    if (combo->currentIndex() != destino)
+        ADD_FAILURE() << "the entry " << texto << " of " << path << " cannot be picked";
+    after_action(antes, "choosing in " + path);
 }
 
 void User::double_click(const std::string& path)

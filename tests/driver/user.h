@@ -46,6 +46,9 @@ public:
     void type(const std::string& path, const std::string& texto);
     void click(const std::string& path);
     void double_click(const std::string& path);
+    /// Picks the entry `texto` (UTF-8) of a drop-down with the arrow keys,
+    /// as a person does without opening it. Fails when it cannot be reached.
+    void choose(const std::string& path, const std::string& texto);
     void key(const std::string& path, int qt_key, int qt_modifiers = 0);
     void drag(const std::string& path, QPoint desde, QPoint hasta);
     /// A drag in steps with any button (a Qt::MouseButton): pressed at the

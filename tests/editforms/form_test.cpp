@@ -444,6 +444,23 @@ TEST_F(EditForm, CheckWithTwoPanelsShowsItsAdditionalButtonWhenLeftAligned)
     });
 }
 
+// A tooltip row shows its text on the tooltip look, across the form's
+// width under the rows above it.
+TEST_F(EditForm, TooltipRowIsATooltipPanel)
+{
+    uint32_t v = 1;
+    Panel_t* form =
+        pnpanel_crea_en_vertical_edits_2("form", pnpanel_ed_ulong_u("n", u"Número de plantas", &v, 0, 9, nullptr),
+                                         pnpanel_ed_panel_tooltip_u(u"Sin contar el sótano", 40));
+    run_dialog(form, [&](User& u) {
+        EXPECT_EQ(u.text("ayu/tooltip/sttext"), "Sin contar el sótano");
+        const uint32_t fondo = pnpaleta_color_rgbe_tema_fondo(vk_fondo_tema::tooltip_activo);
+        EXPECT_EQ(u.pixel("ayu", 2, 2).rgb() & 0xFFFFFF, fondo);
+        EXPECT_GT(u.geometry("ayu").top(), u.geometry("n").bottom());
+        u.press_cancel();
+    });
+}
+
 // A description belongs to one form: a second form reports it, stays empty
 // and frees only what it was handed besides.
 TEST_F(EditForm, DescriptionLaidOutTwiceIsReported)

@@ -69,6 +69,16 @@ TEST_F(Rutas, RootsAbsolutePathsAndSeparators)
     EXPECT_FALSE(posix.es_separador(u'\\')); // a backslash is part of a POSIX name
     EXPECT_EQ(windows.disco_de_programa(u"C:\\Prog\\app.exe"), u"C:");
     EXPECT_EQ(posix.disco_de_programa(u"/opt/app/bin/app"), u"/");
+
+    // Start directories that need no drive: a colon or two backslashes
+    // anywhere (Windows), an absolute path (POSIX).
+    EXPECT_TRUE(windows.es_completa(u"C:x"));
+    EXPECT_TRUE(windows.es_completa(u"Obras\\\\srv"));
+    EXPECT_FALSE(windows.es_completa(u"\\Obras"));
+    EXPECT_FALSE(windows.es_completa(u"/x"));
+    EXPECT_TRUE(posix.es_completa(u"/x"));
+    EXPECT_FALSE(posix.es_completa(u"C:\\x"));
+    EXPECT_FALSE(posix.es_completa(u"obras"));
 }
 
 TEST_F(Rutas, TrailingAndLeadingSeparatorsGoOneAtATime)
