@@ -23,22 +23,29 @@ VkLayout::Celda celda_de_borde(uint32_t area)
     }
 }
 
-QSize tamano_natural(const Componente_t* comp, bool minimo)
+// The natural and the smallest size of a child, each hint asked once.
+struct Tamanos
+{
+    QSize natural, minimo;
+};
+
+Tamanos tamanos_de(const Componente_t* comp)
 {
     QWidget* w = comp->widget;
     if (w == nullptr)
         return {};
-    QSize s = minimo ? w->minimumSizeHint() : w->sizeHint();
-    if (!s.isValid())
-        s = s.expandedTo(QSize(0, 0));
-    if (minimo)
-        s = s.expandedTo(w->minimumSize());
-    s = s.expandedTo(QSize(comp->min_ancho, comp->min_alto));
-    if (!minimo)
-        s = s.expandedTo(tamano_natural(comp, true));
-    else if (comp->ancho_no_cuenta)
-        s.setWidth(0);
-    return s;
+    QSize natural = w->sizeHint();
+    QSize minimo = w->minimumSizeHint();
+    const QSize exigido(comp->min_ancho, comp->min_alto);
+    if (!natural.isValid())
+        natural = natural.expandedTo(QSize(0, 0));
+    if (!minimo.isValid())
+        minimo = minimo.expandedTo(QSize(0, 0));
+    minimo = minimo.expandedTo(w->minimumSize()).expandedTo(exigido);
+    if (comp->ancho_no_cuenta)
+        minimo.setWidth(0);
+    natural = natural.expandedTo(exigido).expandedTo(minimo);
+    return {natural, minimo};
 }
 
 bool comp_crece(const Componente_t* comp)
@@ -289,7 +296,29 @@ QMargins VkLayout::margenes() const
            fondo;
 }
 
-VkLayout::Ejes VkLayout::calcula(bool minimo) const
+// Every child's hints are asked once after each invalidation; the natural
+// and the smallest grid both come from them, and serve the size hints and
+// every placement until the next invalidation.
+const VkLayout::Medidas& VkLayout::medidas() const
+{
+    if (!medidas_) {
+        Medidas m;
+        std::vector<QSize> minimos;
+        m.natural_hijo.reserve(hijos_.size());
+        minimos.reserve(hijos_.size());
+        for (const auto& h : hijos_) {
+            const Tamanos t = cuenta(h) ? tamanos_de(h.comp) : Tamanos{};
+            m.natural_hijo.push_back(t.natural);
+            minimos.push_back(t.minimo);
+        }
+        m.natural = calcula(m.natural_hijo, false);
+        m.minimo = calcula(minimos, true);
+        medidas_ = std::move(m);
+    }
+    return *medidas_;
+}
+
+VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo) const
 {
     int num_filas = 0, num_columnas = 0;
     for (const auto& h : hijos_) {
@@ -317,11 +346,11 @@ VkLayout::Ejes VkLayout::calcula(bool minimo) const
                              int necesita) { ensancha_tramo(tamanos, crece, inicio, n, necesita, bordes); };
     // Single cells first, then spanning children widen one of their cells.
     for (int pasada = 0; pasada < 2; ++pasada) {
-        for (const auto& h : hijos_) {
+        for (size_t k = 0; k < hijos_.size(); ++k) {
+            const Hijo& h = hijos_[k];
             if (!cuenta(h) || (bordes && h.comp == divisor))
                 continue;
-            const QSize s =
-                tamano_natural(h.comp, minimo) + QSize(h.margen.izquierda + h.margen.derecha, 2 * h.margen.vertical);
+            const QSize s = de_hijos[k] + QSize(h.margen.izquierda + h.margen.derecha, 2 * h.margen.vertical);
             const auto f = static_cast<size_t>(h.celda.fila);
             const auto c = static_cast<size_t>(h.celda.columna);
             const bool simple_f = h.celda.filas == 1, simple_c = h.celda.columnas == 1;
@@ -402,23 +431,17 @@ QSize VkLayout::total(const Ejes& e, bool) const
 
 QSize VkLayout::sizeHint() const
 {
-    if (!cache_valida_) {
-        cache_hint_ = total(calcula(false), false);
-        cache_min_ = total(calcula(true), true);
-        cache_valida_ = true;
-    }
-    return cache_hint_;
+    return total(medidas().natural, false);
 }
 
 QSize VkLayout::minimumSize() const
 {
-    sizeHint();
-    return cache_min_;
+    return total(medidas().minimo, true);
 }
 
 void VkLayout::invalidate()
 {
-    cache_valida_ = false;
+    medidas_.reset();
     pendiente = true;
     QLayout::invalidate();
 }
@@ -473,7 +496,7 @@ int VkLayout::grosor_divisor(bool vertical) const
     // A hidden divider gives its room up, like any child hidden with resize.
     if (divisor == nullptr || !divisor->visible_propio)
         return 0;
-    const QSize s = tamano_natural(divisor, false);
+    const QSize s = tamanos_de(divisor).natural;
     return vertical ? s.height() : s.width();
 }
 
@@ -549,8 +572,10 @@ void VkLayout::coloca_hijos(const QRect& rect)
         coloca_proporcional(r);
         return;
     }
-    Ejes e = calcula(false);
-    const Ejes minimos = calcula(true);
+    // A copy: placing a child may invalidate this layout.
+    const Medidas m = medidas();
+    Ejes e = m.natural;
+    const Ejes& minimos = m.minimo;
     const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
 
     auto distribuye = [&](std::vector<int>& tamanos, const std::vector<int>& mins, const std::vector<bool>& ocupada,
@@ -633,7 +658,8 @@ void VkLayout::coloca_hijos(const QRect& rect)
 
     const int c_divisor = columna_divisor_borde();
     const int grosor = grosor_divisor(false);
-    for (auto& h : hijos_) {
+    for (size_t k = 0; k < hijos_.size() && k < m.natural_hijo.size(); ++k) {
+        Hijo& h = hijos_[k];
         if (!cuenta(h))
             continue;
         const auto f = static_cast<size_t>(h.celda.fila), c = static_cast<size_t>(h.celda.columna);
@@ -662,7 +688,7 @@ void VkLayout::coloca_hijos(const QRect& rect)
         cw -= h.margen.izquierda + h.margen.derecha;
         cy += h.margen.vertical;
         ch -= 2 * h.margen.vertical;
-        const QSize natural = tamano_natural(h.comp, false);
+        const QSize& natural = m.natural_hijo[k];
         // A child that can grow fills its cell; the alignment places the rest.
         const bool llena = comp_crece(h.comp);
         const auto [px, pw] = llena ? std::pair{cx, cw} : dentro_de_celda(eje_h, cx, std::max(0, cw), natural.width());

@@ -156,7 +156,13 @@ private:
         std::vector<bool> fila_crece, columna_crece;
         std::vector<bool> fila_ocupada, columna_ocupada;
     };
-    Ejes calcula(bool minimo) const;
+    struct Medidas
+    {
+        Ejes natural, minimo;
+        std::vector<QSize> natural_hijo; // per child, in the order of hijos_
+    };
+    const Medidas& medidas() const;
+    Ejes calcula(const std::vector<QSize>& de_hijos, bool minimo) const;
     QSize total(const Ejes& ejes, bool minimo) const;
     bool cuenta(const Hijo& h) const;
     QMargins margenes() const;
@@ -169,8 +175,7 @@ private:
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;
-    mutable bool cache_valida_ = false;
-    mutable QSize cache_hint_, cache_min_;
+    mutable std::optional<Medidas> medidas_;
     QSize ultimo_tamano_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/sttext.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -46,11 +47,18 @@ public:
         return static_cast<int>(alignment()) | (ancho_maximo >= 0 ? static_cast<int>(Qt::TextWordWrap) : 0);
     }
     /// The rectangle the lines take when laid out within `ancho` pixels.
+    /// Layout passes ask for it many times; shaping the text is costly, so
+    /// the last answer is kept while text, font, flags and width stay.
     QSize lineas(int ancho) const
     {
+        const int f = flags();
+        if (medida_.valida && medida_.ancho == ancho && medida_.flags == f && medida_.texto == text() &&
+            medida_.fuente == font())
+            return medida_.tamano;
         const QFontMetrics fm(font());
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, ancho), alto_sin_limite), flags(), text());
-        return {r.width(), std::max(r.height(), fm.height())};
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, ancho), alto_sin_limite), f, text());
+        medida_ = {true, ancho, f, text(), font(), {r.width(), std::max(r.height(), fm.height())}};
+        return medida_.tamano;
     }
     QSize sizeHint() const override
     {
@@ -81,6 +89,18 @@ protected:
         }
         style()->drawItemText(&p, r, flags(), palette(), isEnabled(), text(), foregroundRole());
     }
+
+private:
+    struct Medida
+    {
+        bool valida = false;
+        int ancho = 0;
+        int flags = 0;
+        QString texto;
+        QFont fuente;
+        QSize tamano;
+    };
+    mutable Medida medida_;
 };
 
 } // namespace
