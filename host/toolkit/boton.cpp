@@ -44,6 +44,9 @@ public:
     }
     QString texto() const override { return texto_; }
     void pulsa() override { boton()->click(); }
+    // A toggle (comp_setInterruptor) stays down after a press until the next.
+    void set_marcado(bool m) override { boton()->setChecked(m && boton()->isCheckable()); }
+    bool marcado() const override { return boton()->isChecked(); }
     void muestra_icono() override
     {
         const QPixmap p = vk_imagen_pixmap(icono, lado_icono);

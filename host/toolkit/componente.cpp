@@ -10,6 +10,7 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QVariant>
@@ -680,6 +681,36 @@ void comp_setTextoYRedimensiona_u(Componente_t* comp, const WCHAR* texto)
     comp_setTexto_u(comp, texto);
     if (comp != nullptr)
         vk_pide_redisposicion(comp);
+}
+
+void comp_setInterruptor(Componente_t* comp, qzbool interruptor)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    auto* boton = qobject_cast<QAbstractButton*>(comp->widget.data());
+    if (boton == nullptr) {
+        error_interno("only a button can be a toggle", modulo, __LINE__, 0);
+        return;
+    }
+    boton->setCheckable(interruptor == CIERTO);
+    if (interruptor != CIERTO)
+        boton->setChecked(false);
+}
+
+void comp_setTextoYRedimensiona(Componente_t* comp, const char* texto)
+{
+    comp_setTexto(comp, texto);
+    if (comp != nullptr)
+        vk_pide_redisposicion(comp);
+}
+
+void comp_setTextoYNotifica_u(Componente_t* comp, const WCHAR* texto)
+{
+    comp_setTexto_u(comp, texto);
+    if (comp != nullptr)
+        vk_notifica_cambio(comp);
 }
 
 void comp_setIcono(Componente_t* comp, Imagen_t* imagen)

@@ -342,6 +342,12 @@ uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo
                             reservado);
 }
 
+uint32_t dlgokcan_lanzaDialogo_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                 qzbool redimensionable)
+{
+    return dlgokcan_lanza_u(nombre, padre, titulo, panel, redimensionable, 0);
+}
+
 uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                                        qzbool redimensionable)
 {
@@ -484,6 +490,30 @@ void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto)
 void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto)
 {
     mensaje(padre, TipoMensaje::fallo, texto);
+}
+
+namespace {
+
+std::u16string de_ansi(const char* texto)
+{
+    return QString::fromUtf8(texto != nullptr ? texto : "").toStdU16String();
+}
+
+} // namespace
+
+void dlgavis_informacion(Dialogo_t* padre, const char* texto)
+{
+    dlgavis_informacion_u(padre, de_ansi(texto).c_str());
+}
+
+void dlgavis_fallo(Dialogo_t* padre, const char* texto)
+{
+    dlgavis_fallo_u(padre, de_ansi(texto).c_str());
+}
+
+uint32_t dlgavis_preguntar(Dialogo_t* padre, const char* texto)
+{
+    return dlgavis_preguntar_u(padre, de_ansi(texto).c_str());
 }
 
 void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto)

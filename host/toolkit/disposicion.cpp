@@ -291,7 +291,7 @@ bool VkLayout::crece() const
 
 QMargins VkLayout::margenes() const
 {
-    return QMargins(margen_izquierda + indentacion_izquierda + marco, margen_arriba + marco,
+    return QMargins(margen_izquierda + indentacion_izquierda + marco, margen_arriba + marco + alto_titulo,
                     margen_derecha + indentacion_derecha + marco, margen_abajo + marco) +
            fondo;
 }
@@ -422,6 +422,7 @@ QSize VkLayout::total(const Ejes& e, bool) const
     const QMargins m = margenes();
     QSize s(suma(e.columnas, e.columna_ocupada) + m.left() + m.right(),
             suma(e.filas, e.fila_ocupada) + m.top() + m.bottom());
+    s.setWidth(std::max(s.width(), ancho_titulo));
     if (ancho_fijo >= 0)
         s.setWidth(ancho_fijo);
     if (alto_fijo >= 0)

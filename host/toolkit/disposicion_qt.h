@@ -80,6 +80,9 @@ public:
     // Indentation of the contents, on top of the margins.
     int indentacion_izquierda = 0, indentacion_derecha = 0;
     int marco = 0;
+    /// A titled frame: the room its title takes above the contents, and the
+    /// width under which the title would be cut.
+    int alto_titulo = 0, ancho_titulo = 0;
     /// Room kept on each side for a background drawn there (its borders and
     /// padding), besides the margins the caller set.
     QMargins fondo;

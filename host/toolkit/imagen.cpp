@@ -217,6 +217,11 @@ Imagen_t* imagen_copia(Imagen_t* imagen)
     return new Imagen_t(*imagen);
 }
 
+Imagen_t* imagen_copia_opcional(Imagen_t* imagen)
+{
+    return imagen_copia(imagen);
+}
+
 void imagen_destruye(Imagen_t** imagen)
 {
     if (imagen == nullptr)

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
@@ -27,6 +28,43 @@ class VkPanelWidget : public QFrame
 {
 public:
     VkPanelWidget() { setFrameStyle(QFrame::NoFrame); }
+
+    /// A titled frame replaces the plain border: the line runs through the
+    /// middle of the title, which sits near the top left corner.
+    void set_titulo_marco(const QString& titulo)
+    {
+        titulo_ = titulo;
+        setFrameStyle(QFrame::NoFrame);
+        update();
+    }
+    const QString& titulo_marco() const { return titulo_; }
+    /// Room the title takes above the contents, and the width it needs.
+    int alto_titulo() const { return titulo_.isEmpty() ? 0 : fontMetrics().height(); }
+    int ancho_titulo() const
+    {
+        return titulo_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(titulo_) + 2 * sangria_titulo + 2 * hueco_titulo;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QFrame::paintEvent(e);
+        if (titulo_.isEmpty())
+            return;
+        QPainter p(this);
+        const int alto = fontMetrics().height();
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(rect().adjusted(0, alto / 2, -1, -1));
+        const QRect caja(sangria_titulo, 0, fontMetrics().horizontalAdvance(titulo_) + 2 * hueco_titulo, alto);
+        p.fillRect(caja, palette().color(backgroundRole()));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(caja, Qt::AlignCenter, titulo_);
+    }
+
+private:
+    static constexpr int sangria_titulo = 8; // from the left edge to the title
+    static constexpr int hueco_titulo = 3;   // clear line on each side of the title
+    QString titulo_;
 };
 
 // The movable divider of a proportional box.
@@ -294,6 +332,11 @@ void panel_anadePanelMovilEx(Panel_t* panel, uint32_t, uint32_t, uint32_t, uint3
     panel->hijos.push_back(divisor);
     l->anade_divisor(divisor);
     vk_aplica_visible(divisor);
+}
+
+void panel_anadePanelMovil(Panel_t* panel)
+{
+    panel_anadePanelMovilEx(panel, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0);
 }
 
 void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area)
@@ -774,14 +817,36 @@ qzbool panel_anadePanelDinamico(Panel_t* capas, Panel_t** panel)
     return CIERTO;
 }
 
-void panel_setTituloMarco(Panel_t* panel, const char* titulo, uint16_t grosor)
+namespace {
+
+void pon_titulo_marco(Panel_t* panel, const QString& titulo, uint16_t grosor, int linea)
 {
     if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        error_interno("(panel) != NULL", modulo, linea, 0);
         return;
     }
-    if (titulo != nullptr && titulo[0] != '\0')
-        error_interno("titulo vacio", modulo, __LINE__, 0);
-    comp_setTipoBorde(panel, vk_tipo_borde::grupo);
+    auto* w = static_cast<VkPanelWidget*>(panel->widget.data());
+    if (titulo.isEmpty()) {
+        w->set_titulo_marco(QString());
+        comp_setTipoBorde(panel, vk_tipo_borde::grupo);
+    } else {
+        w->set_titulo_marco(titulo);
+    }
+    if (VkLayout* l = layout_o_error(panel, linea)) {
+        l->alto_titulo = w->alto_titulo();
+        l->ancho_titulo = w->ancho_titulo();
+    }
     panel_setMarco(panel, grosor);
+}
+
+} // namespace
+
+void panel_setTituloMarco(Panel_t* panel, const char* titulo, uint16_t grosor)
+{
+    pon_titulo_marco(panel, QString::fromUtf8(titulo != nullptr ? titulo : ""), grosor, __LINE__);
+}
+
+void panel_setTituloMarco_u(Panel_t* panel, const WCHAR* titulo, uint16_t grosor)
+{
+    pon_titulo_marco(panel, titulo != nullptr ? QString::fromUtf16(titulo) : QString(), grosor, __LINE__);
 }

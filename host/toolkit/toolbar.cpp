@@ -315,6 +315,11 @@ Componente_t* toolbar_creaEx(const char* nombre, qzbool con_textos, qzbool plano
     return new VkBarraBotones(nombre, con_textos == CIERTO, plano == CIERTO);
 }
 
+Componente_t* tbboton_crea(const char* nombre, Imagen_t* icono)
+{
+    return tbboton_creaEx_u(nombre, icono, nullptr, nullptr, nullptr, 0);
+}
+
 Componente_t* tbboton_creaEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
                                ReceptorAccion_t* receptor, uint32_t)
 {

@@ -16,6 +16,9 @@ qzbool comp_esVisibleCompSinMirarPadres(Componente_t* comp);
 qzbool comp_estaMarcado(Componente_t* comp);
 /// Raises 17 or 18 when the state changes, never the action.
 void comp_setMarcado(Componente_t* comp, qzbool marcado);
+/// 1: the button becomes a toggle, which each press puts down or up and whose
+/// state comp_setMarcado sets; 0: an ordinary button. Only for buttons.
+void comp_setInterruptor(Componente_t* comp, qzbool interruptor);
 
 // Texts. Texts handed in are copied.
 void comp_setTexto(Componente_t* comp, const char* texto);
@@ -36,6 +39,9 @@ void comp_setAyuda(Componente_t* comp, const char* texto);
 const WCHAR* comp_getAyuda_u(Componente_t* comp);
 /// Sets the text and re-lays the dialog out, as a longer text may need room.
 void comp_setTextoYRedimensiona_u(Componente_t* comp, const WCHAR* texto);
+void comp_setTextoYRedimensiona(Componente_t* comp, const char* texto);
+/// Sets the text as if the user had typed it: the data-change receivers run.
+void comp_setTextoYNotifica_u(Componente_t* comp, const WCHAR* texto);
 
 // Tree. Children count in order of addition, hidden ones included.
 uint32_t comp_getNumHijos(Componente_t* comp);

@@ -10,6 +10,9 @@ uint32_t dlgokcan_lanza_u(const char* nombre, Dialogo_t* padre, const WCHAR* tit
                           qzbool redimensionable, uint32_t reservado);
 uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                         qzbool redimensionable, uint32_t reservado);
+/// dlgokcan_lanza_u without the reserved argument.
+uint32_t dlgokcan_lanzaDialogo_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                 qzbool redimensionable);
 /// The same for a dialog already accepted: it has no Cancel, and Escape and
 /// the close control take the road of OK.
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
@@ -54,6 +57,11 @@ Panel_t* dialogo_getPanel(Dialogo_t* dialogo);
 void dlgavis_informacion_u(Dialogo_t* padre, const WCHAR* texto);
 void dlgavis_aviso_u(Dialogo_t* padre, const WCHAR* texto);
 void dlgavis_fallo_u(Dialogo_t* padre, const WCHAR* texto);
+/// The same for ANSI texts.
+void dlgavis_informacion(Dialogo_t* padre, const char* texto);
+void dlgavis_fallo(Dialogo_t* padre, const char* texto);
+/// 1 for Yes.
+uint32_t dlgavis_preguntar(Dialogo_t* padre, const char* texto);
 /// A help text under a title, without an icon.
 void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto);
 /// The dialog whose tree holds the component, or null.

@@ -12,7 +12,10 @@ Imagen_t* imagen_nousar_carga_recurso_con_tamanyo(vk_func_icono_t builder, uint3
                                                   const char* modulo, const char* nombre);
 /// The system's icon of a kind: 0 information, 1 warning, 2 error, 3 question.
 Imagen_t* imagen_creaPredefinida(uint32_t tipo, uint32_t ancho, uint32_t alto);
+/// A copy the caller owns; null for a null image.
 Imagen_t* imagen_copia(Imagen_t* imagen);
+/// The same, named for callers whose image is optional.
+Imagen_t* imagen_copia_opcional(Imagen_t* imagen);
 void imagen_destruye(Imagen_t** imagen);
 /// The same, for an image that may be missing (a null `*imagen`).
 void imagen_destruye_opcional(Imagen_t** imagen);

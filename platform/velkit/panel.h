@@ -57,6 +57,8 @@ void panel_anadeEnBorde(Panel_t* panel, Componente_t* comp, uint32_t area);
 void panel_setEnProp(Panel_t* panel, Panel_t* hijo, double proporcion);
 /// Adds the movable divider of a proportional box (kind 0 or 3).
 void panel_anadePanelMovilEx(Panel_t* panel, uint32_t tipo, uint32_t minimo1, uint32_t minimo2, uint32_t reservado);
+/// The plain divider: panel_anadePanelMovilEx of kind 0 with no minimums.
+void panel_anadePanelMovil(Panel_t* panel);
 /// In a border layout, a divider the user drags between the west (or east)
 /// area and the centre, setting the width of that area.
 void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area);
@@ -107,9 +109,11 @@ void panel_setBorde(Panel_t* panel, qzbool borde);
 /// A sunken frame around the panel.
 void panel_setBordeHundido(Panel_t* panel);
 /// A frame like a group box's around the panel, `grosor` pixels from its
-/// contents. The title must be empty: frames here carry none (a title is
-/// reported and left out).
+/// contents. A title that is not empty sits in the top line of the frame and
+/// keeps the panel at least as wide as itself; an empty or null title gives a
+/// plain frame. The text is copied.
 void panel_setTituloMarco(Panel_t* panel, const char* titulo, uint16_t grosor);
+void panel_setTituloMarco_u(Panel_t* panel, const WCHAR* titulo, uint16_t grosor);
 /// As the root panel of a dialog, the panel is laid edge to edge: the dialog
 /// adds no outer margin around it.
 void panel_setSinMargenExteriorDialogo(Panel_t* panel);

@@ -23,6 +23,9 @@ Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_
 /// alone (the text when it has no icon); with `plano` 1 the buttons are flat
 /// until the pointer is over them.
 Componente_t* toolbar_creaEx(const char* nombre, qzbool con_textos, qzbool plano, uint32_t reservado);
+/// A toolbar button with only an icon (taken over, may be null); receivers
+/// are added to it as to any component.
+Componente_t* tbboton_crea(const char* nombre, Imagen_t* icono);
 /// A toolbar button: `icono` (taken over, may be null), `texto` and `tooltip`
 /// (copied, may be null or empty) and `receptor` (taken over, may be null),
 /// run on every press. Nothing happens while it or its toolbar is disabled.

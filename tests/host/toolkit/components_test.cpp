@@ -224,3 +224,28 @@ INSTANTIATE_TEST_SUITE_P(Components, VisibleEdit,
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
 } // namespace
+
+namespace {
+
+// A toggle button stays down between presses; an ordinary one never does,
+// and making a toggle ordinary again lets it up.
+TEST_F(Components, ToggleButtonsStayDownBetweenPresses)
+{
+    Componente_t* conmuta = boton_crea_u("conmuta", u"Snap", nullptr);
+    Componente_t* normal = boton_crea_u("normal", u"Redraw", nullptr);
+    comp_setInterruptor(conmuta, CIERTO);
+    vktest::run_dialog(suelto(panel_con("p", {conmuta, normal})), [&](vktest::User& u) {
+        u.click("p/conmuta");
+        u.click("p/normal");
+        EXPECT_EQ(comp_estaMarcado(conmuta), CIERTO);
+        EXPECT_EQ(comp_estaMarcado(normal), FALSO);
+        u.click("p/conmuta");
+        EXPECT_EQ(comp_estaMarcado(conmuta), FALSO);
+        comp_setMarcado(conmuta, CIERTO);
+        comp_setInterruptor(conmuta, FALSO);
+        EXPECT_EQ(comp_estaMarcado(conmuta), FALSO);
+        u.press_cancel();
+    });
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 // in cells; spare room goes by the alignment of each axis.
 #include "tests/host/toolkit/toolkit_test.h"
 
+#include <QFontMetrics>
+
 using namespace tktest;
 
 namespace {
@@ -275,3 +277,18 @@ TEST_F(Layout, ProportionalSplitFollowsItsDividerAndRemembersIt)
 }
 
 } // namespace
+
+// A titled frame keeps its title whole: the contents start below the title
+// line and the panel is never narrower than the title.
+TEST_F(Layout, TitledFrameMakesRoomForItsTitle)
+{
+    Panel_t* p = panel_con("p", {comp(bloque("a", 10, 10))});
+    panel_setTituloMarco_u(p, u"A rather long frame title", 2);
+    vktest::run_dialog(suelto(p), [&](vktest::User& u) {
+        const int alto_letra = QFontMetrics(u.widget("p")->font()).height();
+        const int ancho_titulo = QFontMetrics(u.widget("p")->font()).horizontalAdvance("A rather long frame title");
+        EXPECT_GE(relativa(u, "a", "p").top(), alto_letra);
+        EXPECT_GT(u.geometry("p").width(), ancho_titulo);
+        u.press_cancel();
+    });
+}
