@@ -12,12 +12,20 @@ cmake -S examples/package -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/p
 cmake --build "$work/build" >/dev/null
 
 cat >"$work/run.sh" <<'SCRIPT'
-set -eu
+set -u
 "$1" >"$2" &
 program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Building$' | head -n 1)
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key --window "$window" Return
+# Until the program ends (30 s at most): find its window, give it the focus
+# and press Enter, as a person would once it shows.
+for _ in $(seq 1 150); do
+  kill -0 "$program" 2>/dev/null || break
+  window=$(xdotool search --onlyvisible --name '^Building$' 2>/dev/null | head -n 1)
+  if [ -n "$window" ]; then
+    xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Return 2>/dev/null
+  fi
+  sleep 0.2
+done
+kill "$program" 2>/dev/null
 wait "$program"
 SCRIPT
 unset QT_QPA_PLATFORM
