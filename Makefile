@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && echo 8 || echo $$n)
 PAGE ?=
 
-.PHONY: setup build test run bench check-windows check-package format format-check clean
+.PHONY: setup build test run bench check-windows check-package check-window format format-check clean
 
 setup:
 	@bash tools/setup.sh
@@ -34,6 +34,10 @@ check-windows: setup
 # example, which runs in a virtual X server.
 check-package: build
 	bash tools/check_package.sh
+
+# The gallery's edit form worked from the keyboard in a virtual X server.
+check-window: build
+	bash tools/check_window.sh
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
