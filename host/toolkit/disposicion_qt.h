@@ -166,6 +166,7 @@ private:
     };
     const Medidas& medidas() const;
     Ejes calcula(const std::vector<QSize>& de_hijos, bool minimo) const;
+    void reparte_natural(Ejes& e) const;
     QSize total(const Ejes& ejes, bool minimo) const;
     bool cuenta(const Hijo& h) const;
     QMargins margenes() const;
@@ -173,6 +174,9 @@ private:
     void coloca(Hijo& h, const QRect& r);
     void coloca_hijos(const QRect& rect);
     int grosor_divisor(bool vertical) const;
+    /// The rectangle the children lie in now, also between an invalidation
+    /// and the next pass.
+    QRect area_actual() const;
     /// The column of a border layout's divider, or -1.
     int columna_divisor_borde() const;
 
