@@ -123,6 +123,7 @@ public:
     /// Border layouts: the width of the divider's area that puts the
     /// divider's leading edge at `inicio`; the area's width, once dragged.
     int ancho_area_para(int inicio) const;
+    QRect espacio_divisor() const;
     uint32_t area_divisor = VK_NINGUNO;
     int ancho_area = -1;
 
@@ -174,9 +175,6 @@ private:
     void coloca(Hijo& h, const QRect& r);
     void coloca_hijos(const QRect& rect);
     int grosor_divisor(bool vertical) const;
-    /// The rectangle the children lie in now, also between an invalidation
-    /// and the next pass.
-    QRect area_actual() const;
     /// The column of a border layout's divider, or -1.
     int columna_divisor_borde() const;
 
