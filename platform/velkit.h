@@ -17,6 +17,7 @@
 #include "velkit/fondo.h"
 #include "velkit/imagen.h"
 #include "velkit/lista.h"
+#include "velkit/lista_punto2d.h"
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
 #include "velkit/pnledit.h"

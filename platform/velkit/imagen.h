@@ -32,6 +32,16 @@ uint32_t imagen_dame_color_fondo_rgb(Imagen_t* imagen);
 /// image.
 Imagen_t* imagen_copiaConTamanyo(Imagen_t* imagen, uint32_t ancho, uint32_t alto);
 
+/// A new image (the caller's) of `izquierda` and `derecha` side by side, as
+/// tall as the taller of them, each centred in height, on a transparent
+/// background. Both stay the caller's. Null when either is null.
+Imagen_t* imagen_dame_concatenada(Imagen_t* izquierda, Imagen_t* derecha);
+/// A new image (the caller's) of `base` with `encima` drawn over it, centred;
+/// an overlay larger than the base is scaled down to fit it. An icon keeps
+/// all its sizes, each with the overlay's nearest one. Both stay the
+/// caller's. Null when either is null.
+Imagen_t* imagen_dame_sobrepuesta(Imagen_t* base, Imagen_t* encima);
+
 /// Kinds of image, as imagen_get_tipo answers them and image files are read.
 namespace vk_tipo_imagen {
 inline constexpr uint32_t ico = 0;
