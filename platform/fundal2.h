@@ -79,3 +79,12 @@ qzbool imagnfic_es_imagen_vacia_o_en_blanco(const imagnfic_t* registro);
 /// truncated stream throws qzarsave_error_t and allocates nothing left over).
 void imagnfic_graba(const imagnfic_t* registro, qzarsave_flujo_t flujo);
 imagnfic_t* imagnfic_lee(qzarsave_flujo_t flujo);
+
+// Service control, through the machine's service manager (fundalw.h). Each
+// answers 1 when the manager did what was asked.
+/// Starts the service. With `avisa` 1 a refusal is shown over `padre` with
+/// what the manager said.
+qzbool lanzaservicio_arranca_un_servicio_sistema(Dialogo_t* padre, const WCHAR* nombre, qzbool avisa);
+qzbool lanzaservicio_para_un_servicio_sistema(const WCHAR* nombre);
+/// Stops the service and keeps it from starting again; deletes no file.
+qzbool lanzaservicio_detener_y_desinstalar_servicio_sistema(const WCHAR* nombre);
