@@ -68,9 +68,10 @@ VORMIKA_API void edmatriz_edita_matriz_doubles_para_precios(Dialogo_t* padre, co
 /// the array must live as long as the panel.
 VORMIKA_API Panel_t* edmatriz_panel_edicion_matriz_double(ArrCADENA titulos_filas, ArrCADENA titulos_columnas,
                                                           ArrDouble valores, ArrBool compatibles, qzbool editable);
-/// The same with a background colour per cell (0xRRGGBB, or 0xFFFFFFFF for
-/// the ordinary one; null for none), which an incompatible cell without a
-/// value keeps.
+/// The same with a background colour per cell (null for none): a colour code
+/// of the toolkit's lists (vk_color_lista: the list's own colours below 32,
+/// 0xRRGGBB above, 0xFFFFFFFF the ordinary background), which an
+/// incompatible cell without a value keeps.
 VORMIKA_API Panel_t* edmatriz_panel_edicion_matriz_double_por_colores(ArrCADENA titulos_filas,
                                                                       ArrCADENA titulos_columnas, ArrDouble valores,
                                                                       ArrBool compatibles, ArrULong colores,

@@ -125,9 +125,11 @@ TEST_F(PointTable, AddsAPointThroughTheDialogOnlyAboveTheLastAbscissa)
             d.press_ok();
         });
         u.click("anadir");
-        // Cancelled: nothing added.
+        // Outside the axis's limits: refused by the edit, then cancelled.
         u.expect_dialog([](vktest::User& d) {
-            d.type("x", "50");
+            d.type("x", "5000");
+            d.expect_message("between 0.000 and 1000.000");
+            d.press_ok();
             d.press_cancel();
         });
         u.click("anadir");

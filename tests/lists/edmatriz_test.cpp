@@ -123,6 +123,10 @@ TEST_F(Matrix, WritesTheEditedCellsInRowMajorOrderOnlyOnOk)
     edita_numeros(v, nullptr, [&](User& u) {
         vktest::edit_cell(u, numeros_lista, 1, 1, "40");
         vktest::edit_cell(u, numeros_lista, 0, 3, "-7.5");
+        // The rows keep the caller's order.
+        vktest::click_title(u, numeros_lista, 1);
+        vktest::click_title(u, numeros_lista, 0);
+        EXPECT_EQ(vktest::cell_text(u, numeros_lista, 0, 0), "Enero");
         u.press_ok();
     });
     EXPECT_EQ(leidos(v), (std::vector<double>{1, 2, -7.5, 40, 5, 6}));
@@ -254,7 +258,7 @@ TEST_F(Matrix, SearchesFindTheNextIncompatibleCellWithoutWrappingAround)
 TEST_F(Matrix, TextsThatHaveNoAnsiFormAreExplainedFoundAndRefusedOnOk)
 {
     ArrCADENA_u v = arr_CreaCADENA_u(0);
-    for (const WCHAR* t : {u"uno", u"5 €", u"", u"dos", u"tres", u"x"})
+    for (const WCHAR* t : {u"uno", u"5 €", u"", u"dos", u"tres", u"€"})
         arr_AppendCADENA_u(v, t);
     ArrBool c = booleanos({CIERTO, CIERTO, FALSO, CIERTO, CIERTO, FALSO});
     vktest::expect_dialog([&](User& u) {
@@ -277,8 +281,12 @@ TEST_F(Matrix, TextsThatHaveNoAnsiFormAreExplainedFoundAndRefusedOnOk)
         vktest::edit_cell(u, cadenas_lista, 1, 1, "cuatro");
         u.expect_message("El euro no cabe en ANSI");
         u.press_ok();
-        // Mended, the incompatible cell with a value does not keep it open.
         vktest::edit_cell(u, cadenas_lista, 0, 2, "5 EUR");
+        // An incompatible cell with a value is checked too...
+        u.expect_message("El euro no cabe en ANSI");
+        u.press_ok();
+        // ...but its value alone does not keep the dialog open.
+        vktest::edit_cell(u, cadenas_lista, 1, 3, "x");
         u.press_ok();
     });
     edmatriz_edita_matriz_cadenas_u(nullptr, "Textos", filas, columnas, v, c, CIERTO, &sin_euro);
