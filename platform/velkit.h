@@ -16,6 +16,7 @@
 #include "velkit/ficheros.h"
 #include "velkit/fondo.h"
 #include "velkit/imagen.h"
+#include "velkit/imagen_compuesta.h"
 #include "velkit/lista.h"
 #include "velkit/lista_punto2d.h"
 #include "velkit/paleta.h"
