@@ -86,9 +86,26 @@ protected:
     Gestor g;
 };
 
+/// The names of the toolbar's children, separators included; the toolbar
+/// is the innermost component named "BotonesLista".
+std::string botones_de(Componente_t* c)
+{
+    for (uint32_t i = 0; i < comp_getNumHijos(c); ++i)
+        if (std::string s = botones_de(comp_getHijo(c, i)); !s.empty())
+            return s;
+    std::string s;
+    if (std::string(comp_getNombre(c)) == "BotonesLista")
+        for (uint32_t i = 0; i < comp_getNumHijos(c); ++i)
+            s += std::string(i > 0 ? "," : "") + comp_getNombre(comp_getHijo(c, i));
+    return s;
+}
+
 TEST_F(ServicesPanel, ShowsTheServicesSortedByPathWithTheirStates)
 {
-    vktest::run_dialog(gestservic_panel_servicios(), [&](vktest::User& u) {
+    Panel_t* panel = gestservic_panel_servicios();
+    // The list offers its own copy of cells too.
+    EXPECT_EQ(botones_de(panel_getComp(panel)), "borrar,separador,copypaste_copy,separador,stop,start,refresh");
+    vktest::run_dialog(panel, [&](vktest::User& u) {
         EXPECT_EQ(columna(u, 2), "/etc/ssh.service,/lib/cups.service,/usr/apache.service");
         EXPECT_EQ(columna(u, 0), "ssh.service,cups.service,apache.service");
         EXPECT_EQ(columna(u, 3), "Running,Running,Stopped");
