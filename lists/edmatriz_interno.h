@@ -48,8 +48,6 @@ struct i_linea_doubles_t
 static_assert(offsetof(i_linea_QZBOOLs_t, titulo) == 0 && offsetof(i_linea_cadenas_t, titulo) == 0 &&
               offsetof(i_linea_doubles_t, titulo) == 0);
 
-VK_TYPE_TAG(dat_cadena);
-VK_TYPE_TAG(dat_double);
 
 namespace edmatriz {
 
