@@ -48,7 +48,6 @@ struct i_linea_doubles_t
 static_assert(offsetof(i_linea_QZBOOLs_t, titulo) == 0 && offsetof(i_linea_cadenas_t, titulo) == 0 &&
               offsetof(i_linea_doubles_t, titulo) == 0);
 
-
 namespace edmatriz {
 
 inline constexpr const char* tipo_dat_cadena = "dat_cadena";
