@@ -3,6 +3,7 @@
 #include "tests/driver/list.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
+#include "support/handler.h"
 
 #include "files/pnlfich_interno.h"
 #include "host/driver_hooks.h"
@@ -287,6 +288,99 @@ TEST_F(FileList, TheQuickAccessRootShowsItsScreenAndTheListAnswersAsEmpty)
         EXPECT_EQ(pnlFich_num_archivos_lista(control_), 1u);
         u.press_cancel();
     });
+}
+
+struct Llamadas
+{
+    std::vector<std::u16string> guardados;
+    int seleccion = 0;
+    int doble_click = 0;
+};
+Llamadas& llamadas()
+{
+    static Llamadas l;
+    return l;
+}
+
+void guarda(Dialogo_t* dialogo, const WCHAR* fichero, const WCHAR* descripcion)
+{
+    EXPECT_NE(dialogo, nullptr);
+    llamadas().guardados.push_back(std::u16string(fichero) + u"=" + descripcion);
+}
+
+WCHAR* extra(const WCHAR* path)
+{
+    return widestr_nousar_copia((u"size of " + std::u16string(path).substr(std::u16string(path).rfind(u'/') + 1)).c_str(),
+                                "test", __LINE__);
+}
+
+void cuenta_seleccion()
+{
+    ++llamadas().seleccion;
+}
+
+void cuenta_doble_click()
+{
+    ++llamadas().doble_click;
+}
+
+TEST_F(FileList, TheCallersColumnsAndCallbacks)
+{
+    llamadas() = {};
+    proyecto("uno.abc", {u"One"});
+    proyecto("dos.abc", {u"Two"});
+    edad("uno.abc", 5);
+    const std::u16string elegir = w(obras_ / "DOS.abc");
+    Panel_t* auxiliar = nullptr;
+    Panel_t* p = pnlFich_panel_arbol_directorios_y_lista_archivos(
+        w(obras_).c_str(), elegir.c_str(), nullptr, CIERTO, FALSO, nullptr, FALSO, u"Project", CIERTO, nullptr,
+        describe, guarda, FALSO, FALSO, FALSO, FALSO, u"Extra", extra, vk::callback<cuenta_seleccion>(), nullptr,
+        vk::callback<cuenta_doble_click>(), 300, 200, 400, 25, 2, CIERTO, nullptr, nullptr, &control_, &tree_,
+        &auxiliar);
+    ASSERT_NE(auxiliar, nullptr);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        const std::string lista = "lista_din/archivos/archivos";
+        // The file to select is found ignoring letter case after each listing.
+        EXPECT_EQ(pnlFich_get_indice_seleccionado_lista(control_), 0u);
+        EXPECT_EQ(std::u16string(pnlFich_get_nombre_base_fichero_seleccionado(control_)), u"dos.abc");
+        EXPECT_EQ(vktest::cell_text(u, lista, 0, 0), "dos.abc");
+        EXPECT_EQ(vktest::cell_text(u, lista, 1, 2), "size of uno.abc");
+        const int antes = llamadas().seleccion;
+        vktest::click_cell(u, lista, 1, 0);
+        EXPECT_GT(llamadas().seleccion, antes);
+        vktest::double_click_cell(u, lista, 1, 0);
+        EXPECT_EQ(llamadas().doble_click, 1);
+        vktest::edit_cell(u, lista, 1, 1, "Renamed");
+        EXPECT_EQ(llamadas().guardados, (std::vector<std::u16string>{w(obras_) + u"/uno.abc=Renamed"}));
+        EXPECT_EQ(std::u16string(pnlFich_get_descripcion_fichero_seleccionado(control_)), u"Renamed");
+        // Deleting a row keeps the file.
+        pnlFich_borra_indice_archivo_lista(control_, 1);
+        EXPECT_EQ(pnlFich_num_archivos_lista(control_), 1u);
+        EXPECT_TRUE(fs::exists(obras_ / "uno.abc"));
+        // The list under the tree, 0.4 of the height for the list with the
+        // auxiliary panel: a height of 25 becomes 10.
+        EXPECT_LT(u.geometry("arbol_y_ruta").bottom(), u.geometry("lista_y_auxiliar").top());
+        u.press_cancel();
+    });
+}
+
+TEST_F(FileList, TheExamplesDirectoryIsSortedByNameAndShowsNoVersionOutsideTests)
+{
+    proyecto("b.abc", {u"B"});
+    proyecto("a.abc", {u"A"});
+    proyecto("c.abc", {u"C", Contenido::no_seleccionable});
+    edad("a.abc", 10);
+    qzarbin_define_directorio_ejemplos(w(obras_).c_str());
+    for (const bool en_prueba : {false, true}) {
+        if (en_prueba)
+            setenv("ENPRUEBA", "1", 1);
+        vktest::run_dialog(panel({}, w(obras_)), [&](vktest::User& u) {
+            EXPECT_EQ(nombres(), (std::vector<std::u16string>{u"a.abc", u"b.abc", u"c.abc"}));
+            EXPECT_EQ(columnas(u), en_prueba ? 3 : 2);
+            u.press_cancel();
+        });
+    }
+    qzarbin_define_directorio_ejemplos(nullptr);
 }
 
 } // namespace
