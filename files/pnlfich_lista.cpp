@@ -351,6 +351,10 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     control->filas = filas;
     lista_nousar_cambiaDatos(control->lista, filas, tipo_fila_fichero, CIERTO, FALSO);
     lista_columnaOrganiza(control->lista, control->columna_organiza);
+    // A new list fits its columns to its first rows; later listings keep
+    // the widths the user may have set.
+    if (nueva != nullptr)
+        lista_reorganizaColumnas(control->lista);
     pnlfich_selecciona_fichero(control);
     control->tipo_item = tipo;
 }
