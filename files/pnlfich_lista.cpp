@@ -8,8 +8,8 @@
 #include "files/versiones.h"
 #include "resources/icons.h"
 #include "support/check.h"
-#include "support/message.h"
 #include "support/handler.h"
+#include "support/message.h"
 #include "support/text.h"
 
 #include "platform/qzarmsgs.h"
@@ -66,9 +66,10 @@ i_datos_fichero_t* fila_de(void* registro)
 /// The row the list holds at `fila`; a missing one is reported.
 i_datos_fichero_t* fila_lista(pnlfich_control_archivos_t* control, uint32_t fila)
 {
-    auto* datos_fichero = control->lista != nullptr
-                              ? static_cast<i_datos_fichero_t*>(lista_filaObtener2(control->lista, fila, tipo_fila_fichero))
-                              : nullptr;
+    auto* datos_fichero =
+        control->lista != nullptr
+            ? static_cast<i_datos_fichero_t*>(lista_filaObtener2(control->lista, fila, tipo_fila_fichero))
+            : nullptr;
     REQUIRE_TEXT_OR(datos_fichero != nullptr, "(datos_fichero) != NULL", nullptr);
     return datos_fichero;
 }
@@ -152,8 +153,8 @@ int compara_fecha(void* a, void* b, void*)
 
 void pnlfich_guarda_descripcion(Evento_t* evento, pnlfich_control_archivos_t* control)
 {
-    REQUIRE_TEXT_OR(control->func_guardarDescripcionDeFichero != nullptr, "(func_guardarDescripcionDeFichero) != NULL",
-                    );
+    REQUIRE_TEXT_OR(control->func_guardarDescripcionDeFichero != nullptr,
+                    "(func_guardarDescripcionDeFichero) != NULL", );
     if (control->lista == nullptr || lista_getNumFilas(control->lista) == 0)
         return;
     const uint32_t fila = lista_getIndiceSeleccionado(control->lista);
@@ -202,9 +203,9 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
         ArrPuntero imagenes = qzterria_banderas_paises();
         arr_InsertarPunteroConTipo(imagenes, 0, imagen_nousar_carga_recurso(icono_recurso_vacio, 0, vk_modulo, "vacio"),
                                    "Imagen_t *");
-        lista_columnaAnade(lista, con_color(lista_nousar_columnaCreaIcono2(
-                                      "", vk_campo::entero, tipo_columna_fichero,
-                                      offsetof(i_datos_fichero_t, indice_bandera), nullptr, &imagenes, FALSO, FALSO)));
+        lista_columnaAnade(lista, con_color(lista_nousar_columnaCreaIcono2("", vk_campo::entero, tipo_columna_fichero,
+                                                                           offsetof(i_datos_fichero_t, indice_bandera),
+                                                                           nullptr, &imagenes, FALSO, FALSO)));
         control->muestra_banderas = CIERTO;
     }
 
@@ -212,9 +213,8 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
         control->con_extension == CIERTO
             ? lista_nousar_columnaCreaU(control->nombre_columna_obra, tipo_columna_fichero,
                                         offsetof(i_datos_fichero_t, nombre), nullptr, vk_campo::texto_u, FALSO, CIERTO)
-            : lista_nousar_columnaCreaCalculada2U(control->nombre_columna_obra, tipo_columna_fichero,
-                                                  vk_campo::texto_u, valor_nombre_sin_extension, control,
-                                                  tipo_control, FALSO);
+            : lista_nousar_columnaCreaCalculada2U(control->nombre_columna_obra, tipo_columna_fichero, vk_campo::texto_u,
+                                                  valor_nombre_sin_extension, control, tipo_control, FALSO);
     lista_columnaAnade(lista, con_color(nombre));
     control->columna_organiza = nombre;
 
@@ -234,8 +234,8 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
         const WCHAR* titulo = nousar_msglocal_original_u(msg_pnlfich_version);
         Columna_t* version =
             mostrar_version_real()
-                ? lista_nousar_columnaCreaU(titulo, tipo_columna_fichero, offsetof(i_datos_fichero_t, version),
-                                            nullptr, vk_campo::texto_u, FALSO, CIERTO)
+                ? lista_nousar_columnaCreaU(titulo, tipo_columna_fichero, offsetof(i_datos_fichero_t, version), nullptr,
+                                            vk_campo::texto_u, FALSO, CIERTO)
                 : lista_nousar_columnaCreaCalculada2U(titulo, tipo_columna_fichero, vk_campo::texto_u, valor_version,
                                                       control, tipo_control, FALSO);
         lista_columnaAnade(lista, con_color(version));
@@ -244,22 +244,20 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
 
     if (control->mostrar_columna_fecha == CIERTO)
         lista_columnaAnade(lista, con_color(lista_nousar_columnaCreaGenCadena_U(
-                                      nousar_msglocal_original_u(msg_pnlfich_fecha), 0, fila_misma, texto_fecha, nullptr,
-                                      nullptr, nullptr, nullptr, compara_fecha, FALSO, CIERTO, control)));
+                                      nousar_msglocal_original_u(msg_pnlfich_fecha), 0, fila_misma, texto_fecha,
+                                      nullptr, nullptr, nullptr, nullptr, compara_fecha, FALSO, CIERTO, control)));
 
     if (control->func_dame_informacion_extra != nullptr) {
-        Columna_t* extra = lista_nousar_columnaCreaCalculada2U(control->titulo_extra != nullptr ? control->titulo_extra
-                                                                                               : u"",
-                                                               tipo_columna_fichero, vk_campo::texto_u, valor_extra,
-                                                               control, tipo_control, FALSO);
+        Columna_t* extra = lista_nousar_columnaCreaCalculada2U(
+            control->titulo_extra != nullptr ? control->titulo_extra : u"", tipo_columna_fichero, vk_campo::texto_u,
+            valor_extra, control, tipo_control, FALSO);
         lista_columnaAnade(lista, con_color(extra));
         control->columna_organiza = extra;
     }
 
     if (control->seleccion1 != nullptr || control->seleccion2 != nullptr)
-        lista_anadeReceptorDeFila(lista,
-                                  rcpitsel_creaConDato(0, &vk::adapter<pnlfich_seleccion_fila>,
-                                                       vk::block<pnlfich_seleccion_fila>(control)));
+        lista_anadeReceptorDeFila(lista, rcpitsel_creaConDato(0, &vk::adapter<pnlfich_seleccion_fila>,
+                                                              vk::block<pnlfich_seleccion_fila>(control)));
     if (control->doble_click != nullptr)
         lista_anadeReceptorDobleClick(
             lista, rcpitsel_creaConDato(0, &vk::adapter<pnlfich_doble_click>, vk::block<pnlfich_doble_click>(control)));
@@ -329,15 +327,13 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     }
     qzbool banderas = FALSO, version = FALSO;
     ArrPuntero filas = directorio != nullptr
-                           ? pnlfich_obtiene_ficheros_directorio(control->filtros, directorio,
-                                                                 control->mostrar_columna_fecha, control->dato,
-                                                                 control->func_obtenerDescripcionDeFichero, &banderas,
-                                                                 &version)
+                           ? pnlfich_obtiene_ficheros_directorio(
+                                 control->filtros, directorio, control->mostrar_columna_fecha, control->dato,
+                                 control->func_obtenerDescripcionDeFichero, &banderas, &version)
                            : arr_CreaPunteroConTipo(0, tipo_fila_fichero);
     Panel_t* nueva = nullptr;
-    if (control->lista == nullptr ||
-        (arr_NumElemsPuntero(filas) > 0 &&
-         (banderas != control->muestra_banderas || version != control->muestra_version)))
+    if (control->lista == nullptr || (arr_NumElemsPuntero(filas) > 0 &&
+                                      (banderas != control->muestra_banderas || version != control->muestra_version)))
         nueva = pnlfich_crea_lista(control, banderas, version);
     if (control->seleccion1 != nullptr)
         callback_nousar_lanza_void(control->seleccion1);
@@ -359,13 +355,15 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     control->tipo_item = tipo;
 }
 
-Panel_t* pnlfich_crea_panel_lista_archivos(
-    const WCHAR* directorio, const WCHAR* fichero_a_seleccionar, ArrCADENA_u filtros,
-    const WCHAR* nombre_columna_obra, qzbool con_extension, void* dato, pnlfich_obtener_descripcion_t obtener,
-    pnlfich_guardar_descripcion_t guardar, qzbool con_banderas, qzbool con_version, qzbool con_fecha,
-    qzbool fecha_larga, const WCHAR* titulo_extra, pnlfich_informacion_extra_t informacion_extra,
-    callback_t* seleccion1, callback_t* seleccion2, callback_t* doble_click, uint16_t ancho, uint16_t alto,
-    Componente_t* botones, pnlfich_control_archivos_t** control_archivos)
+Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR* fichero_a_seleccionar,
+                                           ArrCADENA_u filtros, const WCHAR* nombre_columna_obra, qzbool con_extension,
+                                           void* dato, pnlfich_obtener_descripcion_t obtener,
+                                           pnlfich_guardar_descripcion_t guardar, qzbool con_banderas,
+                                           qzbool con_version, qzbool con_fecha, qzbool fecha_larga,
+                                           const WCHAR* titulo_extra, pnlfich_informacion_extra_t informacion_extra,
+                                           callback_t* seleccion1, callback_t* seleccion2, callback_t* doble_click,
+                                           uint16_t ancho, uint16_t alto, Componente_t* botones,
+                                           pnlfich_control_archivos_t** control_archivos)
 {
     REQUIRE_TEXT_OR(nombre_columna_obra != nullptr, "(nombre_columna_obra) != NULL", nullptr);
     REQUIRE_TEXT_OR(fecha_larga != CIERTO || con_fecha == CIERTO, "mostrar_columna_fecha == CIERTO", nullptr);

@@ -95,13 +95,15 @@ ArrPuntero pnlfich_obtiene_ficheros_directorio(ArrCADENA_u filtros, const WCHAR*
                                                qzbool* hay_banderas_que_mostrar, qzbool* hay_version_que_mostrar);
 
 /// The builder of the file list's panel "archivos".
-Panel_t* pnlfich_crea_panel_lista_archivos(
-    const WCHAR* directorio, const WCHAR* fichero_a_seleccionar, ArrCADENA_u filtros,
-    const WCHAR* nombre_columna_obra, qzbool con_extension, void* dato, pnlfich_obtener_descripcion_t obtener,
-    pnlfich_guardar_descripcion_t guardar, qzbool con_banderas, qzbool con_version, qzbool con_fecha,
-    qzbool fecha_larga, const WCHAR* titulo_extra, pnlfich_informacion_extra_t informacion_extra,
-    callback_t* seleccion1, callback_t* seleccion2, callback_t* doble_click, uint16_t ancho, uint16_t alto,
-    Componente_t* botones, pnlfich_control_archivos_t** control);
+Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR* fichero_a_seleccionar,
+                                           ArrCADENA_u filtros, const WCHAR* nombre_columna_obra, qzbool con_extension,
+                                           void* dato, pnlfich_obtener_descripcion_t obtener,
+                                           pnlfich_guardar_descripcion_t guardar, qzbool con_banderas,
+                                           qzbool con_version, qzbool con_fecha, qzbool fecha_larga,
+                                           const WCHAR* titulo_extra, pnlfich_informacion_extra_t informacion_extra,
+                                           callback_t* seleccion1, callback_t* seleccion2, callback_t* doble_click,
+                                           uint16_t ancho, uint16_t alto, Componente_t* botones,
+                                           pnlfich_control_archivos_t** control);
 /// Lists `directorio` (may be null: no rows), or shows the quick-access
 /// screen when `desde_arbol` is 1 and the tree's quick-access root is selected.
 void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* directorio, qzbool desde_arbol);

@@ -205,9 +205,8 @@ std::vector<Fichero_t*> pnlfich_enumera_ficheros_con_filtros(ArrCADENA_u filtros
                 error_interno("(fichero) != NULL", vk_modulo, __LINE__, 0);
                 continue;
             }
-            if (patron == nullptr ||
-                vk::rutas::iguales_sin_mayusculas(vk::rutas::extension(qzarfich_nombre_u(f)),
-                                                  vk::rutas::extension(patron)))
+            if (patron == nullptr || vk::rutas::iguales_sin_mayusculas(vk::rutas::extension(qzarfich_nombre_u(f)),
+                                                                       vk::rutas::extension(patron)))
                 ficheros.push_back(f);
             else
                 qzarfich_destruirFichero_u(&f);
@@ -224,7 +223,8 @@ std::vector<Fichero_t*> pnlfich_enumera_ficheros_con_filtros(ArrCADENA_u filtros
     if (directorio != nullptr && std::u16string_view(directorio) == vk::rutas::ruta_nula)
         return ficheros;
     for (uint32_t i = 0; i < num_filtros; ++i)
-        toma(qzarfich_obtenerFicherosW(directorio, arr_GetCADENA_u(filtros, i), con_fecha), arr_GetCADENA_u(filtros, i));
+        toma(qzarfich_obtenerFicherosW(directorio, arr_GetCADENA_u(filtros, i), con_fecha),
+             arr_GetCADENA_u(filtros, i));
     return ficheros;
 }
 
@@ -383,7 +383,8 @@ void pnlfich_dame_nombres_ficheros_obras_contenidos_en_un_directorio(const WCHAR
     *nombres_ficheros = arr_CreaCADENA_u(0);
     *descripciones = arr_CreaCADENA_u(0);
     qzbool banderas = FALSO, version = FALSO;
-    ArrPuntero filas = pnlfich_obtiene_ficheros_directorio(filtros, directorio, FALSO, dato, obtener, &banderas, &version);
+    ArrPuntero filas =
+        pnlfich_obtiene_ficheros_directorio(filtros, directorio, FALSO, dato, obtener, &banderas, &version);
     for (uint32_t i = 0; i < arr_NumElemsPuntero(filas); ++i) {
         const auto* f = static_cast<const i_datos_fichero_t*>(arr_GetPunteroConTipo(filas, i, tipo_fila_fichero));
         if (f->es_seleccionable != CIERTO)

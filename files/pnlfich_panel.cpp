@@ -8,9 +8,9 @@
 #include "files/rutas.h"
 #include "resources/messages.h"
 #include "support/check.h"
-#include "support/message.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/message.h"
 #include "support/text.h"
 
 #include "platform/qzardgen.h"
@@ -291,9 +291,9 @@ Panel_t* pnlfich_crea_fila_ruta(pnlfich_control_archivos_t* control, Tree_t* tre
                                                          &vk::adapter<pnlfich_registra_ultimo_directorio>,
                                                          vk::block<pnlfich_registra_ultimo_directorio>(edit)));
     }
-    panel_anadePanel(botones, boton_ruta("add_dir_acc_rap",
-                                         vk::action_receiver<pnlfich_anade_a_accesos_rapidos>(tree, edit),
-                                         pnlfich_icono_recurso_acceso_rapido, "d", nullptr));
+    panel_anadePanel(botones,
+                     boton_ruta("add_dir_acc_rap", vk::action_receiver<pnlfich_anade_a_accesos_rapidos>(tree, edit),
+                                pnlfich_icono_recurso_acceso_rapido, "d", nullptr));
     panel_alinearPegado(botones, vk_alinea::derecha);
     panel_alinearPegado(botones, vk_alinea::expandido_vertical);
     vk::on_action<pnlfich_accion_edit_ruta>(edit, edit, tree, datos);
@@ -314,7 +314,6 @@ qzbool pnlfich_cambio_seleccion_arbol(dato_generico_t dato, const WCHAR* ruta)
     pnlfich_actualiza_lista(datos->control_archivos, ruta, CIERTO);
     return CIERTO;
 }
-
 
 struct Opciones
 {

@@ -42,10 +42,10 @@ void pnlfich_edita_accesos_rapidos(Evento_t* evento, Tree_t* tree)
     lista_nousar_creaArrCadenau(nombre_lista, titulo, lista, vk_seleccion_lista::varias_filas, FALSO, lado_editor,
                                 lado_editor, CIERTO, FALSO, &control, FALSO);
     lista_set_tipo_foco(control, vk_foco_lista::fila);
-    Panel_t* panel = pnlstbt_nousar_creaListaBotonesSinDato(
-        nombre_lista, control, "", nullptr, nullptr, nullptr, nullptr, CIERTO, nullptr, CIERTO, nullptr, CIERTO,
-        nullptr, FALSO, nullptr, CIERTO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FALSO,
-        CIERTO, CIERTO);
+    Panel_t* panel = pnlstbt_nousar_creaListaBotonesSinDato(nombre_lista, control, "", nullptr, nullptr, nullptr,
+                                                            nullptr, CIERTO, nullptr, CIERTO, nullptr, CIERTO, nullptr,
+                                                            FALSO, nullptr, CIERTO, nullptr, nullptr, nullptr, nullptr,
+                                                            nullptr, nullptr, nullptr, nullptr, FALSO, CIERTO, CIERTO);
     if (dlgokcan_lanzaDialogoAceptado_u(nombre_boton, dialogo_getDialogoAccion(evento), titulo, panel, CIERTO) ==
         CIERTO) {
         pnlfich_graba_accesos_rapidos(lista);
@@ -64,9 +64,9 @@ Panel_t* pnlfich_crea_pantalla_accesos_rapidos(Tree_t* tree)
         nombre_boton, nousar_original_u(msg_entorno_editar), vk::action_receiver<pnlfich_edita_accesos_rapidos>(tree),
         0, imagen_nousar_carga_recurso(pnlfich_icono_recurso_acceso_rapido, 0, vk_modulo, "d"), nullptr, 0,
         vk_tamano_ribbon::pequeno, vk_estilo_ribbon::plano, nullptr);
-    Panel_t* pantalla =
-        pnpanel_crea_en_vertical_2(nombre_pantalla, pnpanel_encapsula_comp_alineado(texto, pnpanel_alineacion::centro_izquierda),
-                                   boton, pnpanel_alineacion::arriba_izquierda_margen);
+    Panel_t* pantalla = pnpanel_crea_en_vertical_2(
+        nombre_pantalla, pnpanel_encapsula_comp_alineado(texto, pnpanel_alineacion::centro_izquierda), boton,
+        pnpanel_alineacion::arriba_izquierda_margen);
     const uint16_t margen = pnpaleta_tamano(vk_tamano::margen_celdas);
     panel_setMargen(pantalla, margen, margen);
     return pantalla;

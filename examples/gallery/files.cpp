@@ -154,9 +154,9 @@ Panel_t* panel_obras()
     const fs::path calculos = raiz_muestras() / "disco" / "Proyectos" / "Puente norte" / "calculos";
     Tree_t* tree = nullptr;
     Panel_t* panel = pnlFich_panel_arbol_directorios_y_lista_archivos(
-        nullptr, w(calculos / "pilas.qzr").c_str(), filtros, CIERTO, FALSO, nullptr, CIERTO, u"Project", FALSO,
-        nullptr, describe, nullptr, CIERTO, CIERTO, CIERTO, FALSO, nullptr, nullptr, vk::callback<muestra_obra>(),
-        nullptr, nullptr, 380, 260, 520, 260, 0, FALSO, nullptr, nullptr, &lista_obras, &tree, nullptr);
+        nullptr, w(calculos / "pilas.qzr").c_str(), filtros, CIERTO, FALSO, nullptr, CIERTO, u"Project", FALSO, nullptr,
+        describe, nullptr, CIERTO, CIERTO, CIERTO, FALSO, nullptr, nullptr, vk::callback<muestra_obra>(), nullptr,
+        nullptr, 380, 260, 520, 260, 0, FALSO, nullptr, nullptr, &lista_obras, &tree, nullptr);
     arr_DestruyeCADENA_u(&filtros);
     pnlFich_desplegarUnaRama_u(tree, w(calculos).c_str());
     pnlFich_actualiza_lista_archivos_u(lista_obras, w(calculos).c_str());

@@ -89,8 +89,7 @@ ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patro
     const std::unique_ptr<DIR, CierraDir> d(::opendir(r->c_str()));
     if (!d)
         return ficheros;
-    const std::u32string p =
-        pliega(vk_host::utf8_a_utf32(vk_host::utf16_a_utf8(patron != nullptr ? patron : u"*.*")));
+    const std::u32string p = pliega(vk_host::utf8_a_utf32(vk_host::utf16_a_utf8(patron != nullptr ? patron : u"*.*")));
     const std::string base = r->back() == '/' ? *r : *r + "/";
     struct Encontrado
     {
@@ -161,5 +160,6 @@ void qzarfich_destruirFichero_u(Fichero_t** fichero)
 
 void qzarfich_destruyeFicheros(ArrPuntero* ficheros)
 {
-    arr_DestruyeEstructurasConTipo(ficheros, [](void** f) { qzarfich_destruirFichero_u(reinterpret_cast<Fichero_t**>(f)); });
+    arr_DestruyeEstructurasConTipo(ficheros,
+                                   [](void** f) { qzarfich_destruirFichero_u(reinterpret_cast<Fichero_t**>(f)); });
 }

@@ -209,7 +209,8 @@ void trapable_nousar_try_catch_END(ContextoTrapable_t** contexto, uint32_t, uint
     for (FicheroLc_t* f : t.abiertos)
         if (f->region > t.regiones.size())
             f->region = static_cast<uint32_t>(t.regiones.size());
-    t.abiertos.erase(std::remove_if(t.abiertos.begin(), t.abiertos.end(), [](FicheroLc_t* f) { return f->region == 0; }),
-                     t.abiertos.end());
+    t.abiertos.erase(
+        std::remove_if(t.abiertos.begin(), t.abiertos.end(), [](FicheroLc_t* f) { return f->region == 0; }),
+        t.abiertos.end());
     vk_host::destruye(contexto);
 }

@@ -26,39 +26,39 @@ struct Bandera
     std::array<int, 3> pesos = {1, 1, 1};
 };
 
-constexpr QRgb rojo = 0xFFD52B1E, amarillo = 0xFFF1BF00, verde = 0xFF009246, blanco = 0xFFFFFFFF,
-               azul = 0xFF0055A4, negro = 0xFF000000, oro = 0xFFFFCE00, naranja = 0xFFFF883E,
-               celeste = 0xFF74ACDF, azul_nordico = 0xFF006AA7, amarillo_nordico = 0xFFFECC00,
-               rojo_nordico = 0xFFC8102E, azul_oscuro = 0xFF00205B, verde_oscuro = 0xFF006A44,
-               rojo_peru = 0xFFD91023, verde_nigeria = 0xFF008751, azul_finlandia = 0xFF002F6C;
+constexpr QRgb rojo = 0xFFD52B1E, amarillo = 0xFFF1BF00, verde = 0xFF009246, blanco = 0xFFFFFFFF, azul = 0xFF0055A4,
+               negro = 0xFF000000, oro = 0xFFFFCE00, naranja = 0xFFFF883E, celeste = 0xFF74ACDF,
+               azul_nordico = 0xFF006AA7, amarillo_nordico = 0xFFFECC00, rojo_nordico = 0xFFC8102E,
+               azul_oscuro = 0xFF00205B, verde_oscuro = 0xFF006A44, rojo_peru = 0xFFD91023, verde_nigeria = 0xFF008751,
+               azul_finlandia = 0xFF002F6C;
 
 constexpr std::array<Bandera, vk_pais::num_paises> banderas = {{
-    {Dibujo::horizontal, {rojo, amarillo, rojo}, {1, 2, 1}},                       // espanya
-    {Dibujo::vertical, {0xFF006600, 0xFFFF0000, 0}, {2, 3, 0}},                     // portugal
-    {Dibujo::vertical, {azul, blanco, 0xFFEF4135}},                                 // francia
-    {Dibujo::vertical, {verde, blanco, 0xFFCE2B37}},                                // italia
-    {Dibujo::horizontal, {negro, 0xFFDD0000, oro}},                                 // alemania
-    {Dibujo::vertical, {negro, 0xFFFDDA24, 0xFFEF3340}},                            // belgica
-    {Dibujo::horizontal, {0xFFAE1C28, blanco, 0xFF21468B}},                         // paises_bajos
-    {Dibujo::vertical, {0xFF169B62, blanco, naranja}},                              // irlanda
-    {Dibujo::horizontal, {0xFFED2939, blanco, 0xFFED2939}},                         // austria
-    {Dibujo::horizontal, {blanco, 0xFFDC143C, 0}, {1, 1, 0}},                       // polonia
-    {Dibujo::vertical, {0xFF002B7F, 0xFFFCD116, 0xFFCE1126}},                       // rumania
-    {Dibujo::horizontal, {blanco, 0xFF00966E, 0xFFD62612}},                         // bulgaria
-    {Dibujo::horizontal, {0xFFCD2A3E, blanco, 0xFF436F4D}},                         // hungria
-    {Dibujo::horizontal, {blanco, 0xFF0039A6, 0xFFD52B1E}},                         // rusia
-    {Dibujo::horizontal, {0xFFFDB913, verde_oscuro, 0xFFC1272D}},                   // lituania
-    {Dibujo::cruz_nordica, {azul_nordico, amarillo_nordico, 0}},                    // suecia
-    {Dibujo::cruz_nordica, {rojo_nordico, blanco, 0}},                              // dinamarca
-    {Dibujo::cruz_nordica, {blanco, azul_finlandia, 0}},                            // finlandia
-    {Dibujo::cruz_nordica, {0xFFBA0C2F, blanco, azul_oscuro}},                      // noruega
-    {Dibujo::cruz_centrada, {0xFFDA291C, blanco, 0}},                               // suiza
-    {Dibujo::triangulo_izquierdo, {blanco, 0xFFD7141A, 0xFF11457E}},                // chequia
-    {Dibujo::disco, {blanco, 0xFFBC002D, 0}},                                       // japon
-    {Dibujo::horizontal, {0xFFFCD116, 0xFF003893, 0xFFCE1126}, {2, 1, 1}},          // colombia
-    {Dibujo::vertical, {rojo_peru, blanco, rojo_peru}},                             // peru
-    {Dibujo::horizontal, {celeste, blanco, celeste}},                               // argentina
-    {Dibujo::vertical, {verde_nigeria, blanco, verde_nigeria}},                     // nigeria
+    {Dibujo::horizontal, {rojo, amarillo, rojo}, {1, 2, 1}},               // espanya
+    {Dibujo::vertical, {0xFF006600, 0xFFFF0000, 0}, {2, 3, 0}},            // portugal
+    {Dibujo::vertical, {azul, blanco, 0xFFEF4135}},                        // francia
+    {Dibujo::vertical, {verde, blanco, 0xFFCE2B37}},                       // italia
+    {Dibujo::horizontal, {negro, 0xFFDD0000, oro}},                        // alemania
+    {Dibujo::vertical, {negro, 0xFFFDDA24, 0xFFEF3340}},                   // belgica
+    {Dibujo::horizontal, {0xFFAE1C28, blanco, 0xFF21468B}},                // paises_bajos
+    {Dibujo::vertical, {0xFF169B62, blanco, naranja}},                     // irlanda
+    {Dibujo::horizontal, {0xFFED2939, blanco, 0xFFED2939}},                // austria
+    {Dibujo::horizontal, {blanco, 0xFFDC143C, 0}, {1, 1, 0}},              // polonia
+    {Dibujo::vertical, {0xFF002B7F, 0xFFFCD116, 0xFFCE1126}},              // rumania
+    {Dibujo::horizontal, {blanco, 0xFF00966E, 0xFFD62612}},                // bulgaria
+    {Dibujo::horizontal, {0xFFCD2A3E, blanco, 0xFF436F4D}},                // hungria
+    {Dibujo::horizontal, {blanco, 0xFF0039A6, 0xFFD52B1E}},                // rusia
+    {Dibujo::horizontal, {0xFFFDB913, verde_oscuro, 0xFFC1272D}},          // lituania
+    {Dibujo::cruz_nordica, {azul_nordico, amarillo_nordico, 0}},           // suecia
+    {Dibujo::cruz_nordica, {rojo_nordico, blanco, 0}},                     // dinamarca
+    {Dibujo::cruz_nordica, {blanco, azul_finlandia, 0}},                   // finlandia
+    {Dibujo::cruz_nordica, {0xFFBA0C2F, blanco, azul_oscuro}},             // noruega
+    {Dibujo::cruz_centrada, {0xFFDA291C, blanco, 0}},                      // suiza
+    {Dibujo::triangulo_izquierdo, {blanco, 0xFFD7141A, 0xFF11457E}},       // chequia
+    {Dibujo::disco, {blanco, 0xFFBC002D, 0}},                              // japon
+    {Dibujo::horizontal, {0xFFFCD116, 0xFF003893, 0xFFCE1126}, {2, 1, 1}}, // colombia
+    {Dibujo::vertical, {rojo_peru, blanco, rojo_peru}},                    // peru
+    {Dibujo::horizontal, {celeste, blanco, celeste}},                      // argentina
+    {Dibujo::vertical, {verde_nigeria, blanco, verde_nigeria}},            // nigeria
 }};
 
 /// Stripes of relative widths over `largo` pixels: the start of each.
@@ -97,12 +97,8 @@ QImage dibuja(const Bandera& b)
     const QColor c0 = QColor::fromRgba(b.colores[0]), c1 = QColor::fromRgba(b.colores[1]),
                  c2 = QColor::fromRgba(b.colores[2]);
     switch (b.dibujo) {
-    case Dibujo::horizontal:
-        franjas(p, b, true);
-        break;
-    case Dibujo::vertical:
-        franjas(p, b, false);
-        break;
+    case Dibujo::horizontal: franjas(p, b, true); break;
+    case Dibujo::vertical: franjas(p, b, false); break;
     case Dibujo::cruz_nordica:
         p.fillRect(0, 0, ancho, alto, c0);
         p.fillRect(4, 0, 3, alto, c1);

@@ -1,9 +1,9 @@
 // Pop-up menus over a menu tree, and the screen position of a component's
 // points. The menu runs modally; the entry picked runs after the menu has
 // closed, so that its receivers may open dialogs of their own.
+#include "platform/velkit/mnucontex.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/dialogo.h"
-#include "platform/velkit/mnucontex.h"
 #include "platform/velkit/panel.h"
 
 #include "host/driver_hooks.h"

@@ -70,8 +70,7 @@ struct pnlfich_datos_obra_t;
 /// or null to leave the file out. A read past the data or of the wrong kind
 /// throws out of the function; the list catches it, lists the file with an
 /// empty description and marks it not selectable.
-using pnlfich_obtener_descripcion_t = WCHAR* (*)(void* dato, qzarsave_flujo_t flujo,
-                                                 pnlfich_datos_obra_t* datos_obra);
+using pnlfich_obtener_descripcion_t = WCHAR* (*)(void* dato, qzarsave_flujo_t flujo, pnlfich_datos_obra_t* datos_obra);
 /// Stores the description the user typed for `fichero` (the full path); the
 /// texts live for the call.
 using pnlfich_guardar_descripcion_t = void (*)(Dialogo_t* dialogo, const WCHAR* fichero, const WCHAR* descripcion);
@@ -163,14 +162,13 @@ VORMIKA_API void pnlfich_dame_nombres_ficheros_obras_contenidos_en_un_directorio
 /// when there is no description function or the file cannot be read, null
 /// when the file is no project file or the function leaves it out.
 VORMIKA_API WCHAR* pnlfich_obtenerDescripcionFichero(const WCHAR* path, void* dato,
-                                                      pnlfich_obtener_descripcion_t obtener);
+                                                     pnlfich_obtener_descripcion_t obtener);
 
 // What a description function may do with the project data of its file.
 /// The file's full path, lent.
 VORMIKA_API const WCHAR* pnlfich_get_nombre_obra_datos_obra(pnlfich_datos_obra_t* datos_obra);
 /// The version shown for the file in place of its header's (copied); once.
-VORMIKA_API void pnlfich_set_version_parche_datos_obra(pnlfich_datos_obra_t* datos_obra,
-                                                       const char* version_y_parche);
+VORMIKA_API void pnlfich_set_version_parche_datos_obra(pnlfich_datos_obra_t* datos_obra, const char* version_y_parche);
 /// The file's country (vk_pais), whose flag the list shows; once.
 VORMIKA_API void pnlfich_set_pais_datos_obra(pnlfich_datos_obra_t* datos_obra, uint32_t pais);
 /// Marks the file as one the user may not choose, with the reason `*motivo`

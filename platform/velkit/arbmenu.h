@@ -21,8 +21,8 @@ ArbolMenu_t* arbmenu_creaOpcionConVisibilidad_u(const char* nombre, const WCHAR*
 /// tooltip, no toggle) and appends it to `menu`, which takes it over; the
 /// entry is returned, lent.
 ArbolMenu_t* arbmenu_anadeOpcionConVisibilidad_u(ArbolMenu_t* menu, const char* nombre, const WCHAR* texto,
-                                                 ReceptorAccion_t* receptor, uint32_t reservado1,
-                                                 uint32_t reservado2, uint32_t reservado3);
+                                                 ReceptorAccion_t* receptor, uint32_t reservado1, uint32_t reservado2,
+                                                 uint32_t reservado3);
 /// Appends a separator line to `menu`.
 void arbmenu_anadeSeparador(ArbolMenu_t* menu);
 /// 1 for a separator.

@@ -1,9 +1,9 @@
 // The file list inside the file panel: which files are listed and how, the
 // damaged project file, the quick-access screen and the path row.
+#include "support/handler.h"
 #include "tests/driver/list.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
-#include "support/handler.h"
 
 #include "files/pnlfich_interno.h"
 #include "host/driver_hooks.h"
@@ -104,17 +104,14 @@ protected:
         bool fecha = false;
         ArrCADENA_u filtros = nullptr;
     };
-    Panel_t* panel(const Opciones& o, const std::u16string& raiz)
-    {
-        return panel(o, raiz.c_str());
-    }
+    Panel_t* panel(const Opciones& o, const std::u16string& raiz) { return panel(o, raiz.c_str()); }
     Panel_t* panel(const Opciones& o, const WCHAR* raiz)
     {
         return pnlFich_panel_arbol_directorios_y_lista_archivos(
-            raiz, nullptr, o.filtros, CIERTO, FALSO, nullptr, o.con_ruta ? CIERTO : FALSO, u"Project", FALSO,
-            nullptr, describe, nullptr, o.banderas ? CIERTO : FALSO, o.version ? CIERTO : FALSO,
-            o.fecha ? CIERTO : FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, 300, 200, 400, 200, 0, FALSO,
-            nullptr, nullptr, &control_, &tree_, nullptr);
+            raiz, nullptr, o.filtros, CIERTO, FALSO, nullptr, o.con_ruta ? CIERTO : FALSO, u"Project", FALSO, nullptr,
+            describe, nullptr, o.banderas ? CIERTO : FALSO, o.version ? CIERTO : FALSO, o.fecha ? CIERTO : FALSO, FALSO,
+            nullptr, nullptr, nullptr, nullptr, nullptr, 300, 200, 400, 200, 0, FALSO, nullptr, nullptr, &control_,
+            &tree_, nullptr);
     }
     std::vector<std::u16string> nombres()
     {
@@ -258,8 +255,8 @@ TEST_F(FileList, LongDateWithoutTheDateColumnIsRefused)
 {
     EXPECT_EQ(pnlFich_panel_arbol_directorios_y_lista_archivos(
                   nullptr, nullptr, nullptr, CIERTO, FALSO, nullptr, FALSO, u"Project", FALSO, nullptr, nullptr,
-                  nullptr, FALSO, FALSO, FALSO, CIERTO, nullptr, nullptr, nullptr, nullptr, nullptr, 100, 100, 100,
-                  100, 0, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr),
+                  nullptr, FALSO, FALSO, FALSO, CIERTO, nullptr, nullptr, nullptr, nullptr, nullptr, 100, 100, 100, 100,
+                  0, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr),
               nullptr);
     expect_internal_error("mostrar_columna_fecha == CIERTO");
 }
@@ -310,8 +307,8 @@ void guarda(Dialogo_t* dialogo, const WCHAR* fichero, const WCHAR* descripcion)
 
 WCHAR* extra(const WCHAR* path)
 {
-    return widestr_nousar_copia((u"size of " + std::u16string(path).substr(std::u16string(path).rfind(u'/') + 1)).c_str(),
-                                "test", __LINE__);
+    return widestr_nousar_copia(
+        (u"size of " + std::u16string(path).substr(std::u16string(path).rfind(u'/') + 1)).c_str(), "test", __LINE__);
 }
 
 void cuenta_seleccion()

@@ -14,8 +14,12 @@ TEST(Versions, PatchAndBetaMark)
         const char16_t* version;
         const char16_t* sin_beta;
     } casos[] = {
-        {u"2024.2.3-beta1", u"2024.2.3"}, {u"2024.2.3 Beta", u"2024.2.3"}, {u"2024.2-beta1.3", u"2024.2.3"},
-        {u"2024.2.3", u"2024.2.3"},       {u"alphabeta", u"alphabeta"},    {u"2024-betamax", u"2024-betamax"},
+        {u"2024.2.3-beta1", u"2024.2.3"},
+        {u"2024.2.3 Beta", u"2024.2.3"},
+        {u"2024.2-beta1.3", u"2024.2.3"},
+        {u"2024.2.3", u"2024.2.3"},
+        {u"alphabeta", u"alphabeta"},
+        {u"2024-betamax", u"2024-betamax"},
         {u"", u""},
     };
     for (const auto& c : casos)

@@ -44,7 +44,8 @@ protected:
         ArrPuntero a = qzarfich_obtenerFicherosW(w(dir).c_str(), patron, FALSO);
         std::vector<std::u16string> v;
         for (uint32_t i = 0; i < arr_NumElemsPuntero(a); ++i)
-            v.emplace_back(qzarfich_nombre_u(static_cast<Fichero_t*>(arr_GetPunteroConTipo(a, i, vk_tipo_arr_ficheros))));
+            v.emplace_back(
+                qzarfich_nombre_u(static_cast<Fichero_t*>(arr_GetPunteroConTipo(a, i, vk_tipo_arr_ficheros))));
         qzarfich_destruyeFicheros(&a);
         return v;
     }
