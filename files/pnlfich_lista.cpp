@@ -365,8 +365,20 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
                                            uint16_t ancho, uint16_t alto, Componente_t* botones,
                                            pnlfich_control_archivos_t** control_archivos)
 {
-    REQUIRE_TEXT_OR(nombre_columna_obra != nullptr, "(nombre_columna_obra) != NULL", nullptr);
-    REQUIRE_TEXT_OR(fecha_larga != CIERTO || con_fecha == CIERTO, "mostrar_columna_fecha == CIERTO", nullptr);
+    // A refused panel frees what it was handed.
+    const auto rechaza = [&](const char* expresion, int linea) {
+        error_interno(expresion, vk_modulo, linea, 0);
+        callback_nousar_destruye(&seleccion1);
+        callback_nousar_destruye(&seleccion2);
+        callback_nousar_destruye(&doble_click);
+        if (botones != nullptr)
+            comp_destruye(&botones);
+        return nullptr;
+    };
+    if (nombre_columna_obra == nullptr)
+        return rechaza("(nombre_columna_obra) != NULL", __LINE__);
+    if (fecha_larga == CIERTO && con_fecha != CIERTO)
+        return rechaza("mostrar_columna_fecha == CIERTO", __LINE__);
     auto* control = vk::make<pnlfich_control_archivos_t>();
     control->fichero_a_seleccionar = copia(fichero_a_seleccionar);
     control->filtros = filtros != nullptr ? arr_CopiaCADENA_u(filtros) : nullptr;

@@ -372,6 +372,9 @@ Panel_t* pnlfich_crea_panel_arbol_y_lista(const Opciones& o, pnlfich_control_arc
     if (lista == nullptr) {
         Componente_t* comp = panel_getComp(panel);
         comp_destruye(&comp);
+        Componente_t* botones_arbol = o.botones_arbol;
+        if (botones_arbol != nullptr)
+            comp_destruye(&botones_arbol);
         return nullptr;
     }
     Panel_t* lado_lista = lista;

@@ -65,6 +65,8 @@ WCHAR* describe(void*, qzarsave_flujo_t flujo, pnlfich_datos_obra_t* obra)
     return std::exchange(descripcion.t, nullptr);
 }
 
+void cuenta_seleccion();
+
 class FileList : public vktest::FilesFixture
 {
 protected:
@@ -253,10 +255,12 @@ TEST_F(FileList, TheDataSettersRefuseASecondCall)
 
 TEST_F(FileList, LongDateWithoutTheDateColumnIsRefused)
 {
+    // What the panel was handed is freed: the fixture counts the blocks.
     EXPECT_EQ(pnlFich_panel_arbol_directorios_y_lista_archivos(
                   nullptr, nullptr, nullptr, CIERTO, FALSO, nullptr, FALSO, u"Project", FALSO, nullptr, nullptr,
-                  nullptr, FALSO, FALSO, FALSO, CIERTO, nullptr, nullptr, nullptr, nullptr, nullptr, 100, 100, 100, 100,
-                  0, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr),
+                  nullptr, FALSO, FALSO, FALSO, CIERTO, nullptr, nullptr, vk::callback<cuenta_seleccion>(), nullptr,
+                  nullptr, 100, 100, 100, 100, 0, FALSO, panel_getComp(panel_crea("arbol")),
+                  panel_getComp(panel_crea("lista")), nullptr, nullptr, nullptr),
               nullptr);
     expect_internal_error("mostrar_columna_fecha == CIERTO");
 }
