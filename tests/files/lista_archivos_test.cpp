@@ -12,10 +12,12 @@
 #include "platform/qzarmsgs.h"
 #include "platform/velkit/banderas.h"
 #include "platform/velkit/componente.h"
+#include "platform/velkit/paleta.h"
 #include "platform/velkit/panel.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBrush>
 #include <QMenu>
 #include <QTest>
 
@@ -160,6 +162,12 @@ TEST_F(FileList, ListsTheProjectFilesOfTheFiltersSelectableAndNewestFirst)
         EXPECT_EQ(pnlfich_get_es_obra_seleccionable_indice_archivo_lista(control_, 2, &motivo), FALSO);
         EXPECT_EQ(vktest::utf8(motivo), "An error occurred while reading the file.");
         widestr_nousar_destruye(&motivo, "test", __LINE__);
+        // Its row has the background of what cannot be chosen.
+        const QAbstractItemModel* modelo =
+            static_cast<QAbstractItemView*>(u.widget("lista_din/archivos/archivos"))->model();
+        const QColor gris = modelo->data(modelo->index(2, 0), Qt::BackgroundRole).value<QBrush>().color();
+        EXPECT_EQ(gris.rgb() & 0xFFFFFF, pnpaleta_color_rgbe_tema_fondo(vk_fondo_tema::fila_no_seleccionable));
+        EXPECT_FALSE(modelo->data(modelo->index(0, 0), Qt::BackgroundRole).isValid());
         // Name, description, version (the header's, with its patch) and date.
         EXPECT_EQ(columnas(u), 4);
         EXPECT_EQ(vktest::cell_text(u, "lista_din/archivos/archivos", 0, 0), "nuevo");

@@ -137,6 +137,11 @@ TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
         u.expect_message("Path '" + a_.string() + "' has been added to 'Quick access'");
         u.click("add_dir_acc_rap");
         EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(a_)}));
+        // The open quick-access root (unfolding the typed path looked there)
+        // shows the new entry at once.
+        TreeItem_t* qa = pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
+        ASSERT_EQ(tree_estaExpandidoItem(qa), CIERTO);
+        EXPECT_EQ(tree_getNumHijos(qa), 1u);
         u.expect_message("Path '" + a_.string() + "' already exists in 'Quick access'");
         u.click("add_dir_acc_rap");
         u.type("ruta", "relativo");
@@ -185,6 +190,9 @@ TEST_F(FilePanel, TheDriveDropDownListsTheKindsAskedForAndTellsOfAPick)
         {CIERTO, nullptr, {"/media/CD2"}, "/media/CD2"},
         {FALSO, u"/MEDIA/USB", {"/media/cd1", "/media/usb", "/media/CD2"}, "/media/usb"},
     };
+    callback_t* sin_callback = nullptr;
+    EXPECT_EQ(pnseldir_panel_seleccion_unidad(nullptr, nullptr, FALSO, &sin_callback, nullptr), nullptr);
+    expect_internal_error("(cb_item_seleccionado) != NULL");
     for (const auto& c : casos) {
         cambios().clear();
         callback_t* cb = vk::callback<anota_cambio>(static_cast<void*>(nullptr), static_cast<void*>(nullptr));
@@ -206,6 +214,19 @@ TEST_F(FilePanel, TheDriveDropDownListsTheKindsAskedForAndTellsOfAPick)
             u.press_cancel();
         });
     }
+}
+
+TEST_F(FilePanel, AListPositionOtherThanBesideOrUnderIsRefusedAndTheListGoesUnder)
+{
+    Panel_t* p = pnlFich_panel_arbol_directorios_y_lista_archivos(
+        nullptr, nullptr, nullptr, CIERTO, FALSO, nullptr, FALSO, u"Project", CIERTO, nullptr, nullptr, nullptr, FALSO,
+        FALSO, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, 300, 200, 400, 200, 1, FALSO, nullptr,
+        nullptr, &control_, &tree_, nullptr);
+    expect_internal_error("disposicion_lista == DISP_BORDE_CENTRO || disposicion_lista == DISP_BORDE_SUR");
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_LT(u.geometry("arbol_y_ruta").bottom(), u.geometry("archivos").top());
+        u.press_cancel();
+    });
 }
 
 } // namespace

@@ -113,6 +113,16 @@ TEST_F(ProjectFiles, PatternsIgnoreCaseAndListOnlyFiles)
     EXPECT_EQ(nombres(d, u"?.ABC*"), (std::vector<std::u16string>{u"B.ABC", u"a.abc", u"c.abcd"}));
     EXPECT_TRUE(nombres(temp_dir() / "falta", u"*.*").empty());
     EXPECT_TRUE(nombres(u"\\", u"*.*").empty());
+    // A name that is not UTF-8 is listed, and its path opens the file.
+    const fs::path e = temp_dir() / "e";
+    fs::create_directories(e);
+    std::ofstream(e / "caf\xe9.abc") << "x";
+    const std::vector<std::u16string> raros = nombres(e, u"*.ABC");
+    ASSERT_EQ(raros.size(), 1u);
+    const std::u16string path = w(e) + u"/" + raros[0];
+    EXPECT_EQ(qzdir_se_puede_leer_UNICODE(path.c_str()), CIERTO);
+    EXPECT_EQ(qzdir_longitud64_fichero_u(path.c_str()), 1u);
+
     ArrPuntero a = qzarfich_obtenerFicherosW(w(d).c_str(), u"a.abc", CIERTO);
     ASSERT_EQ(arr_NumElemsPuntero(a), 1u);
     const auto* f = static_cast<Fichero_t*>(arr_GetPunteroConTipo(a, 0, vk_tipo_arr_ficheros));
