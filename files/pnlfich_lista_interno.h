@@ -110,8 +110,7 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
 /// The quick-access screen shown in the list's place for `tree`.
 Panel_t* pnlfich_crea_pantalla_accesos_rapidos(Tree_t* tree);
 
-/// Comparisons of rows, for sorting: selectable files first, then by name,
-/// by date (newest first) or by flag.
+/// Comparisons of rows, for sorting: selectable files first, then by name or
+/// by date (newest first; rows without a date are level with any).
 int pnlfich_compara_nombre(const i_datos_fichero_t* a, const i_datos_fichero_t* b);
 int pnlfich_compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b);
-int pnlfich_compara_bandera(const i_datos_fichero_t* a, const i_datos_fichero_t* b);

@@ -305,15 +305,6 @@ int pnlfich_compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b
     return compara_tm(b->fecha, a->fecha);
 }
 
-int pnlfich_compara_bandera(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
-{
-    if (const int s = seleccionables_primero(a, b))
-        return s;
-    if (a->indice_bandera != b->indice_bandera)
-        return a->indice_bandera < b->indice_bandera ? -1 : 1;
-    return widestr_nousar_compara(a->nombre, b->nombre);
-}
-
 i_datos_fichero_t::~i_datos_fichero_t()
 {
     libera(nombre);

@@ -80,7 +80,7 @@ WCHAR* copia(const std::u16string& t)
 
 } // namespace
 
-ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patron, qzbool con_fecha)
+ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patron, qzbool)
 {
     ArrPuntero ficheros = arr_CreaPunteroConTipo(0, vk_tipo_arr_ficheros);
     const auto r = vk_host::ruta_maquina(directorio);
@@ -119,8 +119,8 @@ ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patro
         auto* f = vk_host::crea<Fichero_t>();
         f->nombre = copia(vk_host::utf8_a_utf16(e.nombre));
         f->directorio = copia(dir);
-        f->con_fecha = con_fecha == CIERTO;
-        f->fecha = f->con_fecha ? e.fecha : 0;
+        f->con_fecha = true;
+        f->fecha = e.fecha;
         arr_AppendPunteroConTipo(ficheros, f, vk_tipo_arr_ficheros);
     }
     return ficheros;
