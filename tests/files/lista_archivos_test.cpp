@@ -362,6 +362,8 @@ TEST_F(FileList, TheCallersColumnsAndCallbacks)
         vktest::edit_cell(u, lista, 1, 1, "Renamed");
         EXPECT_EQ(llamadas().guardados, (std::vector<std::u16string>{w(obras_) + u"/uno.abc=Renamed"}));
         EXPECT_EQ(std::u16string(pnlFich_get_descripcion_fichero_seleccionado(control_)), u"Renamed");
+        EXPECT_EQ(pnlfich_get_nombre_base_indice_archivo_lista(control_, 9), nullptr);
+        expect_internal_error("(datos_fichero) != NULL");
         // Deleting a row keeps the file.
         pnlFich_borra_indice_archivo_lista(control_, 1);
         EXPECT_EQ(pnlFich_num_archivos_lista(control_), 1u);
