@@ -173,3 +173,11 @@ void qzardir_prueba_define_unidades(const WCHAR* const* rutas, const uint32_t* t
     for (uint32_t i = 0; i < n; ++i)
         unidades_prueba().emplace_back(rutas[i], tipos[i]);
 }
+
+WCHAR* dirsprog_directorio_para_ficheros_de_exportacion()
+{
+    WCHAR* documentos = nullptr;
+    if (dirsprog_directorio_mis_documentos(&documentos) == CIERTO)
+        return documentos;
+    return vk_host::copia_wide(vk_host::utf8_a_utf16(directorio_personal()));
+}
