@@ -161,8 +161,7 @@ ArrPuntero ultfichsel_lee_todos_los_ultimos_ficheros_seleccionados();
 qzbool ultfichsel_ultimo_fichero_seleccionado_si_existe(ArrPuntero registro, const char* clave, const WCHAR* clave2,
                                                         WCHAR** ultimo);
 /// Records `ruta` as the last name under the two keys (the texts are copied).
-void ultfichsel_registra_nombre_fichero(ArrPuntero registro, const char* clave, const WCHAR* clave2,
-                                        const WCHAR* ruta);
+void ultfichsel_registra_nombre_fichero(ArrPuntero registro, const char* clave, const WCHAR* clave2, const WCHAR* ruta);
 /// Writes the names this registry recorded into the store on disk, over
 /// what the store holds now, the most recent first; the store keeps at most
 /// 200 names. 1 when the store was written.

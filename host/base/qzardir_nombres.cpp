@@ -112,8 +112,7 @@ qzbool qzdir_nombre_base_valido_UNICODE(const WCHAR* nombre)
     if (nombre == nullptr || nombre[0] == 0)
         return FALSO;
     const std::u16string_view n(nombre);
-    return n.find(separador) == std::u16string_view::npos && !es_punto_o_padre(n) && !tiene_control(n) ? CIERTO
-                                                                                                       : FALSO;
+    return n.find(separador) == std::u16string_view::npos && !es_punto_o_padre(n) && !tiene_control(n) ? CIERTO : FALSO;
 }
 
 WCHAR* qzardir_ruta_absoluta_a_relativa(const WCHAR* base, const WCHAR* ruta)

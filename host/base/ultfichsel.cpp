@@ -144,8 +144,7 @@ qzbool ultfichsel_ultimo_fichero_seleccionado_si_existe(ArrPuntero registro, con
     return CIERTO;
 }
 
-void ultfichsel_registra_nombre_fichero(ArrPuntero registro, const char* clave, const WCHAR* clave2,
-                                        const WCHAR* ruta)
+void ultfichsel_registra_nombre_fichero(ArrPuntero registro, const char* clave, const WCHAR* clave2, const WCHAR* ruta)
 {
     VK_HOST_REQUIRE_OR(registro != nullptr, );
     VK_HOST_REQUIRE_OR(clave != nullptr, );
@@ -185,9 +184,8 @@ qzbool ultfichsel_graba_todos_los_ultimos_ficheros_seleccionados(ArrPuntero regi
     for (const Elemento* e : propios)
         escribe(e);
     for (const Elemento* e : almacen) {
-        const bool sustituido = std::any_of(propios.begin(), propios.end(), [e](const Elemento* p) {
-            return mismas_claves(p, e->clave, e->clave2);
-        });
+        const bool sustituido = std::any_of(propios.begin(), propios.end(),
+                                            [e](const Elemento* p) { return mismas_claves(p, e->clave, e->clave2); });
         if (!sustituido)
             escribe(e);
     }

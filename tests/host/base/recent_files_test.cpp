@@ -87,9 +87,9 @@ TEST_F(RecentFiles, PathsRelativeToABaseGoBothWays)
         const char16_t* absoluta;
         const char16_t* relativa;
     };
-    for (const Caso& c : {Caso{u"/obras/nave", u"/obras/nave/planos/a.dxf", u"planos/a.dxf"},
-                          Caso{u"/obras/nave/", u"/obras/otra/b.dxf", u"../otra/b.dxf"},
-                          Caso{u"/obras/nave", u"/obras/nave", u"."}}) {
+    for (const Caso& c :
+         {Caso{u"/obras/nave", u"/obras/nave/planos/a.dxf", u"planos/a.dxf"},
+          Caso{u"/obras/nave/", u"/obras/otra/b.dxf", u"../otra/b.dxf"}, Caso{u"/obras/nave", u"/obras/nave", u"."}}) {
         WCHAR* r = qzardir_ruta_absoluta_a_relativa(c.base, c.absoluta);
         WCHAR* a = qzardir_ruta_relativa_a_absoluta(c.base, c.relativa);
         EXPECT_EQ(std::u16string(r), c.relativa) << vktest::utf8(c.absoluta);
