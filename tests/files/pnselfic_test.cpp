@@ -452,8 +452,14 @@ TEST_F(FileFields, TheLaunchersReplaceTheNameOnlyWhenOneIsChosen)
     qzarstr_destruye(&ansi);
 }
 
-TEST_F(FileFields, AMissingNameIsReportedAndTheStartDirectoryStillConsumed)
+TEST_F(FileFields, AMissingNameOrAnUnknownKindIsReported)
 {
+    toca(temp_dir() / "plano.dxf");
+    EXPECT_EQ(pnselfic_se_puede_finalizar_seleccion_nombre_fichero(w(temp_dir() / "plano.dxf").c_str(), 2, FALSO, FALSO,
+                                                                   FALSO, FALSO, nullptr, nullptr),
+              CIERTO);
+    expect_internal_error("default");
+    // The start directory is consumed even so.
     EXPECT_EQ(pnselfic_panel_nombre_fichero_entrada_u(nullptr, inicio(temp_dir()), nullptr, nullptr), nullptr);
     expect_internal_error("(nombre_fichero_in_out) != NULL");
     EXPECT_EQ(inicio_, nullptr);
