@@ -30,6 +30,7 @@ struct Receptor_t
 {
     TipoReceptor tipo = TipoReceptor::accion;
     uint32_t evento = 0; // for component receivers
+    bool tras_control = false; // key receivers: run after the widget took the key
     vk_func_receptor_t manejador = nullptr;
     bloque_parametros_t* bloque = nullptr;
     // Mouse receivers: one handler per slot, numbered from 1.
