@@ -419,11 +419,11 @@ Panel_t* pnpanel_panel_comp_con_boton_incorporar(const char* nombre, Componente_
                                                  const WCHAR* tooltip, ReceptorAccion_t* accion, uint32_t modo)
 {
     if (comp == nullptr || modo > modo_marco::alineado_con_margen) {
+        error_interno(comp == nullptr ? "(comp) != NULL" : "modo <= 3", vk_modulo, __LINE__, 0);
         imagen_destruye_opcional(&icono);
         rcp_destruye(&accion);
         if (comp != nullptr)
             comp_destruye(&comp);
-        error_interno(comp == nullptr ? "(comp) != NULL" : "modo <= 3", vk_modulo, __LINE__, 0);
         return nullptr;
     }
     if (icono == nullptr)

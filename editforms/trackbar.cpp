@@ -133,8 +133,10 @@ struct OpcionesTrackbar
 
 Panel_t* crea_panel_trackbar(const OpcionesTrackbar& o)
 {
-    REQUIRE_NOT_NULL_OR(o.valor, nullptr);
-    REQUIRE_OR(o.incremento > 0, nullptr);
+    const double* valor = o.valor;
+    const uint32_t incremento = o.incremento;
+    REQUIRE_NOT_NULL_OR(valor, nullptr);
+    REQUIRE_OR(incremento > 0, nullptr);
     Panel_t* panel = panel_creaConDisposicion(o.nombre, dispcaja_creaGrid(1, 3));
     const Rango rango = pnpanel_rango_posiciones_trackbar(o.minimo, o.maximo, o.incremento);
     auto* datos = vk::make<i_datos_panel_trackbar_t>();
