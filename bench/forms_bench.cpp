@@ -104,6 +104,7 @@ struct Caso
 };
 constexpr Caso casos[] = {
     {"form of 400 number rows with units: build, show, accept, destroy", "forma_de_numeros", "rejilla_qt", 2.0},
+    {"one keystroke in the text search over 1,000,000 texts", "busqueda_tecla", "proxy_qt_tecla", 1.0},
 };
 
 // Keeps the real time per iteration of every run.

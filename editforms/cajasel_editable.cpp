@@ -90,7 +90,7 @@ Panel_t* pnpanel_panel_cajasel_popup_editable(const char* nombre, const WCHAR* t
         pnpanel_pon_fondo_panel_tema(envoltorio, existe == CIERTO);
     pon_tooltip(comp, envoltorio, inicial);
     cajasel_anadeReceptorCambio(caja, vk::action_receiver<receptor_cambio>(referencias, datos_panel_existe_referencia,
-                                                                          envoltorio, color, caja));
+                                                                           envoltorio, color, caja));
 
     Panel_t* panel = envoltorio;
     if (titulo != nullptr)

@@ -161,8 +161,8 @@ bool texto_actual(const Control* c, bool de_variables, std::u16string& texto)
     std::vector<std::u16string> textos;
     for (const i_datos_texto_incorporar_t* d : c->datos_textos_incorporar) {
         REQUIRE_NOT_NULL_OR(d->dato, false);
-        const WCHAR* t = de_variables || d->edit_texto == nullptr ? *d->dato
-                                                                  : edittext_getTextoActualEdicion_u(d->edit_texto);
+        const WCHAR* t =
+            de_variables || d->edit_texto == nullptr ? *d->dato : edittext_getTextoActualEdicion_u(d->edit_texto);
         textos.emplace_back(t != nullptr ? t : u"");
     }
     texto = une(textos, c->tipo_union);
@@ -259,9 +259,9 @@ Componente_t* edits_separados(Control* c)
 {
     ArrPuntero filas = arr_CreaPunteroConTipo(0);
     for (i_datos_texto_incorporar_t* d : c->datos_textos_incorporar) {
-        pnpanel_append_edit(filas, pnpanel_ed_texto_u(c->nombre, d->titulo, d->dato,
-                                                      cambtipo_unsigned_long_a_unsigned_short(d->ancho),
-                                                      &d->edit_texto));
+        pnpanel_append_edit(filas,
+                            pnpanel_ed_texto_u(c->nombre, d->titulo, d->dato,
+                                               cambtipo_unsigned_long_a_unsigned_short(d->ancho), &d->edit_texto));
         deshabilita_y_comprueba(c, d);
     }
     return panel_getComp(pnpanel_crea_en_horizontal_array_edits(c->nombre, filas));
@@ -320,9 +320,9 @@ i_edit_t* pnpanel_crea_texto_con_boton_incorporar(Datos& datos, const OpcionesCo
     } else {
         comp = edits_separados(c);
     }
-    Panel_t* panel = pnpanel_panel_comp_con_boton_incorporar("incorporar_codigo", comp, nullptr, o.tooltip,
-                                                             vk::action_receiver<receptor_incorporar>(c),
-                                                             modo_marco::alineado);
+    Panel_t* panel =
+        pnpanel_panel_comp_con_boton_incorporar("incorporar_codigo", comp, nullptr, o.tooltip,
+                                                vk::action_receiver<receptor_incorporar>(c), modo_marco::alineado);
     vk::on_event<receptor_aceptar>(panel_getComp(panel), vk_evento::aceptado, c);
     vk::tie(panel_getComp(panel), c);
     if (control != nullptr)
@@ -351,10 +351,10 @@ bool sustituye_textos(i_datos_texto_incorporar_t* d, ArrCADENA_u* textos)
 } // namespace
 
 i_edit_t* pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU(const char* nombre, const WCHAR* titulo,
-                                                              const WCHAR* tooltip, WCHAR** dato, uint32_t ancho,
-                                                              ArrCADENA_u* textos, qzbool editable,
-                                                              qzbool puede_quedar_vacio,
-                                                              qzbool filtrar_con_texto_actual, Control** control)
+                                                             const WCHAR* tooltip, WCHAR** dato, uint32_t ancho,
+                                                             ArrCADENA_u* textos, qzbool editable,
+                                                             qzbool puede_quedar_vacio, qzbool filtrar_con_texto_actual,
+                                                             Control** control)
 {
     REQUIRE_NOT_NULL_OR(dato, nullptr);
     Datos datos{crea_dato(titulo, dato, ancho, textos)};
@@ -372,8 +372,8 @@ i_edit_t* pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU(const char* nombre,
 }
 
 i_edit_t* pnpanel_ed_texto_con_boton_incorporar_2_ArrCadenaU(
-    const char* nombre, const WCHAR* titulo, const WCHAR* tooltip, const WCHAR* titulo1, WCHAR** dato1,
-    uint32_t ancho1, ArrCADENA_u* textos1, const WCHAR* titulo2, WCHAR** dato2, uint32_t ancho2, ArrCADENA_u* textos2,
+    const char* nombre, const WCHAR* titulo, const WCHAR* tooltip, const WCHAR* titulo1, WCHAR** dato1, uint32_t ancho1,
+    ArrCADENA_u* textos1, const WCHAR* titulo2, WCHAR** dato2, uint32_t ancho2, ArrCADENA_u* textos2,
     qzbool en_un_solo_edit, uint32_t tipo_union, uint32_t ancho, qzbool editable, qzbool puede_quedar_vacio,
     qzbool filtrar_con_texto_actual, Control** control)
 {
@@ -428,9 +428,8 @@ Panel_t* pnpanel_panel_comp_con_boton_incorporar(const char* nombre, Componente_
     }
     if (icono == nullptr)
         icono = imagen_nousar_carga_recurso(icono_recurso_f_ant, 0, vk_modulo, "f_ant");
-    Panel_t* boton = toolbar_panel_boton_aspecto_ribbon(nombre, u"", accion, 0, icono, tooltip, 0,
-                                                        vk_tamano_ribbon::flecha, vk_estilo_ribbon::plano_fijo,
-                                                        nullptr);
+    Panel_t* boton = toolbar_panel_boton_aspecto_ribbon(
+        nombre, u"", accion, 0, icono, tooltip, 0, vk_tamano_ribbon::flecha, vk_estilo_ribbon::plano_fijo, nullptr);
     Panel_t* panel = panel_creaConDisposicion(nombre, dispborde_creaDisposicionEnBordes());
     panel_anadeEnBorde(panel, comp, vk_borde::centro);
     panel_setEnBorde(panel, boton, vk_borde::este);

@@ -64,8 +64,8 @@ pnbustxt_t::~pnbustxt_t()
 pnbustxt_t* pnbustxt_crea_vacio()
 {
     auto* b = vk::make<pnbustxt_t>();
-    for (WCHAR** t : {&b->texto_filtro, &b->titulo_codigo, &b->titulo_descripcion, &b->titulo_num_instancias,
-                      &b->titulo_adicional})
+    for (WCHAR** t :
+         {&b->texto_filtro, &b->titulo_codigo, &b->titulo_descripcion, &b->titulo_num_instancias, &b->titulo_adicional})
         *t = copia(u"");
     b->icono_directorio = imagen_nousar_carga_recurso(icono_recurso_carpce16, 0, vk_modulo, "carpce16");
     b->icono_vacio = imagen_nousar_carga_recurso(icono_recurso_vacio, 0, vk_modulo, "vacio");
@@ -238,8 +238,8 @@ bool pnbustxt_cumple(ArrCADENA_u palabras, const WCHAR* normalizado, bool todas)
         return true;
     bool alguna = false;
     for (uint32_t i = 0; i < n; ++i) {
-        const bool esta = widestr_nousar_es_subcadena(normalizado, arr_GetCADENA_u(palabras, i), vk_modulo,
-                                                      __LINE__) == CIERTO;
+        const bool esta =
+            widestr_nousar_es_subcadena(normalizado, arr_GetCADENA_u(palabras, i), vk_modulo, __LINE__) == CIERTO;
         if (todas && !esta)
             return false;
         alguna = alguna || esta;

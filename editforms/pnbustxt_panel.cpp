@@ -136,10 +136,10 @@ Panel_t* panel_lista(pnbustxt_t* b)
 {
     REQUIRE_TEXT_OR(b->lista == nullptr, "pnbustxt->lista == NULL", nullptr);
     REQUIRE_TEXT_OR(b->columna_organizar == nullptr, "pnbustxt->columna_organizar == NULL", nullptr);
-    Componente_t* comp = lista_nousar_crea("datos_textos", b->datos_textos_filtrados, nullptr, 0, pnbustxt_tipo_fila,
-                                           ancho_lista, alto_lista, vk_seleccion_lista::una_fila, nullptr,
-                                           &no_destruye_fila, nullptr, CIERTO, &b->ind_fila_seleccionada, &b->lista,
-                                           CIERTO);
+    Componente_t* comp =
+        lista_nousar_crea("datos_textos", b->datos_textos_filtrados, nullptr, 0, pnbustxt_tipo_fila, ancho_lista,
+                          alto_lista, vk_seleccion_lista::una_fila, nullptr, &no_destruye_fila, nullptr, CIERTO,
+                          &b->ind_fila_seleccionada, &b->lista, CIERTO);
     Lista_t* lista = b->lista;
     const bool con_titulos = widestr_nousar_hay_texto(b->titulo_codigo) == CIERTO ||
                              widestr_nousar_hay_texto(b->titulo_descripcion) == CIERTO ||
@@ -159,10 +159,9 @@ Panel_t* panel_lista(pnbustxt_t* b)
         b->columna_organizar = c;
     }
     if (widestr_nousar_hay_texto(b->titulo_num_instancias) == CIERTO) {
-        Columna_t* c =
-            lista_nousar_columnaCreaU(b->titulo_num_instancias, pnbustxt_tipo_columna,
-                                      offsetof(pnbustext_datos_texto_t, num_instancias), nullptr, vk_campo::entero,
-                                      FALSO, CIERTO);
+        Columna_t* c = lista_nousar_columnaCreaU(b->titulo_num_instancias, pnbustxt_tipo_columna,
+                                                 offsetof(pnbustext_datos_texto_t, num_instancias), nullptr,
+                                                 vk_campo::entero, FALSO, CIERTO);
         lista_columnaAlinearIzquierda(c);
         lista_columnaAnade(lista, c);
         b->columna_organizar = c;
@@ -244,8 +243,8 @@ void receptor_aceptar(Evento_t*, pnbustxt_t* b, WCHAR** texto, uint32_t* indice,
 
 } // namespace
 
-Panel_t* pnbustxt_panel_solo_edit_texto_fitro(WCHAR** texto, uint32_t ancho, qzbool filtrar_al_escribir,
-                                              Lista_t* lista, callback_t* filtro, EditText_t** edit)
+Panel_t* pnbustxt_panel_solo_edit_texto_fitro(WCHAR** texto, uint32_t ancho, qzbool filtrar_al_escribir, Lista_t* lista,
+                                              callback_t* filtro, EditText_t** edit)
 {
     if (texto == nullptr || filtro == nullptr) {
         callback_nousar_destruye(&filtro);
@@ -290,9 +289,9 @@ Panel_t* pnbustxt_panel(pnbustxt_t* pnbustxt, WCHAR** texto, uint32_t* indice, q
     Panel_t* lista = panel_lista(b);
     if (lista == nullptr)
         return nullptr;
-    Panel_t* filtro = pnbustxt_panel_solo_edit_texto_fitro(&b->texto_filtro, b->ancho_minimo_edit_texto,
-                                                           b->filtrar_al_escribir, b->lista,
-                                                           vk::callback<refiltra>(b), &b->edit_texto);
+    Panel_t* filtro =
+        pnbustxt_panel_solo_edit_texto_fitro(&b->texto_filtro, b->ancho_minimo_edit_texto, b->filtrar_al_escribir,
+                                             b->lista, vk::callback<refiltra>(b), &b->edit_texto);
     pnpanel_pon_titulo_negrita_a_panel_u(nousar_msglocal_original_u(msg_pnbustxt_texto_a_buscar), &filtro);
     Panel_t* panel = pnpanel_crea_en_bordes_2_norte_centro("selec_texto", filtro, lista, margen_entre_celdas);
 
@@ -308,8 +307,7 @@ void pnbustxt_append_receptor_seleccion(pnbustxt_t* pnbustxt, ReceptorItemSel_t*
 {
     if (pnbustxt == nullptr || pnbustxt->lista == nullptr) {
         rcp_destruye(&receptor);
-        error_interno(pnbustxt == nullptr ? "(pnbustxt) != NULL" : "(pnbustxt->lista) != NULL", vk_modulo, __LINE__,
-                      0);
+        error_interno(pnbustxt == nullptr ? "(pnbustxt) != NULL" : "(pnbustxt->lista) != NULL", vk_modulo, __LINE__, 0);
         return;
     }
     lista_anadeReceptorDeFila(pnbustxt->lista, receptor);

@@ -153,7 +153,8 @@ Panel_t* crea_panel_trackbar(const OpcionesTrackbar& o)
                         pnpanel_encapsula_panel_alineado(titulo, pnpanel_alineacion::centro_izquierda));
     } else {
         const std::string nombre_check = std::string("check_") + (o.nombre != nullptr ? o.nombre : "");
-        Panel_t* fila_check = pnpanel_panel_edit(pnpanel_ed_check_u(nombre_check.c_str(), o.titulo, o.dato_check, &check));
+        Panel_t* fila_check =
+            pnpanel_panel_edit(pnpanel_ed_check_u(nombre_check.c_str(), o.titulo, o.dato_check, &check));
         panel_setEnGrid(panel, fila, columna_titulo,
                         pnpanel_encapsula_panel_alineado(fila_check, pnpanel_alineacion::centro_izquierda));
     }

@@ -4,10 +4,10 @@
 
 #include "vormika/dpcalc.h"
 #include "vormika/editmanexp.h"
+#include "vormika/pnbustxt.h"
 #include "vormika/pnlcomip.h"
 #include "vormika/pnlrango.h"
 #include "vormika/pnlundec.h"
-#include "vormika/pnbustxt.h"
 #include "vormika/pnmantiexp.h"
 #include "vormika/pnpanel.h"
 
@@ -177,8 +177,9 @@ Panel_t* textos_y_busqueda()
     const uint16_t separacion_titulo = pnpaleta_tamano(vk_tamano::marco_pequeno);
     panel_setMargen(desplegable, separacion_titulo, 0);
     i_edit_t* e3 = pnpanel_ed_sttext_y_panel_u(u"Concrete class", desplegable, 0);
-    Componente_t* buscar = boton_creaConImagen_u("buscar", pnbustxt_texto_boton_buscar(), pnbustxt_icono_boton_buscar2(),
-                                                 0, rcpaccion_creaConDato(abre_catalogo, nullptr));
+    Componente_t* buscar =
+        boton_creaConImagen_u("buscar", pnbustxt_texto_boton_buscar(), pnbustxt_icono_boton_buscar2(), 0,
+                              rcpaccion_creaConDato(abre_catalogo, nullptr));
     Panel_t* panel_buscar = pnpanel_encapsula_comp_alineado(buscar, 15);
     panel_setMargen(panel_buscar, separacion_titulo, 0);
     i_edit_t* e4 = pnpanel_ed_sttext_y_panel_u(u"Catalogue", panel_buscar, 0);
@@ -255,9 +256,8 @@ void tras_aceptar()
                 modulo_elastico, tolerancia, direccion != nullptr ? direccion : "", maquina != nullptr ? maquina : "",
                 ensayo, unidades, decimales, luz, canto);
     std::printf("section %s, site %s (%s), concrete %s, slope %g, camber %s %g, chosen in the catalogue %s\n",
-                utf8(seccion).c_str(), utf8(ciudad).c_str(), utf8(pais).c_str(),
-                utf8(hormigon).c_str(), pendiente, con_contraflecha == CIERTO ? "on" : "off", contraflecha,
-                utf8(elegido_en_catalogo.c_str()).c_str());
+                utf8(seccion).c_str(), utf8(ciudad).c_str(), utf8(pais).c_str(), utf8(hormigon).c_str(), pendiente,
+                con_contraflecha == CIERTO ? "on" : "off", contraflecha, utf8(elegido_en_catalogo.c_str()).c_str());
 }
 
 const GalleryRegistration registro({"editors", "Value editors", construye, tras_aceptar});

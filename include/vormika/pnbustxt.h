@@ -70,7 +70,8 @@ VORMIKA_API void pnbustxt_set_atributo_titulos_columnas(pnbustxt_t* pnbustxt, co
 /// the index of the text selected at the start, when that text is listed;
 /// with `filtrar_inicial` 1 the list opens filtered by the starting text.
 /// With more than 1,000,000 texts the list is filtered only when "Apply"
-/// is pressed. On accept `*texto` receives a copy of the filter text,
+/// is pressed. On accept `*texto` receives a copy of the filter text (the
+/// text it held, from the base allocator, is freed),
 /// `*indice` the chosen text's index (VK_NINGUNO for none) and `*elegido`
 /// a copy of its record (the caller's; null for none); `*elegido` is
 /// cleared at once. OK is refused, without a message, until a selectable
@@ -123,8 +124,7 @@ VORMIKA_API qzbool pnbustxt_texto_cumple_filtro_ex(ArrCADENA_u palabras, const W
 VORMIKA_API void pnbustxt_concatena_ruta_busqueda(WCHAR** ruta, const WCHAR* texto);
 /// Appends one blank and `palabra` to `*supertexto`, in double quotes with
 /// `entre_comillas` 1.
-VORMIKA_API void pnbustxt_append_palabra_a_supertexto(WCHAR** supertexto, const WCHAR* palabra,
-                                                      qzbool entre_comillas);
+VORMIKA_API void pnbustxt_append_palabra_a_supertexto(WCHAR** supertexto, const WCHAR* palabra, qzbool entre_comillas);
 /// The same with `*palabra`, which is then freed and cleared.
 VORMIKA_API void pnbustxt_append_palabra_original_a_supertexto(WCHAR** supertexto, WCHAR** palabra,
                                                                qzbool entre_comillas);

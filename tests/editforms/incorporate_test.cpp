@@ -121,8 +121,8 @@ TEST_F(IncorporateText, TheSearchCanOpenFilteredByTheTextAndTakesNewOfferedTexts
 {
     Texto t(u"ip");
     pnpanel_control_texto_incorporar_t* control = nullptr;
-    Panel_t* panel = pnpanel_panel_edit(uno(t, textos({u"IPE 200", u"HEB", u"IPE 300"}), CIERTO, CIERTO, CIERTO,
-                                            &control));
+    Panel_t* panel =
+        pnpanel_panel_edit(uno(t, textos({u"IPE 200", u"HEB", u"IPE 300"}), CIERTO, CIERTO, CIERTO, &control));
     ASSERT_NE(control, nullptr);
     vktest::run_dialog(panel, [&](User& u) {
         u.expect_dialog([](User& b) {
@@ -246,8 +246,8 @@ std::string unido(uint32_t tipo, const WCHAR* a, const WCHAR* b)
     Texto x(a), y(b);
     ArrCADENA_u t1 = nullptr, t2 = nullptr;
     i_edit_t* e = pnpanel_ed_texto_con_boton_incorporar_2_ArrCadenaU("unido", u"T", nullptr, u"A", &x.valor, 5, &t1,
-                                                                      u"B", &y.valor, 5, &t2, CIERTO, tipo, 20, CIERTO,
-                                                                      CIERTO, FALSO, nullptr);
+                                                                     u"B", &y.valor, 5, &t2, CIERTO, tipo, 20, CIERTO,
+                                                                     CIERTO, FALSO, nullptr);
     Componente_t* comp = panel_getComp(pnpanel_panel_edit(e));
     Componente_t* edit = edit_llamado(comp, "unido");
     std::string texto = edit != nullptr ? vktest::utf8(comp_getTexto_u(edit)) : "(none)";
@@ -300,8 +300,8 @@ TEST_F(IncorporateText, TheButtonFrameRefusesWhatItCannotFrame)
               nullptr);
     expect_internal_error("modo <= 3");
     for (uint32_t modo = 0; modo <= 3; ++modo) {
-        Panel_t* p = pnpanel_panel_comp_con_boton_incorporar("x", sttext_crea_u(u"t", 0), nullptr, u"tip", nullptr,
-                                                             modo);
+        Panel_t* p =
+            pnpanel_panel_comp_con_boton_incorporar("x", sttext_crea_u(u"t", 0), nullptr, u"tip", nullptr, modo);
         ASSERT_NE(p, nullptr);
         Componente_t* c = panel_getComp(p);
         comp_destruye(&c);

@@ -99,10 +99,14 @@ TEST_F(Search, WordsAreFoldedAndMatchAnywhereInAnyOrder)
         const WCHAR* texto;
         qzbool todas, cumple;
     } casos[] = {
-        {u"ab cd", u"xabx ycdz", CIERTO, CIERTO}, {u"cd ab", u"xabx ycdz", CIERTO, CIERTO},
-        {u"camion", u"El CAMIÓN rojo", CIERTO, CIERTO}, {u"ab zz", u"xabx", CIERTO, FALSO},
-        {u"ab zz", u"xabx", FALSO, CIERTO},         {u"qq zz", u"xabx", FALSO, FALSO},
-        {u"", u"anything", CIERTO, CIERTO},         {u"", u"anything", FALSO, CIERTO},
+        {u"ab cd", u"xabx ycdz", CIERTO, CIERTO},
+        {u"cd ab", u"xabx ycdz", CIERTO, CIERTO},
+        {u"camion", u"El CAMIÓN rojo", CIERTO, CIERTO},
+        {u"ab zz", u"xabx", CIERTO, FALSO},
+        {u"ab zz", u"xabx", FALSO, CIERTO},
+        {u"qq zz", u"xabx", FALSO, FALSO},
+        {u"", u"anything", CIERTO, CIERTO},
+        {u"", u"anything", FALSO, CIERTO},
     };
     for (const auto& c : casos)
         EXPECT_EQ(cumple(c.filtro, c.texto, c.todas), c.cumple)
@@ -131,9 +135,9 @@ TEST_F(Search, OpenFoldersPrefixTheDescriptions)
         Lista_t* l = lista(u);
         std::vector<std::string> descripciones;
         for (uint32_t i = 0; i < lista_getNumFilas(l); ++i)
-            descripciones.push_back(vktest::utf8(
-                static_cast<pnbustext_datos_texto_t*>(lista_filaObtener2(l, i, "pnbustext_datos_texto_t"))
-                    ->descripcion));
+            descripciones.push_back(
+                vktest::utf8(static_cast<pnbustext_datos_texto_t*>(lista_filaObtener2(l, i, "pnbustext_datos_texto_t"))
+                                 ->descripcion));
         // Sorted by the description column, the last one built.
         EXPECT_EQ(descripciones, (std::vector<std::string>{"", "A / B", "A / B / d", "d"}));
         u.press_ok();

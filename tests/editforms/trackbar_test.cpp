@@ -92,11 +92,11 @@ TEST_F(Trackbar, TheValueOpensAtTheStepAboveAndIsWrittenBackAsAStep)
     } casos[] = {{7, 10}, {-4, 0}, {30, 20}, {5, 5}};
     for (const auto& c : casos) {
         double valor = c.valor;
-        const auto r = vktest::run_dialog(pnpanel_panel_trackbar("luz", u"Span", &valor, 0, 20, 5, metros),
-                                          [&](User& u) {
-                                              EXPECT_EQ(valor, c.valor);
-                                              u.press_ok();
-                                          });
+        const auto r =
+            vktest::run_dialog(pnpanel_panel_trackbar("luz", u"Span", &valor, 0, 20, 5, metros), [&](User& u) {
+                EXPECT_EQ(valor, c.valor);
+                u.press_ok();
+            });
         EXPECT_TRUE(r.accepted);
         EXPECT_EQ(valor, c.escrito) << c.valor;
     }
@@ -163,8 +163,8 @@ protected:
     Panel_t* panel(const WCHAR* inicial, qzbool color, uint16_t minimo = 0xFFFF, uint16_t maximo = 0xFFFF)
     {
         texto = widestr_nousar_copia(inicial, "test", __LINE__);
-        return pnpanel_panel_cajasel_popup_editable("hormigon", u"Concrete", referencias, &texto, minimo, maximo,
-                                                    color, &caja);
+        return pnpanel_panel_cajasel_popup_editable("hormigon", u"Concrete", referencias, &texto, minimo, maximo, color,
+                                                    &caja);
     }
     ArrCADENA_u referencias = nullptr;
     WCHAR* texto = nullptr;

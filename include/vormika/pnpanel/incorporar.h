@@ -21,10 +21,12 @@ struct pnpanel_control_texto_incorporar_t;
 /// the edit's text. `control` (or null) receives the control. The row belongs
 /// to the caller until handed to a form, like any other description. Null
 /// `dato` is an internal error that leaves `*textos` with the caller.
-VORMIKA_API i_edit_t* pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU(
-    const char* nombre, const WCHAR* titulo, const WCHAR* tooltip, WCHAR** dato, uint32_t ancho, ArrCADENA_u* textos,
-    qzbool editable, qzbool puede_quedar_vacio, qzbool filtrar_con_texto_actual,
-    pnpanel_control_texto_incorporar_t** control);
+VORMIKA_API i_edit_t* pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU(const char* nombre, const WCHAR* titulo,
+                                                                         const WCHAR* tooltip, WCHAR** dato,
+                                                                         uint32_t ancho, ArrCADENA_u* textos,
+                                                                         qzbool editable, qzbool puede_quedar_vacio,
+                                                                         qzbool filtrar_con_texto_actual,
+                                                                         pnpanel_control_texto_incorporar_t** control);
 
 /// The same over two texts, each with its title, variable, width and offered
 /// texts (both lists taken over). With `en_un_solo_edit` 1 the two texts are
@@ -33,8 +35,8 @@ VORMIKA_API i_edit_t* pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU(
 /// own edit. `tipo_union` says how texts are joined: 0 with a blank, 1 with
 /// ", ", 2 the second in parentheses after a blank.
 VORMIKA_API i_edit_t* pnpanel_ed_texto_con_boton_incorporar_2_ArrCadenaU(
-    const char* nombre, const WCHAR* titulo, const WCHAR* tooltip, const WCHAR* titulo1, WCHAR** dato1,
-    uint32_t ancho1, ArrCADENA_u* textos1, const WCHAR* titulo2, WCHAR** dato2, uint32_t ancho2, ArrCADENA_u* textos2,
+    const char* nombre, const WCHAR* titulo, const WCHAR* tooltip, const WCHAR* titulo1, WCHAR** dato1, uint32_t ancho1,
+    ArrCADENA_u* textos1, const WCHAR* titulo2, WCHAR** dato2, uint32_t ancho2, ArrCADENA_u* textos2,
     qzbool en_un_solo_edit, uint32_t tipo_union, uint32_t ancho, qzbool editable, qzbool puede_quedar_vacio,
     qzbool filtrar_con_texto_actual, pnpanel_control_texto_incorporar_t** control);
 

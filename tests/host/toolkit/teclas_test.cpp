@@ -87,8 +87,8 @@ TEST_F(Keys, AReceiverAfterTheControlSeesTheNewTextAndTheKeyStillTravelsOn)
     EditText_t* e = nousar_edittext_creaConDato_u("texto", &texto, 10);
     Componente_t* edit = edittext_getComp(e);
     Log log;
-    comp_anadeReceptorTeclaTrasControl(
-        edit, rcptecla_creaConDato(0, 0, &vk::adapter<despues>, vk::block<despues>(&log, e)));
+    comp_anadeReceptorTeclaTrasControl(edit,
+                                       rcptecla_creaConDato(0, 0, &vk::adapter<despues>, vk::block<despues>(&log, e)));
     comp_anadeReceptorTecla(edit, rcptecla_creaConDato(0, 0, &vk::adapter<antes>, vk::block<antes>(&log, e)));
     const auto r = vktest::run_dialog(panel_con("panel", {edit}), [&](vktest::User& u) {
         u.key("texto", Qt::Key_A);
