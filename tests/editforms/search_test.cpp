@@ -8,6 +8,7 @@
 #include "platform/qzarstr.h"
 #include "platform/serixa.h"
 #include "platform/velkit.h"
+#include "support/handler.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -256,6 +257,34 @@ TEST_F(Search, ColumnsFollowWhatTheTextsHold)
     pnbustxt_set_atributo_titulos_columnas(r, u"Code", nullptr, nullptr, nullptr);
     EXPECT_EQ(columnas(r, titulos), 1);
     EXPECT_TRUE(titulos);
+}
+
+void cuenta_filtrado(int* veces)
+{
+    ++*veces;
+}
+
+TEST_F(Search, InApplyModeOnlyTheButtonFilters)
+{
+    for (const qzbool al_escribir : {FALSO, CIERTO}) {
+        WCHAR* texto = nullptr;
+        int veces = 0;
+        Panel_t* panel = pnbustxt_panel_solo_edit_texto_fitro(&texto, 20, al_escribir, nullptr,
+                                                              vk::callback<cuenta_filtrado>(&veces), nullptr);
+        const auto r = vktest::run_dialog(panel, [&](User& u) {
+            EXPECT_EQ(u.try_find("aplicar") != nullptr, al_escribir == FALSO);
+            u.type("txt_busc", "ab");
+            EXPECT_EQ(veces > 0, al_escribir == CIERTO);
+            if (al_escribir == FALSO) {
+                u.click("aplicar");
+                EXPECT_EQ(veces, 1);
+            }
+            u.press_ok();
+        });
+        EXPECT_TRUE(r.accepted);
+        EXPECT_EQ(vktest::utf8(texto), "ab");
+        widestr_nousar_destruye(&texto, "test", __LINE__);
+    }
 }
 
 bool tiene_hijo(Componente_t* comp, const std::string& nombre)
