@@ -34,4 +34,5 @@
 #include "velkit/tecla.h"
 #include "velkit/toolbar.h"
 #include "velkit/toolkit.h"
+#include "velkit/trackbar.h"
 #include "velkit/tree.h"
