@@ -20,13 +20,13 @@ namespace {
 
 using namespace radiogru;
 
-constexpr const char* tipo_array_imagsel = "ArrEstructura(imagsel_t) *";
-
 void radiogru_pulsa_boton_imagen(Evento_t* evento, radiogru_t* grupo, uint32_t indice)
 {
+    // The pressed button is replaced by the move; its dialog is asked first.
+    Dialogo_t* dialogo = dialogo_getDialogoAccion(evento);
     radiogru_cambia_boton_pulsado(grupo, indice);
     if (grupo->callback_receptor_boton != nullptr)
-        callback_nousar_lanza_void_dato(grupo->callback_receptor_boton, dialogo_getDialogoAccion(evento));
+        callback_nousar_lanza_void_dato(grupo->callback_receptor_boton, dialogo);
 }
 
 void radiogru_copia_indice_actual(Evento_t*, radiogru_t* grupo)
@@ -60,7 +60,7 @@ void pon_en_dinamico(radiogru_t* grupo, uint32_t indice, bool pulsado)
 
 void radiogru_lanza_seleccion_imagen(radiogru_t* grupo, Dialogo_t* padre)
 {
-    ArrPuntero imagenes = arr_CreaPunteroConTipo(0, tipo_array_imagsel);
+    ArrPuntero imagenes = arr_CreaPunteroConTipo(0);
     for (const i_boton_t* b : grupo->botones)
         imagsel_append_imagen_u(imagenes, radiogru_ptr(b->texto), imagen_copia_opcional(b->imagen));
     const auto n = static_cast<uint32_t>(grupo->botones.size());
@@ -85,9 +85,16 @@ void radiogru_abre_desde_accion(Evento_t* evento, radiogru_t* grupo)
     radiogru_lanza_seleccion_imagen(grupo, dialogo_getDialogoAccion(evento));
 }
 
+/// A group that starts with nothing chosen asks for a picture as soon as
+/// its dialog shows it, once. The toolkit tells only a dialog's root panel
+/// that the dialog opened, so the first showing stands for it.
 void radiogru_abre_al_abrir_dialogo(Evento_t* evento, radiogru_t* grupo)
 {
-    radiogru_lanza_seleccion_imagen(grupo, panel_getDialogoPadre(panel_getPanel(evtcomp_getComponente(evento))));
+    Dialogo_t* dialogo = panel_getDialogoPadre(panel_getPanel(evtcomp_getComponente(evento)));
+    if (grupo->seleccion_imagen_pedida || dialogo == nullptr)
+        return;
+    grupo->seleccion_imagen_pedida = true;
+    radiogru_lanza_seleccion_imagen(grupo, dialogo);
 }
 
 bool solo_iconos(const radiogru_t* grupo)
@@ -268,7 +275,7 @@ Panel_t* radiogru_une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, P
         if (radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion) == ninguno ||
             (grupo->dato.tipo_dato == tipo_dato::ulong && grupo->dato.item_valor_ulong != nullptr &&
              *grupo->dato.item_valor_ulong == ninguno))
-            vk::on_event<radiogru_abre_al_abrir_dialogo>(panel_getComp(imagenes), vk_evento::dialogo_abierto, grupo);
+            vk::on_event<radiogru_abre_al_abrir_dialogo>(panel_getComp(imagenes), vk_evento::mostrado, grupo);
     }
     uint16_t m = pnpaleta_tamano(vk_tamano::margen_celdas);
     if (grupo->con_margen_doble_panel_imagen_asociada)

@@ -286,6 +286,8 @@ struct radiogru_t
     /// The dialog title and columns of the picking dialog.
     radiogru_texto titulo_dialogo_imagen;
     uint32_t columnas_dialogo_imagen = radiogru::ninguno;
+    /// The picking dialog opened by itself already.
+    bool seleccion_imagen_pedida = false;
 };
 
 // Registry (radiogru_registro.cpp).
