@@ -724,10 +724,14 @@ void situa_contenedor(i_datos_panel_capas_t* capas, Panel_t* holder, bool en_bor
         return;
     }
     panel_alinear(holder, vk_alinea::arriba);
-    if (posicion == posicion::derecha && con_linea)
+    if (posicion == posicion::derecha && con_linea) {
         pnpanel_set_alineacion_para_edicion_3(holder);
-    else
+        // The line between the radios and the container runs their whole
+        // height; top alignment would leave it a stub.
+        panel_alinear(holder, vk_alinea::expandido_vertical);
+    } else {
         panel_alinear(holder, vk_alinea::expandido_horizontal);
+    }
 }
 
 Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas, uint32_t posicion,
