@@ -61,7 +61,9 @@ TEST_F(Layout, LayersShowTheSelectedOptionsPanelAndASharedPanelIsOneLayer)
         EXPECT_EQ(dispcapa_numeroDeCapas(panel_getPanel(u.find("capas_radiogru"))), 2u);
         EXPECT_TRUE(u.visible("compartido_check"));
         EXPECT_FALSE(u.visible("propio_check"));
+        const uint64_t antes = comp_num_redisposiciones();
         u.click("dos");
+        EXPECT_LE(comp_num_redisposiciones() - antes, 1u) << "a change of selection costs at most one re-layout";
         EXPECT_FALSE(u.visible("compartido_check"));
         EXPECT_TRUE(u.visible("propio_check"));
         u.click("propio_check");
