@@ -3,6 +3,8 @@
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
+#include "platform/qzarmem.h"
+#include "platform/rellamo.h"
 #include "platform/serixa.h"
 #include "platform/velkit.h"
 
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QWidget>
+
+#include <cstring>
 
 namespace {
 
@@ -147,6 +151,58 @@ TEST_F(RadioGroup, LayersShownWithResizeTakeTheSizeOfTheShownLayer)
         EXPECT_LT(u.geometry("capas").height(), 100) << "the dialog shrinks with it";
         u.press_cancel();
     });
+}
+
+struct Caja
+{
+    uint32_t valor;
+};
+
+void pon(void* destino, void* origen)
+{
+    static_cast<Caja*>(destino)->valor = static_cast<Caja*>(origen)->valor;
+}
+
+void copia(void* origen, void* destino)
+{
+    pon(destino, origen);
+}
+
+qzbool iguales(void* a, void* b)
+{
+    return static_cast<Caja*>(a)->valor == static_cast<Caja*>(b)->valor ? CIERTO : FALSO;
+}
+
+uint32_t mostrado = 0;
+void* muestra(bloque_parametros_t* bloque)
+{
+    const uint8_t* bytes = qzarspy_bloque_bytes(bloque);
+    void* caja = nullptr;
+    std::memcpy(&caja, bytes, sizeof caja);
+    mostrado = static_cast<Caja*>(caja)->valor;
+    return nullptr;
+}
+
+TEST_F(RadioGroup, APanelWithADefaultReturnsItsValueToTheDefaultAndSavesTheProgramValue)
+{
+    for (const bool guardar : {false, true}) {
+        Caja actual{7}, defecto{3}, programa{5};
+        mostrado = 0;
+        Panel_t* p = panel_nousar_creaConDisposicionConValorDefecto(
+            "con_defecto", &actual, &defecto, &programa, &pon,
+            callback_nousar_crea(&muestra, qzarspy_parametro(1, size_t{8}, static_cast<void*>(nullptr))), &copia,
+            &iguales, dispcaja_creaCajaVertical());
+        panel_anade(p, sttext_creaSimple_u(u"Value"));
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            trigger(u, "con_defecto", "volver_defecto");
+            EXPECT_EQ(actual.valor, 3u);
+            EXPECT_EQ(mostrado, 3u);
+            if (guardar)
+                trigger(u, "con_defecto", "guardar_programa");
+            u.press_ok();
+        });
+        EXPECT_EQ(programa.valor, guardar ? 3u : 5u);
+    }
 }
 
 } // namespace
