@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
@@ -443,7 +444,8 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
     }
 }
 
-void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celdas& c, Componente_t** comp)
+void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celdas& c, Componente_t** comp,
+                std::unordered_set<Panel_t*>& vistos)
 {
     i_boton_t* b = grupo->botones[i];
     radiogru_radiogrp_t* control = grupo->radiogrp;
@@ -472,7 +474,12 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
         radiogrp_anadeRadioEx_u(control->radiogrp, radio, b->nombre.c_str(), texto, comp);
         decora_radio(b, *comp);
         Panel_t* capas = nullptr;
-        if (b->datos_panel_asociado.panel_asociado_opcional != nullptr) {
+        Panel_t* propio = b->datos_panel_asociado.panel_asociado_opcional;
+        if (propio != nullptr && !vistos.insert(propio).second) {
+            // One panel cannot sit under two group panels.
+            error_interno("panel_asociado_compartido == FALSO", vk_modulo, __LINE__, 0);
+            b->datos_panel_asociado.panel_asociado_opcional = nullptr;
+        } else if (propio != nullptr) {
             capas = crea_panel_en_capas_boton(b, false);
             b->datos_panel_asociado.ind_panel_en_capas = i;
         }
@@ -507,11 +514,12 @@ void crea_radios(radiogru_t* grupo, uint32_t presentacion, const std::vector<Cel
     grupo->indice_boton_seleccionado_en_edicion_anterior = grupo->indice_boton_seleccionado_en_edicion;
     crea_contenedor_asociados(grupo, capas);
     std::unordered_map<Panel_t*, uint32_t> anteriores;
+    std::unordered_set<Panel_t*> vistos;
     uint32_t capa = 0;
     Componente_t* ancla = control->comp_cajasel;
     for (uint32_t i = 0; i < grupo->botones.size(); ++i) {
         Componente_t* comp = nullptr;
-        crea_radio(grupo, presentacion, i, celdas[i], &comp);
+        crea_radio(grupo, presentacion, i, celdas[i], &comp, vistos);
         if (comp != nullptr)
             ancla = comp;
         if (r.panel && presentacion != presentacion::lista_grupanel)
@@ -570,7 +578,8 @@ void radiogru_panel_tooltips(radiogru_t* grupo, uint32_t presentacion, uint32_t 
 /// The builder both families share.
 Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o, i_datos_panel_capas_t* capas)
 {
-    REQUIRE_TEXT_OR(grupo->radiogrp == nullptr, "radio_grupo->radiogrp == NULL", nullptr);
+    REQUIRE_TEXT_OR(!grupo->construido, "radio_grupo->radiogrp == NULL", nullptr);
+    grupo->construido = true;
     const Resumen r = resume(grupo);
     Panel_t* resultado = nullptr;
     if (grupo->botones.empty() && o.presentacion != presentacion::desplegable) {
@@ -966,11 +975,13 @@ CajaSeleccion_t* radiogru_convierte_a_cajasel(radiogru_t* grupo)
 {
     if (!radiogru_valido(grupo, __LINE__))
         return nullptr;
-    REQUIRE_TEXT_OR(grupo->radiogrp == nullptr, "radio_grupo->radiogrp == NULL", nullptr);
+    REQUIRE_TEXT_OR(!grupo->construido, "radio_grupo->radiogrp == NULL", nullptr);
+    grupo->construido = true;
     grupo->radiogrp = radiogru_crea_radiogrp(grupo, presentacion::desplegable);
     Componente_t* caja = grupo->radiogrp->comp_cajasel;
+    std::unordered_set<Panel_t*> vistos;
     for (uint32_t i = 0; i < grupo->botones.size(); ++i)
-        crea_radio(grupo, presentacion::desplegable, i, {}, nullptr);
+        crea_radio(grupo, presentacion::desplegable, i, {}, nullptr, vistos);
     if (!grupo->botones.empty())
         radiogru_conecta_radiogrp(grupo, caja);
     comp_destruyeDato(caja, "struct radiogru_t *", grupo, radiogru_destruye_radiogru);

@@ -228,6 +228,8 @@ struct radiogru_t
     std::vector<i_datos_ed_asociado_t*> datos_eds_asociados;
     std::string nombre;
     radiogru_radiogrp_t* radiogrp = nullptr;
+    /// Built once: an empty group is built too, though it has no control.
+    bool construido = false;
     uint32_t indice_boton_dato_para_dialogo_cambios = 0;
     uint32_t indice_boton_seleccionado_en_edicion = 0;
     uint32_t indice_boton_seleccionado_en_edicion_anterior = 0;

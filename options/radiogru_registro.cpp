@@ -482,7 +482,8 @@ Componente_t* radiogru_get_comp(radiogru_t* grupo)
 {
     if (!radiogru_valido(grupo, __LINE__))
         return nullptr;
-    REQUIRE_TEXT_OR(grupo->radiogrp != nullptr, "radio_grupo->radiogrp != NULL", nullptr);
+    // An empty group built has no control and so no main component.
+    REQUIRE_TEXT_OR(grupo->construido, "radio_grupo->radiogrp != NULL", nullptr);
     return radiogru_comp_control(grupo);
 }
 

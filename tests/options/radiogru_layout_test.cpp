@@ -386,4 +386,69 @@ TEST_F(Layout, GroupPanelsCarryTheirRadiosAndPanels)
     EXPECT_EQ(d, CIERTO);
 }
 
+TEST_F(Layout, RadiosFillBlocksOfTheCallersTable)
+{
+    uint32_t v = 1;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_en_tabla_u(g, "ancho", nullptr, u"Wide option over two columns", nullptr, nullptr, nullptr, 0,
+                                     0, 0, 1, 0, nullptr, nullptr, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_en_tabla_u(g, "izq", nullptr, u"Left", nullptr, nullptr, nullptr, 1, 0, 1, 0, 1, nullptr,
+                                     nullptr, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_desactivado_en_tabla_u(g, "der", nullptr, u"Right", nullptr, nullptr, nullptr, 1, 1, 1, 1, 2,
+                                                 nullptr, nullptr, nullptr, nullptr, ulong_name);
+    Panel_t* tabla = panel_creaConDisposicion("tabla", disptabla_crea());
+    radiogru_set_contenedor_radios_panel_tabla(g, tabla);
+    radiogru_set_contenedor_radios_panel_grid(g, tabla);
+    expect_internal_error("i_PANEL_CREADO_POR_RADIOGRU");
+    vktest::run_dialog(radiogru_panel_vertical(g), [&](vktest::User& u) {
+        EXPECT_EQ(u.geometry("izq").top(), u.geometry("der").top());
+        EXPECT_LT(u.geometry("ancho").bottom(), u.geometry("izq").top());
+        EXPECT_GT(u.geometry("ancho").right(), u.geometry("der").left()) << "the block spans both columns";
+        EXPECT_FALSE(u.enabled("der"));
+        u.click("ancho");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 0u);
+}
+
+TEST_F(Layout, PanelsUnderEachRadioSitBetweenTheRadios)
+{
+    uint32_t v = 0;
+    qzbool d = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"One", 0, page("p0", &d));
+    add(g, "dos", u"Two", 1);
+    radiogru_set_con_vormika_asociados_debajo_de_cada_boton(g);
+    radiogru_set_tipo_visibilidad_vormika_asociados(g, 0);
+    vktest::run_dialog(radiogru_panel_vertical(g), [&](vktest::User& u) {
+        const QRect uno = u.geometry("grupo/uno"), panel = u.geometry("p0"), dos = u.geometry("grupo/dos");
+        EXPECT_LT(uno.bottom(), panel.top());
+        EXPECT_LT(panel.bottom(), dos.top());
+        EXPECT_GE(panel.left() - uno.left(), 15) << "indented under its radio";
+        // Visibility 0 keeps the panel shown and disables it when another
+        // option is chosen.
+        EXPECT_TRUE(u.enabled("p0_check"));
+        u.click("grupo/dos");
+        EXPECT_TRUE(u.visible("p0_check"));
+        EXPECT_FALSE(u.enabled("p0_check"));
+        u.press_cancel();
+    });
+}
+
+TEST_F(Layout, ASharedPanelInGroupPanelsIsRefusedAndKeptOnce)
+{
+    uint32_t v = 0;
+    qzbool d = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    Panel_t* compartido = page("p0", &d);
+    add(g, "uno", u"One", 0, compartido);
+    add(g, "dos", u"Two", 1, compartido);
+    Panel_t* p = radiogru_panel_vertical_gruvormika(g);
+    expect_internal_error("panel_asociado_compartido == FALSO");
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_TRUE(u.visible("p0_check"));
+        u.press_cancel();
+    });
+}
+
 } // namespace

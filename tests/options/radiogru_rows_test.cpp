@@ -3,6 +3,8 @@
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
+#include "support/handler.h"
+
 #include "vormika/pnpanel.h"
 #include "vormika/radiogru.h"
 
@@ -162,6 +164,80 @@ TEST_F(Rows, SettersTakeEffectAndRefuseWhatTheyMayNotDoTwice)
         EXPECT_EQ(u.geometry("pagina").left() - u.geometry("capas_radiogru").left(), 30);
         u.press_cancel();
     });
+}
+
+qzbool imported = FALSO;
+qzbool import_action(Dialogo_t*)
+{
+    imported = CIERTO;
+    return CIERTO;
+}
+
+TEST_F(Rows, TitleStylesAboveTheGroupMakeATitleRowAndChecksGovernTheDropDown)
+{
+    uint32_t v = 0;
+    qzbool con_tipo = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("tipo", &v, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "a", nullptr, u"Plain", nullptr, nullptr, nullptr, none, none, 0, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "b", nullptr, u"Ribbed", nullptr, nullptr, nullptr, none, none, 1, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    radiogru_t* h = radiogru_nousar_crea_ulong("forma", &v, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(h, "x", nullptr, u"Square", nullptr, nullptr, nullptr, none, none, 0, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    Componente_t* check = nullptr;
+    ArrPuntero filas = arr_CreaPunteroConTipo(0);
+    arr_AppendPunteroConTipo(filas, radiogru_ed_vertical_u(u"Slab kind", g, 5));
+    arr_AppendPunteroConTipo(filas, radiogru_ed_check_y_popup_u("con_forma", u"Shape", &con_tipo, 1, h, &check));
+    vktest::run_dialog(pnpanel_crea_en_vertical_array_edits("form", filas), [&](vktest::User& u) {
+        ASSERT_NE(check, nullptr);
+        // Style 5 puts the bold title on a form row of its own above the
+        // radios instead of wrapping the group in a titled panel.
+        EXPECT_EQ(u.try_find("titulo"), nullptr);
+        EXPECT_NE(u.try_find("a"), nullptr);
+        EXPECT_FALSE(u.visible("forma/forma")) << "the drop-down follows its unticked check";
+        u.click("con_forma");
+        EXPECT_TRUE(u.visible("forma/forma"));
+        u.click("b");
+        u.press_ok();
+    });
+    EXPECT_EQ(con_tipo, CIERTO);
+}
+
+TEST_F(Rows, TheImportButtonRunsItsActionAndTheBareDropDownTakesReceiversAfterItsBuild)
+{
+    imported = FALSO;
+    uint32_t v = 0, w = 1;
+    radiogru_t* g = radiogru_nousar_crea_ulong("tipo", &v, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "a", nullptr, u"Plain", nullptr, nullptr, nullptr, none, none, 0, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    i_edit_t* capas = nullptr;
+    i_edit_t* fila = radiogru_ed_popup_con_ed_capas_y_boton_importacion_u(
+        u"Kind", g, &capas, u"Take it from the project", vk::callback<import_action>(static_cast<Dialogo_t*>(nullptr)));
+    ASSERT_NE(capas, nullptr);
+    radiogru_t* suelto = radiogru_nousar_crea_ulong("suelto", &w, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(suelto, "x", nullptr, u"X", nullptr, nullptr, nullptr, none, none, 0, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(suelto, "y", nullptr, u"Y", nullptr, nullptr, nullptr, none, none, 1, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    CajaSeleccion_t* caja = radiogru_convierte_a_cajasel(suelto);
+    static int cambios = 0;
+    cambios = 0;
+    radiogru_anade_receptor_accion(suelto, rcpaccion_creaConDato([](Evento_t*, bloque_parametros_t*) { ++cambios; },
+                                                                 nullptr));
+    ArrPuntero filas = arr_CreaPunteroConTipo(0);
+    arr_AppendPunteroConTipo(filas, fila);
+    arr_AppendPunteroConTipo(filas, capas);
+    Panel_t* p = pnpanel_crea_en_vertical_array_edits("form", filas);
+    panel_anade(p, cajasel_getComp(caja));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        u.click("bot_adi");
+        EXPECT_EQ(imported, CIERTO);
+        u.choose("suelto", "X");
+        EXPECT_EQ(cambios, 1);
+        u.press_ok();
+    });
+    EXPECT_EQ(w, 0u);
 }
 
 } // namespace
