@@ -144,7 +144,8 @@ Panel_t* radiogru_panel_menu_imagen(radiogru_t* grupo, bool con_tamano)
     ArbolMenu_t* menu = arbmenu_creaMenu_u("img_selec_menu", u"");
     arbmenu_anade(menu, opcion);
     grupo->opcion_menu_imagen = opcion;
-    Componente_t* barra = toolbar_creaBarraBotonesConArbolMenu(menu, 0, 0, FALSO, con_tamano ? FALSO : CIERTO, 0);
+    Componente_t* barra = toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(
+        menu, 0, 0, CIERTO, con_tamano ? CIERTO : FALSO, ninguno, 0, 0);
     comp_destruyeDato(barra, "struct ArbolMenu_t *", menu, [](void** m) {
         arbmenu_destruye(reinterpret_cast<ArbolMenu_t**>(m));
     });

@@ -148,4 +148,28 @@ TEST_F(Pictures, TheSelectionButtonOpensByItselfWhenNothingIsChosenAndCancelKeep
     }
 }
 
+TEST_F(Pictures, WithIconFilesOnlyTheSelectionButtonIsAToolbarButtonThatFollowsTheChoice)
+{
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "op0", nullptr, u"First", u"The first", nullptr, pnpanel_icono_ayuda(), none, none, 0,
+                            nullptr, nullptr, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "op1", nullptr, u"Second", nullptr, nullptr, pnpanel_icono_ayuda(), none, none, 1,
+                            nullptr, nullptr, nullptr, nullptr, ulong_name);
+    Panel_t* p = radiogru_panel_boton_seleccion_imagen_con_capas_u(g, u"Choose", 2, nullptr);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_EQ(u.try_find("imagenes"), nullptr);
+        EXPECT_EQ(vktest::utf8(comp_getToolTip_u(u.find("img_selec"))), "The first");
+        u.expect_dialog([](vktest::User& d) {
+            d.click("botones/1/1");
+            d.press_ok();
+        });
+        u.click("img_selec");
+        EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), 1u);
+        EXPECT_EQ(vktest::utf8(comp_getToolTip_u(u.find("img_selec"))), "Second") << "no tooltip: the text";
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 1u);
+}
+
 } // namespace
