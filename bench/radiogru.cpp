@@ -30,8 +30,8 @@ ArrCADENA_u textos(uint32_t n)
 /// so that looking it up walks the whole list.
 double segundos_elector(ArrCADENA_u cadenas)
 {
-    WCHAR* elegida = widestr_nousar_copia(arr_GetCADENA_u(cadenas, arr_NumElemsCADENA_u(cadenas) - 1), "bench",
-                                          __LINE__);
+    WCHAR* elegida =
+        widestr_nousar_copia(arr_GetCADENA_u(cadenas, arr_NumElemsCADENA_u(cadenas) - 1), "bench", __LINE__);
     const auto inicio = std::chrono::steady_clock::now();
     Panel_t* p = radiogru_panel_seleccion_cadena_u("elector", cadenas, &elegida, nullptr);
     Componente_t* c = panel_getComp(p);

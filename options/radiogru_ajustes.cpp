@@ -113,8 +113,8 @@ void radiogru_set_con_margen_extra_boton_imagen(radiogru_t* grupo)
 void radiogru_set_con_margen_izquierdo_panel_capas(radiogru_t* grupo)
 {
     RADIOGRU_SETTER(grupo);
-    grupo->margenes_panel_capas[2] = static_cast<uint16_t>(grupo->margenes_panel_capas[2] +
-                                                           radiogru::incremento_margen_capas);
+    grupo->margenes_panel_capas[2] =
+        static_cast<uint16_t>(grupo->margenes_panel_capas[2] + radiogru::incremento_margen_capas);
 }
 
 void radiogru_set_con_vormika_asociados_debajo_de_cada_boton(radiogru_t* grupo)
@@ -139,8 +139,9 @@ void radiogru_set_contenedor_radios_panel_grid(radiogru_t* grupo, Panel_t* panel
 {
     RADIOGRU_SETTER(grupo);
     auto& c = grupo->contenedor_panel_radios;
-    REQUIRE_TEXT_OR(c.tipo_contenedor_panel_radios == radiogru::contenedor_radios::creado_por_radiogru,
-                    "radio_grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == i_PANEL_CREADO_POR_RADIOGRU", );
+    REQUIRE_TEXT_OR(
+        c.tipo_contenedor_panel_radios == radiogru::contenedor_radios::creado_por_radiogru,
+        "radio_grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == i_PANEL_CREADO_POR_RADIOGRU", );
     REQUIRE_NOT_NULL(panel_grid);
     c.tipo_contenedor_panel_radios = radiogru::contenedor_radios::grid_usuario;
     c.panel_grid_usuario = panel_grid;
@@ -150,8 +151,9 @@ void radiogru_set_contenedor_radios_panel_tabla(radiogru_t* grupo, Panel_t* pane
 {
     RADIOGRU_SETTER(grupo);
     auto& c = grupo->contenedor_panel_radios;
-    REQUIRE_TEXT_OR(c.tipo_contenedor_panel_radios == radiogru::contenedor_radios::creado_por_radiogru,
-                    "radio_grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == i_PANEL_CREADO_POR_RADIOGRU", );
+    REQUIRE_TEXT_OR(
+        c.tipo_contenedor_panel_radios == radiogru::contenedor_radios::creado_por_radiogru,
+        "radio_grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == i_PANEL_CREADO_POR_RADIOGRU", );
     REQUIRE_NOT_NULL(panel_tabla);
     c.tipo_contenedor_panel_radios = radiogru::contenedor_radios::tabla_usuario;
     c.panel_tabla_usuario = panel_tabla;

@@ -160,8 +160,7 @@ void coloca(radiogru_t* grupo, Componente_t* comp, uint32_t fila_ini, uint32_t c
         if (fila_ini == fila_fin && columna_ini == columna_fin)
             disptabla_setEnCelda(panel, comp, fila_ini, columna_ini, margen_celda_tabla, FALSO);
         else
-            disptabla_setEnBloque(panel, comp, fila_ini, columna_ini, fila_fin, columna_fin, margen_celda_tabla,
-                                  FALSO);
+            disptabla_setEnBloque(panel, comp, fila_ini, columna_ini, fila_fin, columna_fin, margen_celda_tabla, FALSO);
         return;
     }
     panel_anadeEnGrid(panel, fila_ini, columna_ini, comp);
@@ -177,7 +176,8 @@ void crea_contenedor_radios(radiogru_t* grupo, uint32_t presentacion, uint32_t f
     auto& c = grupo->contenedor_panel_radios;
     if (presentacion == presentacion::botones_imagen) {
         REQUIRE(c.panel_grid_simula_radiogrp == nullptr);
-        c.panel_grid_simula_radiogrp = panel_creaConDisposicion("simulado_radiogrp", dispcaja_creaGrid(filas, columnas));
+        c.panel_grid_simula_radiogrp =
+            panel_creaConDisposicion("simulado_radiogrp", dispcaja_creaGrid(filas, columnas));
         panel_set_visible_and_resize(c.panel_grid_simula_radiogrp, FALSO);
     }
     REQUIRE(c.panel_principal_radios == nullptr);
@@ -275,7 +275,7 @@ void crea_prefijo(radiogru_t* grupo, const i_boton_t* b, const Celdas& c, bool s
         uint32_t ancho = 0, alto = 0;
         imagen_getDimension(copia, &ancho, &alto);
         Componente_t* icono = imagen_get_tipo(copia) == vk_tipo_imagen::ico ? sttext_creaIcono(copia)
-                                                                               : areaimg_crea("Icono_boton", copia);
+                                                                            : areaimg_crea("Icono_boton", copia);
         comp_setToolTip_u(icono, radiogru_ptr(b->tooltip));
         panel_anade(caja, icono);
         if (alto > alto_icono_sin_margen)
@@ -319,11 +319,14 @@ void crea_contenedor_asociados(radiogru_t* grupo, i_datos_panel_capas_t* capas)
     switch (capas->tipo_contenedor) {
     case contenedor::ninguno: break;
     case contenedor::capas:
-        capas->panel_capas_vormika_asociados = panel_creaConDisposicion(
-            "capas_radiogru", grupo->aceptar_solo_capa_visible ? dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible()
-                                                               : dispcapa_creaDisposicionEnCapas());
+        capas->panel_capas_vormika_asociados =
+            panel_creaConDisposicion("capas_radiogru", grupo->aceptar_solo_capa_visible
+                                                           ? dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible()
+                                                           : dispcapa_creaDisposicionEnCapas());
         break;
-    case contenedor::dinamico: capas->panel_dinamico_panel_asociado = panel_crea_dinamico("capas_dinam_radiogru"); break;
+    case contenedor::dinamico:
+        capas->panel_dinamico_panel_asociado = panel_crea_dinamico("capas_dinam_radiogru");
+        break;
     case contenedor::solapas: {
         Tab_t* tab = nullptr;
         capas->solapas = tab_creaMini("solapas_radiogru", 0, &tab);
@@ -353,7 +356,8 @@ void radiogru_actualiza_texto_solapa_boton(radiogru_t* grupo, i_datos_panel_capa
 void radiogru_lanza_panel_asociado(Evento_t* evento, radiogru_t* grupo, i_datos_panel_capas_t* capas, uint32_t i)
 {
     i_boton_t* b = grupo->botones[i];
-    auto* panel = static_cast<Panel_t*>(callback_nousar_lanza_puntero(b->datos_panel_asociado.callback_panel_asociado_opcional));
+    auto* panel =
+        static_cast<Panel_t*>(callback_nousar_lanza_puntero(b->datos_panel_asociado.callback_panel_asociado_opcional));
     if (panel != nullptr)
         dlgokcan_lanzaDialogo_u(b->nombre.c_str(), dialogo_getDialogoAccion(evento),
                                 radiogru_ptr(b->datos_panel_asociado.titulo_panel_asociado), panel,
@@ -397,8 +401,8 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
         }
         Panel_t* capa_panel = d.panel_asociado_opcional != nullptr ? d.panel_asociado_opcional : panel_crea_vacio();
         if (capas->con_scroll_vertical) {
-            Panel_t* scroll = panel_creaConDisposicionConScrollVertical("contenedor_panel_asociado",
-                                                                        dispcaja_creaCajaVertical(), 0);
+            Panel_t* scroll =
+                panel_creaConDisposicionConScrollVertical("contenedor_panel_asociado", dispcaja_creaCajaVertical(), 0);
             panel_anadePanel(scroll, capa_panel);
             capa_panel = scroll;
         }
@@ -406,9 +410,7 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
         d.ind_panel_en_capas = capa++;
         return;
     }
-    case contenedor::dinamico:
-        REQUIRE(d.panel_asociado_opcional == nullptr);
-        return;
+    case contenedor::dinamico: REQUIRE(d.panel_asociado_opcional == nullptr); return;
     case contenedor::solapas: {
         REQUIRE(debajo == false);
         REQUIRE_TEXT_OR(d.panel_asociado_opcional != nullptr && compartido == ninguno,
@@ -424,9 +426,8 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
         REQUIRE(d.panel_asociado_opcional == nullptr);
         REQUIRE_TEXT_OR(d.callback_panel_asociado_opcional != nullptr,
                         "(datos_panel_asociado->callback_panel_asociado_opcional) != NULL", );
-        Componente_t* boton = boton_crea_u(
-            b->nombre.c_str(), radiogru_ptr(d.titulo_panel_asociado),
-            vk::action_receiver<radiogru_lanza_panel_asociado>(grupo, capas, i));
+        Componente_t* boton = boton_crea_u(b->nombre.c_str(), radiogru_ptr(d.titulo_panel_asociado),
+                                           vk::action_receiver<radiogru_lanza_panel_asociado>(grupo, capas, i));
         comp_setToolTip_u(boton, radiogru_ptr(b->tooltip));
         Componente_t* texto = nullptr;
         panel_anadeEnGrid(capas->panel_solapas_como_botones, i, 0, boton);
@@ -461,8 +462,8 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
             radiogrp_anadeRadioEnBloqueEx_u(control->radiogrp, panel, b->nombre.c_str(), texto, c.fila_ini,
                                             c.columna_ini, c.fila_fin, c.columna_fin, comp);
         else
-            radiogrp_anadeRadioEnGridEx_u(control->radiogrp, panel, b->nombre.c_str(), texto, c.fila_ini,
-                                          c.columna_ini, comp);
+            radiogrp_anadeRadioEnGridEx_u(control->radiogrp, panel, b->nombre.c_str(), texto, c.fila_ini, c.columna_ini,
+                                          comp);
         decora_radio(b, *comp);
         break;
     }
@@ -484,8 +485,8 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
             b->datos_panel_asociado.ind_panel_en_capas = i;
         }
         panel_alinear(radio, vk_alinea::izquierda);
-        coloca(grupo, panel_getComp(grupanel_panel_comp(panel_getComp(radio), capas, estilo_grupanel_radio)), c.fila_ini, c.columna_ini, c.fila_fin,
-               c.columna_fin);
+        coloca(grupo, panel_getComp(grupanel_panel_comp(panel_getComp(radio), capas, estilo_grupanel_radio)),
+               c.fila_ini, c.columna_ini, c.fila_fin, c.columna_fin);
         break;
     }
     case presentacion::desplegable: {
@@ -562,7 +563,8 @@ void radiogru_panel_tooltips(radiogru_t* grupo, uint32_t presentacion, uint32_t 
     ancho = std::max(ancho, ancho_minimo_cuadro_tooltip);
     Panel_t* caja = panel_creaConDisposicion("tooltips", dispcapa_creaDisposicionEnCapas());
     for (const i_boton_t* b : grupo->botones) {
-        const WCHAR* t = b->tooltip ? radiogru_ptr(b->tooltip) : (radiogru_hay_texto(b->texto) ? radiogru_ptr(b->texto) : u"");
+        const WCHAR* t =
+            b->tooltip ? radiogru_ptr(b->tooltip) : (radiogru_hay_texto(b->texto) ? radiogru_ptr(b->texto) : u"");
         Componente_t* texto = sttext_crea_u(t, 0);
         sttext_establaceAnchoMaximoPixels(sttext_getStText(texto), ancho);
         Panel_t* envoltorio = pnpanel_encapsula(texto, vk_alinea::arriba);
@@ -591,7 +593,8 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
         grupo->radiogrp = radiogru_crea_radiogrp(grupo, o.presentacion);
         if (grupo->radiogrp == nullptr)
             return nullptr;
-        const std::vector<Celdas> celdas = calcula_celdas(grupo, o.presentacion, o.num_filas, r, capas->tipo_contenedor);
+        const std::vector<Celdas> celdas =
+            calcula_celdas(grupo, o.presentacion, o.num_filas, r, capas->tipo_contenedor);
         uint32_t filas = 1, columnas = 1;
         tamano_grid(celdas, o.presentacion, &filas, &columnas);
         crea_contenedor_radios(grupo, o.presentacion, filas, columnas);
@@ -769,14 +772,16 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
         return caja;
     }
     case posicion::abajo_en_bordes: {
-        Panel_t* holder = panel_creaConDisposicion("linea_horizontal_con_panel_capas", dispborde_creaDisposicionEnBordes());
+        Panel_t* holder =
+            panel_creaConDisposicion("linea_horizontal_con_panel_capas", dispborde_creaDisposicionEnBordes());
         if (Panel_t* l = linea_de(tipo_linea, false))
             panel_setEnBorde(holder, l, vk_borde::norte);
         situa_contenedor(capas, holder, true, posicion, false);
         return pnpanel_crea_en_bordes_2_norte_centro("radiogru_y_capas", panel, holder, 0);
     }
     case posicion::derecha_en_bordes: {
-        Panel_t* holder = panel_creaConDisposicion("linea_vertical_con_panel_capas", dispborde_creaDisposicionEnBordes());
+        Panel_t* holder =
+            panel_creaConDisposicion("linea_vertical_con_panel_capas", dispborde_creaDisposicionEnBordes());
         if (Panel_t* l = linea_de(tipo_linea, true))
             panel_setEnBorde(holder, l, vk_borde::oeste);
         situa_contenedor(capas, holder, true, posicion, false);
@@ -890,8 +895,8 @@ void radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas)
     }
     if (grupo->radiogrp != nullptr && grupo->radiogrp->comp_cajasel != nullptr) {
         const i_boton_t* b = hay ? grupo->botones[s] : nullptr;
-        comp_setToolTip_u(grupo->radiogrp->comp_cajasel, b != nullptr && b->tooltip ? radiogru_ptr(b->tooltip)
-                                                                                     : radiogru_ptr(grupo->tooltip_popup));
+        comp_setToolTip_u(grupo->radiogrp->comp_cajasel,
+                          b != nullptr && b->tooltip ? radiogru_ptr(b->tooltip) : radiogru_ptr(grupo->tooltip_popup));
     }
 }
 
@@ -920,7 +925,7 @@ Panel_t* radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_pane
         panel = radiogru_pon_titulo(grupo, panel, o.presentacion, capas->tipo_contenedor);
     if (o.panel_capas != nullptr) {
         *o.panel_capas = capas->tipo_contenedor == contenedor::dinamico ? capas->panel_dinamico_panel_asociado
-                                                                         : capas->panel_capas_vormika_asociados;
+                                                                        : capas->panel_capas_vormika_asociados;
         if (Panel_t* c = *o.panel_capas) {
             panel_setMargen(c, capas->margenes[2], capas->margenes[3]);
             panel_setMargenVertical(c, capas->margenes[0], capas->margenes[1]);

@@ -64,8 +64,8 @@ i_edit_t* crea_ed_qzbool(const WCHAR* titulo, qzbool* item, const WCHAR* falso, 
                          radiogru_t** grupo_out)
 {
     radiogru_t* grupo = radiogru_nousar_crea_qzbool("ed", item, nullptr, nullptr, "QZBOOL");
-    radiogru_nousar_anade_u(grupo, "FALSO", icono_falso, falso, nullptr, nullptr, nullptr, ninguno, ninguno, 0,
-                            nullptr, nullptr, nullptr, nullptr, "QZBOOL");
+    radiogru_nousar_anade_u(grupo, "FALSO", icono_falso, falso, nullptr, nullptr, nullptr, ninguno, ninguno, 0, nullptr,
+                            nullptr, nullptr, nullptr, "QZBOOL");
     radiogru_nousar_anade_u(grupo, "CIERTO", icono_cierto, cierto, nullptr, nullptr, nullptr, ninguno, ninguno, 1,
                             nullptr, nullptr, nullptr, nullptr, "QZBOOL");
     radiogru_set_ancho_max_texto(grupo, 120);
@@ -81,7 +81,8 @@ uint32_t posicion_cadena(ArrCADENA_u cadenas, const WCHAR* cadena, bool exacta)
     const uint32_t n = arr_NumElemsCADENA_u(cadenas);
     for (uint32_t i = 0; i < n; ++i) {
         const WCHAR* c = arr_GetCADENA_u(cadenas, i);
-        if (exacta ? widestr_iguales(c, cadena) == CIERTO : widestr_nousar_cadenas_iguales_may_o_min(c, cadena) == CIERTO)
+        if (exacta ? widestr_iguales(c, cadena) == CIERTO
+                   : widestr_nousar_cadenas_iguales_may_o_min(c, cadena) == CIERTO)
             return i;
     }
     return 0;
@@ -116,8 +117,8 @@ radiogru_t* grupo_de_cadenas(const char* nombre, ArrCADENA_u cadenas, WCHAR** ca
     radiogru_t* grupo = radiogru_nousar_crea_ulong(nombre, &(*caja)->valor, nullptr, nullptr, "ULONG");
     const uint32_t n = arr_NumElemsCADENA_u(cadenas);
     for (uint32_t i = 0; i < n; ++i)
-        radiogru_nousar_anade_u(grupo, nombre, nullptr, arr_GetCADENA_u(cadenas, i), nullptr, nullptr, nullptr,
-                                ninguno, ninguno, i, nullptr, nullptr, nullptr, nullptr, "ULONG");
+        radiogru_nousar_anade_u(grupo, nombre, nullptr, arr_GetCADENA_u(cadenas, i), nullptr, nullptr, nullptr, ninguno,
+                                ninguno, i, nullptr, nullptr, nullptr, nullptr, "ULONG");
     return grupo;
 }
 
@@ -175,7 +176,8 @@ i_edit_t* radiogru_ed_vertical_u(const WCHAR* titulo, radiogru_t* grupo, uint32_
         limpia_titulo(grupo);
         const bool negrita = tipo_titulo >= titulo::encima_negrita;
         i_edit_t* fila_titulo = negrita ? pnpanel_ed_titulo_negrita_u(titulo) : pnpanel_ed_titulo_u(titulo);
-        i_edit_t* fila = crea_ed_sttext_y_panel(nullptr, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
+        i_edit_t* fila =
+            crea_ed_sttext_y_panel(nullptr, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
         pnpanel_ed_set_titulo_campo_para_tooltip_rango(fila, titulo);
         return pnpanel_ed_multiedit_2(fila_titulo, fila);
     }
@@ -210,7 +212,7 @@ i_edit_t* radiogru_ed_horizontal(const char* titulo, radiogru_t* grupo)
 }
 
 i_edit_t* radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(const WCHAR* titulo, radiogru_t* grupo,
-                                                                   uint32_t tipo_titulo)
+                                                                    uint32_t tipo_titulo)
 {
     if (!radiogru_valido(grupo, __LINE__))
         return nullptr;
@@ -321,8 +323,7 @@ i_edit_t* radiogru_ed_vertical_qzbool_falso_cierto_con_iconos_u(const WCHAR* tit
                                                                 const WCHAR* texto_cierto, Imagen_t* icono_cierto,
                                                                 uint32_t tipo_titulo, radiogru_t** grupo)
 {
-    return crea_ed_qzbool(titulo, item, texto_falso, icono_falso, texto_cierto, icono_cierto, true, tipo_titulo,
-                          grupo);
+    return crea_ed_qzbool(titulo, item, texto_falso, icono_falso, texto_cierto, icono_cierto, true, tipo_titulo, grupo);
 }
 
 i_edit_t* radiogru_ed_seleccion_de_cadenas_u(const char* nombre, const WCHAR* titulo, ArrCADENA_u cadenas,

@@ -41,7 +41,8 @@ radiogru_texto tooltip_boton(const radiogru_t* grupo, const i_boton_t* b)
     const bool texto = radiogru_hay_texto(b->texto), tooltip = radiogru_hay_texto(b->tooltip);
     if (grupo->con_texto_en_boton_imagen)
         return b->tooltip ? b->tooltip : (texto ? b->texto : std::nullopt);
-    if (texto && tooltip && widestr_nousar_cadenas_iguales_may_o_min(radiogru_ptr(b->texto), radiogru_ptr(b->tooltip)) != CIERTO)
+    if (texto && tooltip &&
+        widestr_nousar_cadenas_iguales_may_o_min(radiogru_ptr(b->texto), radiogru_ptr(b->tooltip)) != CIERTO)
         return radiogru_copia(vk::formatted(u"%s\n\n%s", radiogru_ptr(b->texto), radiogru_ptr(b->tooltip)));
     if (b->tooltip)
         return b->tooltip;
@@ -64,8 +65,9 @@ void radiogru_lanza_seleccion_imagen(radiogru_t* grupo, Dialogo_t* padre)
     for (const i_boton_t* b : grupo->botones)
         imagsel_append_imagen_u(imagenes, radiogru_ptr(b->texto), imagen_copia_opcional(b->imagen));
     const auto n = static_cast<uint32_t>(grupo->botones.size());
-    const uint32_t columnas =
-        grupo->columnas_dialogo_imagen == 0 || grupo->columnas_dialogo_imagen == ninguno ? n : grupo->columnas_dialogo_imagen;
+    const uint32_t columnas = grupo->columnas_dialogo_imagen == 0 || grupo->columnas_dialogo_imagen == ninguno
+                                  ? n
+                                  : grupo->columnas_dialogo_imagen;
     uint32_t eleccion = radiogru_indice_control(grupo);
     Panel_t* contenido = imagsel_panel(&imagenes, imagsel_modo::en_linea, columnas,
                                        grupo->con_margen_extra_boton_imagen ? CIERTO : FALSO, FALSO, &eleccion);
@@ -146,9 +148,8 @@ Panel_t* radiogru_panel_menu_imagen(radiogru_t* grupo, bool con_tamano)
     grupo->opcion_menu_imagen = opcion;
     Componente_t* barra = toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(
         menu, 0, 0, CIERTO, con_tamano ? CIERTO : FALSO, ninguno, 0, 0);
-    comp_destruyeDato(barra, "struct ArbolMenu_t *", menu, [](void** m) {
-        arbmenu_destruye(reinterpret_cast<ArbolMenu_t**>(m));
-    });
+    comp_destruyeDato(barra, "struct ArbolMenu_t *", menu,
+                      [](void** m) { arbmenu_destruye(reinterpret_cast<ArbolMenu_t**>(m)); });
     Panel_t* panel = panel_crea("img_selec_barra");
     panel_anade(panel, barra);
     panel_alinearPegado(panel, vk_alinea::izquierda);
@@ -176,23 +177,23 @@ Panel_t* radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pul
         else
             REPORT_UNHANDLED();
     }
-    Panel_t* boton = imagbot_crea_boton_imagen(
-        b->nombre.c_str(), imagen,
-        {.texto = caption,
-         .tooltip = radiogru_ptr(tooltip),
-         .ayuda = radiogru_ptr(b->ayuda),
-         .pulsado = pulsado ? CIERTO : FALSO,
-         .aspecto = static_cast<int32_t>(aspecto),
-         .receptor = vk::action_receiver<radiogru_pulsa_boton_imagen>(grupo, indice),
-         .activo = b->activo ? CIERTO : FALSO,
-         .con_color_propio = color != ninguno ? CIERTO : FALSO,
-         .color_propio = color});
+    Panel_t* boton =
+        imagbot_crea_boton_imagen(b->nombre.c_str(), imagen,
+                                  {.texto = caption,
+                                   .tooltip = radiogru_ptr(tooltip),
+                                   .ayuda = radiogru_ptr(b->ayuda),
+                                   .pulsado = pulsado ? CIERTO : FALSO,
+                                   .aspecto = static_cast<int32_t>(aspecto),
+                                   .receptor = vk::action_receiver<radiogru_pulsa_boton_imagen>(grupo, indice),
+                                   .activo = b->activo ? CIERTO : FALSO,
+                                   .con_color_propio = color != ninguno ? CIERTO : FALSO,
+                                   .color_propio = color});
     if (boton == nullptr)
         return nullptr;
     uint16_t w = 0;
     if (!grupo->con_botones_juntos)
         w = pnpaleta_tamano(!aspecto_texto && grupo->con_texto_en_boton_imagen ? vk_tamano::margen_celdas
-                                                                                : vk_tamano::marco_pequeno);
+                                                                               : vk_tamano::marco_pequeno);
     if (grupo->con_margen_extra_boton_imagen)
         w = static_cast<uint16_t>(w + pnpaleta_tamano(vk_tamano::marco_pequeno));
     panel_setMarco(boton, w);
@@ -217,8 +218,8 @@ void radiogru_crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_t fil
         panel_cambia_panel_dinamico(dinamico, boton);
     Panel_t* principal = grupo->contenedor_panel_radios.panel_principal_radios;
     if (grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == contenedor_radios::tabla_usuario)
-        disptabla_setEnBloque(principal, panel_getComp(dinamico), fila, columna,
-                              fila_fin, columna_fin, margen_celda_tabla, FALSO);
+        disptabla_setEnBloque(principal, panel_getComp(dinamico), fila, columna, fila_fin, columna_fin,
+                              margen_celda_tabla, FALSO);
     else
         panel_anadeEnGrid(principal, fila, columna, panel_getComp(dinamico));
     if (indice == 0)
@@ -269,8 +270,8 @@ Panel_t* radiogru_une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, P
     REQUIRE_TEXT_OR(grupo->contenedor_panel_radios.panel_grid_simula_radiogrp == nullptr,
                     "radio_grupo->contenedor_panel_radios.panel_grid_simula_radiogrp == NULL", panel_radios);
     const bool barra = presentacion == presentacion::boton_seleccion_imagen && solo_iconos(grupo);
-    Panel_t* imagenes = barra ? radiogru_panel_menu_imagen(grupo, con_tamano_iconos)
-                              : radiogru_panel_imagenes(grupo, presentacion);
+    Panel_t* imagenes =
+        barra ? radiogru_panel_menu_imagen(grupo, con_tamano_iconos) : radiogru_panel_imagenes(grupo, presentacion);
     if (presentacion == presentacion::boton_seleccion_imagen) {
         panel_set_visible_and_resize(panel_radios, FALSO);
         if (radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion) == ninguno ||
@@ -300,9 +301,9 @@ Panel_t* radiogru_une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, P
     case 2: {
         resultado = panel_creaConDisposicion("botones_e_imagenes", dispborde_creaDisposicionEnBordes());
         panel_setEnBorde(resultado, panel_radios, vk_borde::norte);
-        Panel_t* centro = pnpanel_crea_en_vertical_2(
-            "lin_y_img", barra ? nullptr : pnpanel_linea_horizontal_simple_con_margen(), imagenes,
-            pnpanel_alineacion::arriba_ancho_pegado);
+        Panel_t* centro =
+            pnpanel_crea_en_vertical_2("lin_y_img", barra ? nullptr : pnpanel_linea_horizontal_simple_con_margen(),
+                                       imagenes, pnpanel_alineacion::arriba_ancho_pegado);
         if (hay_contenedor)
             panel_setMargenVertical(centro, m, 0);
         panel_setEnBorde(resultado, centro, vk_borde::centro);

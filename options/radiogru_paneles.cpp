@@ -75,8 +75,8 @@ Panel_t* radiogru_panel_vertical(radiogru_t* grupo)
 
 Panel_t* radiogru_panel_vertical_con_capas(radiogru_t* grupo, Panel_t** panel_capas)
 {
-    return radiogru_panel_generico(grupo,
-                                   {.num_filas = filas_r(grupo), .panel_capas = panel_capas, .exige_panel_capas = true});
+    return radiogru_panel_generico(
+        grupo, {.num_filas = filas_r(grupo), .panel_capas = panel_capas, .exige_panel_capas = true});
 }
 
 Panel_t* radiogru_panel_vertical_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo_titulo)
@@ -128,8 +128,7 @@ Panel_t* radiogru_panel_horizontal_con_titulo(radiogru_t* grupo, const char* tit
 
 Panel_t* radiogru_panel_horizontal_con_capas_y_titulo_u(radiogru_t* grupo, const WCHAR* titulo, Panel_t** panel_capas)
 {
-    return con_titulo(grupo, titulo, titulo::texto) ? radiogru_panel_horizontal_con_capas(grupo, panel_capas)
-                                                    : nullptr;
+    return con_titulo(grupo, titulo, titulo::texto) ? radiogru_panel_horizontal_con_capas(grupo, panel_capas) : nullptr;
 }
 
 Panel_t* radiogru_panel_horizontal_con_capas_y_titulo(radiogru_t* grupo, const char* titulo, Panel_t** panel_capas)
@@ -270,7 +269,7 @@ Panel_t* radiogru_panel_columnas_con_capas_abajo(radiogru_t* grupo, uint32_t num
 }
 
 Panel_t* radiogru_panel_horizontal_con_filas_con_panel_capas_abajo_sin_linea_separacion(radiogru_t* grupo,
-                                                                                       uint32_t num_filas)
+                                                                                        uint32_t num_filas)
 {
     return con_capas(grupo, presentacion::radios, num_filas, contenedor::capas, linea::sin_linea, posicion::abajo);
 }
@@ -327,8 +326,7 @@ Panel_t* radiogru_panel_vertical_con_panel_capas_abajo_en_bordes(radiogru_t* gru
 
 Panel_t* radiogru_panel_vertical_con_panel_capas_abajo_sin_linea_separacion(radiogru_t* grupo)
 {
-    return con_capas(grupo, presentacion::radios, filas_r(grupo), contenedor::capas, linea::sin_linea,
-                     posicion::abajo);
+    return con_capas(grupo, presentacion::radios, filas_r(grupo), contenedor::capas, linea::sin_linea, posicion::abajo);
 }
 
 Panel_t* radiogru_panel_vertical_con_panel_capas_derecha(radiogru_t* grupo)

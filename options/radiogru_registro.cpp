@@ -184,8 +184,7 @@ bool radiogru_valido(radiogru_t* grupo, int linea)
 bool radiogru_mismo_dato(radiogru_t* grupo, const char* nombre_dato, int linea)
 {
     if (nombre_dato == nullptr || grupo->dato.nombre_dato != nombre_dato) {
-        error_interno("cad_cadenas_iguales(radio_grupo->dato.nombre_dato, nombre_dato) == CIERTO", vk_modulo, linea,
-                      0);
+        error_interno("cad_cadenas_iguales(radio_grupo->dato.nombre_dato, nombre_dato) == CIERTO", vk_modulo, linea, 0);
         return false;
     }
     return true;
@@ -281,8 +280,7 @@ radiogru_t* radiogru_nousar_crea_ulong_con_valores_por_defecto(const char* nombr
 }
 
 radiogru_t* radiogru_nousar_crea_ulong_con_valores_por_defecto_u(const char* nombre, uint32_t* item,
-                                                                 uint32_t valor_defecto,
-                                                                 uint32_t* item_valor_programa,
+                                                                 uint32_t valor_defecto, uint32_t* item_valor_programa,
                                                                  radiogru_func_texto_u_t func_texto_u,
                                                                  radiogru_func_texto_alloc_u_t func_texto_alloc_u,
                                                                  const char* nombre_dato)
@@ -328,9 +326,9 @@ radiogru_t* radiogru_nousar_crea_qzbool_con_valores_defecto(const char* nombre, 
 // Options.
 
 void radiogru_nousar_anade_en_tabla_u(radiogru_t* grupo, const char* nombre, Imagen_t* icono, const WCHAR* texto,
-                                      const WCHAR* tooltip, const WCHAR* ayuda, Imagen_t* imagen,
-                                      uint32_t ind_fila_ini, uint32_t ind_columna_ini, uint32_t ind_fila_fin,
-                                      uint32_t ind_columna_fin, uint32_t valor, const WCHAR* titulo_panel_asociado,
+                                      const WCHAR* tooltip, const WCHAR* ayuda, Imagen_t* imagen, uint32_t ind_fila_ini,
+                                      uint32_t ind_columna_ini, uint32_t ind_fila_fin, uint32_t ind_columna_fin,
+                                      uint32_t valor, const WCHAR* titulo_panel_asociado,
                                       Panel_t* panel_asociado_opcional, callback_t* callback_panel_asociado_opcional,
                                       callback_t* callback_texto_panel_asociado, const char* nombre_dato)
 {
@@ -366,8 +364,7 @@ void radiogru_nousar_anade_u(radiogru_t* grupo, const char* nombre, Imagen_t* ic
 void radiogru_nousar_anade_desactivado_u(radiogru_t* grupo, const char* nombre, Imagen_t* icono, const WCHAR* texto,
                                          const WCHAR* tooltip, const WCHAR* ayuda, Imagen_t* imagen, uint32_t fila,
                                          uint32_t columna, uint32_t valor, const WCHAR* titulo_panel_asociado,
-                                         Panel_t* panel_asociado_opcional,
-                                         callback_t* callback_panel_asociado_opcional,
+                                         Panel_t* panel_asociado_opcional, callback_t* callback_panel_asociado_opcional,
                                          callback_t* callback_texto_panel_asociado, const char* nombre_dato)
 {
     radiogru_anade_boton(grupo, {nombre, icono, texto, tooltip, ayuda, imagen, fila, columna, fila, columna, valor,

@@ -8,8 +8,8 @@
 #include "support/message.h"
 #include "support/text.h"
 
-#include "vormika/pnpanel/edit.h"
 #include "vormika/pnpanel/datos.h"
+#include "vormika/pnpanel/edit.h"
 
 #include "platform/qzarmsgs.h"
 
@@ -57,12 +57,11 @@ uint32_t radiogru_valor_programa_de_dato(const radiogru_t* grupo)
     REQUIRE_TEXT_OR(grupo->dato.tipo_valor == radiogru::tipo_valor::con_valores_por_defecto,
                     "dato->tipo_valor == i_VALOR_CON_VALORES_POR_DEFECTO", 0);
     if (grupo->dato.tipo_dato == radiogru::tipo_dato::ulong) {
-        REQUIRE_TEXT_OR(grupo->dato.item_valor_programa_ulong != nullptr,
-                        "(dato->item_valor_programa_ulong) != NULL", radiogru::ninguno);
+        REQUIRE_TEXT_OR(grupo->dato.item_valor_programa_ulong != nullptr, "(dato->item_valor_programa_ulong) != NULL",
+                        radiogru::ninguno);
         return *grupo->dato.item_valor_programa_ulong;
     }
-    REQUIRE_TEXT_OR(grupo->dato.item_valor_programa_qzbool != nullptr, "(dato->item_valor_programa_qzbool) != NULL",
-                    0);
+    REQUIRE_TEXT_OR(grupo->dato.item_valor_programa_qzbool != nullptr, "(dato->item_valor_programa_qzbool) != NULL", 0);
     return valor_booleano(*grupo->dato.item_valor_programa_qzbool);
 }
 
@@ -210,11 +209,11 @@ radiogru_radiogrp_t* radiogru_crea_radiogrp(radiogru_t* grupo, uint32_t presenta
     control->indice_actual = inicial;
     const char* nombre = grupo->nombre.c_str();
     if (presentacion == radiogru::presentacion::desplegable) {
-        control->comp_cajasel =
-            con_defecto ? nousar_cajasel_creaULongConValorDefecto(
-                              nombre, &grupo->indice_boton_dato_para_dialogo_cambios, indice_defecto,
-                              &grupo->indice_boton_seleccionado_en_edicion_valor_programa)
-                        : nousar_cajasel_creaULong(nombre, &grupo->indice_boton_dato_para_dialogo_cambios);
+        control->comp_cajasel = con_defecto
+                                    ? nousar_cajasel_creaULongConValorDefecto(
+                                          nombre, &grupo->indice_boton_dato_para_dialogo_cambios, indice_defecto,
+                                          &grupo->indice_boton_seleccionado_en_edicion_valor_programa)
+                                    : nousar_cajasel_creaULong(nombre, &grupo->indice_boton_dato_para_dialogo_cambios);
         CajaSeleccion_t* caja = cajasel_getCajaSeleccion(control->comp_cajasel);
         if (grupo->num_lineas_visibles_popup != radiogru::ninguno)
             cajasel_setNumLineasVisiblesAlDesplegar(caja, grupo->num_lineas_visibles_popup);
@@ -225,11 +224,11 @@ radiogru_radiogrp_t* radiogru_crea_radiogrp(radiogru_t* grupo, uint32_t presenta
         comp_puedeTenerFoco(control->comp_cajasel, grupo->puede_tener_foco_popup ? CIERTO : FALSO);
         comp_setToolTip_u(control->comp_cajasel, radiogru_ptr(grupo->tooltip_popup));
     } else {
-        control->comp_radiogrp =
-            con_defecto ? nousar_radiogrp_creaConValorDefecto(
-                              nombre, &grupo->indice_boton_dato_para_dialogo_cambios, indice_defecto,
-                              &grupo->indice_boton_seleccionado_en_edicion_valor_programa)
-                        : nousar_radiogrp_crea(nombre, &grupo->indice_boton_dato_para_dialogo_cambios);
+        control->comp_radiogrp = con_defecto
+                                     ? nousar_radiogrp_creaConValorDefecto(
+                                           nombre, &grupo->indice_boton_dato_para_dialogo_cambios, indice_defecto,
+                                           &grupo->indice_boton_seleccionado_en_edicion_valor_programa)
+                                     : nousar_radiogrp_crea(nombre, &grupo->indice_boton_dato_para_dialogo_cambios);
         control->radiogrp = radiogrp_getRadioGrupo(control->comp_radiogrp);
         if (grupo->atributo_ancho_maximo_caracteres_texto_radio != radiogru::ninguno)
             radiogrp_estableceAnchoMaximoRadioBotones(control->radiogrp,
@@ -313,8 +312,9 @@ uint32_t radiogru_nousar_get_valor_seleccionado_como_ulong(radiogru_t* grupo)
     if (grupo->radiogrp == nullptr)
         return radiogru_valor_de_dato(grupo);
     if (grupo->indice_boton_seleccionado_en_edicion != radiogru_indice_control(grupo))
-        error_interno("radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)",
-                      vk_modulo, __LINE__, 0);
+        error_interno(
+            "radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)",
+            vk_modulo, __LINE__, 0);
     return radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion);
 }
 

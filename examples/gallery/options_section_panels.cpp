@@ -26,7 +26,8 @@ uint32_t plantas = 4, sotanos = 1;
 Panel_t* panel_numero(const char* nombre, const char16_t* titulo, double* valor, const char16_t* unidad)
 {
     ArrPuntero filas = arr_CreaPunteroConTipo(0);
-    arr_AppendPunteroConTipo(filas, pnpanel_ed_double_sinconv_u(nombre, titulo, valor, 0.0, 100.0, unidad, 0.01, nullptr));
+    arr_AppendPunteroConTipo(filas,
+                             pnpanel_ed_double_sinconv_u(nombre, titulo, valor, 0.0, 100.0, unidad, 0.01, nullptr));
     return pnpanel_crea_en_vertical_array_edits(nombre, filas);
 }
 
@@ -115,6 +116,6 @@ Panel_t* gallery_options_section_panels()
 void gallery_options_print_panels()
 {
     std::printf("foundation %u (footing %.2f m, pile %.2f m, tie beams %s), stage %u, report %u, load %u\n",
-                cimentacion, canto_zapata, profundidad_pilote, con_viga_riostra == CIERTO ? "yes" : "no", fase,
-                informe, carga);
+                cimentacion, canto_zapata, profundidad_pilote, con_viga_riostra == CIERTO ? "yes" : "no", fase, informe,
+                carga);
 }

@@ -40,10 +40,9 @@ radiogru_t* grupo_forjado(uint32_t* item, bool con_imagenes, bool con_iconos)
     radiogru_t* g = radiogru_nousar_crea_ulong("forjado", item, nullptr, nullptr, tipo_dato);
     for (uint32_t i = 0; i < opciones.size(); ++i) {
         const Opcion& o = opciones[i];
-        radiogru_nousar_anade_u(g, o.nombre, con_iconos ? imagen_creaPredefinida(o.icono, 16, 16) : nullptr,
-                                o.texto, o.tooltip, nullptr,
-                                con_imagenes ? imagen_creaPredefinida(o.icono, 32, 32) : nullptr, ninguno, ninguno, i,
-                                nullptr, nullptr, nullptr, nullptr, tipo_dato);
+        radiogru_nousar_anade_u(g, o.nombre, con_iconos ? imagen_creaPredefinida(o.icono, 16, 16) : nullptr, o.texto,
+                                o.tooltip, nullptr, con_imagenes ? imagen_creaPredefinida(o.icono, 32, 32) : nullptr,
+                                ninguno, ninguno, i, nullptr, nullptr, nullptr, nullptr, tipo_dato);
     }
     return g;
 }

@@ -247,7 +247,7 @@ Componente_t* nousar_cajasel_creaULong(const char* nombre, uint32_t* indice)
 }
 
 Componente_t* nousar_cajasel_creaULongConValorDefecto(const char* nombre, uint32_t* indice, uint32_t indice_defecto,
-                                                     uint32_t* indice_programa)
+                                                      uint32_t* indice_programa)
 {
     auto* caja = static_cast<CajaSeleccion_t*>(nousar_cajasel_creaULong(nombre, indice));
     if (caja == nullptr)

@@ -298,8 +298,8 @@ void radiogrp_anadeRadioEnGridEx_u(RadioGrupo_t* grupo, Panel_t* grid, const cha
 }
 
 void radiogrp_anadeRadioEnBloqueEx_u(RadioGrupo_t* grupo, Panel_t* tabla, const char* nombre, const WCHAR* texto,
-                                     uint32_t fila_ini, uint32_t columna_ini, uint32_t fila_fin,
-                                     uint32_t columna_fin, Componente_t** comp)
+                                     uint32_t fila_ini, uint32_t columna_ini, uint32_t fila_fin, uint32_t columna_fin,
+                                     Componente_t** comp)
 {
     if (grupo_o_error(grupo, __LINE__) == nullptr)
         return;

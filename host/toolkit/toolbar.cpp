@@ -320,9 +320,9 @@ Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t, 
     return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO, false);
 }
 
-Componente_t* toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(ArbolMenu_t* menu, uint32_t, uint32_t,
-                                                                   qzbool plano, qzbool con_tamanyo,
-                                                                   uint32_t lado_iconos, uint32_t, uint32_t)
+Componente_t* toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(ArbolMenu_t* menu, uint32_t, uint32_t, qzbool plano,
+                                                                   qzbool con_tamanyo, uint32_t lado_iconos, uint32_t,
+                                                                   uint32_t)
 {
     if (menu == nullptr) {
         error_interno("(menu) != NULL", modulo, __LINE__, 0);

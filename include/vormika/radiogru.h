@@ -62,12 +62,10 @@ VORMIKA_API radiogru_t* radiogru_nousar_crea_ulong_con_valores_por_defecto_u(
 VORMIKA_API radiogru_t* radiogru_nousar_crea_qzbool(const char* nombre, qzbool* item, radiogru_func_texto_t func_texto,
                                                     radiogru_func_texto_alloc_t func_texto_alloc,
                                                     const char* nombre_dato);
-VORMIKA_API radiogru_t* radiogru_nousar_crea_qzbool_con_valores_defecto(const char* nombre, qzbool* item,
-                                                                        qzbool valor_defecto,
-                                                                        qzbool* item_valor_programa,
-                                                                        radiogru_func_texto_t func_texto,
-                                                                        radiogru_func_texto_alloc_t func_texto_alloc,
-                                                                        const char* nombre_dato);
+VORMIKA_API radiogru_t*
+radiogru_nousar_crea_qzbool_con_valores_defecto(const char* nombre, qzbool* item, qzbool valor_defecto,
+                                                qzbool* item_valor_programa, radiogru_func_texto_t func_texto,
+                                                radiogru_func_texto_alloc_t func_texto_alloc, const char* nombre_dato);
 
 // ---------------------------------------------------------------------------
 // Options, appended in order. Each value may be held by one option only.
@@ -98,23 +96,19 @@ VORMIKA_API void radiogru_nousar_anade_desactivado_en_tabla_u(
 VORMIKA_API void radiogru_nousar_anade_u(radiogru_t* grupo, const char* nombre, Imagen_t* icono, const WCHAR* texto,
                                          const WCHAR* tooltip, const WCHAR* ayuda, Imagen_t* imagen, uint32_t fila,
                                          uint32_t columna, uint32_t valor, const WCHAR* titulo_panel_asociado,
-                                         Panel_t* panel_asociado_opcional,
-                                         callback_t* callback_panel_asociado_opcional,
+                                         Panel_t* panel_asociado_opcional, callback_t* callback_panel_asociado_opcional,
                                          callback_t* callback_texto_panel_asociado, const char* nombre_dato);
-VORMIKA_API void radiogru_nousar_anade_desactivado_u(radiogru_t* grupo, const char* nombre, Imagen_t* icono,
-                                                     const WCHAR* texto, const WCHAR* tooltip, const WCHAR* ayuda,
-                                                     Imagen_t* imagen, uint32_t fila, uint32_t columna,
-                                                     uint32_t valor, const WCHAR* titulo_panel_asociado,
-                                                     Panel_t* panel_asociado_opcional,
-                                                     callback_t* callback_panel_asociado_opcional,
-                                                     callback_t* callback_texto_panel_asociado,
-                                                     const char* nombre_dato);
+VORMIKA_API void
+radiogru_nousar_anade_desactivado_u(radiogru_t* grupo, const char* nombre, Imagen_t* icono, const WCHAR* texto,
+                                    const WCHAR* tooltip, const WCHAR* ayuda, Imagen_t* imagen, uint32_t fila,
+                                    uint32_t columna, uint32_t valor, const WCHAR* titulo_panel_asociado,
+                                    Panel_t* panel_asociado_opcional, callback_t* callback_panel_asociado_opcional,
+                                    callback_t* callback_texto_panel_asociado, const char* nombre_dato);
 /// radiogru_nousar_anade_u with ANSI texts.
 VORMIKA_API void radiogru_nousar_anade(radiogru_t* grupo, const char* nombre, Imagen_t* icono, const char* texto,
                                        const char* tooltip, const char* ayuda, Imagen_t* imagen, uint32_t fila,
                                        uint32_t columna, uint32_t valor, const char* titulo_panel_asociado,
-                                       Panel_t* panel_asociado_opcional,
-                                       callback_t* callback_panel_asociado_opcional,
+                                       Panel_t* panel_asociado_opcional, callback_t* callback_panel_asociado_opcional,
                                        callback_t* callback_texto_panel_asociado, const char* nombre_dato);
 
 // The last option added (an internal error on an empty group).
@@ -155,8 +149,8 @@ VORMIKA_API void radiogru_anade_receptor_boton(radiogru_t* grupo, callback_t** c
 /// Shows the row `ed` (or, when it is null, the component `comp`) only while
 /// an option of one of the values listed for it is selected, following it
 /// as `tipo_visibilidad` says; call once per value. Applied at once.
-VORMIKA_API void radiogru_nousar_append_ed_asociado(radiogru_t* grupo, i_edit_t* ed, Componente_t* comp,
-                                                    uint32_t valor, pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad);
+VORMIKA_API void radiogru_nousar_append_ed_asociado(radiogru_t* grupo, i_edit_t* ed, Componente_t* comp, uint32_t valor,
+                                                    pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad);
 /// The same, shown while `func_visible` answers CIERTO for the selected
 /// value; once per pair.
 VORMIKA_API void radiogru_nousar_append_ed_asociado_func(radiogru_t* grupo, i_edit_t* ed, Componente_t* comp,
@@ -185,8 +179,7 @@ VORMIKA_API void radiogru_destruye_vacio(radiogru_t** grupo);
 
 VORMIKA_API Panel_t* radiogru_panel_vertical(radiogru_t* grupo);
 VORMIKA_API Panel_t* radiogru_panel_vertical_con_capas(radiogru_t* grupo, Panel_t** panel_capas);
-VORMIKA_API Panel_t* radiogru_panel_vertical_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo,
-                                                          uint32_t tipo_titulo);
+VORMIKA_API Panel_t* radiogru_panel_vertical_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo_titulo);
 VORMIKA_API Panel_t* radiogru_panel_vertical_con_titulo(radiogru_t* grupo, const char* titulo, uint32_t tipo_titulo);
 VORMIKA_API Panel_t* radiogru_panel_vertical_con_capas_y_titulo_u(radiogru_t* grupo, const WCHAR* titulo,
                                                                   uint32_t tipo_titulo, Panel_t** panel_capas);
@@ -209,8 +202,7 @@ VORMIKA_API Panel_t* radiogru_panel_grid_horizontal(radiogru_t* grupo, uint32_t 
 VORMIKA_API Panel_t* radiogru_panel_grid_horizontal_con_capas(radiogru_t* grupo, uint32_t num_columnas,
                                                               Panel_t** panel_capas);
 /// `num_columnas` columns filled column after column.
-VORMIKA_API Panel_t* radiogru_panel_columnas_con_capas(radiogru_t* grupo, uint32_t num_columnas,
-                                                       Panel_t** panel_capas);
+VORMIKA_API Panel_t* radiogru_panel_columnas_con_capas(radiogru_t* grupo, uint32_t num_columnas, Panel_t** panel_capas);
 VORMIKA_API Panel_t* radiogru_panel_popup(radiogru_t* grupo);
 VORMIKA_API Panel_t* radiogru_panel_popup_con_capas(radiogru_t* grupo, Panel_t** panel_capas);
 VORMIKA_API Panel_t* radiogru_panel_popup_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo);
@@ -239,8 +231,9 @@ VORMIKA_API Panel_t* radiogru_panel_imagenes_aspecto_boton_xp_con_capas(radiogru
                                                                         Panel_t** panel_capas);
 VORMIKA_API Panel_t* radiogru_panel_imagenes_aspecto_boton_con_capas(radiogru_t* grupo, uint32_t num_filas,
                                                                      Panel_t** panel_capas);
-VORMIKA_API Panel_t* radiogru_panel_imagenes_aspecto_boton_seleccionado_en_fondo_blanco_con_capas(
-    radiogru_t* grupo, uint32_t num_filas, Panel_t** panel_capas);
+VORMIKA_API Panel_t*
+radiogru_panel_imagenes_aspecto_boton_seleccionado_en_fondo_blanco_con_capas(radiogru_t* grupo, uint32_t num_filas,
+                                                                             Panel_t** panel_capas);
 VORMIKA_API Panel_t* radiogru_panel_aspecto_seleccion_texto_con_capas(radiogru_t* grupo, uint32_t num_filas,
                                                                       Panel_t** panel_capas);
 
@@ -249,7 +242,7 @@ VORMIKA_API Panel_t* radiogru_panel_grid(radiogru_t* grupo, uint32_t num_filas);
 VORMIKA_API Panel_t* radiogru_panel_grid_con_capas_derecha_en_borde(radiogru_t* grupo, uint32_t num_filas);
 VORMIKA_API Panel_t* radiogru_panel_columnas_con_capas_abajo(radiogru_t* grupo, uint32_t num_columnas);
 VORMIKA_API Panel_t* radiogru_panel_horizontal_con_filas_con_panel_capas_abajo_sin_linea_separacion(radiogru_t* grupo,
-                                                                                                   uint32_t num_filas);
+                                                                                                    uint32_t num_filas);
 VORMIKA_API Panel_t* radiogru_panel_horizontal_con_panel_capas_abajo(radiogru_t* grupo);
 VORMIKA_API Panel_t* radiogru_panel_horizontal_con_panel_capas_abajo_en_bordes(radiogru_t* grupo);
 VORMIKA_API Panel_t* radiogru_panel_horizontal_con_panel_capas_abajo_sin_linea_separacion(radiogru_t* grupo);
@@ -350,9 +343,8 @@ VORMIKA_API i_edit_t* radiogru_ed_vertical_u(const WCHAR* titulo, radiogru_t* gr
 VORMIKA_API i_edit_t* radiogru_ed_vertical(const char* titulo, radiogru_t* grupo, uint32_t tipo_titulo);
 VORMIKA_API i_edit_t* radiogru_ed_horizontal_u(const WCHAR* titulo, radiogru_t* grupo);
 VORMIKA_API i_edit_t* radiogru_ed_horizontal(const char* titulo, radiogru_t* grupo);
-VORMIKA_API i_edit_t* radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(const WCHAR* titulo,
-                                                                               radiogru_t* grupo,
-                                                                               uint32_t tipo_titulo);
+VORMIKA_API i_edit_t* radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(const WCHAR* titulo, radiogru_t* grupo,
+                                                                                uint32_t tipo_titulo);
 VORMIKA_API i_edit_t* radiogru_ed_popup_u(const WCHAR* titulo, radiogru_t* grupo);
 VORMIKA_API i_edit_t* radiogru_ed_popup(const char* titulo, radiogru_t* grupo);
 /// A drop-down row and, under it, a row with the options' panels.
@@ -381,9 +373,10 @@ VORMIKA_API i_edit_t* radiogru_ed_horizontal_qzbool_falso_cierto_u(const WCHAR* 
                                                                    radiogru_t** grupo);
 /// A boolean as two radios one above the other, each with an icon (taken
 /// over, may be null).
-VORMIKA_API i_edit_t* radiogru_ed_vertical_qzbool_falso_cierto_con_iconos_u(
-    const WCHAR* titulo, qzbool* item, const WCHAR* texto_falso, Imagen_t* icono_falso, const WCHAR* texto_cierto,
-    Imagen_t* icono_cierto, uint32_t tipo_titulo, radiogru_t** grupo);
+VORMIKA_API i_edit_t*
+radiogru_ed_vertical_qzbool_falso_cierto_con_iconos_u(const WCHAR* titulo, qzbool* item, const WCHAR* texto_falso,
+                                                      Imagen_t* icono_falso, const WCHAR* texto_cierto,
+                                                      Imagen_t* icono_cierto, uint32_t tipo_titulo, radiogru_t** grupo);
 /// A row choosing one of `cadenas` (copied) for `*cadena` (see the string
 /// choice below); the MayMin form finds the caller's text regardless of
 /// letter case.
@@ -403,8 +396,7 @@ VORMIKA_API i_edit_t* radiogru_ed_seleccion_de_cadenas_MayMin_u(const char* nomb
 
 VORMIKA_API Panel_t* radiogru_panel_seleccion_cadena_u(const char* nombre, ArrCADENA_u cadenas, WCHAR** cadena,
                                                        radiogru_t** grupo);
-VORMIKA_API Panel_t* radiogru_panel_seleccion_cadena_MayMin_u(const char* nombre, ArrCADENA_u cadenas,
-                                                              WCHAR** cadena);
+VORMIKA_API Panel_t* radiogru_panel_seleccion_cadena_MayMin_u(const char* nombre, ArrCADENA_u cadenas, WCHAR** cadena);
 VORMIKA_API Panel_t* radiogru_panel_seleccion_cadena(const char* nombre, ArrCADENA cadenas, char** cadena);
 VORMIKA_API CajaSeleccion_t* radiogru_cajasel_seleccion_cadena_u(const char* nombre, ArrCADENA_u cadenas,
                                                                  WCHAR** cadena, radiogru_t** grupo);

@@ -24,7 +24,7 @@ Componente_t* nousar_cajasel_creaULong(const char* nombre, uint32_t* indice);
 /// program value", accepting also writes the selected index into
 /// *`indice_programa` (which may be null: no such entry).
 Componente_t* nousar_cajasel_creaULongConValorDefecto(const char* nombre, uint32_t* indice, uint32_t indice_defecto,
-                                                     uint32_t* indice_programa);
+                                                      uint32_t* indice_programa);
 /// Bound to the caller's value: entries carry values of their own
 /// (cajasel_anadeNoCorrelativo_u); the first entry whose value is *`valor`
 /// is selected as it is added, and on accept the selected entry's value is

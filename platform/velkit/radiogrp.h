@@ -39,8 +39,8 @@ void radiogrp_anadeRadioEnGridEx_u(RadioGrupo_t* grupo, Panel_t* grid, const cha
                                    uint32_t fila, uint32_t columna, Componente_t** comp);
 /// Puts the radio into a block of cells of a table panel.
 void radiogrp_anadeRadioEnBloqueEx_u(RadioGrupo_t* grupo, Panel_t* tabla, const char* nombre, const WCHAR* texto,
-                                     uint32_t fila_ini, uint32_t columna_ini, uint32_t fila_fin,
-                                     uint32_t columna_fin, Componente_t** comp);
+                                     uint32_t fila_ini, uint32_t columna_ini, uint32_t fila_fin, uint32_t columna_fin,
+                                     Componente_t** comp);
 
 /// The selected index, VK_NINGUNO when none is.
 uint32_t radiogrp_getEstado(RadioGrupo_t* grupo);

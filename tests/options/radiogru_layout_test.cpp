@@ -174,7 +174,6 @@ TEST_F(Layout, TabButtonsFollowTheSelectionOpenTheirPanelAndRefreshTheirSummary)
     });
 }
 
-
 TEST_F(Layout, WithAPrefixColumnRowByRowRadiosTakeTheOddColumns)
 {
     uint32_t v = 0;
@@ -276,8 +275,8 @@ TEST_F(Layout, TheDropDownsTooltipIsTheSelectedOptionsOrTheGroupsOwn)
     radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
     add(g, "uno", u"One", 0, nullptr, nullptr, u"The first");
     add(g, "dos", u"Two", 1);
-    radiogru_nousar_anade_desactivado_u(g, "tres", nullptr, u"Three", nullptr, nullptr, nullptr, none, none, 2,
-                                        nullptr, nullptr, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_desactivado_u(g, "tres", nullptr, u"Three", nullptr, nullptr, nullptr, none, none, 2, nullptr,
+                                        nullptr, nullptr, nullptr, ulong_name);
     radiogru_set_texto_linea2_boton_u(g, u"Not available here");
     radiogru_set_tooltip_popup(g, u"Pick one");
     vktest::run_dialog(radiogru_panel_popup(g), [&](vktest::User& u) {
@@ -326,8 +325,8 @@ TEST_F(Layout, PanelCallbacksFillADynamicPanelOnEachChange)
     Panel_t* capas = nullptr;
     radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
     for (uint32_t i = 0; i < 2; ++i)
-        radiogru_nousar_anade_u(g, i == 0 ? "uno" : "dos", nullptr, u"Option", nullptr, nullptr, nullptr, none, none,
-                                i, nullptr, nullptr, vk::callback<callback_page>(i), nullptr, ulong_name);
+        radiogru_nousar_anade_u(g, i == 0 ? "uno" : "dos", nullptr, u"Option", nullptr, nullptr, nullptr, none, none, i,
+                                nullptr, nullptr, vk::callback<callback_page>(i), nullptr, ulong_name);
     Panel_t* p = radiogru_panel_vertical_con_capas(g, &capas);
     ASSERT_NE(capas, nullptr);
     EXPECT_STREQ(comp_getNombre(panel_getComp(capas)), "capas_dinam_radiogru");

@@ -45,8 +45,8 @@ radiogru_t* picture_group(uint32_t* v, int n, bool first_icon_only = false)
     for (int i = 0; i < n; ++i) {
         const std::string name = "op" + std::to_string(i);
         const bool solo_icono = first_icon_only && i == 0;
-        radiogru_nousar_anade_u(g, name.c_str(), solo_icono ? picture(0x00FF00, 16) : nullptr, u"Section",
-                                nullptr, nullptr, solo_icono ? nullptr : picture(0x102030 * (i + 1)), none, none,
+        radiogru_nousar_anade_u(g, name.c_str(), solo_icono ? picture(0x00FF00, 16) : nullptr, u"Section", nullptr,
+                                nullptr, solo_icono ? nullptr : picture(0x102030 * (i + 1)), none, none,
                                 static_cast<uint32_t>(i), nullptr, nullptr, nullptr, nullptr, ulong_name);
     }
     return g;

@@ -223,8 +223,8 @@ TEST_F(Rows, TheImportButtonRunsItsActionAndTheBareDropDownTakesReceiversAfterIt
     CajaSeleccion_t* caja = radiogru_convierte_a_cajasel(suelto);
     static int cambios = 0;
     cambios = 0;
-    radiogru_anade_receptor_accion(suelto, rcpaccion_creaConDato([](Evento_t*, bloque_parametros_t*) { ++cambios; },
-                                                                 nullptr));
+    radiogru_anade_receptor_accion(suelto,
+                                   rcpaccion_creaConDato([](Evento_t*, bloque_parametros_t*) { ++cambios; }, nullptr));
     ArrPuntero filas = arr_CreaPunteroConTipo(0);
     arr_AppendPunteroConTipo(filas, fila);
     arr_AppendPunteroConTipo(filas, capas);

@@ -235,8 +235,8 @@ TEST_F(Values, MisuseIsReportedAndLosesNothing)
     uint32_t v = 0;
     radiogru_t* g = ulong_group(&v);
     add(g, "uno", u"One", 1);
-    radiogru_nousar_anade_u(g, "otro", pnpanel_icono_ayuda(), u"Again", nullptr, nullptr, nullptr, none, none, 1, nullptr,
-                            nullptr, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "otro", pnpanel_icono_ayuda(), u"Again", nullptr, nullptr, nullptr, none, none, 1,
+                            nullptr, nullptr, nullptr, nullptr, ulong_name);
     expect_internal_error("arr_ExisteUnicaEstructuraST");
     radiogru_nousar_anade_u(g, "otro", nullptr, u"Other", nullptr, nullptr, nullptr, none, none, 2, nullptr, nullptr,
                             nullptr, nullptr, "OTRO");
