@@ -310,7 +310,7 @@ uint32_t radiogru_nousar_get_valor_seleccionado_como_ulong(radiogru_t* grupo)
     if (!radiogru_valido(grupo, __LINE__))
         return radiogru::ninguno;
     if (grupo->radiogrp == nullptr)
-        return radiogru_valor_de_dato(grupo);
+        return grupo->construido ? radiogru_valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
     if (grupo->indice_boton_seleccionado_en_edicion != radiogru_indice_control(grupo))
         error_interno(
             "radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)",

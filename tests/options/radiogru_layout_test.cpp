@@ -96,8 +96,10 @@ TEST_F(Layout, AnEmptyGroupGivesAnEmptyPanelWithoutTitle)
     radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
     Panel_t* p = radiogru_panel_vertical_con_titulo_u(g, u"Kind", 7);
     EXPECT_STREQ(comp_getNombre(comp_getHijo(panel_getComp(p), 0)), "panel_sin_radiobotones");
+    EXPECT_EQ(radiogru_get_comp(g), nullptr) << "no control, no main component";
     vktest::run_dialog(p, [&](vktest::User& u) {
-        EXPECT_EQ(u.try_find("panel_sin_radiobotones") != nullptr, true);
+        EXPECT_NE(u.try_find("panel_sin_radiobotones"), nullptr);
+        EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), VK_NINGUNO);
         u.press_ok();
     });
     EXPECT_EQ(v, 0u);
