@@ -171,8 +171,10 @@ VORMIKA_API void radiogru_destruye_vacio(radiogru_t** grupo);
 // Panels. Each builds the group once and returns a panel that owns it. The
 // `_con_capas` forms store at `*panel_capas` the container that shows the
 // selected option's panel (layers, or a dynamic panel for panel callbacks),
-// for the caller to place; the other forms place it themselves below or
-// beside the options, with or without a separator line. Titles are copied.
+// for the caller to place (the columns, horizontal and vertical forms need
+// the address; the others build without a container when it is null); the
+// other forms place it themselves below or beside the options, with or
+// without a separator line. Titles are copied.
 // Title styles: 0 plain and 1 bold text beside the group, 2 bold and the
 // group shaded, 3 and 4 a title above (4 indented), 5 and 6 a bold title
 // above (6 indented), 7 and 9 a framed group (9 indented), 8 a plain group.
@@ -210,7 +212,9 @@ VORMIKA_API Panel_t* radiogru_panel_popup_con_titulo(radiogru_t* grupo, const ch
 /// The selected option's picture, which opens a dialog titled
 /// `titulo_dialogo` with every picture in `num_columnas` columns (0 or
 /// VK_NINGUNO: all in one row). With icon files only it is a toolbar button;
-/// the first form gives that button large icons.
+/// the first form shows its icon at the icon's own size, the second at 16
+/// pixels. With nothing chosen yet, the dialog opens by itself the first
+/// time the group is shown.
 VORMIKA_API Panel_t* radiogru_panel_boton_seleccion_imagen_con_capas_u(radiogru_t* grupo, const WCHAR* titulo_dialogo,
                                                                        uint32_t num_columnas, Panel_t** panel_capas);
 VORMIKA_API Panel_t* radiogru_panel_boton_seleccion_imagen_sin_tamanyo_dado_con_capas_u(radiogru_t* grupo,
