@@ -94,6 +94,22 @@ ArrCADENA_u lc_Lee_u_FicheroTxt_u(const WCHAR* ruta, uint32_t reservado);
 /// followed and the file keeps its permissions. 1 when written.
 qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta);
 
+// Portable data: values written as clipboard and file fields that read back
+// the same whatever the locale (a point for the decimals, never a grouping).
+/// A new wide text (freed with widestr_nousar_destruye) of `valor` with at
+/// least `decimales` decimals, and as many more as it takes to read back as
+/// exactly the same number.
+WCHAR* datportap_cadena_dato_double(double valor, uint32_t decimales);
+/// 1 when `texto` is a portable number: blanks, an optional sign, digits with
+/// a point or a comma for the decimals, an optional exponent, blanks.
+qzbool datportap_dato_es_double_u(const WCHAR* texto);
+/// The number of a text that datportap_dato_es_double_u accepts; 0 for any
+/// other.
+double datportap_dato_double_u(const WCHAR* texto);
+/// 1 when `texto` is a portable text field: not null, with no TAB and no
+/// line end.
+qzbool datportap_dato_es_cadena(const WCHAR* texto);
+
 // The save stream: values written one after the other into bytes that an
 // application keeps in its project files, and read back in the same order.
 // Every item is a one-byte tag of its kind followed by its value, little
@@ -141,3 +157,30 @@ using qzarsave_func_lee_t = void* (*)(qzarsave_flujo_t flujo);
 void qzarsave_graba_estructura_opcional2(const void* registro, qzarsave_flujo_t flujo, qzarsave_func_graba_t graba);
 /// The record read by `lee` (the caller's), or null when none was written.
 void* qzarsave_lee_estructura_opcional2(qzarsave_flujo_t flujo, qzarsave_func_lee_t lee);
+
+// The recent-files store: the last file or directory chosen under a pair of
+// keys (an ANSI key and a wide second key, which may be empty), kept in the
+// user's configuration directory. Each field of a dialog works on a registry
+// of its own; writing one merges what it recorded into the store on disk, so
+// that two registries written one after the other both keep their names.
+
+/// The type tag of the registry's elements.
+inline constexpr const char* vk_tipo_ultimo_fichero = "struct UltimoFicheroSeleccionado_t *";
+/// A new registry holding the store as it is on disk (empty when there is
+/// none or it cannot be read). Its elements are destroyed with
+/// ultfichsel_destruye, then the array with arr_DestruyeEstructurasConTipo.
+ArrPuntero ultfichsel_lee_todos_los_ultimos_ficheros_seleccionados();
+/// 1 and, in `*ultimo`, a new text (freed with widestr_nousar_destruye) with
+/// the name last recorded under the two keys, when there is one and a file
+/// or directory of that name exists; 0 and null otherwise. A null second key
+/// is the empty one.
+qzbool ultfichsel_ultimo_fichero_seleccionado_si_existe(ArrPuntero registro, const char* clave, const WCHAR* clave2,
+                                                        WCHAR** ultimo);
+/// Records `ruta` as the last name under the two keys (the texts are copied).
+void ultfichsel_registra_nombre_fichero(ArrPuntero registro, const char* clave, const WCHAR* clave2, const WCHAR* ruta);
+/// Writes the names this registry recorded into the store on disk, over
+/// what the store holds now, the most recent first; the store keeps at most
+/// 200 names. 1 when the store was written.
+qzbool ultfichsel_graba_todos_los_ultimos_ficheros_seleccionados(ArrPuntero registro);
+/// Destroys one element of a registry and clears the pointer.
+void ultfichsel_destruye(void** elemento);
