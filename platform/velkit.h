@@ -24,6 +24,7 @@
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
 #include "velkit/pnledit.h"
+#include "velkit/radiogrp.h"
 #include "velkit/raton.h"
 #include "velkit/receptor.h"
 #include "velkit/rtftext.h"
