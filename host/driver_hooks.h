@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QDialog;
 class QPushButton;
 class QWidget;
@@ -33,3 +35,12 @@ using vk_respuesta_fichero_t = QString (*)(const QString& directorio, const QStr
 void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta);
 /// Drops the files onto the component as a drag from the desktop would.
 void vk_host_suelta_ficheros(Componente_t* comp, const QStringList& paths);
+
+/// Starts the desktop's opener in place of the machine: given the program
+/// and its arguments, it answers whether it started. Null starts the real
+/// program again.
+using vk_abridor_t = bool (*)(const QString& programa, const QStringList& argumentos);
+void vk_host_set_abridor(vk_abridor_t abridor);
+
+/// The modeless windows that exist now, in order of creation.
+std::vector<Dialogo_t*> vk_host_ventanas_modeless();

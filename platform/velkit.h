@@ -31,3 +31,4 @@
 #include "velkit/toolbar.h"
 #include "velkit/toolkit.h"
 #include "velkit/tree.h"
+#include "velkit/web.h"

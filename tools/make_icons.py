@@ -3,7 +3,7 @@
 
 Run it from anywhere after changing a drawing or the table below, and commit the .ico files it writes:
 
-    tools/make_icons.py                      # writes resources/icons/*.ico, composition/icons/*.ico, lists/icons/*.ico
+    tools/make_icons.py                      # writes resources/icons/*.ico, composition/icons/*.ico, lists/icons/*.ico, images/icons/*.ico
     tools/make_icons.py --sheet sheet.png    # also draws every image of every file on light and dark grounds
     tools/make_icons.py --check              # writes nothing; fails if a committed file differs
 
@@ -32,6 +32,7 @@ PNPANEL = "composition/icons"
 LISTS = "lists/icons"
 EDITFORMS = "editforms/icons"
 PNLFICH = "files/icons"
+IMAGES = "images/icons"
 
 MULTI = [(16, 32), (24, 32), (32, 32), (48, 32), (64, 32)]
 
@@ -110,6 +111,7 @@ ICONS = [
     (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),
     (PNPANEL, "pnscrollview_bup", "pnscrollview_bup", [(8, 4)]),
     (PNPANEL, "pnscrollview_bdw", "pnscrollview_bdw", [(8, 4)]),
+    (IMAGES, "pnlmapa_1", "pnlmapa_1", [(16, 4)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.
