@@ -27,8 +27,11 @@ public:
         : tamanyo_fijo_(tamanyo_fijo), escalado_(escalado)
     {
         setFrameStyle(QFrame::NoFrame);
-        // An area that clears its background fills it before the picture.
+        // An area that clears its background fills it before the picture,
+        // and keeps exactly its size.
         setAutoFillBackground(escalado != Escalado::ninguno);
+        if (escalado != Escalado::ninguno)
+            setFixedSize(tamanyo_fijo);
     }
     bool escala() const { return escalado_ != Escalado::ninguno; }
 
