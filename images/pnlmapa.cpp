@@ -370,6 +370,8 @@ void olvida_ventana(void** dato)
 {
     auto* ventana = static_cast<i_pnlmapa_ventana_t*>(*dato);
     if (pnlmapa_t* mapa = vivo(ventana->id)) {
+        if (mapa->arbmenu_mapa != nullptr)
+            arbmenu_setPulsado(mapa->arbmenu_mapa, FALSO);
         mapa->dialogoMapa = nullptr;
         mapa->vista_mapa = nullptr;
         mapa->mostrado = FALSO;
