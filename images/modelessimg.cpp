@@ -146,8 +146,7 @@ void tamanyo_area(Imagen_t* imagen, double escala, uint32_t* ancho, uint32_t* al
 
 // Where the window at the counter's place in the cascade opens, from its
 // parent's corner; the counter moves on.
-void posicion_cascada(Dialogo_t* padre, uint32_t* contador, int32_t* coordenada_x,
-                                  int32_t* coordenada_y)
+void posicion_cascada(Dialogo_t* padre, uint32_t* contador, int32_t* coordenada_x, int32_t* coordenada_y)
 {
     REQUIRE_NOT_NULL(coordenada_x);
     REQUIRE_NOT_NULL(coordenada_y);
@@ -158,8 +157,8 @@ void posicion_cascada(Dialogo_t* padre, uint32_t* contador, int32_t* coordenada_
         estilo = GetWindowLongA(handle, GWL_STYLE);
         estilo_ex = GetWindowLongA(handle, GWL_EXSTYLE);
     }
-    const int marco = GetSystemMetrics((estilo & WS_THICKFRAME) != 0 ? vk_metrica::marco_redimensionable
-                                                                     : vk_metrica::marco_dialogo);
+    const int marco =
+        GetSystemMetrics((estilo & WS_THICKFRAME) != 0 ? vk_metrica::marco_redimensionable : vk_metrica::marco_dialogo);
     const int titulo = GetSystemMetrics((estilo_ex & WS_EX_TOOLWINDOW) != 0 ? vk_metrica::alto_titulo_pequeno
                                                                             : vk_metrica::alto_titulo);
     const uint32_t paso = cambtipo_long_a_unsigned_long(titulo + marco);

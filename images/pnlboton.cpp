@@ -58,8 +58,8 @@ void pnlBoton_acepta_estado(Evento_t*, i_boton_dos_imagenes_t* boton_dos_imagene
 }
 
 // The toolbar of the toggle; `comp_boton` receives its button.
-Componente_t* crea_toolbar_dos_imagenes(char* nombre, i_boton_dos_imagenes_t* boton_dos_imagenes,
-                                        const WCHAR* tooltip, Componente_t** comp_boton)
+Componente_t* crea_toolbar_dos_imagenes(char* nombre, i_boton_dos_imagenes_t* boton_dos_imagenes, const WCHAR* tooltip,
+                                        Componente_t** comp_boton)
 {
     REQUIRE_NOT_NULL_OR(comp_boton, nullptr);
     Componente_t* toolbar = toolbar_creaEx(nombre, FALSO, CIERTO, 0);
@@ -135,11 +135,10 @@ Panel_t* pnlBoton_panel_boton_dos_imagenes(char* nombre, Imagen_t* imagen1, Imag
     return panel;
 }
 
-Panel_t* pnlBoton_nousar_LanzarDialogoSinCheck(char* nombre, const WCHAR* texto, const WCHAR* tooltip,
-                                               Imagen_t* icono, pnlBoton_func_copia_t copia,
-                                               pnlBoton_func_destruye_t destruye, pnlBoton_func_edita_t edita,
-                                               void** datosEditar, void* contexto, qzbool libera_contexto,
-                                               void** copia_trabajo)
+Panel_t* pnlBoton_nousar_LanzarDialogoSinCheck(char* nombre, const WCHAR* texto, const WCHAR* tooltip, Imagen_t* icono,
+                                               pnlBoton_func_copia_t copia, pnlBoton_func_destruye_t destruye,
+                                               pnlBoton_func_edita_t edita, void** datosEditar, void* contexto,
+                                               qzbool libera_contexto, void** copia_trabajo)
 {
     const bool valido = datosEditar != nullptr && *datosEditar != nullptr;
     if (!valido) {
@@ -153,8 +152,8 @@ Panel_t* pnlBoton_nousar_LanzarDialogoSinCheck(char* nombre, const WCHAR* texto,
     void* copia_datos = nousar_CreaDatoAsociado(panel, datosEditar, nullptr, copia, destruye, nullptr);
     if (copia_trabajo != nullptr)
         *copia_trabajo = copia_datos;
-    Componente_t* boton =
-        crea_boton_edicion(nombre, texto, tooltip, icono, vk::action_receiver<pnlBoton_edita>(edita, copia_datos, contexto));
+    Componente_t* boton = crea_boton_edicion(nombre, texto, tooltip, icono,
+                                             vk::action_receiver<pnlBoton_edita>(edita, copia_datos, contexto));
     panel_anade(panel, boton);
     if (libera_contexto == CIERTO)
         comp_destruyeDato(boton, tipo_contexto, contexto, &destruye_contexto);

@@ -39,8 +39,8 @@ struct OpcionesVisor
 Panel_t* crea_visor(const WCHAR* pagina, const OpcionesVisor& o)
 {
     Web_t* vista = nullptr;
-    Componente_t* navegador = o.con_tamanyo ? web_crea_con_tamanyo("Web", &vista, o.ancho, o.alto, CIERTO)
-                                            : web_crea("Web", &vista, CIERTO);
+    Componente_t* navegador =
+        o.con_tamanyo ? web_crea_con_tamanyo("Web", &vista, o.ancho, o.alto, CIERTO) : web_crea("Web", &vista, CIERTO);
     if (o.con_tamanyo)
         web_bloquea_eventos(vista, CIERTO);
     Panel_t* panel = panel_creaConDisposicion("web", dispborde_creaDisposicionEnBordes());
@@ -55,8 +55,7 @@ Componente_t* weblink_control_enlace_web_ex_u(const WCHAR* texto, const WCHAR* d
                                               uint32_t justificacion)
 {
     WCHAR* copia = widestr_nousar_copia_opcional(direccion, vk_modulo, __LINE__);
-    Componente_t* enlace =
-        sttext_crea_enlace_sencillo_u(texto, vk::action_receiver<weblink_abre_direccion>(copia));
+    Componente_t* enlace = sttext_crea_enlace_sencillo_u(texto, vk::action_receiver<weblink_abre_direccion>(copia));
     comp_destruyeDato(enlace, tipo_direccion, copia, &widestr_fun_destruye);
     StText_t* sttext = sttext_getStText(enlace);
     sttext_justificacion(sttext, justificacion);
@@ -66,9 +65,8 @@ Componente_t* weblink_control_enlace_web_ex_u(const WCHAR* texto, const WCHAR* d
 
 Componente_t* weblink_control_enlace_web_u(const WCHAR* texto, const WCHAR* direccion, qzbool negrita)
 {
-    return weblink_control_enlace_web_ex_u(texto, direccion,
-                                           negrita == CIERTO ? vk_letra::pequena_negrita : vk_letra::normal,
-                                           vk_justifica::izquierda);
+    return weblink_control_enlace_web_ex_u(
+        texto, direccion, negrita == CIERTO ? vk_letra::pequena_negrita : vk_letra::normal, vk_justifica::izquierda);
 }
 
 Componente_t* weblink_control_enlace_web(const char* texto, const char* direccion, qzbool negrita)

@@ -91,9 +91,8 @@ void dibuja_rejilla(void* dato, qzarplan_t* plano)
 
 Imagen_t* icono_rejilla(bool con_rejilla)
 {
-    return pnpanel_nousar_crea_imagen_con_funcion_dibujo(nullptr, dibuja_rejilla,
-                                                         con_rejilla ? const_cast<char*>("x") : nullptr, CIERTO, 16,
-                                                         16, FALSO, FALSO, 0);
+    return pnpanel_nousar_crea_imagen_con_funcion_dibujo(
+        nullptr, dibuja_rejilla, con_rejilla ? const_cast<char*>("x") : nullptr, CIERTO, 16, 16, FALSO, FALSO, 0);
 }
 
 // The overview map of the plan, and the view it steers.
@@ -165,9 +164,8 @@ Panel_t* vista_con_mapa()
     arbmenu_anade(menu_mapa, pnlmapa_get_arbmenu(mapa));
     Componente_t* barra = toolbar_creaBarraBotonesConArbolMenu(menu_mapa, 0, 0, CIERTO, CIERTO, 0);
     Componente_t* area = areadib_crea("plano", 240, 140);
-    vistaqzp_t* vista =
-        vistaqzp_nousar_crea(area, vistaqzp_nousar_crea_receptor_dibujo(dibuja_plano, limites_plano, nullptr), 0,
-                             CIERTO);
+    vistaqzp_t* vista = vistaqzp_nousar_crea(
+        area, vistaqzp_nousar_crea_receptor_dibujo(dibuja_plano, limites_plano, nullptr), 0, CIERTO);
     pnlmapa_setVistaActiva(mapa, vista);
     comp_anadeReceptorComp(area, rcpcomp_creaConDato(vk_evento::destruido, termina_mapa, nullptr));
     Panel_t* p = pnpanel_crea_en_vertical_2("vista_mapa", pnpanel_encapsula(barra, vk_alinea::izquierda),
@@ -178,9 +176,9 @@ Panel_t* vista_con_mapa()
 
 Panel_t* fila_botones()
 {
-    Panel_t* grande = pnpanel_panel_boton_imagen_abre_imagen_grande_u(
-        const_cast<char*>("grande"), imagen_plano(32, 20), u"Show the site plan larger", imagen_plano(480, 280),
-        u"Site plan");
+    Panel_t* grande = pnpanel_panel_boton_imagen_abre_imagen_grande_u(const_cast<char*>("grande"), imagen_plano(32, 20),
+                                                                      u"Show the site plan larger",
+                                                                      imagen_plano(480, 280), u"Site plan");
     Panel_t* ventana = panel_creaConDisposicion("ventana", dispcaja_creaCajaVertical());
     panel_anade(ventana, boton_crea_u("ventana", u"Plan in a window", rcpaccion_creaConDato(abre_ventana, nullptr)));
     Panel_t* rejilla = pnlBoton_panel_boton_dos_imagenes(const_cast<char*>("rejilla"), icono_rejilla(true),
@@ -190,8 +188,8 @@ Panel_t* fila_botones()
         const_cast<char*>("editar_carga"), u"Floor load…", u"Edit the live load of the floors", nullptr, copia_carga,
         destruye_carga, edita_carga, reinterpret_cast<void**>(&carga), &contexto_carga, FALSO, nullptr);
     Panel_t* enlace = panel_creaConDisposicion("enlace", dispcaja_creaCajaVertical());
-    panel_anade(enlace, weblink_control_enlace_web_u(u"Loads on buildings", u"https://example.org/structural-loads",
-                                                     FALSO));
+    panel_anade(enlace,
+                weblink_control_enlace_web_u(u"Loads on buildings", u"https://example.org/structural-loads", FALSO));
     Panel_t* botones = pnpanel_crea_en_horizontal_5("botones", grande, ventana, rejilla, editar, enlace,
                                                     pnpanel_alineacion::centro_izquierda_margen);
     return con_titulo(u"Windows, pictures, toggles, edits and links", botones);

@@ -77,8 +77,7 @@ private:
 class VkAreaImagen : public Componente_t
 {
 public:
-    VkAreaImagen(const char* nombre_area, Imagen_t* imagen, QSize tamanyo_fijo,
-                 Escalado escalado = Escalado::ninguno)
+    VkAreaImagen(const char* nombre_area, Imagen_t* imagen, QSize tamanyo_fijo, Escalado escalado = Escalado::ninguno)
         : Componente_t(nombre_area, new VkMarcoImagen(tamanyo_fijo, escalado))
     {
         cambia(imagen);

@@ -111,8 +111,8 @@ Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* image
 {
     // A size of 0 fits the button to its image.
     const bool a_medida = ancho == 0 || alto == 0;
-    auto* b = new VkBoton(nombre, QString(),
-                          a_medida ? QSize() : QSize(static_cast<int>(ancho), static_cast<int>(alto)));
+    auto* b =
+        new VkBoton(nombre, QString(), a_medida ? QSize() : QSize(static_cast<int>(ancho), static_cast<int>(alto)));
     b->boton()->setFlat(true);
     b->boton()->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
     b->lado_icono = a_medida ? 0 : static_cast<int>(std::min(ancho, alto));

@@ -24,9 +24,9 @@ namespace {
 
 constexpr const char* modulo = "velkit raton";
 
-constexpr std::array<uint32_t, 8> ranuras_servidas = {vk_raton::click,      vk_raton::doble_click, vk_raton::pulsado,
-                                                      vk_raton::soltado,    vk_raton::arrastrado,  vk_raton::movido,
-                                                      vk_raton::salida,     vk_raton::rueda};
+constexpr std::array<uint32_t, 8> ranuras_servidas = {vk_raton::click,   vk_raton::doble_click, vk_raton::pulsado,
+                                                      vk_raton::soltado, vk_raton::arrastrado,  vk_raton::movido,
+                                                      vk_raton::salida,  vk_raton::rueda};
 
 QPoint ultimo_global;
 bool hay_ultimo_global = false;

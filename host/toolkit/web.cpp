@@ -90,8 +90,8 @@ struct Web_t : Componente_t
         const QUrl url = url_de(pagina);
         if (!es_local(url)) {
             navegador()->setHtml(nota(QStringLiteral("Las páginas de la red no se muestran aquí:"),
-                                      QStringLiteral("Pages of the network are not shown here:"),
-                                      url.toString(), !bloqueada));
+                                      QStringLiteral("Pages of the network are not shown here:"), url.toString(),
+                                      !bloqueada));
             return;
         }
         const QString fichero = url.toLocalFile();
@@ -119,8 +119,7 @@ struct Web_t : Componente_t
     void bloquea(bool si)
     {
         bloqueada = si;
-        navegador()->setTextInteractionFlags(si ? Qt::NoTextInteraction
-                                                : Qt::TextBrowserInteraction);
+        navegador()->setTextInteractionFlags(si ? Qt::NoTextInteraction : Qt::TextBrowserInteraction);
         navegador()->viewport()->setCursor(Qt::ArrowCursor);
     }
 
@@ -147,8 +146,7 @@ Componente_t* web_crea(const char* nombre, Web_t** vista, qzbool con_borde)
     return crea(nombre, vista, QSize(), con_borde);
 }
 
-Componente_t* web_crea_con_tamanyo(const char* nombre, Web_t** vista, uint32_t ancho, uint32_t alto,
-                                   qzbool con_borde)
+Componente_t* web_crea_con_tamanyo(const char* nombre, Web_t** vista, uint32_t ancho, uint32_t alto, qzbool con_borde)
 {
     const QSize fijo(static_cast<int>(std::clamp<uint32_t>(ancho, 1, lado_maximo)),
                      static_cast<int>(std::clamp<uint32_t>(alto, 1, lado_maximo)));

@@ -39,9 +39,9 @@ void toolbar_anadeSeparador(Componente_t* toolbar);
 /// may be null), `texto` beside it when `con_textos` is 1, the tooltip (may
 /// be null) and `receptor` (taken over; may be null), raised on every press.
 /// `boton` (may be null) receives the button. Gives the toolbar.
-Componente_t* toolbar_creaUnSoloBotonEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto,
-                                          const WCHAR* tooltip, Componente_t** boton, ReceptorAccion_t* receptor,
-                                          uint32_t reservado, qzbool con_textos);
+Componente_t* toolbar_creaUnSoloBotonEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
+                                          Componente_t** boton, ReceptorAccion_t* receptor, uint32_t reservado,
+                                          qzbool con_textos);
 /// 1 paints a toolbar of buttons (toolbar_creaEx) on a gradient from the
 /// theme's light shade down to the buttons' colour; 0 (the default) on its
 /// parent's ground.

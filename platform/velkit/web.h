@@ -13,8 +13,7 @@ struct Web_t;
 /// sunken frame around the page.
 Componente_t* web_crea(const char* nombre, Web_t** vista, qzbool con_borde);
 /// The same, `ancho` by `alto` pixels and no larger.
-Componente_t* web_crea_con_tamanyo(const char* nombre, Web_t** vista, uint32_t ancho, uint32_t alto,
-                                   qzbool con_borde);
+Componente_t* web_crea_con_tamanyo(const char* nombre, Web_t** vista, uint32_t ancho, uint32_t alto, qzbool con_borde);
 /// Loads `pagina`: the path of a local HTML file or a file URL, shown with the
 /// pictures beside it; a web address shows a note with the address instead.
 /// A page that cannot be read shows a note saying so.

@@ -47,17 +47,16 @@ TEST_F(EditButtons, TheToggleShowsItsStatesPictureAndWritesTheStateOnlyOnAccept)
         qzbool final;
     };
     const Caso casos[] = {
-        {FALSO, 2, true, FALSO},   // twice back where it was
-        {CIERTO, 2, true, CIERTO}, // the same from 1
-        {CIERTO, 1, true, FALSO},
-        {FALSO, 1, false, FALSO}, // cancelled: the variable stays
-        {2, 1, true, CIERTO},     // 2 shows state 0's picture; a press gives 1
+        {FALSO, 2, true, FALSO},                             // twice back where it was
+        {CIERTO, 2, true, CIERTO},                           // the same from 1
+        {CIERTO, 1, true, FALSO},  {FALSO, 1, false, FALSO}, // cancelled: the variable stays
+        {2, 1, true, CIERTO},                                // 2 shows state 0's picture; a press gives 1
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.inicial << " pressed " << c.pulsaciones);
         qzbool activo = c.inicial;
-        Panel_t* panel =
-            pnlBoton_panel_boton_dos_imagenes(const_cast<char*>("modo"), de_color(rojo), de_color(azul), u"Mode", &activo);
+        Panel_t* panel = pnlBoton_panel_boton_dos_imagenes(const_cast<char*>("modo"), de_color(rojo), de_color(azul),
+                                                           u"Mode", &activo);
         vktest::run_dialog(panel, [&](vktest::User& u) {
             EXPECT_EQ(color_del_icono(u), c.inicial == CIERTO ? rojo : azul);
             EXPECT_EQ(u.widget("modo/modo")->toolTip().toStdString(), "Mode");
@@ -79,9 +78,9 @@ TEST_F(EditButtons, TheToggleShowsItsStatesPictureAndWritesTheStateOnlyOnAccept)
 
 TEST_F(EditButtons, TheToggleRefusesAMissingVariableAndFreesItsPictures)
 {
-    EXPECT_EQ(pnlBoton_panel_boton_dos_imagenes(const_cast<char*>("modo"), de_color(rojo), de_color(azul), nullptr,
-                                                nullptr),
-              nullptr);
+    EXPECT_EQ(
+        pnlBoton_panel_boton_dos_imagenes(const_cast<char*>("modo"), de_color(rojo), de_color(azul), nullptr, nullptr),
+        nullptr);
     expect_internal_error("(activo) != NULL");
 }
 
@@ -187,8 +186,8 @@ TEST_F(EditButtons, AMissingDatumIsRefusedAndWhatWasHandedOverIsFreed)
     Dato* dato = nullptr;
     void* contexto = qzarspy_nousar_malloc(sizeof(Contexto));
     EXPECT_EQ(pnlBoton_nousar_LanzarDialogoSinCheck(const_cast<char*>("editar"), u"Edit", nullptr, de_color(rojo),
-                                                    copia_dato, destruye_dato, edita,
-                                                    reinterpret_cast<void**>(&dato), contexto, CIERTO, nullptr),
+                                                    copia_dato, destruye_dato, edita, reinterpret_cast<void**>(&dato),
+                                                    contexto, CIERTO, nullptr),
               nullptr);
     expect_internal_error("(*datosEditar) != NULL");
 }

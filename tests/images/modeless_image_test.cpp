@@ -68,9 +68,9 @@ void lanza(Evento_t* evento, Lanzamiento* l)
 {
     Imagen_t* imagen = rayas(l->ancho, l->alto);
     modelessimg_lanza_dialogo(evtaccion_getComponente(evento), const_cast<char*>("imagen"), l->titulo, &imagen,
-                              const_cast<char*>("area"), vk::event_receiver<cuenta>(vk_evento::ventana_cerrada,
-                                                                                    &l->cerradas),
-                              l->escala, l->reducida, 0x00FF00, l->contador);
+                              const_cast<char*>("area"),
+                              vk::event_receiver<cuenta>(vk_evento::ventana_cerrada, &l->cerradas), l->escala,
+                              l->reducida, 0x00FF00, l->contador);
     l->imagen = imagen;
 }
 
@@ -149,8 +149,8 @@ TEST_F(ModelessImage, TheWindowDiesWithItsOwner)
 {
     Componente_t* propietario = sttext_creaSimple_u(u"owner");
     Imagen_t* imagen = rayas(30, 30);
-    modelessimg_lanza_dialogo(propietario, const_cast<char*>("imagen"), u"Detail", &imagen,
-                              const_cast<char*>("area"), nullptr, 1.0, FALSO, VK_NINGUNO, nullptr);
+    modelessimg_lanza_dialogo(propietario, const_cast<char*>("imagen"), u"Detail", &imagen, const_cast<char*>("area"),
+                              nullptr, 1.0, FALSO, VK_NINGUNO, nullptr);
     EXPECT_EQ(imagen, nullptr);
     Dialogo_t* d = unica_ventana();
     ASSERT_NE(d, nullptr);
@@ -229,8 +229,8 @@ TEST_F(ModelessImage, ThePanelAloneShowsThePictureAtItsSizeOnItsBackground)
 TEST_F(ModelessImage, TheLargeImageButtonShowsItsPictureEveryTimeItIsPressed)
 {
     const WCHAR titulo[] = u"Steel section";
-    Panel_t* panel = pnpanel_panel_boton_imagen_abre_imagen_grande_u(
-        const_cast<char*>("grande"), rayas(16, 16), u"Show it larger", rayas(120, 80), titulo);
+    Panel_t* panel = pnpanel_panel_boton_imagen_abre_imagen_grande_u(const_cast<char*>("grande"), rayas(16, 16),
+                                                                     u"Show it larger", rayas(120, 80), titulo);
     vktest::run_dialog(panel, [&](vktest::User& u) {
         EXPECT_EQ(u.widget("abreImagenGrande")->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(u.widget("abreImagenGrande")->toolTip().toStdString(), "Show it larger");

@@ -243,7 +243,10 @@ TEST_F(OverviewMap, MarksThatEndWithoutSizeOrAreCancelledLeaveTheViewAsItWas)
         std::function<void(vktest::User&)> acaba;
     };
     const std::vector<Caso> casos = {
-        {"a second click in place", [](vktest::User& m) { suelta(m, {20, 20}); }},
+        {"a second click in place",
+         [](vktest::User& m) {
+             suelta(m, {20, 20});
+         }},
         {"the right button",
          [](vktest::User& m) {
              mueve(m, {60, 50});
@@ -357,7 +360,7 @@ TEST_F(OverviewMap, HidingOrClosingReleasesTheOptionAndShowingAfterHidingSkipsTh
         EXPECT_EQ(vk_host_ventanas_modeless().size(), 1u); // one window all along
     });
     EXPECT_TRUE(vk_host_ventanas_modeless().empty()); // it died with its dialog
-    pnlmapa_actualizarMapa(mapa, CIERTO); // the option was released with it
+    pnlmapa_actualizarMapa(mapa, CIERTO);             // the option was released with it
     pnlmapa_ocultarMapa(mapa);
 }
 

@@ -130,8 +130,7 @@ TEST_F(Web, BoldChoosesTheSmallBoldFontAndTheExFormTakesCodesAsGiven)
     };
     const Caso casos[] = {
         {weblink_control_enlace_web_u(u"a", u"https://example.org", FALSO), vk_letra::normal, Qt::AlignLeft},
-        {weblink_control_enlace_web_u(u"b", u"https://example.org", CIERTO), vk_letra::pequena_negrita,
-         Qt::AlignLeft},
+        {weblink_control_enlace_web_u(u"b", u"https://example.org", CIERTO), vk_letra::pequena_negrita, Qt::AlignLeft},
         {weblink_control_enlace_web_ex_u(u"c", u"https://example.org", vk_letra::titulo, vk_justifica::derecha),
          vk_letra::titulo, Qt::AlignRight},
     };
@@ -163,8 +162,7 @@ TEST_F(Web, AnOpenerThatCannotStartIsToldToTheUser)
 TEST_F(Web, TheViewerShowsALocalPageAndFollowsItsLinks)
 {
     pagina("second.html", "<p>Second page</p>");
-    const std::u16string primera =
-        pagina("first.html", "<p>First page</p><p><a href=\"second.html\">next</a></p>");
+    const std::u16string primera = pagina("first.html", "<p>First page</p><p><a href=\"second.html\">next</a></p>");
     vktest::expect_dialog([](vktest::User& u) {
         QTextBrowser* b = navegador(u);
         ASSERT_NE(b, nullptr);
