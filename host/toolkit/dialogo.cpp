@@ -46,8 +46,26 @@ class VkDialog : public QDialog
 {
 public:
     VkDialog(Dialogo_t* d, QWidget* padre) : QDialog(padre), d_(d) {}
+    /// The dialog record is gone; the window waits to be deleted and
+    /// answers nothing more.
+    void olvida() { d_ = nullptr; }
+    /// True while one of its own events is being handled.
+    bool ocupada() const { return eventos_en_curso_ > 0; }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::DeferredDelete)
+            return QDialog::event(e);
+        if (d_ == nullptr) {
+            e->ignore();
+            return true;
+        }
+        ++eventos_en_curso_;
+        const bool hecho = QDialog::event(e);
+        --eventos_en_curso_;
+        return hecho;
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
@@ -87,6 +105,7 @@ protected:
 
 private:
     Dialogo_t* d_;
+    int eventos_en_curso_ = 0;
 };
 
 void acepta(Dialogo_t* d)
@@ -220,9 +239,11 @@ void termina(Dialogo_t* d)
     }
     // A modeless window may be destroyed from a handler of its own closing;
     // its window then goes once that event is over.
-    if (d->tipo == TipoDialogo::modeless && vk_en_despacho() && d->ventana != nullptr) {
-        d->ventana->hide();
-        d->ventana->deleteLater();
+    auto* ventana = static_cast<VkDialog*>(d->ventana.data());
+    if (ventana != nullptr && ventana->ocupada()) {
+        ventana->hide();
+        ventana->olvida();
+        ventana->deleteLater();
     } else {
         delete d->ventana.data();
     }

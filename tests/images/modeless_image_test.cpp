@@ -15,6 +15,7 @@
 #include "platform/user32.h"
 #include "platform/velkit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QWidget>
@@ -157,6 +158,26 @@ TEST_F(ModelessImage, TheWindowDiesWithItsOwner)
     EXPECT_TRUE(vk_host_ventana(d)->isVisible());
     comp_destruye(&propietario);
     EXPECT_TRUE(vk_host_ventanas_modeless().empty());
+}
+
+void destruye_propietario(Evento_t*, Componente_t** propietario)
+{
+    comp_destruye(propietario);
+}
+
+TEST_F(ModelessImage, AnOwnerDestroyedWhenItsWindowClosesTakesTheWindowAlong)
+{
+    Componente_t* propietario = sttext_creaSimple_u(u"owner");
+    Imagen_t* imagen = rayas(30, 30);
+    modelessimg_lanza_dialogo(propietario, const_cast<char*>("imagen"), u"Detail", &imagen, const_cast<char*>("area"),
+                              vk::event_receiver<destruye_propietario>(vk_evento::ventana_cerrada, &propietario), 1.0,
+                              FALSO, VK_NINGUNO, nullptr);
+    Dialogo_t* d = unica_ventana();
+    ASSERT_NE(d, nullptr);
+    vktest::User(d).close_window();
+    EXPECT_EQ(propietario, nullptr);
+    EXPECT_TRUE(vk_host_ventanas_modeless().empty());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ModelessImage, CascadedWindowsStepByATitleBarAndFrameAndTheCounterWraps)

@@ -187,6 +187,7 @@ TEST_F(OverviewMap, TheOptionOpensTheMapOverTheDialogShowingTheWholeDrawingOnce)
         EXPECT_EQ(w->windowTitle().toStdString(), "Map");
         EXPECT_FALSE(w->windowIcon().isNull());
         EXPECT_TRUE(u.checked("pnl_botonMapa"));
+        EXPECT_TRUE(u.widget("pnl_botonMapa")->toolTip().contains("View the map"));
         EXPECT_EQ(escena.primeras, 1);
         EXPECT_GT(escena.dibujos, 0);
         const Ventana v = ventana_de(vista_mapa(m));
