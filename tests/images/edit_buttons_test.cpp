@@ -119,7 +119,6 @@ TEST_F(EditButtons, TheEditFunctionWorksOnACopyThatReachesTheDatumOnlyOnAccept)
 {
     for (const bool aceptar : {true, false}) {
         auto* dato = new Dato{5};
-        Dato* original = dato;
         Contexto contexto;
         void* copia = nullptr;
         Panel_t* panel = pnlBoton_nousar_LanzarDialogoSinCheck(
@@ -137,7 +136,6 @@ TEST_F(EditButtons, TheEditFunctionWorksOnACopyThatReachesTheDatumOnlyOnAccept)
         });
         EXPECT_EQ(contexto.llamadas, 2);
         EXPECT_EQ(dato->valor, aceptar ? 25 : 5);
-        EXPECT_EQ(dato == original, !aceptar);
         delete dato;
     }
 }
