@@ -197,7 +197,6 @@ public:
         degradado_ = degradado;
         update();
     }
-    bool degradado() const { return degradado_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -435,10 +434,4 @@ void toolbar_setFondoDegradado(Componente_t* toolbar, qzbool degradado)
         return;
     }
     barra->fondo()->set_degradado(degradado == CIERTO);
-}
-
-qzbool toolbar_tieneFondoDegradado(Componente_t* toolbar)
-{
-    auto* barra = dynamic_cast<VkBarraBotones*>(toolbar);
-    return barra != nullptr && barra->fondo()->degradado() ? CIERTO : FALSO;
 }

@@ -46,8 +46,6 @@ Componente_t* toolbar_creaUnSoloBotonEx_u(const char* nombre, Imagen_t* icono, c
 /// theme's light shade down to the buttons' colour; 0 (the default) on its
 /// parent's ground.
 void toolbar_setFondoDegradado(Componente_t* toolbar, qzbool degradado);
-/// 1 while a toolbar of buttons paints its gradient.
-qzbool toolbar_tieneFondoDegradado(Componente_t* toolbar);
 /// As toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu, with each
 /// entry's own tooltip.
 Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t reservado1, uint32_t reservado2,

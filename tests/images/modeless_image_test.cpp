@@ -210,6 +210,20 @@ TEST_F(ModelessImage, CascadedWindowsStepByATitleBarAndFrameAndTheCounterWraps)
     }
 }
 
+TEST_F(ModelessImage, TheWindowOfALargePictureStaysWithinTheDesktop)
+{
+    toolkit_set_escritorio_prueba(300, 200);
+    Lanzamiento l{.ancho = 1000, .alto = 800};
+    vktest::run_dialog(con_boton(&l), [&](vktest::User& u) {
+        u.click("abrir");
+        const QSize tamanyo = vk_host_ventana(unica_ventana())->size();
+        EXPECT_LE(tamanyo.width(), 300);
+        EXPECT_LE(tamanyo.height(), 200);
+        u.press_ok();
+    });
+    toolkit_set_escritorio_prueba(0, 0);
+}
+
 TEST_F(ModelessImage, ATitleTheWindowWouldCutIsRepeatedAboveThePicture)
 {
     Lanzamiento largo{.titulo = u"Section of the retaining wall at the second joint, seen from the north", .ancho = 40};
