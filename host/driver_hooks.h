@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -44,3 +45,7 @@ void vk_host_set_abridor(vk_abridor_t abridor);
 
 /// The modeless windows that exist now, in order of creation.
 std::vector<Dialogo_t*> vk_host_ventanas_modeless();
+
+/// Called inside a pop-up menu's event loop, right after it shows.
+using vk_gancho_menu_t = void (*)(QMenu* menu);
+void vk_host_set_gancho_menu(vk_gancho_menu_t gancho);
