@@ -183,7 +183,8 @@ Panel_t* fila_botones()
     panel_anade(ventana, boton_crea_u("ventana", u"Plan in a window", rcpaccion_creaConDato(abre_ventana, nullptr)));
     Panel_t* rejilla = pnlBoton_panel_boton_dos_imagenes(const_cast<char*>("rejilla"), icono_rejilla(true),
                                                          icono_rejilla(false), u"Show the grid", &con_rejilla);
-    carga = new Carga;
+    if (carga == nullptr)
+        carga = new Carga;
     Panel_t* editar = pnlBoton_nousar_LanzarDialogoSinCheck(
         const_cast<char*>("editar_carga"), u"Floor load…", u"Edit the live load of the floors", nullptr, copia_carga,
         destruye_carga, edita_carga, reinterpret_cast<void**>(&carga), &contexto_carga, FALSO, nullptr);
