@@ -146,3 +146,29 @@ qzbool qzdir_borra_fichero_si_existe(const char* ruta);
 char* qzdir_nombre_y_ext_fichero(const char* ruta);
 /// A new text with `base`, one '/' and `resto`: no separator is doubled.
 char* qzdir_concatena_directorios(const char* base, const char* resto);
+
+// Names of files and paths as a person types them into a file-name field.
+/// The same test as qzdir_es_path_valido_UNICODE. When the path is refused
+/// and `explicacion` is not null, `*explicacion` is a new text in the current
+/// language saying why (freed with widestr_nousar_destruye); otherwise it is
+/// set to null.
+qzbool qzdir_es_path_valido_explicado_UNICODE(const WCHAR* ruta, WCHAR** explicacion);
+/// 1 when the last component of `nombre` can name a file: it is not blank,
+/// not "." or "..", and holds no control character. A directory part, if
+/// any, is not looked at.
+qzbool qzdir_nombre_fichero_valido(const WCHAR* nombre);
+/// 1 when `nombre` can be a file's name on its own: not empty, not "." or
+/// "..", without a separator or a control character.
+qzbool qzdir_nombre_base_valido_UNICODE(const WCHAR* nombre);
+/// A new text with `ruta` written relative to the directory `base`
+/// ("planos/a.dxf", "../otros/b.dxf"; "." for the base itself). A relative
+/// or empty `ruta`, or a null base, gives a copy. "." and ".." components
+/// are resolved by their text, without asking the disk. Null for null.
+WCHAR* qzardir_ruta_absoluta_a_relativa(const WCHAR* base, const WCHAR* ruta);
+/// A new text with the relative `ruta` put below the directory `base`, "."
+/// and ".." components resolved by their text. An absolute or empty `ruta`,
+/// or a null base, gives a copy. Null for null.
+WCHAR* qzardir_ruta_relativa_a_absoluta(const WCHAR* base, const WCHAR* ruta);
+/// A new text with the directory exported files go to when the user names
+/// none: the documents directory when it exists, else the home directory.
+WCHAR* dirsprog_directorio_para_ficheros_de_exportacion();

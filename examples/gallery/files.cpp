@@ -149,6 +149,9 @@ void cambio_unidad(void*, void* caja)
 
 Panel_t* panel_obras()
 {
+    // A panel built before (the page opened again) is gone with its list.
+    lista_obras = nullptr;
+    obra_elegida = nullptr;
     ArrCADENA_u filtros = arr_CreaCADENA_u(0);
     arr_AppendCADENA_u(filtros, u"*.qzr");
     const fs::path calculos = raiz_muestras() / "disco" / "Proyectos" / "Puente norte" / "calculos";

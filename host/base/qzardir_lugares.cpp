@@ -179,3 +179,11 @@ WCHAR* qzardir_nombreCompleto_UnidadSistema_UNICODE(UnidadSistema_t* unidad)
     VK_HOST_REQUIRE_OR(unidad != nullptr, nullptr);
     return vk_host::copia_wide(unidad->ruta);
 }
+
+WCHAR* dirsprog_directorio_para_ficheros_de_exportacion()
+{
+    WCHAR* documentos = nullptr;
+    if (dirsprog_directorio_mis_documentos(&documentos) == CIERTO)
+        return documentos;
+    return vk_host::copia_wide(vk_host::utf8_a_utf16(directorio_personal()));
+}
