@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool
+  g++-mingw-w64-x86-64-posix
 )
 
 missing=()
