@@ -63,7 +63,7 @@ constexpr uint32_t lado_defecto = 16;
 constexpr uint16_t separacion = 1;
 /// Looks of the swatch button: the usual face, or a thin border.
 constexpr uint32_t aspecto_normal = vk_relieve_boton::realzado;
-constexpr uint32_t aspecto_borde_fino = vk_relieve_boton::plano;
+constexpr uint32_t aspecto_borde_fino = vk_relieve_boton::borde_fino;
 
 enum class Eleccion : uint16_t { panel_colores = 0, dialogo_sistema = 1 };
 

@@ -4,6 +4,8 @@
 
 #include "platform/qzassert.h"
 
+#include <QToolButton>
+
 void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcion_dato_t volver_defecto,
                                                vk_func_opcion_dato_t grabar, void* dato)
 {
@@ -20,4 +22,9 @@ void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcio
         guardar = [grabar, dato] { grabar(dato); };
     vk_ofrece_valor_defecto(
         comp->widget, [volver_defecto, dato] { volver_defecto(dato); }, guardar);
+    // A tool button would take the entries for a menu of its own and show its
+    // arrow; they belong to the context menu only.
+    if (auto* boton = qobject_cast<QToolButton*>(comp->widget.data()))
+        boton->setStyleSheet(boton->styleSheet() +
+                             QStringLiteral(" QToolButton::menu-indicator { image: none; width: 0px; }"));
 }
