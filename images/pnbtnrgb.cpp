@@ -16,7 +16,6 @@
 #include "platform/velkit/componente.h"
 #include "platform/velkit/dialogo.h"
 #include "platform/velkit/panel.h"
-#include "platform/velkit/panel_valor_defecto.h"
 #include "platform/velkit/receptor.h"
 #include "platform/velkit/toolbar.h"
 

@@ -6,7 +6,6 @@
 
 #include "platform/velkit/componente.h"
 #include "platform/velkit/panel.h"
-#include "platform/velkit/panel_valor_defecto.h"
 
 VK_MODULO("pnselimg (VORMIKA.DLL)")
 
@@ -21,8 +20,18 @@ struct i_dato_opciones_t
     imagnfic_t** imagen_de_disco_pp = nullptr;
 };
 
+/// The value the panel puts the default into: a record of its own, so that
+/// returning to the default changes the caller's record only on accept. It
+/// takes the accepted record before the panel saves it as the program value.
+struct i_valor_mostrado_t
+{
+    imagnfic_t* registro = nullptr;
+    ~i_valor_mostrado_t() { imagnfic_destruye(&registro); }
+};
+
 } // namespace
 VK_TYPE_TAG(i_dato_opciones_t);
+VK_TYPE_TAG(i_valor_mostrado_t);
 
 namespace {
 
@@ -79,6 +88,20 @@ qzbool iguales(void* a, void* b)
     return imagnfic_iguales(r1, r2);
 }
 
+void copia_en(imagnfic_t** destino, const imagnfic_t* origen)
+{
+    imagnfic_destruye(destino);
+    *destino = origen != nullptr ? imagnfic_copia(origen) : nullptr;
+}
+
+// Runs after the control wrote the caller's record.
+void toma_aceptado(Evento_t*, i_valor_mostrado_t* mostrado, imagnfic_t** imagen_de_disco)
+{
+    REQUIRE_NOT_NULL(mostrado);
+    REQUIRE_NOT_NULL(imagen_de_disco);
+    copia_en(&mostrado->registro, *imagen_de_disco);
+}
+
 } // namespace
 
 Panel_t* pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
@@ -91,10 +114,13 @@ Panel_t* pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de
     pnselimg_t* control_imagen = nullptr;
     Panel_t* imagen = pnselimg_panel_imagen_de_disco(imagen_de_disco, ancho, alto, &control_imagen);
     REQUIRE_NOT_NULL_OR(control_imagen, imagen);
+    auto* mostrado = vk::make<i_valor_mostrado_t>();
+    copia_en(&mostrado->registro, *imagen_de_disco);
+    vk::on_event<toma_aceptado>(panel_getComp(imagen), vk_evento::aceptado, mostrado, imagen_de_disco);
     auto* actual = vk::make<i_dato_opciones_t>();
     auto* programa = vk::make<i_dato_opciones_t>();
     auto* defecto = vk::make<i_dato_opciones_t>();
-    *actual = {CIERTO, nullptr, imagen_de_disco};
+    *actual = {CIERTO, nullptr, &mostrado->registro};
     *programa = {CIERTO, nullptr, imagen_de_disco_programa};
     *defecto = {FALSO, imagen_defecto, nullptr};
     Panel_t* panel = panel_nousar_creaConDisposicionConValorDefecto(
@@ -105,6 +131,7 @@ Panel_t* pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de
     panel_setSeparacionColumna(panel, 0, 0, 0);
     for (i_dato_opciones_t* caja : {actual, programa, defecto})
         vk::tie(panel_getComp(panel), caja);
+    vk::tie(panel_getComp(panel), mostrado);
     if (control_out != nullptr)
         *control_out = control_imagen;
     return panel;
