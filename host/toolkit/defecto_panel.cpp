@@ -52,9 +52,9 @@ void acepta(Evento_t* evento, bloque_parametros_t*)
 
 } // namespace
 
-Panel_t* panel_nousar_creaConDisposicionConValorDefecto(const char* nombre, void* actual, void* defecto,
-                                                        void* programa, vk_func_poner_valor_t poner_defecto,
-                                                        callback_t* mostrar, vk_func_copia_valor_t copia_programa,
+Panel_t* panel_nousar_creaConDisposicionConValorDefecto(const char* nombre, void* actual, void* defecto, void* programa,
+                                                        vk_func_poner_valor_t poner_defecto, callback_t* mostrar,
+                                                        vk_func_copia_valor_t copia_programa,
                                                         vk_func_compara_valor_t compara, Disposicion_t* disposicion)
 {
     if (actual == nullptr || defecto == nullptr || poner_defecto == nullptr) {
@@ -76,7 +76,8 @@ Panel_t* panel_nousar_creaConDisposicionConValorDefecto(const char* nombre, void
     std::function<void()> guardar;
     if (programa != nullptr && copia_programa != nullptr)
         guardar = [p] { p->guardar_programa = !p->guardar_programa; };
-    vk_ofrece_valor_defecto(p->widget, [p] { p->vuelve_a_defecto(); }, std::move(guardar));
+    vk_ofrece_valor_defecto(
+        p->widget, [p] { p->vuelve_a_defecto(); }, std::move(guardar));
     // A value that is the program value already goes on being it.
     if (programa != nullptr && compara != nullptr && compara(actual, programa) == CIERTO) {
         p->guardar_programa = true;

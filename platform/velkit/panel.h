@@ -168,9 +168,9 @@ using vk_func_compara_valor_t = qzbool (*)(void* caja1, void* caja2);
 /// accepting the dialog runs copia_programa(actual, programa) once the
 /// contents wrote their value. It starts marked when compara(actual,
 /// programa) says the two hold the same value. The boxes stay the caller's.
-Panel_t* panel_nousar_creaConDisposicionConValorDefecto(const char* nombre, void* actual, void* defecto,
-                                                        void* programa, vk_func_poner_valor_t poner_defecto,
-                                                        callback_t* mostrar, vk_func_copia_valor_t copia_programa,
+Panel_t* panel_nousar_creaConDisposicionConValorDefecto(const char* nombre, void* actual, void* defecto, void* programa,
+                                                        vk_func_poner_valor_t poner_defecto, callback_t* mostrar,
+                                                        vk_func_copia_valor_t copia_programa,
                                                         vk_func_compara_valor_t compara, Disposicion_t* disposicion);
 
 // Dynamic panels, whose content is replaced at run time.
