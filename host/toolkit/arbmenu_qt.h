@@ -23,6 +23,8 @@ struct ArbolMenu_t
     bool activo = true;
     bool pulsado = false;
     bool conmutable = false;
+    /// A separator line between entries; it has no text and runs nothing.
+    bool separador = false;
 
     int referencias = 1;
     bool flotante = true;

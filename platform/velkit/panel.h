@@ -79,6 +79,9 @@ void panel_cambiaPorcentajePanelMovil(Panel_t* panel, double proporcion);
 
 /// Shows one layer, numbered from 0 as added; out of range shows none.
 void dispcapa_muestraCapa(Panel_t* panel, uint32_t capa);
+/// Shows one layer and from then on gives the panel the size of the layer
+/// it shows (not of the largest), re-laying the dialog out.
+void dispcapa_muestraCapa_and_resize(Panel_t* panel, uint32_t capa);
 uint32_t dispcapa_numeroDeCapas(Panel_t* panel);
 /// Closes and destroys layer `capa` of a layered panel, after writing its
 /// data when `aceptar` is 1 (validated first: 0 and nothing closed when a
