@@ -4,6 +4,7 @@
 
 #include "vormika/botondib.h"
 #include "vormika/btnayuda.h"
+#include "vormika/imagnsel.h"
 #include "vormika/pnboton.h"
 #include "vormika/pnbtnrgb.h"
 #include "vormika/pnpanel.h"
@@ -24,6 +25,10 @@ uint32_t color_texto = 0x000000;
 uint32_t color_texto_programa = 0x000000;
 uint16_t respuesta = 0;
 bool lampara_encendida = false;
+imagnsel_t* ilustracion = nullptr;
+imagnsel_t* ilustracion_programa = nullptr;
+imagnsel_t* ilustracion_defecto = nullptr;
+Imagen_t* ilustracion_predefinida = nullptr;
 
 void destruye_foto(void** foto)
 {
@@ -110,6 +115,20 @@ Panel_t* lampara()
                                                        0));
 }
 
+Panel_t* ilustraciones()
+{
+    if (ilustracion == nullptr) {
+        ilustracion = imagnsel_crea_por_defecto();
+        ilustracion_programa = imagnsel_crea_por_defecto();
+        ilustracion_defecto = imagnsel_crea_por_defecto();
+        ilustracion_predefinida = imagen_creaPredefinida(3, 48, 48);
+    }
+    return titulado(u"Illustration of the report",
+                    imagnsel_panel_edicion_con_valor_defecto(
+                        ilustracion, ilustracion_programa, ilustracion_defecto, ilustracion_predefinida,
+                        pnpanel_encapsula(sttext_crea_u(u"Printed beside the title", 0), 0), 64, 64));
+}
+
 Panel_t* respuestas()
 {
     pnboton_t* pnboton = pnboton_prepara_panel_botones(0);
@@ -125,7 +144,7 @@ Panel_t* gallery_section_buttons()
 {
     Panel_t* abajo = fila("abajo", {ayudas(), lampara()});
     Panel_t* p = panel_creaConDisposicion("botones", dispcaja_creaCajaVertical());
-    for (Panel_t* h : {fotografias(), colores(), abajo, respuestas()})
+    for (Panel_t* h : {fotografias(), colores(), abajo, ilustraciones(), respuestas()})
         panel_anadePanel(p, h);
     return p;
 }
@@ -136,4 +155,10 @@ void gallery_print_buttons()
                 fotos != nullptr ? arr_NumElemsPuntero(fotos) : 0u, color_vigas, color_pilares, color_cotas,
                 color_texto, color_texto_programa, static_cast<unsigned>(respuesta));
     arr_DestruyeEstructurasConTipo(&fotos, &destruye_foto);
+    if (ilustracion != nullptr)
+        std::printf("illustration kind %u\n", ilustracion->tipo);
+    for (imagnsel_t** v : {&ilustracion, &ilustracion_programa, &ilustracion_defecto})
+        if (*v != nullptr)
+            imagnsel_destruye(v);
+    imagen_destruye_opcional(&ilustracion_predefinida);
 }

@@ -49,3 +49,18 @@ VORMIKA_API void imagnsel_graba(const imagnsel_t* imagnsel, qzarsave_flujo_t flu
 /// A new value read from the caller's save stream. A truncated or corrupt
 /// stream throws the stream's error, for the caller's trapped region.
 VORMIKA_API imagnsel_t* imagnsel_lee(qzarsave_flujo_t flujo);
+
+/// The edit panel of `*imagnsel`: radios of the three kinds beside what the
+/// chosen kind shows, nothing, `imagen_predefinida` (which stays the
+/// caller's) or an image from disk, each in `ancho` by `alto` pixels, with
+/// `panel_opciones` (the caller's; may be null; the panel owns it) under the
+/// radios, hidden while no image is chosen. Choosing a user image without a
+/// picture asks for a file at once and steps back when none is chosen. The
+/// radios and the image offer a return to the kind and the record of
+/// `*imagnsel_defecto` and saving as the program value in
+/// `*imagnsel_programa`. On accept the kind is written and, with a user image
+/// chosen, its record; a record held under another kind is left as it was.
+VORMIKA_API Panel_t* imagnsel_panel_edicion_con_valor_defecto(imagnsel_t* imagnsel, imagnsel_t* imagnsel_programa,
+                                                              const imagnsel_t* imagnsel_defecto,
+                                                              Imagen_t* imagen_predefinida, Panel_t* panel_opciones,
+                                                              uint32_t ancho, uint32_t alto);
