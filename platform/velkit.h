@@ -38,3 +38,4 @@
 #include "velkit/toolkit.h"
 #include "velkit/trackbar.h"
 #include "velkit/tree.h"
+#include "velkit/web.h"

@@ -1,4 +1,4 @@
-// Sections of the images page built by files of their own.
+// Sections of the images page, each built by a file of its own.
 #pragma once
 
 #include "platform/vk_types.h"
@@ -9,3 +9,8 @@
 Panel_t* gallery_section_buttons();
 /// Prints what the buttons section bound.
 void gallery_print_buttons();
+/// A drawing view with its overview map, windows of pictures, a toggle with
+/// two pictures, an edit button working on a copy and a link.
+Panel_t* gallery_images_windows();
+/// Prints what that section's buttons changed, and frees its datum.
+void gallery_print_images_windows();
