@@ -7,6 +7,7 @@
 #include "velkit/areaimg.h"
 #include "velkit/boton.h"
 #include "velkit/cajasel.h"
+#include "velkit/cajasel_medidas.h"
 #include "velkit/check.h"
 #include "velkit/componente.h"
 #include "velkit/datgraf.h"

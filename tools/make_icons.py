@@ -3,7 +3,7 @@
 
 Run it from anywhere after changing a drawing or the table below, and commit the .ico files it writes:
 
-    tools/make_icons.py                      # writes resources/icons/*.ico, composition/icons/*.ico, lists/icons/*.ico
+    tools/make_icons.py                      # writes resources/icons/*.ico, composition/icons/*.ico, lists/icons/*.ico, options/icons/*.ico
     tools/make_icons.py --sheet sheet.png    # also draws every image of every file on light and dark grounds
     tools/make_icons.py --check              # writes nothing; fails if a committed file differs
 
@@ -32,6 +32,7 @@ PNPANEL = "composition/icons"
 LISTS = "lists/icons"
 EDITFORMS = "editforms/icons"
 PNLFICH = "files/icons"
+OPTIONS = "options/icons"
 
 MULTI = [(16, 32), (24, 32), (32, 32), (48, 32), (64, 32)]
 
@@ -110,6 +111,14 @@ ICONS = [
     (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),
     (PNPANEL, "pnscrollview_bup", "pnscrollview_bup", [(8, 4)]),
     (PNPANEL, "pnscrollview_bdw", "pnscrollview_bdw", [(8, 4)]),
+    (OPTIONS, "mncamgru_1", "mncamgru_subir", [(16, 4)]),
+    (OPTIONS, "mncamgru_2", "mncamgru_seleccion_vertical", [(16, 4)]),
+    (OPTIONS, "mncamgru_3", "mncamgru_bajar", [(16, 4)]),
+    (OPTIONS, "mncamgru_4", "pnlrango_pri", [(16, 4)]),
+    (OPTIONS, "mncamgru_5", "pnlrango_ant", [(16, 4)]),
+    (OPTIONS, "mncamgru_6", "pnlrango_sig", [(16, 4)]),
+    (OPTIONS, "mncamgru_7", "pnlrango_ult", [(16, 4)]),
+    (OPTIONS, "mncamgru_8", "mncamgru_seleccion", [(16, 4)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.

@@ -23,6 +23,9 @@ struct ArbolMenu_t
     bool activo = true;
     bool pulsado = false;
     bool conmutable = false;
+    /// The side of the ribbon-look buttons of toolbars following this menu;
+    /// 0 for the toolbar's own look.
+    int lado_ribbon = 0;
 
     int referencias = 1;
     bool flotante = true;
