@@ -102,8 +102,26 @@ struct Caso
     const char* qt;
     double limite;
 };
+// The baseline is the same work in plain Qt, or the same work at a tenth of
+// the size where the case is how the cost grows.
 constexpr Caso casos[] = {
     {"form of 400 number rows with units: build, show, accept, destroy", "forma_de_numeros", "rejilla_qt", 2.0},
+    {"list of 100,000 rows in 5 typed columns: open and show", "BM_AbreListaColumnasTipadas/100000",
+     "BM_AbreVistaConModeloPropio/100000", 1.5},
+    {"paste and delete 10,000 rows, against 1,000", "BM_PegaYBorraFilas/10000", "BM_PegaYBorraFilas/1000", 15.0},
+};
+
+// Heap bytes a row costs beyond what plain Qt spends on the same rows.
+struct CasoMemoria
+{
+    const char* que;
+    const char* libreria;
+    const char* qt;
+    double limite;
+};
+constexpr CasoMemoria casos_memoria[] = {
+    {"list of 100,000 rows in 5 typed columns: bytes a row", "BM_AbreListaColumnasTipadas/100000",
+     "BM_AbreVistaConModeloPropio/100000", 64.0},
 };
 
 // Keeps the real time per iteration of every run.
@@ -113,11 +131,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred)
-                tiempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            tiempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (const auto b = r.counters.find("bytes_por_fila"); b != r.counters.end())
+                bytes_por_fila[r.benchmark_name()] = b->second.value;
+        }
     }
-    std::map<std::string, double> tiempos;
+    std::map<std::string, double> tiempos, bytes_por_fila;
 };
 
 } // namespace
@@ -130,7 +152,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&recogida);
     benchmark::Shutdown();
 
-    std::printf("\n%-68s %9s %9s %7s %6s\n", "case", "library", "plain Qt", "ratio", "limit");
+    std::printf("\n%-68s %9s %9s %7s %6s\n", "case", "library", "baseline", "ratio", "limit");
     int excedidos = 0;
     for (const Caso& c : casos) {
         const auto a = recogida.tiempos.find(c.libreria), b = recogida.tiempos.find(c.qt);
@@ -142,6 +164,18 @@ int main(int argc, char** argv)
         const bool excede = ratio > c.limite;
         excedidos += excede ? 1 : 0;
         std::printf("%-68s %7.1fms %7.1fms %6.2fx %5.1fx%s\n", c.que, a->second, b->second, ratio, c.limite,
+                    excede ? "  OVER" : "");
+    }
+    for (const CasoMemoria& c : casos_memoria) {
+        const auto a = recogida.bytes_por_fila.find(c.libreria), b = recogida.bytes_por_fila.find(c.qt);
+        if (a == recogida.bytes_por_fila.end() || b == recogida.bytes_por_fila.end()) {
+            std::printf("%-68s %9s\n", c.que, "not run");
+            continue;
+        }
+        const double mas = a->second - b->second;
+        const bool excede = mas > c.limite;
+        excedidos += excede ? 1 : 0;
+        std::printf("%-68s %8.1fB %8.1fB %+6.1fB %4.0fB%s\n", c.que, a->second, b->second, mas, c.limite,
                     excede ? "  OVER" : "");
     }
     vk_host_termina();

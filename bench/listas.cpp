@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -110,16 +112,21 @@ void BM_AbreListaColumnasTipadas(benchmark::State& state)
     const auto n = static_cast<uint32_t>(state.range(0));
     ArrPuntero a = filas(n);
     uint64_t por_lista = 0;
+    double bytes = 0;
     for (auto _ : state) {
         const uint64_t antes = qzarspy_bloques_vivos();
+        const size_t en_uso = mallinfo2().uordblks;
         Componente_t* c = nullptr;
         lista_tipada(a, &c);
         muestra(c->widget);
         por_lista = qzarspy_bloques_vivos() - antes;
+        bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso);
         comp_destruye(&c);
     }
-    // Blocks of the tracked allocator the open list holds beyond the rows.
+    // Blocks of the tracked allocator, and heap bytes in all, that the open
+    // list holds beyond the rows themselves.
     state.counters["bloques_por_fila"] = static_cast<double>(por_lista) / n;
+    state.counters["bytes_por_fila"] = bytes / n;
     arr_DestruyeEstructurasConTipo(&a, destruye_fila);
 }
 BENCHMARK(BM_AbreListaColumnasTipadas)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -151,15 +158,20 @@ private:
 
 void BM_AbreVistaConModeloPropio(benchmark::State& state)
 {
-    ArrPuntero a = filas(static_cast<uint32_t>(state.range(0)));
+    const auto n = static_cast<uint32_t>(state.range(0));
+    ArrPuntero a = filas(n);
+    double bytes = 0;
     for (auto _ : state) {
+        const size_t en_uso = mallinfo2().uordblks;
         auto* vista = new QTableView;
         auto* modelo = new Modelo(a);
         vista->setModel(modelo);
         muestra(vista);
+        bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso);
         delete vista;
         delete modelo;
     }
+    state.counters["bytes_por_fila"] = bytes / n;
     arr_DestruyeEstructurasConTipo(&a, destruye_fila);
 }
 BENCHMARK(BM_AbreVistaConModeloPropio)->Arg(100000)->Unit(benchmark::kMillisecond);
