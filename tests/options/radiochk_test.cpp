@@ -253,11 +253,12 @@ TEST_F(CheckGroups, LayeredFormAcceptsEveryShownPanel)
         u.click("db");
         EXPECT_TRUE(u.checked("da"));
         EXPECT_TRUE(u.checked("db"));
+        comp_setMarcado(u.find("dc"), CIERTO);
         u.press_ok();
     });
     EXPECT_EQ(da, CIERTO);
     EXPECT_EQ(db, CIERTO);
-    EXPECT_EQ(dc, FALSO);
+    EXPECT_EQ(dc, FALSO) << "a hidden layer is not accepted";
 }
 
 // The grid form places each box at its own cell; an entry without a cell is
