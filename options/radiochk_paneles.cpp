@@ -167,8 +167,9 @@ Panel_t* panel_horizontal(radiochk_t* grupo)
     Panel_t* exterior = panel_creaConDisposicion(nombre_exterior, dispcaja_creaCajaHorizontal());
     for (size_t s = 0; s < p.subgrupos.size(); ++s) {
         const std::vector<size_t>& indices = p.subgrupos[s];
+        // Side by side, the sub-groups are parted by an upright line.
         if (s > 0)
-            panel_anadePanel(exterior, pnpanel_linea_horizontal());
+            panel_anadePanel(exterior, pnpanel_linea_vertical());
         const bool fila_paneles = debajo && std::any_of(indices.begin(), indices.end(), [&](size_t i) {
                                       return grupo->botones[i].panel_asociado != nullptr;
                                   });

@@ -4,6 +4,7 @@
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
+#include "vormika/pnlinsep.h"
 #include "vormika/pnpanel.h"
 #include "vormika/radiochk.h"
 
@@ -185,6 +186,9 @@ TEST_F(CheckGroups, LinesSeparateSubGroupsWithoutEmptyOnes)
         Panel_t* p = construye(g);
         ASSERT_EQ(num_hijos(p), 3u) << "grid, line, grid";
         Componente_t* exterior = panel_getComp(p);
+        EXPECT_EQ(pnlinsep_es_comp_linea_vertical(comp_getHijo(exterior, 1)),
+                  construye == radiochk_panel_horizontal ? CIERTO : FALSO);
+        EXPECT_EQ(pnlinsep_es_comp_linea(comp_getHijo(exterior, 1)), CIERTO);
         EXPECT_EQ(comp_getNumHijos(comp_getHijo(exterior, 0)), 1u);
         EXPECT_EQ(comp_getNumHijos(comp_getHijo(exterior, 2)), 2u);
         Componente_t* c = exterior;
