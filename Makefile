@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && echo 8 || echo $$n)
 PAGE ?=
 
-.PHONY: setup build test run bench format format-check clean
+.PHONY: setup build test run bench check-windows check-package check-window format format-check clean
 
 setup:
 	@bash tools/setup.sh
@@ -22,6 +22,22 @@ run: build
 # Optimised, against plain Qt in the same run; a row above its limit says OVER.
 bench: build
 	./build/release/bench/vormika_bench
+
+# The library's own sources compiled for 64-bit Windows (MinGW), warnings as
+# errors; nothing is linked, as the platform's toolkit is not here.
+check-windows: setup
+	cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DVORMIKA_LIBRARY_ONLY=ON >/dev/null
+	cmake --build build/windows -j $(JOBS)
+
+# The installed package, used from outside with find_package by the README's
+# example, which runs in a virtual X server.
+check-package: build
+	bash tools/check_package.sh
+
+# The gallery's edit form worked from the keyboard in a virtual X server.
+check-window: build
+	bash tools/check_window.sh
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -6,7 +6,8 @@ packages=(
   cmake ninja-build g++ ccache clang-format
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
-  xvfb xdotool
+  xvfb xauth xdotool
+  g++-mingw-w64-x86-64-posix
 )
 
 missing=()

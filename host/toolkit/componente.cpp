@@ -592,14 +592,24 @@ void libera_datos(Componente_t* comp)
         true);
 }
 
-void libera_arbol(Componente_t* comp)
+void libera_registros(Componente_t* comp)
 {
     for (Componente_t* h : comp->hijos) {
         h->padre = nullptr;
-        libera_arbol(h);
+        libera_registros(h);
     }
     comp->hijos.clear();
     delete comp;
+}
+
+// Step 3: the widget tree goes first and in one piece, as Qt frees a widget's
+// children without looking each up among its siblings (one by one, a large
+// form would pay for every row again and again); then the records, whose
+// widgets inside that tree are already gone.
+void libera_arbol(Componente_t* comp)
+{
+    delete comp->widget.data();
+    libera_registros(comp);
 }
 
 void destruye_ahora(Componente_t* comp)

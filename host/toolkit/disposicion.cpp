@@ -508,9 +508,15 @@ int VkLayout::columna_divisor_borde() const
     return area_divisor == vk_borde::oeste ? 0 : area_divisor == vk_borde::este ? 2 : -1;
 }
 
+// The room a divider moves in is the panel's own, whichever pass placed it.
+QRect VkLayout::espacio_divisor() const
+{
+    return (parentWidget() != nullptr ? parentWidget()->rect() : geometry()).marginsRemoved(margenes());
+}
+
 int VkLayout::ancho_area_para(int inicio) const
 {
-    const QRect r = geometry().marginsRemoved(margenes());
+    const QRect r = espacio_divisor();
     const int ancho =
         area_divisor == vk_borde::oeste ? inicio - r.left() : r.right() + 1 - inicio - grosor_divisor(false);
     return std::clamp(ancho, 0, std::max(0, r.width() - grosor_divisor(false)));
@@ -519,7 +525,7 @@ int VkLayout::ancho_area_para(int inicio) const
 double VkLayout::proporcion_para(int inicio) const
 {
     const bool vertical = disposicion_.tipo == TipoDisposicion::prop_vertical;
-    const QRect r = geometry().marginsRemoved(margenes());
+    const QRect r = espacio_divisor();
     const int util = (vertical ? r.height() : r.width()) - grosor_divisor(vertical);
     if (util <= 0)
         return proporcion;

@@ -123,6 +123,7 @@ public:
     /// Border layouts: the width of the divider's area that puts the
     /// divider's leading edge at `inicio`; the area's width, once dragged.
     int ancho_area_para(int inicio) const;
+    QRect espacio_divisor() const;
     uint32_t area_divisor = VK_NINGUNO;
     int ancho_area = -1;
 

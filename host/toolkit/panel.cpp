@@ -67,11 +67,33 @@ private:
     QString titulo_;
 };
 
+// Dragging the divider of a proportional box: the point grabbed stays under
+// the pointer while the button is held.
+class ArrastreDivisor
+{
+public:
+    ArrastreDivisor(Panel_t* split, bool vertical) : split_(split), vertical_(vertical) {}
+    void pulsa(const QMouseEvent* e)
+    {
+        arrastrando_ = e->button() == Qt::LeftButton;
+        agarre_ = static_cast<int>(vertical_ ? e->position().y() : e->position().x());
+    }
+    void suelta() { arrastrando_ = false; }
+    void mueve(const QMouseEvent* e);
+    bool arrastrando() const { return arrastrando_; }
+
+private:
+    Panel_t* split_;
+    bool vertical_;
+    bool arrastrando_ = false;
+    int agarre_ = 0;
+};
+
 // The movable divider of a proportional box.
 class VkDivisor : public QWidget
 {
 public:
-    VkDivisor(Panel_t* split, bool vertical) : split_(split), vertical_(vertical)
+    VkDivisor(Panel_t* split, bool vertical) : arrastre_(split, vertical)
     {
         setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
         setSizePolicy(vertical ? QSizePolicy::Expanding : QSizePolicy::Fixed,
@@ -81,20 +103,42 @@ public:
     QSize minimumSizeHint() const override { return {6, 6}; }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        arrastrando_ = e->button() == Qt::LeftButton;
-        // The point grabbed stays under the pointer while dragging.
-        agarre_ = static_cast<int>(vertical_ ? e->position().y() : e->position().x());
-    }
-    void mouseReleaseEvent(QMouseEvent*) override { arrastrando_ = false; }
-    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override { arrastre_.pulsa(e); }
+    void mouseReleaseEvent(QMouseEvent*) override { arrastre_.suelta(); }
+    void mouseMoveEvent(QMouseEvent* e) override { arrastre_.mueve(e); }
 
 private:
-    Panel_t* split_;
-    bool vertical_;
-    bool arrastrando_ = false;
-    int agarre_ = 0;
+    ArrastreDivisor arrastre_;
+};
+
+// A caller's panel serving as the divider: presses that none of its controls
+// took reach the panel's widget, and drag the divider from there.
+class FiltroDivisorExterno : public QObject
+{
+public:
+    FiltroDivisorExterno(QWidget* widget, Panel_t* split, bool vertical) : QObject(widget), arrastre_(split, vertical)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto != parent())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: arrastre_.pulsa(static_cast<QMouseEvent*>(e)); return true;
+        case QEvent::MouseButtonRelease: arrastre_.suelta(); return true;
+        case QEvent::MouseMove:
+            if (!arrastre_.arrastrando())
+                return false;
+            arrastre_.mueve(static_cast<QMouseEvent*>(e));
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    ArrastreDivisor arrastre_;
 };
 
 // Opened on each use: the configuration directory may change while the
@@ -119,7 +163,7 @@ void guarda_divisor(Panel_t* panel)
     ajustes()->setValue(clave_divisor(panel), panel->disposicion->proporcion);
 }
 
-void VkDivisor::mouseMoveEvent(QMouseEvent* e)
+void ArrastreDivisor::mueve(const QMouseEvent* e)
 {
     if (!arrastrando_ || split_->widget == nullptr || split_->disposicion == nullptr)
         return;
@@ -258,6 +302,16 @@ void panel_anade(Panel_t* panel, Componente_t* comp)
         return;
     }
     vk_adopta(panel, comp);
+    // A layer that comes while its dialog runs is shown as a layer shown by
+    // code would be.
+    if (panel->disposicion == nullptr || panel->disposicion->tipo().tipo != TipoDisposicion::capas)
+        return;
+    Dialogo_t* d = vk_dialogo_de(panel);
+    if (d == nullptr || d->construyendo)
+        return;
+    if (vk_visible_efectivo(comp))
+        vk_lanza_en_arbol(comp, vk_evento::mostrado, false, true);
+    vk_pide_redisposicion(panel);
 }
 
 void panel_anadePanel(Panel_t* panel, Panel_t* hijo)
@@ -337,6 +391,36 @@ void panel_anadePanelMovilEx(Panel_t* panel, uint32_t, uint32_t, uint32_t, uint3
 void panel_anadePanelMovil(Panel_t* panel)
 {
     panel_anadePanelMovilEx(panel, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0);
+}
+
+void panel_anadePanelMovil_externo(Panel_t* panel, Panel_t* externo)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    if (externo == nullptr) {
+        error_interno("(externo) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    const bool vertical = l->tipo().tipo == TipoDisposicion::prop_vertical;
+    if (!vertical && l->tipo().tipo != TipoDisposicion::prop_horizontal) {
+        error_interno("a movable divider goes in a proportional box", modulo, __LINE__, 0);
+        Componente_t* c = externo;
+        comp_destruye(&c);
+        return;
+    }
+    if (externo->padre != nullptr)
+        vk_desprende(externo);
+    QWidget* w = externo->widget;
+    w->installEventFilter(new FiltroDivisorExterno(w, panel, vertical));
+    w->setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
+    // Its own controls keep the pointer people expect over a control.
+    for (QWidget* control : w->findChildren<QWidget*>())
+        control->setCursor(Qt::ArrowCursor);
+    externo->padre = panel;
+    panel->hijos.push_back(externo);
+    l->anade_divisor(externo);
+    vk_aplica_visible(externo);
 }
 
 void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area)
@@ -809,10 +893,8 @@ qzbool panel_anadePanelDinamico(Panel_t* capas, Panel_t** panel)
         return FALSO;
     Panel_t* nuevo = *panel;
     *panel = nullptr;
+    // Adding a layer to an open dialog shows it.
     panel_anadePanel(capas, nuevo);
-    Dialogo_t* d = vk_dialogo_de(capas);
-    if (d != nullptr && !d->construyendo && vk_visible_efectivo(nuevo))
-        vk_lanza_en_arbol(nuevo, vk_evento::mostrado, false, true);
     vk_pide_redisposicion(capas);
     return CIERTO;
 }
