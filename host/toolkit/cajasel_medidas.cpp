@@ -26,20 +26,21 @@ QComboBox* combo_de(CajaSeleccion_t* caja, int linea)
 
 } // namespace
 
-void cajasel_setAnchoMinimo(CajaSeleccion_t* caja, uint16_t ancho)
+void cajasel_setAnchoMinimo(CajaSeleccion_t* caja, uint32_t pixeles)
 {
     QComboBox* combo = combo_de(caja, __LINE__);
     if (combo == nullptr)
         return;
-    combo->setMinimumWidth(ancho);
+    constexpr uint32_t max_pixeles = 1 << 16;
+    combo->setMinimumWidth(static_cast<int>(std::min(pixeles, max_pixeles)));
     Componente_t* comp = cajasel_getComp(caja);
     if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
         comp->padre->disposicion->invalidate();
 }
 
-void cajasel_setNumLineasVisiblesAlDesplegar(CajaSeleccion_t* caja, uint32_t num_lineas)
+void cajasel_setNumLineasVisiblesAlDesplegar(CajaSeleccion_t* caja, uint32_t lineas)
 {
     QComboBox* combo = combo_de(caja, __LINE__);
     if (combo != nullptr)
-        combo->setMaxVisibleItems(static_cast<int>(std::clamp<uint32_t>(num_lineas, 1, max_lineas)));
+        combo->setMaxVisibleItems(static_cast<int>(std::clamp<uint32_t>(lineas, 1, max_lineas)));
 }

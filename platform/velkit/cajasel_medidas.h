@@ -6,8 +6,8 @@
 
 struct CajaSeleccion_t;
 
-/// The drop-down is at least `ancho` pixels wide.
-void cajasel_setAnchoMinimo(CajaSeleccion_t* caja, uint16_t ancho);
-/// The unfolded list shows at most `num_lineas` entries at once and scrolls
+/// The drop-down is at least `pixeles` pixels wide.
+void cajasel_setAnchoMinimo(CajaSeleccion_t* caja, uint32_t pixeles);
+/// The unfolded list shows at most `lineas` entries at once and scrolls
 /// through the rest.
-void cajasel_setNumLineasVisiblesAlDesplegar(CajaSeleccion_t* caja, uint32_t num_lineas);
+void cajasel_setNumLineasVisiblesAlDesplegar(CajaSeleccion_t* caja, uint32_t lineas);
