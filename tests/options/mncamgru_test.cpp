@@ -11,6 +11,8 @@
 #include "platform/velkit.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -288,6 +290,40 @@ TEST_F(GroupMenu, CopyPanelExplainsWhatToPress)
         EXPECT_EQ(alto, 16u);
         imagen_destruye(&i);
     }
+}
+
+// The eight options of the two forms each show an icon of their own.
+TEST_F(GroupMenu, EveryOptionShowsItsOwnIcon)
+{
+    Llamante l;
+    mncamgru_t* izq_der =
+        mncamgru_nousar_crea_izquierda_derecha(u"Groups", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, cambia,
+                                               selecciona, &l, nullptr, nullptr, nullptr);
+    mncamgru_t* arr_ab = mncamgru_nousar_crea_subir_bajar(u"Groups", nullptr, nullptr, nullptr, nullptr, cambia,
+                                                          selecciona, &l, nullptr);
+    ArbolMenu_t* menu = mncamgru_menu(arr_ab);
+    Panel_t* p = pnpanel_crea_en_vertical_2("formas", mncamgru_panel(izq_der), pnpanel_panel_toolbar_menu(menu),
+                                            pnpanel_alineacion::arriba_izquierda);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        std::vector<QImage> iconos;
+        for (const char* ruta :
+             {"formas/panel_botones_mov_formulario/PrincipioG", "formas/panel_botones_mov_formulario/BajarG",
+              "formas/panel_botones_mov_formulario/SeleccionG", "formas/panel_botones_mov_formulario/SubirG",
+              "formas/panel_botones_mov_formulario/FinalG", "formas/menu/SubirG", "formas/menu/SeleccionG",
+              "formas/menu/BajarG"}) {
+            auto* b = qobject_cast<QToolButton*>(u.widget(ruta));
+            ASSERT_NE(b, nullptr) << ruta;
+            const QImage imagen = b->icon().pixmap(16, 16).toImage();
+            EXPECT_FALSE(imagen.isNull()) << ruta;
+            for (const QImage& otra : iconos)
+                EXPECT_NE(imagen, otra) << ruta;
+            iconos.push_back(imagen);
+        }
+        u.press_cancel();
+    });
+    arbmenu_destruye(&menu);
+    mncamgru_destruye(&izq_der);
+    mncamgru_destruye(&arr_ab);
 }
 
 TEST_F(GroupMenu, RefusedCallsAreInternalErrors)
