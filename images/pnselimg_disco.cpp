@@ -61,23 +61,6 @@ constexpr std::array<uint32_t, vk_tipo_imagen::num_tipos> orden_filtros = {
     vk_tipo_imagen::ico, vk_tipo_imagen::bmp, vk_tipo_imagen::cur, vk_tipo_imagen::jpeg,
     vk_tipo_imagen::png, vk_tipo_imagen::wmf, vk_tipo_imagen::emf, vk_tipo_imagen::pcx};
 
-struct Extension
-{
-    const WCHAR* final;
-    uint32_t tipo;
-};
-constexpr std::array<Extension, 9> extensiones = {{
-    {u".ico", vk_tipo_imagen::ico},
-    {u".bmp", vk_tipo_imagen::bmp},
-    {u".cur", vk_tipo_imagen::cur},
-    {u".jpg", vk_tipo_imagen::jpeg},
-    {u".jpeg", vk_tipo_imagen::jpeg},
-    {u".wmf", vk_tipo_imagen::wmf},
-    {u".emf", vk_tipo_imagen::emf},
-    {u".pcx", vk_tipo_imagen::pcx},
-    {u".png", vk_tipo_imagen::png},
-}};
-
 constexpr const WCHAR* primera_carpeta = u"C:\\";
 constexpr const WCHAR* carpeta_sin_fichero = u"c:\\";
 
@@ -137,7 +120,7 @@ WCHAR* dialogo_fichero(Dialogo_t* padre, const WCHAR* carpeta, const WCHAR* nomb
 
 uint32_t pnselimg_tipo_por_extension(const WCHAR* path)
 {
-    for (const Extension& e : extensiones)
+    for (const vk_extension_imagen_t& e : vk_extensiones_imagen)
         if (widestr_nousar_es_subcadena_final_may_o_min(path, e.final) == CIERTO)
             return e.tipo;
     return VK_NINGUNO;

@@ -79,3 +79,11 @@ qzbool imagnfic_es_imagen_vacia_o_en_blanco(const imagnfic_t* registro);
 /// truncated stream throws qzarsave_error_t and allocates nothing left over).
 void imagnfic_graba(const imagnfic_t* registro, qzarsave_flujo_t flujo);
 imagnfic_t* imagnfic_lee(qzarsave_flujo_t flujo);
+
+// The pictures of the three levels data may live at: the data that come with
+// the program, the user's own data and the data of one project. Each call
+// gives a new image, 16 pixels square (with a 32-pixel one for larger
+// controls), that belongs to the caller or to the component it is handed to.
+Imagen_t* tricobas_programa();
+Imagen_t* tricobas_usuario();
+Imagen_t* tricobas_obra();

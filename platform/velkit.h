@@ -17,6 +17,7 @@
 #include "velkit/ficheros.h"
 #include "velkit/fondo.h"
 #include "velkit/imagen.h"
+#include "velkit/imagen_compuesta.h"
 #include "velkit/lista.h"
 #include "velkit/paleta.h"
 #include "velkit/panel.h"

@@ -3,7 +3,7 @@
 
 Run it from anywhere after changing a drawing or the table below, and commit the .ico files it writes:
 
-    tools/make_icons.py                      # writes resources/icons/*.ico, composition/icons/*.ico, lists/icons/*.ico, options/icons/*.ico
+    tools/make_icons.py                      # writes the icons/*.ico of the library's folders and of host/toolkit
     tools/make_icons.py --sheet sheet.png    # also draws every image of every file on light and dark grounds
     tools/make_icons.py --check              # writes nothing; fails if a committed file differs
 
@@ -33,11 +33,13 @@ LISTS = "lists/icons"
 EDITFORMS = "editforms/icons"
 PNLFICH = "files/icons"
 OPTIONS = "options/icons"
+# The toolkit's own pictures, which the host embeds.
+TOOLKIT = "host/toolkit/icons"
 
 MULTI = [(16, 32), (24, 32), (32, 32), (48, 32), (64, 32)]
 
-# File written, drawing used, and its images as (edge in pixels, bits per pixel). A drawing may serve two files
-# when two icons show the same thing.
+# File written, drawing used, and its images as (edge in pixels, bits per pixel); an image that is not square gives
+# its size as (width, height) in place of the edge. A drawing may serve two files when two icons show the same thing.
 ICONS = [
     (SHARED, "abrir", "abrir", MULTI),
     (SHARED, "actualizar", "actualizar", [(16, 24)]),
@@ -81,6 +83,12 @@ ICONS = [
     (SHARED, "warning", "warning", MULTI),
     (LISTS, "copiarppall", "copiarppall", [(16, 4)]),
     (LISTS, "pegarppfin", "pegarppfin", [(16, 4)]),
+    (LISTS, "triconos_estrella", "triconos_estrella", [(16, 4)]),
+    (LISTS, "triconos_aspa", "triconos_aspa", [(16, 4)]),
+    (LISTS, "triconos_doble_flecha", "triconos_doble_flecha", [((12, 16), 4)]),
+    (TOOLKIT, "tricobas_programa", "tricobas_programa", [(16, 32), (32, 32)]),
+    (TOOLKIT, "tricobas_usuario", "tricobas_usuario", [(16, 32), (32, 32)]),
+    (TOOLKIT, "tricobas_obra", "tricobas_obra", [(16, 32), (32, 32)]),
     (PNPANEL, "pnpanel_desbloqueado", "candado0", [(16, 8)]),
     (PNPANEL, "pnpanel_bloqueado", "candado1", [(16, 8)]),
     (PNPANEL, "pnpanel_ok", "pnpanel_ok", [(n, 32) for n in (16, 20, 24, 32, 36, 40, 48, 64)]),
@@ -125,16 +133,22 @@ ICONS = [
 MASK_THRESHOLD = 128
 
 
-def render(drawing, edge):
-    """The drawing as RGBA pixels of edge x edge, straight (not premultiplied) alpha."""
+def dimensions(size):
+    """(width, height) of an image's size as the table gives it: an edge or a (width, height) pair."""
+    return size if isinstance(size, tuple) else (size, size)
+
+
+def render(drawing, size):
+    """The drawing as RGBA pixels of that size, straight (not premultiplied) alpha."""
+    width, height = dimensions(size)
     source = os.path.join(DRAWINGS, drawing + ".svg")
     with tempfile.TemporaryDirectory() as scratch:
         out = os.path.join(scratch, "image.png")
-        subprocess.run(["rsvg-convert", "-w", str(edge), "-h", str(edge), "-o", out, source], check=True)
+        subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", out, source], check=True)
         image = Image.open(out).convert("RGBA")
         image.load()
-    if image.size != (edge, edge):
-        sys.exit(f"{drawing}.svg rendered at {image.size}, not {edge}x{edge}")
+    if image.size != (width, height):
+        sys.exit(f"{drawing}.svg rendered at {image.size}, not {width}x{height}")
     return image
 
 
@@ -143,13 +157,13 @@ def row_bytes(width, bits):
     return (width * bits + 31) // 32 * 4
 
 
-def mask_rows(pixels, edge, transparent):
+def mask_rows(pixels, width, height, transparent):
     """The AND mask, bottom row first: 1 where the screen shows through."""
     out = bytearray()
-    stride = row_bytes(edge, 1)
-    for y in reversed(range(edge)):
+    stride = row_bytes(width, 1)
+    for y in reversed(range(height)):
         row = bytearray(stride)
-        for x in range(edge):
+        for x in range(width):
             if transparent(pixels[x, y]):
                 row[x // 8] |= 0x80 >> (x % 8)
         out += row
@@ -184,7 +198,7 @@ def nearest(palette, colour, cache):
 
 def encode_image(image, bits):
     """One icon image: BITMAPINFOHEADER (height doubled), palette if any, XOR bitmap and AND mask."""
-    edge = image.size[0]
+    width, height = image.size
     pixels = image.load()
     masked = bits != 32
 
@@ -193,28 +207,28 @@ def encode_image(image, bits):
 
     palette = b""
     xor = bytearray()
-    stride = row_bytes(edge, bits)
+    stride = row_bytes(width, bits)
     if bits in (4, 8):
-        opaque = [pixels[x, y][:3] for y in range(edge) for x in range(edge) if not transparent(pixels[x, y])]
+        opaque = [pixels[x, y][:3] for y in range(height) for x in range(width) if not transparent(pixels[x, y])]
         colours = palette_for(opaque, 1 << bits)
         palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in colours)
         cache = {}
-        for y in reversed(range(edge)):
+        for y in reversed(range(height)):
             indices = [
                 len(colours) - 1 if transparent(pixels[x, y]) else nearest(colours, pixels[x, y][:3], cache)
-                for x in range(edge)
+                for x in range(width)
             ]
             row = bytearray(stride)
             if bits == 8:
-                row[:edge] = bytes(indices)
+                row[:width] = bytes(indices)
             else:
                 for x, i in enumerate(indices):
                     row[x // 2] |= i << (4 if x % 2 == 0 else 0)
             xor += row
     else:
-        for y in reversed(range(edge)):
+        for y in reversed(range(height)):
             row = bytearray()
-            for x in range(edge):
+            for x in range(width):
                 r, g, b, a = pixels[x, y]
                 if bits == 24:
                     row += bytes((0, 0, 0)) if transparent(pixels[x, y]) else bytes((b, g, r))
@@ -222,27 +236,28 @@ def encode_image(image, bits):
                     row += bytes((b, g, r, a)) if a else bytes(4)
             row += bytes(stride - len(row))
             xor += row
-    mask = mask_rows(pixels, edge, transparent)
-    header = struct.pack("<IiiHHIIiiII", 40, edge, 2 * edge, 1, bits, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    mask = mask_rows(pixels, width, height, transparent)
+    header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, bits, 0, len(xor) + len(mask), 0, 0, 0, 0)
     return header + palette + bytes(xor) + mask
 
 
 def encode_icon(images):
-    """A whole ICO file from [(edge, bits, encoded image)]."""
+    """A whole ICO file from [(size, bits, encoded image)]."""
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = len(directory) + 16 * len(images)
     entries = b""
     data = b""
-    for edge, bits, encoded in images:
+    for size, bits, encoded in images:
+        width, height = dimensions(size)
         colour_count = 16 if bits == 4 else 0
-        entries += struct.pack("<BBBBHHII", edge % 256, edge % 256, colour_count, 0, 1, bits, len(encoded), offset)
+        entries += struct.pack("<BBBBHHII", width % 256, height % 256, colour_count, 0, 1, bits, len(encoded), offset)
         offset += len(encoded)
         data += encoded
     return directory + entries + data
 
 
 def build(drawing, images):
-    return encode_icon([(edge, bits, encode_image(render(drawing, edge), bits)) for edge, bits in images])
+    return encode_icon([(size, bits, encode_image(render(drawing, size), bits)) for size, bits in images])
 
 
 def on_ground(image, ground):

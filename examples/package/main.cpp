@@ -1,7 +1,7 @@
 // The README's example as a program: one form of three fields in a dialog.
 // It prints the variables when the dialog is accepted.
-#include "vormika/pnpanel.h"
 #include "platform/velkit.h"
+#include "vormika/pnpanel.h"
 
 #include "host/start.h"
 
@@ -37,7 +37,8 @@ int main(int argc, char** argv)
     // variables are written; on Cancel none is.
     int resultado = 1;
     if (dlgokcan_lanza_u("edificio", nullptr, u"Building", panel, FALSO, 0) == 1) {
-        std::printf("%u storeys, %u dwellings, facing %s\n", plantas, viviendas, orientacion == sur ? "south" : "north");
+        std::printf("%u storeys, %u dwellings, facing %s\n", plantas, viviendas,
+                    orientacion == sur ? "south" : "north");
         resultado = 0;
     }
     vk_host_termina();

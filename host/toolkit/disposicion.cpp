@@ -6,6 +6,7 @@
 #include <QWidgetItem>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -387,6 +388,8 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo
             ancho = ancho_area;
         ancho += grosor_divisor(false);
     }
+    if (!minimo)
+        reparte_natural(e);
     if (disposicion_.columnas_iguales && !e.columnas.empty()) {
         const int mayor = *std::max_element(e.columnas.begin(), e.columnas.end());
         std::fill(e.columnas.begin(), e.columnas.end(), mayor);
@@ -405,6 +408,27 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo
             e.columnas[i] += s->second.antes + s->second.despues;
     }
     return e;
+}
+
+void VkLayout::reparte_natural(Ejes& e) const
+{
+    // A proportional box shares its length by its proportion, so it asks for
+    // the length that gives each side at least its own natural one.
+    const bool vertical = disposicion_.tipo == TipoDisposicion::prop_vertical;
+    if (!vertical && disposicion_.tipo != TipoDisposicion::prop_horizontal)
+        return;
+    std::vector<size_t> lados;
+    for (const auto& h : hijos_)
+        if (h.comp != divisor && cuenta(h))
+            lados.push_back(static_cast<size_t>(vertical ? h.celda.fila : h.celda.columna));
+    const double p = proporcion;
+    if (lados.size() != 2 || p <= 0.0 || p >= 1.0)
+        return;
+    std::vector<int>& v = vertical ? e.filas : e.columnas;
+    const double largo = std::max(v[lados[0]] / p, v[lados[1]] / (1.0 - p));
+    const int total = static_cast<int>(std::ceil(largo - 1e-9));
+    v[lados[0]] = static_cast<int>(total * p + 0.5);
+    v[lados[1]] = total - v[lados[0]];
 }
 
 QSize VkLayout::total(const Ejes& e, bool) const

@@ -167,6 +167,7 @@ private:
     };
     const Medidas& medidas() const;
     Ejes calcula(const std::vector<QSize>& de_hijos, bool minimo) const;
+    void reparte_natural(Ejes& e) const;
     QSize total(const Ejes& ejes, bool minimo) const;
     bool cuenta(const Hijo& h) const;
     QMargins margenes() const;

@@ -32,23 +32,6 @@ constexpr int lado_maximo = 10000;
 constexpr int megas_maximos_decodificados = 256;
 constexpr uint8_t version_registro = 1;
 
-struct Extension
-{
-    const char16_t* final;
-    uint32_t tipo;
-};
-constexpr std::array<Extension, 9> extensiones = {{
-    {u".ico", vk_tipo_imagen::ico},
-    {u".bmp", vk_tipo_imagen::bmp},
-    {u".cur", vk_tipo_imagen::cur},
-    {u".jpg", vk_tipo_imagen::jpeg},
-    {u".jpeg", vk_tipo_imagen::jpeg},
-    {u".wmf", vk_tipo_imagen::wmf},
-    {u".emf", vk_tipo_imagen::emf},
-    {u".pcx", vk_tipo_imagen::pcx},
-    {u".png", vk_tipo_imagen::png},
-}};
-
 const char* formato_qt(uint32_t tipo)
 {
     switch (tipo) {
@@ -119,7 +102,7 @@ qzbool imagen_es_fichero_de_imagen_valido_u(const WCHAR* path, uint32_t* tipo)
 {
     if (path == nullptr)
         return FALSO;
-    for (const Extension& e : extensiones)
+    for (const vk_extension_imagen_t& e : vk_extensiones_imagen)
         if (widestr_nousar_es_subcadena_final_may_o_min(path, e.final) == CIERTO) {
             if (lee_fichero(path, e.tipo).isNull())
                 return FALSO;

@@ -44,6 +44,19 @@ inline constexpr uint32_t pcx = 6;
 inline constexpr uint32_t png = 7;
 inline constexpr uint32_t num_tipos = 8;
 } // namespace vk_tipo_imagen
+/// The endings of image files and the kind each is read as (endings are
+/// compared ignoring case). The one table of both the reader and the
+/// selectors that name files.
+struct vk_extension_imagen_t
+{
+    const WCHAR* final;
+    uint32_t tipo;
+};
+inline constexpr vk_extension_imagen_t vk_extensiones_imagen[] = {
+    {u".ico", vk_tipo_imagen::ico},  {u".bmp", vk_tipo_imagen::bmp},   {u".cur", vk_tipo_imagen::cur},
+    {u".jpg", vk_tipo_imagen::jpeg}, {u".jpeg", vk_tipo_imagen::jpeg}, {u".wmf", vk_tipo_imagen::wmf},
+    {u".emf", vk_tipo_imagen::emf},  {u".pcx", vk_tipo_imagen::pcx},   {u".png", vk_tipo_imagen::png},
+};
 /// The kind the image came from: built-in icons are icons, pictures read from
 /// a file the kind of the file, pictures made in memory bitmaps.
 uint32_t imagen_get_tipo(Imagen_t* imagen);

@@ -46,7 +46,9 @@ Disposicion_t* dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible();
 Disposicion_t* dispporc_creaCajaVertical();
 Disposicion_t* dispporc_creaCajaHorizontal();
 
-// Children, appended in display order; the panel owns what it gets.
+// Children, appended in display order; the panel owns what it gets. A layer
+// added to a layered panel of an open dialog comes like a shown layer: the
+// one shown gets event 4 through its subtree, and the dialog is laid out again.
 void panel_anade(Panel_t* panel, Componente_t* comp);
 void panel_anadePanel(Panel_t* panel, Panel_t* hijo);
 void panel_setEnGrid(Panel_t* panel, uint32_t fila, uint32_t columna, Panel_t* hijo);
@@ -59,6 +61,11 @@ void panel_setEnProp(Panel_t* panel, Panel_t* hijo, double proporcion);
 void panel_anadePanelMovilEx(Panel_t* panel, uint32_t tipo, uint32_t minimo1, uint32_t minimo2, uint32_t reservado);
 /// The plain divider: panel_anadePanelMovilEx of kind 0 with no minimums.
 void panel_anadePanelMovil(Panel_t* panel);
+/// The movable divider of a proportional box as a panel of the caller's
+/// (taken over), a strip of buttons for instance: it sits between the two
+/// children as thick as it asks to be, and a drag on it wherever no control
+/// of its own takes the press moves it like the plain divider.
+void panel_anadePanelMovil_externo(Panel_t* panel, Panel_t* externo);
 /// In a border layout, a divider the user drags between the west (or east)
 /// area and the centre, setting the width of that area.
 void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area);
