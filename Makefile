@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && echo 8 || echo $$n)
 PAGE ?=
 
-.PHONY: setup build test run bench check-windows check-package check-window format format-check clean
+.PHONY: setup build test run bench check-windows check-package check-window check-library format format-check clean
 
 setup:
 	@bash tools/setup.sh
@@ -38,6 +38,10 @@ check-package: build
 # The gallery's edit form worked from the keyboard in a virtual X server.
 check-window: build
 	bash tools/check_window.sh
+
+# Public headers that compile alone, and a library that needs no Qt itself.
+check-library: build
+	bash tools/check_library.sh
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
