@@ -160,6 +160,8 @@ void pnlstbt_actualiza_desde_portapapeles(Evento_t*, pnlstbt_datos_t* datosLista
         datosLista->fncptr_actualizar_desde_portapapeles(campos.get(), fila);
         lista_filaActualizar(lista, primera + i);
     }
+    // The rows changed in place: the dialog learns that its data changed.
+    velkit_procesa_cambio_datos(lista_getComp(lista));
 }
 
 template <auto H>

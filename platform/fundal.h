@@ -94,6 +94,22 @@ ArrCADENA_u lc_Lee_u_FicheroTxt_u(const WCHAR* ruta, uint32_t reservado);
 /// followed and the file keeps its permissions. 1 when written.
 qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta);
 
+// Portable data: values written as clipboard and file fields that read back
+// the same whatever the locale (a point for the decimals, never a grouping).
+/// A new wide text (freed with widestr_nousar_destruye) of `valor` with at
+/// least `decimales` decimals, and as many more as it takes to read back as
+/// exactly the same number.
+WCHAR* datportap_cadena_dato_double(double valor, uint32_t decimales);
+/// 1 when `texto` is a portable number: blanks, an optional sign, digits with
+/// a point or a comma for the decimals, an optional exponent, blanks.
+qzbool datportap_dato_es_double_u(const WCHAR* texto);
+/// The number of a text that datportap_dato_es_double_u accepts; 0 for any
+/// other.
+double datportap_dato_double_u(const WCHAR* texto);
+/// 1 when `texto` is a portable text field: not null, with no TAB and no
+/// line end.
+qzbool datportap_dato_es_cadena(const WCHAR* texto);
+
 // The save stream: values written one after the other into bytes that an
 // application keeps in its project files, and read back in the same order.
 // Every item is a one-byte tag of its kind followed by its value, little

@@ -87,3 +87,12 @@ imagnfic_t* imagnfic_lee(qzarsave_flujo_t flujo);
 Imagen_t* tricobas_programa();
 Imagen_t* tricobas_usuario();
 Imagen_t* tricobas_obra();
+
+// Service control, through the machine's service manager (fundalw.h). Each
+// answers 1 when the manager did what was asked.
+/// Starts the service. With `avisa` 1 a refusal is shown over `padre` with
+/// what the manager said.
+qzbool lanzaservicio_arranca_un_servicio_sistema(Dialogo_t* padre, const WCHAR* nombre, qzbool avisa);
+qzbool lanzaservicio_para_un_servicio_sistema(const WCHAR* nombre);
+/// Stops the service and keeps it from starting again; deletes no file.
+qzbool lanzaservicio_detener_y_desinstalar_servicio_sistema(const WCHAR* nombre);

@@ -26,6 +26,8 @@ int32_t cambtipo_unsigned_long_a_long(uint32_t valor);
 /// that to it, or above it by at least that much. Within a tolerance this is
 /// no strict order: sort with a stable sort that only asks "less".
 int qzarmath_compara_doubles(double a, double b, double tolerancia);
+/// 1 when `valor` lies closer to 0 than `precision`.
+qzbool ES_CERO_PREC(double valor, double precision);
 /// `valor` rounded to the nearest multiple of `precision` (a step, such as
 /// 0.01); a step of 0 or less leaves the value as it is.
 double prec_redondea_decimales(double valor, double precision);

@@ -47,6 +47,11 @@ void arr_ReduceTamanyoEstructurasConTipo(ArrPuntero array, uint32_t num_elemento
 /// Destroys every element (none when the destructor is null), then the array,
 /// and clears the pointer. Tolerates a null array.
 void arr_DestruyeEstructurasConTipo(ArrPuntero* array, vk_func_destruye_elemento_t destruye);
+/// Says whether two elements hold the same values.
+using vk_func_son_iguales_elemento_t = qzbool (*)(const void* elemento1, const void* elemento2);
+/// 1 when both arrays have as many elements and `iguales` finds each pair
+/// equal, in order (two null elements are equal, a null and another not).
+qzbool arr_SonIgualesPunteroConTipo(ArrPuntero a, ArrPuntero b, vk_func_son_iguales_elemento_t iguales);
 /// The same for an array whose elements are arrays of records.
 void arr_DestruyeEstructurasArrayConTipo(ArrPuntero* array, vk_func_destruye_elemento_t destruye);
 
@@ -56,6 +61,15 @@ uint32_t arr_NumElemsBOOL(ArrBool array);
 qzbool arr_GetBOOL(ArrBool array, uint32_t indice);
 void arr_SetBOOL(ArrBool array, uint32_t indice, qzbool valor);
 void arr_DestruyeBOOL(ArrBool* array);
+/// A new array holding the same values.
+ArrBool arr_CopiaBOOL(ArrBool array);
+/// Gives every element the value `valor`.
+void arr_InicializaBOOL(ArrBool array, qzbool valor);
+/// 1 when some element equals `valor`; its first index goes to `*indice`
+/// when `indice` is not null.
+qzbool arr_ExisteBOOL(ArrBool array, qzbool valor, uint32_t* indice);
+/// 1 when both arrays hold the same values in the same order.
+qzbool arr_SonIgualesBOOL(ArrBool a, ArrBool b);
 
 ArrULong arr_CreaULong(uint32_t num_elementos);
 uint32_t arr_NumElemsULong(ArrULong array);
@@ -89,6 +103,9 @@ qzbool arr_ExisteUnicaCADENA_u(ArrCADENA_u array, const WCHAR* texto, uint32_t* 
 /// Shrinks to `num_elementos`, freeing the texts removed.
 void arr_ReduceTamanyoCADENA_u(ArrCADENA_u array, uint32_t num_elementos);
 void arr_DestruyeCADENA_u(ArrCADENA_u* array);
+/// Appends `*texto` itself, which the array takes over (the pointer is
+/// cleared).
+void arr_AppendCADENAOriginal_u(ArrCADENA_u array, WCHAR** texto);
 
 // Arrays of ANSI texts, which own their texts.
 ArrCADENA arr_CreaCADENA(uint32_t num_elementos);
@@ -99,4 +116,8 @@ void arr_AppendCADENA(ArrCADENA array, const char* texto);
 /// The first index from `desde` on whose text equals `texto` regardless of
 /// letter case, or VK_NINGUNO.
 uint32_t arr_BuscarSiguienteMayMinCADENA(ArrCADENA array, uint32_t desde, const char* texto);
+/// Shrinks to `num_elementos`, freeing the texts removed.
+void arr_ReduceTamanyoCADENA(ArrCADENA array, uint32_t num_elementos);
+/// Appends a copy of every text of `origen`.
+void arr_ConcatenaCADENA(ArrCADENA destino, ArrCADENA origen);
 void arr_DestruyeCADENA(ArrCADENA* array);

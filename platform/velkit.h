@@ -19,6 +19,7 @@
 #include "velkit/imagen.h"
 #include "velkit/imagen_compuesta.h"
 #include "velkit/lista.h"
+#include "velkit/lista_punto2d.h"
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
 #include "velkit/pnledit.h"

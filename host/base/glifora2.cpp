@@ -225,3 +225,30 @@ void glifora2_destruye_ANSI(char** texto)
     vk_host::libera(*texto, vk_host_modulo, __LINE__);
     *texto = nullptr;
 }
+
+ArrCADENA_u glifora2_cadenas_ANSI_a_UNICODE(ArrCADENA textos)
+{
+    if (textos == nullptr)
+        return nullptr;
+    const uint32_t n = arr_NumElemsCADENA(textos);
+    ArrCADENA_u anchos = arr_CreaCADENA_u(0);
+    for (uint32_t i = 0; i < n; ++i) {
+        WCHAR* t = glifora2_ANSI_a_UNICODE(arr_GetCADENA(textos, i));
+        arr_AppendCADENAOriginal_u(anchos, &t);
+    }
+    return anchos;
+}
+
+ArrCADENA glifora2_cadenas_UNICODE_a_ANSI(ArrCADENA_u textos)
+{
+    if (textos == nullptr)
+        return nullptr;
+    const uint32_t n = arr_NumElemsCADENA_u(textos);
+    ArrCADENA ansi = arr_CreaCADENA(0);
+    for (uint32_t i = 0; i < n; ++i) {
+        char* t = glifora2_UNICODE_a_ANSI(arr_GetCADENA_u(textos, i));
+        arr_AppendCADENA(ansi, t);
+        glifora2_destruye_ANSI(&t);
+    }
+    return ansi;
+}

@@ -14,3 +14,19 @@ void p_libera(punto_t** punto)
         return;
     vk_host::destruye(punto);
 }
+
+void* p_copia(const void* punto)
+{
+    if (punto == nullptr)
+        return nullptr;
+    return creapunto(static_cast<const punto_t*>(punto)->x, static_cast<const punto_t*>(punto)->y);
+}
+
+void p_destruye(void** punto)
+{
+    if (punto == nullptr)
+        return;
+    auto* p = static_cast<punto_t*>(*punto);
+    p_libera(&p);
+    *punto = nullptr;
+}

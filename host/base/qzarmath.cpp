@@ -81,6 +81,11 @@ int qzarmath_compara_doubles(double a, double b, double tolerancia)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+qzbool ES_CERO_PREC(double valor, double precision)
+{
+    return std::fabs(valor) < precision ? CIERTO : FALSO;
+}
+
 double prec_redondea_decimales(double valor, double precision)
 {
     if (!(precision > 0) || !std::isfinite(valor))

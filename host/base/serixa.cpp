@@ -6,6 +6,7 @@
 #include "host/base/interno.h"
 #include "platform/qzarstr.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -240,6 +241,24 @@ void arr_DestruyeEstructurasConTipo(ArrPuntero* array, vk_func_destruye_elemento
     vk_host::destruye(array);
 }
 
+qzbool arr_SonIgualesPunteroConTipo(ArrPuntero a, ArrPuntero b, vk_func_son_iguales_elemento_t iguales)
+{
+    VK_HOST_REQUIRE_OR(a != nullptr && b != nullptr && iguales != nullptr, FALSO);
+    if (a->elementos.size() != b->elementos.size())
+        return FALSO;
+    for (size_t i = 0; i < a->elementos.size(); ++i) {
+        const void* x = a->elementos[i];
+        const void* y = b->elementos[i];
+        if (x == nullptr || y == nullptr) {
+            if (x != y)
+                return FALSO;
+        } else if (iguales(x, y) != CIERTO) {
+            return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
 void arr_DestruyeEstructurasArrayConTipo(ArrPuntero* array, vk_func_destruye_elemento_t destruye)
 {
     VK_HOST_REQUIRE_OR(array != nullptr, );
@@ -278,6 +297,38 @@ void arr_DestruyeBOOL(ArrBool* array)
 {
     VK_HOST_REQUIRE_OR(array != nullptr, );
     vk_host::destruye(array);
+}
+
+ArrBool arr_CopiaBOOL(ArrBool array)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, nullptr);
+    ArrBool copia = vk_host::crea<ArrBool_t>();
+    if (copia != nullptr)
+        copia->valores = array->valores;
+    return copia;
+}
+
+void arr_InicializaBOOL(ArrBool array, qzbool valor)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, );
+    std::fill(array->valores.begin(), array->valores.end(), valor);
+}
+
+qzbool arr_ExisteBOOL(ArrBool array, qzbool valor, uint32_t* indice)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, FALSO);
+    const auto it = std::find(array->valores.begin(), array->valores.end(), valor);
+    if (it == array->valores.end())
+        return FALSO;
+    if (indice != nullptr)
+        *indice = static_cast<uint32_t>(it - array->valores.begin());
+    return CIERTO;
+}
+
+qzbool arr_SonIgualesBOOL(ArrBool a, ArrBool b)
+{
+    VK_HOST_REQUIRE_OR(a != nullptr && b != nullptr, FALSO);
+    return a->valores == b->valores ? CIERTO : FALSO;
 }
 
 ArrULong arr_CreaULong(uint32_t num_elementos)
@@ -430,6 +481,13 @@ void arr_DestruyeCADENA_u(ArrCADENA_u* array)
     vk_host::destruye(array);
 }
 
+void arr_AppendCADENAOriginal_u(ArrCADENA_u array, WCHAR** texto)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr && texto != nullptr, );
+    array->textos.push_back(*texto);
+    *texto = nullptr;
+}
+
 ArrCADENA arr_CreaCADENA(uint32_t num_elementos)
 {
     ArrCADENA array = vk_host::crea<ArrCADENA_t>();
@@ -483,6 +541,24 @@ uint32_t arr_BuscarSiguienteMayMinCADENA(ArrCADENA array, uint32_t desde, const 
         if (array->textos[i] != nullptr && pliega(array->textos[i]) == buscado)
             return static_cast<uint32_t>(i);
     return VK_NINGUNO;
+}
+
+void arr_ReduceTamanyoCADENA(ArrCADENA array, uint32_t num_elementos)
+{
+    VK_HOST_REQUIRE_OR(array != nullptr, );
+    while (array->textos.size() > num_elementos) {
+        libera_ansi(array->textos.back());
+        array->textos.pop_back();
+    }
+}
+
+void arr_ConcatenaCADENA(ArrCADENA destino, ArrCADENA origen)
+{
+    VK_HOST_REQUIRE_OR(destino != nullptr && origen != nullptr, );
+    // By index and up to the size at the start, since `origen` may be `destino`.
+    const size_t n = origen->textos.size();
+    for (size_t i = 0; i < n; ++i)
+        destino->textos.push_back(cad_copia_cadena(origen->textos[i]));
 }
 
 void arr_DestruyeCADENA(ArrCADENA* array)

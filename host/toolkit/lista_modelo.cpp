@@ -131,13 +131,13 @@ Lista_t::Lista_t(const char* nombre_lista, ArrPuntero filas, const char* tipo, u
     QObject::connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, v,
                      [this] { al_cambiar_seleccion(); });
     QObject::connect(v->horizontalHeader(), &QHeaderView::sectionClicked, v, [this](int seccion) {
-        Columna_t* c = columna(static_cast<uint32_t>(seccion));
-        if (c == nullptr || !c->ordenable || !ordenable || no_ordenable_forzado)
-            return;
-        QHeaderView* h = vista()->horizontalHeader();
-        const bool descendente = h->isSortIndicatorShown() && h->sortIndicatorSection() == seccion &&
-                                 h->sortIndicatorOrder() == Qt::AscendingOrder;
-        ordena(static_cast<uint32_t>(seccion), descendente, true);
+        // The title bar may have moved its indicator already; the rows'
+        // own order decides, and the indicator follows it.
+        const auto c = static_cast<uint32_t>(seccion);
+        const Columna_t* col = columna(c);
+        if (col != nullptr && col->ordenable && ordenable && !no_ordenable_forzado)
+            ordena(c, columna_orden == c && !orden_descendente, true);
+        muestra_orden();
     });
     QObject::connect(v, &QAbstractItemView::doubleClicked, v, [this](const QModelIndex& i) {
         if (!celda_editable(static_cast<uint32_t>(i.row()), static_cast<uint32_t>(i.column())))
@@ -497,9 +497,18 @@ void Lista_t::ordena(uint32_t c, bool descendente, bool avisa)
         });
     }
     aplica_permutacion(perm);
-    vista()->horizontalHeader()->setSortIndicatorShown(true);
-    vista()->horizontalHeader()->setSortIndicator(static_cast<int>(c),
-                                                  descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
+    columna_orden = c;
+    orden_descendente = descendente;
+    muestra_orden();
+}
+
+void Lista_t::muestra_orden()
+{
+    QHeaderView* titulos = vista()->horizontalHeader();
+    titulos->setSortIndicatorShown(columna_orden != VK_NINGUNO);
+    if (columna_orden != VK_NINGUNO)
+        titulos->setSortIndicator(static_cast<int>(columna_orden),
+                                  orden_descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 // Selection.
@@ -766,6 +775,9 @@ void lista_nousar_cambiaDatos(Lista_t* lista, ArrPuntero filas, const char*, qzb
     lista->modelo()->endResetModel();
     if (libera_anterior == CIERTO && anterior != filas)
         arr_DestruyeEstructurasConTipo(&anterior, lista->destruye);
+    // The new rows come in the order the list was sorted in.
+    if (lista->columna_orden != VK_NINGUNO)
+        lista->ordena(lista->columna_orden, lista->orden_descendente, false);
     lista->ultima_anadida = VK_NINGUNO;
     lista->desde_codigo = true;
     lista->selecciona(conserva_seleccion == CIERTO && antes < lista->num_filas() ? antes : VK_NINGUNO);

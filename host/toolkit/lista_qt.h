@@ -151,6 +151,12 @@ struct Lista_t : Componente_t
     bool ordenable = true;
     bool no_ordenable_forzado = false;
     bool confirmar_orden = false;
+    /// The column the rows were last sorted by (VK_NINGUNO for none) and
+    /// its direction; the title bar only shows it.
+    uint32_t columna_orden = VK_NINGUNO;
+    bool orden_descendente = false;
+    /// Shows the sort the rows are in on the title bar.
+    void muestra_orden();
     bool en_subir_bajar = false;
     bool desde_codigo = false;
     uint32_t ultima_anadida = VK_NINGUNO;

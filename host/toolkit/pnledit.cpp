@@ -33,3 +33,18 @@ Panel_t* nousar_pnlEdit_NumeroDouble(const char* nombre, const char* titulo, dou
     return pnlEdit_nousar_NumeroDouble_u(nombre, t.c_str(), dato, minimo, maximo, unidad, precision, edit, ancho,
                                          con_unidades, reservado);
 }
+
+void nousar_pnlEdit_setEnGridNumeroDouble_u(Panel_t* panel, const char* nombre, const WCHAR* titulo, double* dato,
+                                            double minimo, double maximo, uint32_t unidad, double precision,
+                                            Componente_t** edit, uint32_t ancho, qzbool con_unidades, uint32_t fila,
+                                            uint32_t columna)
+{
+    panel_anadeEnGrid(panel, fila, columna, sttext_crea_u(titulo != nullptr ? titulo : u"", 0));
+    Componente_t* e =
+        editdoub_getComp(editdoub_nousar_crea_u(nombre, dato, minimo, maximo, precision, unidad, titulo, ancho));
+    panel_anadeEnGrid(panel, fila, columna + 1, e);
+    if (con_unidades == CIERTO)
+        panel_anadeEnGrid(panel, fila, columna + 2, sttext_crea_u(cnv_strextunids(unidad), 0));
+    if (edit != nullptr)
+        *edit = e;
+}

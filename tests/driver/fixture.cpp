@@ -61,6 +61,11 @@ void Fixture::TearDown()
     std::filesystem::remove_all(temp_dir_, ignorado);
 }
 
+void Fixture::keep_tracked_blocks()
+{
+    bloques_al_empezar_ = qzarspy_bloques_vivos();
+}
+
 std::vector<InternalError> Fixture::take_internal_errors()
 {
     auto errores = std::move(recorded_internal_errors());

@@ -33,6 +33,10 @@ protected:
 
     std::filesystem::path temp_dir() const { return temp_dir_; }
 
+    /// The tracked memory held now is the caller's data (which a test let
+    /// the user make grow), not a leak: the end of the test compares with it.
+    void keep_tracked_blocks();
+
 private:
     uint64_t bloques_al_empezar_ = 0;
     std::filesystem::path temp_dir_;

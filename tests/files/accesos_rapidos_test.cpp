@@ -2,6 +2,7 @@
 #include "tests/files/files_fixture.h"
 
 #include "files/pnlfich_interno.h"
+#include "tests/driver/mutate.h"
 
 #include <fstream>
 
@@ -57,6 +58,27 @@ TEST_F(QuickAccess, AFailedWriteIsToldAndKeepsTheOldList)
     EXPECT_EQ(pnlfich_graba_accesos_rapidos(l), FALSO);
     arr_DestruyeCADENA_u(&l);
     EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{u"/viejo"}));
+}
+
+} // namespace
+
+namespace {
+
+// A list file damaged on disk (stray and invalid bytes, NULs, cut or endless
+// lines) reads as a list of whatever paths survive, each one whole.
+TEST_F(QuickAccess, MutatedFilesReadAsListsOfPaths)
+{
+    const std::string bueno = (temp_dir() / "A").string() + "\n/\n" + (temp_dir() / "B").string() + "/\n";
+    const std::vector<uint8_t> bytes(bueno.begin(), bueno.end());
+    dir("A");
+    for (uint32_t i = 0; i < 300; ++i) {
+        const std::vector<uint8_t> m = vktest::mutate(bytes, i);
+        fs::create_directories(fichero().parent_path());
+        std::ofstream(fichero(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(m.size()));
+        for (const std::u16string& ruta : textos(pnlfich_lee_accesos_rapidos()))
+            EXPECT_FALSE(ruta.empty()) << "mutation " << i;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/files/files_fixture.h"
 
 #include "files/pnlfichaux_interno.h"
+#include "tests/driver/mutate.h"
 
 #include "platform/qzarmsgs.h"
 
@@ -93,6 +94,30 @@ TEST_F(RecentDirectories, UnregisteringOutOfOrderIsAnInternalError)
     pnlfichaux_desregistra_gestor_ultimos_directorios(u"a");
     pnlfichaux_anade_ultimo_directorio(nullptr);
     expect_internal_error("(ultimo_directorio) != NULL");
+}
+
+} // namespace
+
+namespace {
+
+// The same for the recent directories: a damaged file reads, and the next
+// directory registered writes a good one again.
+TEST_F(RecentDirectories, MutatedFilesReadAndAreWrittenWholeAgain)
+{
+    const std::string bueno = a(1) + "\n" + a(2) + "\n";
+    const std::vector<uint8_t> bytes(bueno.begin(), bueno.end());
+    const std::u16string tercero = d(3);
+    d(1);
+    d(2);
+    for (uint32_t i = 0; i < 200; ++i) {
+        const std::vector<uint8_t> m = vktest::mutate(bytes, i);
+        fs::create_directories(fichero("recdir_appqzar_08").parent_path());
+        std::ofstream(fichero("recdir_appqzar_08"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(m.size()));
+        textos(pnlfichaux_dame_ultimos_directorios());
+        pnlfichaux_anade_ultimo_directorio(tercero.c_str());
+        EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")).front(), a(3)) << "mutation " << i;
+    }
 }
 
 } // namespace

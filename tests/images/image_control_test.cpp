@@ -1,6 +1,7 @@
 // The image control and the choice of pictures from disk: the file dialog
 // answered by the test, drops, deletion, the fit and bad files.
 #include "tests/driver/fixture.h"
+#include "tests/driver/mutate.h"
 #include "tests/driver/user.h"
 
 #include "host/driver_hooks.h"
@@ -245,6 +246,44 @@ TEST_F(ImageControl, RecordsGoThroughTheSaveStreamAndBadStreamsThrow)
     EXPECT_THROW(imagnfic_lee(f), qzarsave_error_t);
     qzarsave_libera(&f);
     imagnfic_destruye(&registro);
+}
+
+} // namespace
+
+namespace {
+
+// Damaged streams of a good record: each either reads or throws, and a
+// record read is a whole one.
+TEST_F(ImageControl, MutatedSaveStreamsReadOrThrowAndLeakNothing)
+{
+    imagnfic_t* registro = imagnfic_crea_imagen_de_disco(
+        vk_tipo_imagen::png, reinterpret_cast<const WCHAR*>(png("m.png", 6, 3, 0xFF204080).utf16()));
+    qzarsave_flujo_t escrito = qzarsave_crea_escritura();
+    imagnfic_graba(registro, escrito);
+    size_t n = 0;
+    const uint8_t* datos = qzarsave_bytes(escrito, &n);
+    const std::vector<uint8_t> bytes(datos, datos + n);
+    qzarsave_libera(&escrito);
+    imagnfic_destruye(&registro);
+
+    uint32_t leidos = 0, rechazados = 0;
+    for (uint32_t i = 0; i < 400; ++i) {
+        const std::vector<uint8_t> m = vktest::mutate(bytes, i);
+        qzarsave_flujo_t f = qzarsave_crea_lectura(m.data(), m.size());
+        try {
+            imagnfic_t* r = imagnfic_lee(f);
+            uint32_t ancho = 0, alto = 0;
+            imagnfic_dimension(r, &ancho, &alto);
+            EXPECT_GT(ancho * alto, 0u) << "mutation " << i;
+            imagnfic_destruye(&r);
+            ++leidos;
+        } catch (const qzarsave_error_t&) {
+            ++rechazados;
+        }
+        qzarsave_libera(&f);
+    }
+    EXPECT_GT(rechazados, 0u);
+    EXPECT_EQ(leidos + rechazados, 400u);
 }
 
 } // namespace

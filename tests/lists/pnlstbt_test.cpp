@@ -4,6 +4,7 @@
 
 #include "tests/driver/fixture.h"
 #include "tests/driver/list.h"
+#include "tests/driver/mutate.h"
 #include "tests/driver/user.h"
 
 #include "vormika/pnlstbt.h"
@@ -709,6 +710,37 @@ TEST_F(ListWithToolbar, SynchronisedListsShareOneToolbarAndMoveTogether)
     });
     EXPECT_EQ(nombres(), "p,a,b,q,d,c,nueva");
     EXPECT_EQ(nombres(filas_der), "nueva,1,2,nueva,4,3,nueva");
+}
+
+} // namespace
+
+namespace {
+
+// Clipboards made from copied rows and then damaged: stray bytes, cut lines,
+// runs repeated far past any row. Every paste and update takes them.
+TEST_F(ListWithToolbar, MutatedClipboardsPasteAndUpdateWithoutHarm)
+{
+    const std::string copiado = "a\tuno\r\nb\tdos\r\nc\t\r\n\td\n";
+    const std::vector<uint8_t> bytes(copiado.begin(), copiado.end());
+    ArrPuntero a = crea_filas({u"a", u"b", u"c", u"d"});
+    Lista_t* l = crea_lista(a);
+    Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato("lb", l, tag, &a_campos, &de_campos, &actualiza_fila, nullptr,
+                                                        FALSO, nullptr, FALSO, nullptr, FALSO, nullptr, FALSO, nullptr,
+                                                        FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                        nullptr, nullptr, FALSO, CIERTO, FALSO);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        vktest::click_cell(u, "lista", 0, 0);
+        for (uint32_t i = 0; i < 120; ++i) {
+            const std::vector<uint8_t> m = vktest::mutate(bytes, i);
+            const QString texto =
+                QString::fromUtf8(reinterpret_cast<const char*>(m.data()), static_cast<qsizetype>(m.size()));
+            portapapeles_set_texto_unicode(reinterpret_cast<const WCHAR*>(texto.utf16()));
+            u.click(i % 2 == 0 ? "pegar_a_continuacion" : "actualizar_a_continuacion");
+        }
+        u.press_ok();
+    });
+    EXPECT_GT(arr_NumElemsPuntero(a), 4u);
+    arr_DestruyeEstructurasConTipo(&a, destruye);
 }
 
 } // namespace

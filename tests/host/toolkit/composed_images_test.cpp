@@ -56,6 +56,28 @@ TEST_F(ComposedImages, AnOverlayShowsTheBaseThroughItsTransparentPixels)
         imagen_destruye(&i);
 }
 
+TEST_F(ComposedImages, AnOverlayIsCentredOverEverySizeOfAnIconAndShrunkToFit)
+{
+    QImage de16(16, 16, QImage::Format_ARGB32), de32(32, 32, QImage::Format_ARGB32);
+    de16.fill(rojo);
+    de32.fill(rojo);
+    Imagen_t* icono = new Imagen_t{de16, {de16, de32}};
+    Imagen_t* marca = lleno(8, 8, azul);
+    Imagen_t* compuesta = imagen_dame_sobrepuesta(icono, marca);
+    EXPECT_EQ(compuesta->imagen.pixel(3, 3), rojo);
+    EXPECT_EQ(compuesta->imagen.pixel(4, 4), azul);
+    ASSERT_EQ(compuesta->tamanyos.size(), 2u);
+    EXPECT_EQ(compuesta->tamanyos[1].pixel(16, 16), azul);
+    EXPECT_EQ(compuesta->tamanyos[1].pixel(11, 11), rojo);
+    // A larger overlay is shrunk into the base.
+    Imagen_t* grande = lleno(64, 64, azul);
+    Imagen_t* cubierta = imagen_dame_sobrepuesta(marca, grande);
+    EXPECT_EQ(cubierta->imagen.size(), QSize(8, 8));
+    EXPECT_EQ(cubierta->imagen.pixel(0, 0), azul);
+    for (Imagen_t* i : {icono, marca, compuesta, grande, cubierta})
+        imagen_destruye(&i);
+}
+
 TEST_F(ComposedImages, AMissingPartIsAnInternalError)
 {
     Imagen_t* base = lleno(2, 2, rojo);
