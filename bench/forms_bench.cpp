@@ -109,6 +109,10 @@ constexpr Caso casos[] = {
     {"list of 100,000 rows in 5 typed columns: open and show", "BM_AbreListaColumnasTipadas/100000",
      "BM_AbreVistaConModeloPropio/100000", 1.5},
     {"paste and delete 10,000 rows, against 1,000", "BM_PegaYBorraFilas/10000", "BM_PegaYBorraFilas/1000", 15.0},
+    {"list a directory of 10,000 project files, against 1,000", "BM_ListaFicheros/10000", "BM_ListaFicheros/1000",
+     15.0},
+    {"open a directory of 10,000 sub-directories, against 1,000", "BM_ArbolSubdirectorios/10000",
+     "BM_ArbolSubdirectorios/1000", 15.0},
 };
 
 // Heap bytes a row costs beyond what plain Qt spends on the same rows.

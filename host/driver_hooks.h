@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QDialog;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -33,3 +34,7 @@ using vk_respuesta_fichero_t = QString (*)(const QString& directorio, const QStr
 void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta);
 /// Drops the files onto the component as a drag from the desktop would.
 void vk_host_suelta_ficheros(Componente_t* comp, const QStringList& paths);
+
+/// Called inside a pop-up menu's event loop, right after it shows.
+using vk_gancho_menu_t = void (*)(QMenu* menu);
+void vk_host_set_gancho_menu(vk_gancho_menu_t gancho);

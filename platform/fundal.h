@@ -157,3 +157,30 @@ using qzarsave_func_lee_t = void* (*)(qzarsave_flujo_t flujo);
 void qzarsave_graba_estructura_opcional2(const void* registro, qzarsave_flujo_t flujo, qzarsave_func_graba_t graba);
 /// The record read by `lee` (the caller's), or null when none was written.
 void* qzarsave_lee_estructura_opcional2(qzarsave_flujo_t flujo, qzarsave_func_lee_t lee);
+
+// The recent-files store: the last file or directory chosen under a pair of
+// keys (an ANSI key and a wide second key, which may be empty), kept in the
+// user's configuration directory. Each field of a dialog works on a registry
+// of its own; writing one merges what it recorded into the store on disk, so
+// that two registries written one after the other both keep their names.
+
+/// The type tag of the registry's elements.
+inline constexpr const char* vk_tipo_ultimo_fichero = "struct UltimoFicheroSeleccionado_t *";
+/// A new registry holding the store as it is on disk (empty when there is
+/// none or it cannot be read). Its elements are destroyed with
+/// ultfichsel_destruye, then the array with arr_DestruyeEstructurasConTipo.
+ArrPuntero ultfichsel_lee_todos_los_ultimos_ficheros_seleccionados();
+/// 1 and, in `*ultimo`, a new text (freed with widestr_nousar_destruye) with
+/// the name last recorded under the two keys, when there is one and a file
+/// or directory of that name exists; 0 and null otherwise. A null second key
+/// is the empty one.
+qzbool ultfichsel_ultimo_fichero_seleccionado_si_existe(ArrPuntero registro, const char* clave, const WCHAR* clave2,
+                                                        WCHAR** ultimo);
+/// Records `ruta` as the last name under the two keys (the texts are copied).
+void ultfichsel_registra_nombre_fichero(ArrPuntero registro, const char* clave, const WCHAR* clave2, const WCHAR* ruta);
+/// Writes the names this registry recorded into the store on disk, over
+/// what the store holds now, the most recent first; the store keeps at most
+/// 200 names. 1 when the store was written.
+qzbool ultfichsel_graba_todos_los_ultimos_ficheros_seleccionados(ArrPuntero registro);
+/// Destroys one element of a registry and clears the pointer.
+void ultfichsel_destruye(void** elemento);

@@ -15,6 +15,10 @@
 // Existence, validity and writability.
 qzbool qzdir_existe_fichero_UNICODE(const WCHAR* ruta);
 qzbool qzdir_existe_directorio_UNICODE(const WCHAR* ruta);
+/// 1 when the file exists and this user may read it.
+qzbool qzdir_se_puede_leer_UNICODE(const WCHAR* ruta);
+/// The length of the file in bytes; 0 for what does not exist.
+uint64_t qzdir_longitud64_fichero_u(const WCHAR* ruta);
 /// 1 for a text that can name a place on this machine: absolute, without
 /// control characters (`reservado` is 0).
 qzbool qzdir_es_path_valido_UNICODE(const WCHAR* ruta, uint32_t reservado);
@@ -79,6 +83,12 @@ WCHAR* fichconf_dame_ruta_fichero_en_directorio_configuracion(const WCHAR* nombr
 /// (below TMPDIR), which is made when missing.
 WCHAR* fichconf_ruta_fichero_y_ext_dir_temporal(const WCHAR* nombre, const WCHAR* extension);
 
+/// The long form of an existing path, a new text: the same place spelt
+/// canonically, with "." and ".." components resolved, no doubled separator
+/// and no trailing one (the root keeps its own). Links are not followed, so
+/// the path stays the one the user walked. Null for null.
+WCHAR* qzardir_dame_path_largo_UNICODE(const WCHAR* ruta);
+
 /// The drive the program runs from, a new text: "/" here.
 WCHAR* qzdir_disco_de_programa_UNICODE();
 
@@ -107,7 +117,17 @@ void qzardir_destruyeEstructuraUnidadSistema(ArrPuntero* unidades);
 /// The drive's name, a new ANSI text freed with qzarstr_destruye: here its
 /// mount path.
 char* qzardir_nombreCompleto_UnidadSistema(UnidadSistema_t* unidad);
+/// The same as a new wide text, freed with widestr_nousar_destruye.
+WCHAR* qzardir_nombreCompleto_UnidadSistema_UNICODE(UnidadSistema_t* unidad);
 uint32_t qzardir_tipoDrive_UnidadSistema(UnidadSistema_t* unidad);
+/// 1 when the drive named `unidad` (its full name) is a substituted one: a
+/// directory of another drive shown as a drive of its own. Here, a mount
+/// whose root is a directory inside its file system rather than the file
+/// system's own root (a bind mount), or a drive a test named so.
+qzbool discos_es_unidad_subst(const WCHAR* unidad);
+/// Seam: from now on the `n` drives named by `rutas` are the substituted
+/// ones, whatever the machine's mounts say; n 0 gives the machine's back.
+void discos_prueba_define_subst(const WCHAR* const* rutas, uint32_t n);
 /// Seam: the drives from now on are these `n` mount paths with their kinds;
 /// n 0 gives the machine's own back.
 void qzardir_prueba_define_unidades(const WCHAR* const* rutas, const uint32_t* tipos, uint32_t n);
@@ -126,3 +146,29 @@ qzbool qzdir_borra_fichero_si_existe(const char* ruta);
 char* qzdir_nombre_y_ext_fichero(const char* ruta);
 /// A new text with `base`, one '/' and `resto`: no separator is doubled.
 char* qzdir_concatena_directorios(const char* base, const char* resto);
+
+// Names of files and paths as a person types them into a file-name field.
+/// The same test as qzdir_es_path_valido_UNICODE. When the path is refused
+/// and `explicacion` is not null, `*explicacion` is a new text in the current
+/// language saying why (freed with widestr_nousar_destruye); otherwise it is
+/// set to null.
+qzbool qzdir_es_path_valido_explicado_UNICODE(const WCHAR* ruta, WCHAR** explicacion);
+/// 1 when the last component of `nombre` can name a file: it is not blank,
+/// not "." or "..", and holds no control character. A directory part, if
+/// any, is not looked at.
+qzbool qzdir_nombre_fichero_valido(const WCHAR* nombre);
+/// 1 when `nombre` can be a file's name on its own: not empty, not "." or
+/// "..", without a separator or a control character.
+qzbool qzdir_nombre_base_valido_UNICODE(const WCHAR* nombre);
+/// A new text with `ruta` written relative to the directory `base`
+/// ("planos/a.dxf", "../otros/b.dxf"; "." for the base itself). A relative
+/// or empty `ruta`, or a null base, gives a copy. "." and ".." components
+/// are resolved by their text, without asking the disk. Null for null.
+WCHAR* qzardir_ruta_absoluta_a_relativa(const WCHAR* base, const WCHAR* ruta);
+/// A new text with the relative `ruta` put below the directory `base`, "."
+/// and ".." components resolved by their text. An absolute or empty `ruta`,
+/// or a null base, gives a copy. Null for null.
+WCHAR* qzardir_ruta_relativa_a_absoluta(const WCHAR* base, const WCHAR* ruta);
+/// A new text with the directory exported files go to when the user names
+/// none: the documents directory when it exists, else the home directory.
+WCHAR* dirsprog_directorio_para_ficheros_de_exportacion();

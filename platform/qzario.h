@@ -24,3 +24,15 @@ uint32_t qzdir_longitud_fichero_puntero(FicheroLc_t* fichero);
 /// Closes the file and clears the pointer. A file open for writing is saved
 /// now; 1 when that worked (always 1 for reading).
 qzbool lc_fclose(FicheroLc_t** fichero);
+
+// Trappable reads. While they are on, every file opened with f_lc_fopen is
+// recorded with the trapped region it was opened in (trapable.h), so that a
+// region that caught a read fault can close what its reader left open.
+/// Switches trappable reads on; calls nest, each needing its reset.
+void qzario_set_lecturas_trapables();
+void qzario_reset_lecturas_trapables();
+/// 1 while trappable reads are on.
+qzbool qzario_lecturas_trapables();
+/// Closes the files opened inside the innermost open region that are still
+/// open; their handles must not be used again.
+void qzario_cierra_ficheros_abierto_en_contexto_trapable();

@@ -1,22 +1,27 @@
-// The file fields page: a temporary text file edited in place, with find and
-// replace over its text, and a button from which the file can be dragged out
-// to a folder or another program.
+// The file fields page: fields naming an input file, an output file and a
+// directory in a temporary directory; a temporary text file edited in place,
+// with find and replace over its text; and a button from which the file can
+// be dragged out to a folder or another program.
 #include "examples/gallery/pages.h"
 
 #include "vormika/dropcomp.h"
 #include "vormika/edfictxt.h"
 #include "vormika/pnlfind.h"
 #include "vormika/pnpanel.h"
+#include "vormika/pnselfic.h"
 
+#include "platform/glifora2.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -29,16 +34,32 @@ struct Estado
     size_t desde = 0;
     WCHAR* buscado = nullptr;
     std::string fichero;
+    /// The names of the three file-name fields.
+    WCHAR* entrada = nullptr;
+    WCHAR* salida = nullptr;
+    WCHAR* directorio = nullptr;
 };
 
 Estado s_estado;
 
-fs::path fichero_muestra()
+fs::path directorio_muestra()
 {
     const char* tmp = std::getenv("TMPDIR");
     const fs::path dir = fs::path(tmp != nullptr && tmp[0] != 0 ? tmp : "/tmp") / "vormika-gallery-filefields";
-    fs::create_directories(dir);
-    const fs::path p = dir / "Cargas de viento.txt";
+    fs::create_directories(dir / "Resultados");
+    return dir;
+}
+
+WCHAR* wide(const fs::path& p)
+{
+    const std::string s = p.string();
+    const std::u16string w(s.begin(), s.end()); // the sample paths are ASCII
+    return widestr_nousar_copia(w.c_str(), "gallery", __LINE__);
+}
+
+fs::path fichero_muestra()
+{
+    const fs::path p = directorio_muestra() / "Cargas de viento.txt";
     std::ofstream(p, std::ios::binary) << "; Cargas de viento de la nave\r\n"
                                           "zona = II\r\n"
                                           "presion_basica = 0.42 kN/m2\r\n"
@@ -133,11 +154,35 @@ void destruye_edicion(void** dato)
 
 WCHAR* fichero_a_arrastrar(void* dato)
 {
-    const std::string& ruta = static_cast<Estado*>(dato)->fichero;
-    WCHAR* wide = nullptr;
-    const std::u16string w(ruta.begin(), ruta.end()); // the sample path is ASCII
-    wide = widestr_nousar_copia(w.c_str(), "gallery", __LINE__);
-    return wide;
+    return wide(static_cast<Estado*>(dato)->fichero);
+}
+
+/// A row of the fields' grid: its title, centred on the field, and the field.
+void fila(Panel_t* campos, uint32_t n, const WCHAR* titulo, Panel_t* campo)
+{
+    Panel_t* texto = panel_crea("titulo");
+    panel_anade(texto, sttext_creaSimple_u(titulo));
+    panel_alinear(texto, vk_alinea::centro_vertical);
+    panel_setEnGrid(campos, n, 0, texto);
+    panel_setEnGrid(campos, n, 1, campo);
+}
+
+Panel_t* campos_de_fichero()
+{
+    const fs::path dir = directorio_muestra();
+    s_estado.entrada = wide(dir / "Cargas de viento.txt");
+    s_estado.salida = wide(dir / "Resultados" / "Informe de cargas.txt");
+    s_estado.directorio = wide(dir / "Resultados");
+    Panel_t* campos = panel_creaConDisposicion("campos", dispcaja_creaGrid(3, 2));
+    fila(campos, 0, u"Wind loads:",
+         pnselfic_panel_nombre_fichero_entrada_u(u"*.txt", nullptr, &s_estado.entrada, nullptr));
+    fila(campos, 1, u"Report:", pnselfic_panel_nombre_fichero_salida_u(u"*.txt", nullptr, &s_estado.salida, nullptr));
+    fila(campos, 2, u"Results folder:", pnselfic_panel_nombre_directorio_u(nullptr, &s_estado.directorio, nullptr));
+    panel_setColumnaDeTamanoFijo(campos, 0);
+    panel_set_margen_entre_celdas(campos, pnpaleta_tamano(vk_tamano::marco_pequeno));
+    panel_setMargenVertical(campos, 0, pnpaleta_tamano(vk_tamano::separacion_doble));
+    pnpanel_pon_titulo_a_panel_u(u"File names, written on OK", &campos);
+    return campos;
 }
 
 Panel_t* construye()
@@ -155,14 +200,22 @@ Panel_t* construye()
     dropcomp_nousar_prepara_DragDrop_modo_copia(arrastre, &s_estado, fichero_a_arrastrar, nullptr);
     panel_anade(botones, arrastre);
     panel_alinearPegado(botones, vk_alinea::izquierda);
+    panel_setMargenVertical(botones, pnpaleta_tamano(vk_tamano::separacion_simple), 0);
 
-    Panel_t* pagina = pnpanel_crea_en_bordes_2_centro_sur("filefields", editor, botones, 1);
-    pnpanel_pon_titulo_a_panel_u(u"A text file, saved on OK", &pagina);
-    return pagina;
+    pnpanel_pon_titulo_a_panel_u(u"A text file, saved on OK", &editor);
+    return pnpanel_crea_en_bordes_3_norte_centro_sur("filefields", campos_de_fichero(), editor, botones, 0);
 }
 
 void tras_aceptar()
 {
+    for (auto [titulo, nombre] :
+         {std::pair{"input file", &s_estado.entrada}, std::pair{"output file", &s_estado.salida},
+          std::pair{"directory", &s_estado.directorio}}) {
+        char* ansi = glifora2_UNICODE_a_ANSI(*nombre);
+        std::printf("%-18s%s\n", titulo, ansi != nullptr ? ansi : "");
+        glifora2_destruye_ANSI(&ansi);
+        widestr_nousar_destruye(nombre, "gallery", __LINE__);
+    }
     widestr_nousar_destruye(&s_estado.buscado, "gallery", __LINE__);
     s_estado = Estado{};
 }

@@ -1,7 +1,8 @@
-// The files page: the directory tree over a small tree of sample projects
-// that the page makes in the temporary directory, with its own drive,
-// desktop, documents, quick-access list and recent directories, so that
-// browsing never touches the machine's own directories.
+// The files page: the file panel over a small tree of sample projects that
+// the page makes in the temporary directory, with its own drives, desktop,
+// documents, quick-access list and recent directories, so that browsing
+// never touches the machine's own directories. Picking a project file shows
+// its path under the panel.
 #include "examples/gallery/pages.h"
 
 #include "vormika/pnldir.h"
@@ -10,7 +11,10 @@
 #include "vormika/pnpanel.h"
 #include "vormika/pnseldir.h"
 
+#include "support/handler.h"
+
 #include "platform/fundal.h"
+#include "platform/qzarbin.h"
 #include "platform/qzardir.h"
 #include "platform/qzarmsgs.h"
 #include "platform/qzarstr.h"
@@ -21,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -51,23 +56,50 @@ void proyecto(const fs::path& dir, const char* fichero)
     std::ofstream(dir / fichero) << "sample\n";
 }
 
+/// A project file as the sample program writes it: its header, then the
+/// project's description and the country it is built in.
+void obra(const fs::path& dir, const char* fichero, const char16_t* descripcion, uint32_t pais, const char* version,
+          int dias)
+{
+    fs::create_directories(dir);
+    qzarsave_flujo_t datos = qzarsave_crea_escritura();
+    qzarsave_graba_cadena_u(descripcion, datos);
+    qzarsave_graba_ulong(pais, datos);
+    qzarbin_graba_fichero_u(w(dir / fichero).c_str(), version, "2", 0, datos);
+    qzarsave_libera(&datos);
+    fs::last_write_time(dir / fichero, fs::file_time_type::clock::now() - std::chrono::hours(24 * dias));
+}
+
 /// The sample tree, its places, and a quick-access list that points into it.
 void prepara_muestras()
 {
     const fs::path r = raiz_muestras();
     const fs::path disco = r / "disco";
-    proyecto(disco / "Proyectos" / "Puente norte" / "calculos", "tablero.qzr");
-    proyecto(disco / "Proyectos" / "Puente norte" / "planos", "alzado.dwg");
-    proyecto(disco / "Proyectos" / "Nave industrial" / "estructura", "porticos.qzr");
-    proyecto(disco / "Proyectos" / "Edificio Sur", "forjados.qzr");
+    const fs::path puente = disco / "Proyectos" / "Puente norte";
+    obra(puente / "calculos", "tablero.qzr", u"Deck, spans of 35 m", vk_pais::espanya, "2024.1", 3);
+    obra(puente / "calculos", "pilas.qzr", u"Piers and foundations", vk_pais::espanya, "2024.1", 12);
+    obra(puente / "calculos", "estribos.qzr", u"Abutments, Porto section", vk_pais::portugal, "2023.4", 40);
+    obra(puente / "calculos", "barandilla.qzr", u"Handrail", vk_pais::espanya, "2024.2-beta1", 1);
+    {
+        qzarsave_flujo_t datos = qzarsave_crea_escritura();
+        qzarsave_graba_cadena_u(u"Cut short while saving", datos);
+        qzarbin_graba_fichero_u(w(puente / "calculos" / "revision.qzr").c_str(), "2024.1", "1", 0, datos);
+        qzarsave_libera(&datos);
+    }
+    proyecto(puente / "planos", "alzado.dwg");
+    obra(disco / "Proyectos" / "Nave industrial" / "estructura", "porticos.qzr", u"Portal frames", vk_pais::francia,
+         "2024.1", 7);
+    obra(disco / "Proyectos" / "Edificio Sur", "forjados.qzr", u"Floor slabs", vk_pais::espanya, "2022.3", 200);
     proyecto(disco / "Normativa", "cargas.pdf");
     proyecto(r / "Escritorio" / "Entregas", "lista.txt");
     proyecto(r / "Documentos" / "Informes", "informe.txt");
 
-    const std::u16string disco_w = w(disco);
-    const WCHAR* rutas[] = {disco_w.c_str()};
-    const uint32_t tipos[] = {vk_tipo_unidad::fija};
-    qzardir_prueba_define_unidades(rutas, tipos, 1);
+    fs::create_directories(r / "cd");
+    fs::create_directories(r / "usb");
+    const std::u16string disco_w = w(disco), cd_w = w(r / "cd"), usb_w = w(r / "usb");
+    const WCHAR* rutas[] = {disco_w.c_str(), cd_w.c_str(), usb_w.c_str()};
+    const uint32_t tipos[] = {vk_tipo_unidad::fija, vk_tipo_unidad::cdrom, vk_tipo_unidad::memoria_usb};
+    qzardir_prueba_define_unidades(rutas, tipos, 3);
     setenv("XDG_DESKTOP_DIR", (r / "Escritorio").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (r / "Documentos").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (r / "config").c_str(), 1);
@@ -81,11 +113,61 @@ void prepara_muestras()
     arr_DestruyeCADENA_u(&accesos);
 }
 
-qzbool muestra_seleccion(dato_generico_t dato, const WCHAR* ruta)
+/// The description of a sample project, and its country.
+/// A file whose data end too soon makes the read of its country throw; the
+/// list then shows it as one that cannot be chosen.
+WCHAR* describe(void*, qzarsave_flujo_t flujo, pnlfich_datos_obra_t* datos)
 {
-    auto* texto = static_cast<Componente_t*>(qzardgen_obtener(dato, "Componente_t"));
-    comp_setTexto_u(texto, ruta);
-    return CIERTO;
+    struct Texto
+    {
+        ~Texto() { widestr_nousar_destruye(&t, "gallery", __LINE__); }
+        WCHAR* t;
+    } descripcion{qzarsave_lee_cadena_u(flujo)};
+    pnlfich_set_pais_datos_obra(datos, qzarsave_lee_ulong(flujo));
+    return std::exchange(descripcion.t, nullptr);
+}
+
+/// The file list of the panel, and the text that shows the project picked.
+pnlfich_control_archivos_t* lista_obras = nullptr;
+Componente_t* obra_elegida = nullptr;
+
+void muestra_obra()
+{
+    // The list runs this before its first listing too, while it is built.
+    if (lista_obras == nullptr || obra_elegida == nullptr)
+        return;
+    const WCHAR* dir = pnlFich_get_directorio_fichero_seleccionado(lista_obras);
+    const WCHAR* nombre = pnlFich_get_nombre_base_fichero_seleccionado(lista_obras);
+    const std::u16string texto = dir != nullptr && nombre != nullptr ? std::u16string(dir) + nombre : u"(none)";
+    comp_setTexto_u(obra_elegida, (u"Project: " + texto).c_str());
+}
+
+void cambio_unidad(void*, void* caja)
+{
+    comp_setTexto_u(texto_elegido, pnseldir_unidad_seleccionada(static_cast<CajaSeleccion_t*>(caja)));
+}
+
+Panel_t* panel_obras()
+{
+    // A panel built before (the page opened again) is gone with its list.
+    lista_obras = nullptr;
+    obra_elegida = nullptr;
+    ArrCADENA_u filtros = arr_CreaCADENA_u(0);
+    arr_AppendCADENA_u(filtros, u"*.qzr");
+    const fs::path calculos = raiz_muestras() / "disco" / "Proyectos" / "Puente norte" / "calculos";
+    Tree_t* tree = nullptr;
+    Panel_t* panel = pnlFich_panel_arbol_directorios_y_lista_archivos(
+        nullptr, w(calculos / "pilas.qzr").c_str(), filtros, CIERTO, FALSO, nullptr, CIERTO, u"Project", FALSO, nullptr,
+        describe, nullptr, CIERTO, CIERTO, CIERTO, FALSO, nullptr, nullptr, vk::callback<muestra_obra>(), nullptr,
+        nullptr, 380, 260, 520, 260, 0, FALSO, nullptr, nullptr, &lista_obras, &tree, nullptr);
+    arr_DestruyeCADENA_u(&filtros);
+    pnlFich_desplegarUnaRama_u(tree, w(calculos).c_str());
+    pnlFich_actualiza_lista_archivos_u(lista_obras, w(calculos).c_str());
+    obra_elegida = sttext_creaSimple_u(u"");
+    muestra_obra();
+    pnpanel_pon_titulo_a_panel_u(u"Project files", &panel);
+    return pnpanel_crea_en_bordes_2_centro_sur("obras", panel, pnpanel_encapsula(obra_elegida, vk_alinea::izquierda),
+                                               1);
 }
 
 /// The selector with a button to a program directory that does not exist
@@ -114,7 +196,10 @@ Panel_t* selector_y_campo()
     panel_anade(fila, boton_crea_u("elegir", u"Choose a directory…", rcpaccion_creaConDato(elige_directorio, nullptr)));
     texto_elegido = sttext_creaSimple_u(u"(none chosen)");
     panel_anade(fila, texto_elegido);
+    panel_alinearPegado(fila, vk_alinea::centro_vertical);
     panel_anade(panel, panel_getComp(fila));
+    callback_t* cb = vk::callback<cambio_unidad>(static_cast<void*>(nullptr), static_cast<void*>(nullptr));
+    panel_anade(panel, panel_getComp(pnseldir_panel_seleccion_unidad(nullptr, nullptr, FALSO, &cb, nullptr)));
     pnpanel_pon_titulo_a_panel_u(u"Directory selector and field", &panel);
     return panel;
 }
@@ -123,16 +208,8 @@ Panel_t* construye()
 {
     prepara_muestras();
     pnlfichaux_registra_gestor_ultimos_directorios(id_galeria);
-    Componente_t* seleccion = sttext_creaSimple_u(u"");
-    Tree_t* tree = nullptr;
-    Panel_t* arbol =
-        pnlFich_creaArbolDeDirectorios(nullptr, muestra_seleccion, qzardgen_crea(seleccion, "Componente_t"), 320, 300,
-                                       CIERTO, FALSO, FALSO, nullptr, &tree, nullptr);
-    pnlFich_desplegarUnaRama_u(tree, w(raiz_muestras() / "disco" / "Proyectos" / "Puente norte" / "planos").c_str());
-    Panel_t* pie = pnpanel_encapsula(seleccion, vk_alinea::izquierda);
-    pnpanel_pon_titulo_a_panel_u(u"Directory tree", &arbol);
-    return pnpanel_crea_en_vertical_2("ficheros", pnpanel_crea_en_bordes_2_centro_sur("arbol", arbol, pie, 1),
-                                      selector_y_campo(), pnpanel_alineacion::arriba_izquierda_margen);
+    return pnpanel_crea_en_vertical_2("ficheros", panel_obras(), selector_y_campo(),
+                                      pnpanel_alineacion::arriba_izquierda_margen);
 }
 
 void tras_aceptar()

@@ -163,10 +163,7 @@ qzbool qzdir_existe_directorio_UNICODE(const WCHAR* ruta)
 
 qzbool qzdir_es_path_valido_UNICODE(const WCHAR* ruta, uint32_t)
 {
-    if (ruta == nullptr || ruta[0] != u'/')
-        return FALSO;
-    const std::u16string_view r(ruta);
-    return std::none_of(r.begin(), r.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; }) ? CIERTO : FALSO;
+    return qzdir_es_path_valido_explicado_UNICODE(ruta, nullptr);
 }
 
 qzbool qzdir_se_puede_escribir_UNICODE(const WCHAR* ruta)

@@ -173,3 +173,17 @@ void qzardir_prueba_define_unidades(const WCHAR* const* rutas, const uint32_t* t
     for (uint32_t i = 0; i < n; ++i)
         unidades_prueba().emplace_back(rutas[i], tipos[i]);
 }
+
+WCHAR* qzardir_nombreCompleto_UnidadSistema_UNICODE(UnidadSistema_t* unidad)
+{
+    VK_HOST_REQUIRE_OR(unidad != nullptr, nullptr);
+    return vk_host::copia_wide(unidad->ruta);
+}
+
+WCHAR* dirsprog_directorio_para_ficheros_de_exportacion()
+{
+    WCHAR* documentos = nullptr;
+    if (dirsprog_directorio_mis_documentos(&documentos) == CIERTO)
+        return documentos;
+    return vk_host::copia_wide(vk_host::utf8_a_utf16(directorio_personal()));
+}

@@ -3,6 +3,7 @@
 #include "platform/qzarstr.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,4 +47,31 @@ void qzardir_directorio_y_nombre_base_fichero_UNICODE(const WCHAR* path, qzbool 
         *directorio = copia(p.substr(0, largo));
     if (nombre != nullptr)
         *nombre = copia(base);
+}
+
+WCHAR* qzardir_dame_path_largo_UNICODE(const WCHAR* ruta)
+{
+    if (ruta == nullptr)
+        return nullptr;
+    const std::u16string r(ruta);
+    if (r.empty() || r[0] != u'/')
+        return copia(r);
+    std::vector<std::u16string> partes;
+    for (size_t inicio = 1; inicio <= r.size();) {
+        size_t fin = r.find(u'/', inicio);
+        if (fin == std::u16string::npos)
+            fin = r.size();
+        const std::u16string parte = r.substr(inicio, fin - inicio);
+        if (parte == u"..") {
+            if (!partes.empty())
+                partes.pop_back();
+        } else if (!parte.empty() && parte != u".") {
+            partes.push_back(parte);
+        }
+        inicio = fin + 1;
+    }
+    std::u16string largo;
+    for (const std::u16string& p : partes)
+        largo += u"/" + p;
+    return copia(largo.empty() ? u"/" : largo);
 }

@@ -23,6 +23,8 @@ struct ArbolMenu_t
     bool activo = true;
     bool pulsado = false;
     bool conmutable = false;
+    /// A separator line between entries; it has no text and runs nothing.
+    bool separador = false;
     /// The side of the ribbon-look buttons of toolbars following this menu;
     /// 0 for the toolbar's own look.
     int lado_ribbon = 0;

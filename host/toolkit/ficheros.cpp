@@ -162,6 +162,35 @@ uint32_t pnlFiW95_Lanzar_Dialogo_Estandar_de_Ficheros_Simple_Seleccion(Dialogo_t
     return 1;
 }
 
+WCHAR* pnlFiW95_SeleccionaUnFicheroConUnFiltro(Dialogo_t* padre, const WCHAR* directorio, const WCHAR* fichero,
+                                               const WCHAR* titulo, const WCHAR* descripcion_filtro,
+                                               const WCHAR* patron_filtro, uint32_t, uint32_t tipo)
+{
+    const bool guardar = tipo == vk_dialogo_fichero::guardar;
+    if (!guardar && tipo != vk_dialogo_fichero::abrir && tipo != vk_dialogo_fichero::abrir_existente) {
+        error_interno_default_error(0, 0, modulo, __LINE__, 0);
+        return nullptr;
+    }
+    // "*.*" is every file here, names without a point included.
+    const QString patron =
+        patron_filtro == nullptr || q(patron_filtro) == QStringLiteral("*.*") ? QStringLiteral("*") : q(patron_filtro);
+    QString elegido;
+    if (respuesta_prueba != nullptr) {
+        elegido = respuesta_prueba(carpeta_local(q(directorio)), q(fichero), q(titulo), QStringList{patron});
+    } else {
+        QString inicio = carpeta_local(q(directorio));
+        if (!q(fichero).isEmpty())
+            inicio = inicio.isEmpty() ? q(fichero) : QDir(inicio).filePath(q(fichero));
+        const QString filtro = filtro_qt({q(descripcion_filtro), patron});
+        elegido = guardar ? QFileDialog::getSaveFileName(ventana_de(padre), q(titulo), inicio, filtro, nullptr,
+                                                         QFileDialog::DontConfirmOverwrite)
+                          : QFileDialog::getOpenFileName(ventana_de(padre), q(titulo), inicio, filtro);
+    }
+    if (elegido.isEmpty())
+        return nullptr;
+    return widestr_nousar_copia(reinterpret_cast<const WCHAR*>(elegido.utf16()), modulo, __LINE__);
+}
+
 void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta)
 {
     respuesta_prueba = respuesta;

@@ -66,8 +66,8 @@ struct ColorTema
 
 // Backgrounds by theme code: dialogs, tab pages, a group's tinted title bar,
 // scroll bars, message and alert panels, the tooltip-like light of a panel,
-// tables, and picture buttons.
-constexpr std::array<ColorTema, 18> fondos = {{
+// tables, list rows that cannot be chosen, and picture buttons.
+constexpr std::array<ColorTema, 19> fondos = {{
     {vk_fondo_tema::dialogo, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::barra_grupo, 0xDCE6F0, 0x34404C},
     {vk_fondo_tema::pagina_solapa, 0xFBFBFC, 0x2F343A},
@@ -83,6 +83,7 @@ constexpr std::array<ColorTema, 18> fondos = {{
     {vk_fondo_tema::tooltip_inactivo, fondo_dialogo_claro, fondo_dialogo_oscuro},
     {vk_fondo_tema::tabla_primera_columna, 0xE9EDF2, 0x2E343B},
     {vk_fondo_tema::tabla, 0xFFFFFF, 0x22272C},
+    {vk_fondo_tema::fila_no_seleccionable, 0xE3E5E8, 0x3A3F46},
     {vk_fondo_boton_imagen::pulsado, 0x3D7CC9, 0x5B9BE0},
     {vk_fondo_boton_imagen::normal, 0xFFFFFF, 0x383F48},
     {vk_fondo_boton_imagen::inactivo, 0xC8CCD2, 0x4A5058},

@@ -5,6 +5,7 @@
 #include "vormika/vormika.h"
 
 #include "platform/rellamo.h"
+#include "platform/velkit/cajasel.h"
 
 /// Runs the modal dialog "selecDir" over `padre` with the title `titulo`,
 /// opened on `directorio_inicial` (a bare name lies on the program's drive).
@@ -26,3 +27,18 @@ VORMIKA_API qzbool pnSelDir_LanzaSeleccionDirectorio_conDirInstalacion(Dialogo_t
                                                                        const WCHAR* directorio_inicial,
                                                                        const WCHAR* dir_instalacion,
                                                                        WCHAR** seleccionado, qzbool mostrar_ocultos);
+/// A panel framed with `titulo` (null: "Drive" in the current language)
+/// holding the drop-down "unidades" of the machine's drives: the optical
+/// drives (kind 5), and unless `restringido` is 1 also those of kinds 6, 8
+/// and 9; with `restringido` 1 substituted drives are left out. The drive
+/// named `unidad_a_seleccionar` (letter case ignored) is selected, or, when
+/// it is null, the first drive of kind 5. `*cb_item_seleccionado` (required)
+/// is taken over and the pointer cleared; it runs with the dialog and the
+/// drop-down whenever the user picks a drive. The drop-down goes to `*caja`
+/// when asked.
+VORMIKA_API Panel_t* pnseldir_panel_seleccion_unidad(const WCHAR* titulo, const WCHAR* unidad_a_seleccionar,
+                                                     qzbool restringido, callback_t** cb_item_seleccionado,
+                                                     CajaSeleccion_t** caja);
+/// The name of the selected drive, lent until the entries change; null when
+/// none is selected.
+VORMIKA_API const WCHAR* pnseldir_unidad_seleccionada(CajaSeleccion_t* caja);

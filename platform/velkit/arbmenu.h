@@ -17,6 +17,16 @@ ArbolMenu_t* arbmenu_creaOpcionConVisibilidad_u(const char* nombre, const WCHAR*
                                                 uint32_t reservado1, uint32_t reservado2, Imagen_t* icono,
                                                 const WCHAR* tooltip, qzbool conmutable, uint32_t reservado3,
                                                 uint32_t reservado4);
+/// Creates an entry as arbmenu_creaOpcionConVisibilidad_u does (no icon, no
+/// tooltip, no toggle) and appends it to `menu`, which takes it over; the
+/// entry is returned, lent.
+ArbolMenu_t* arbmenu_anadeOpcionConVisibilidad_u(ArbolMenu_t* menu, const char* nombre, const WCHAR* texto,
+                                                 ReceptorAccion_t* receptor, uint32_t reservado1, uint32_t reservado2,
+                                                 uint32_t reservado3);
+/// Appends a separator line to `menu`.
+void arbmenu_anadeSeparador(ArbolMenu_t* menu);
+/// 1 for a separator.
+qzbool arbmenu_esSeparador(ArbolMenu_t* nodo);
 /// Appends `nodo` to `menu` (see above for who owns it).
 void arbmenu_anade(ArbolMenu_t* menu, ArbolMenu_t* nodo);
 /// Drops one reference and clears the pointer; the last frees the node and

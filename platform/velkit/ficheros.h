@@ -24,6 +24,25 @@ uint32_t pnlFiW95_Lanzar_Dialogo_Estandar_de_Ficheros_Simple_Seleccion(Dialogo_t
                                                                        uint32_t reservado1, uint32_t reservado2,
                                                                        uint32_t reservado3, uint32_t* filtro_elegido);
 
+/// Kinds of the one-filter file dialog.
+namespace vk_dialogo_fichero {
+inline constexpr uint32_t abrir = 0;
+inline constexpr uint32_t abrir_existente = 1;
+inline constexpr uint32_t guardar = 4;
+} // namespace vk_dialogo_fichero
+
+/// The system's file dialog with one filter (`descripcion_filtro` with its
+/// patterns `patron_filtro`, "*.dxf;*.dwg"; a null pattern offers every
+/// file), over `padre`, opening in `directorio` with `fichero` proposed
+/// (either may be null or empty), titled `titulo`. Kinds abrir and
+/// abrir_existente ask for an existing file, guardar for a name to save
+/// under, which may exist (the caller asks about overwriting). The chosen
+/// path is a new text the caller frees with widestr_nousar_destruye; null
+/// when the user cancelled or the kind is unknown.
+WCHAR* pnlFiW95_SeleccionaUnFicheroConUnFiltro(Dialogo_t* padre, const WCHAR* directorio, const WCHAR* fichero,
+                                               const WCHAR* titulo, const WCHAR* descripcion_filtro,
+                                               const WCHAR* patron_filtro, uint32_t reservado, uint32_t tipo);
+
 // Dropped files.
 
 /// A receiver of files dropped onto a component; it owns the block.

@@ -48,6 +48,8 @@ inline constexpr uint32_t pagina_solapa = 11;
 /// Cells of a form drawn as a table: the first column, the others.
 inline constexpr uint32_t tabla_primera_columna = 85;
 inline constexpr uint32_t tabla = 86;
+/// Rows of a list that stand for something the user may not choose.
+inline constexpr uint32_t fila_no_seleccionable = 81;
 } // namespace vk_fondo_tema
 
 /// Codes of the theme's border and mark colours.

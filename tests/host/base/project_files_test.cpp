@@ -1,0 +1,212 @@
+// Project files: their header, the files of a directory by pattern, trapped
+// regions that close what a failed read left open, substituted drives and
+// the long form of a path.
+#include "tests/driver/fixture.h"
+
+#include "platform/qzarbin.h"
+#include "platform/qzardir.h"
+#include "platform/qzarfich.h"
+#include "platform/qzario.h"
+#include "platform/qzarmem.h"
+#include "platform/qzarstr.h"
+#include "platform/trapable.h"
+
+#include "host/base/interno.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProjectFiles : public vktest::Fixture
+{
+protected:
+    static std::u16string w(const fs::path& p) { return vk_host::utf8_a_utf16(p.string()); }
+    fs::path ruta(const std::string& nombre) const { return temp_dir() / nombre; }
+    void graba(const std::string& nombre, const char* version, const char* parche, uint16_t marca, uint32_t valor)
+    {
+        qzarsave_flujo_t f = qzarsave_crea_escritura();
+        qzarsave_graba_ulong(valor, f);
+        ASSERT_EQ(qzarbin_graba_fichero_u(w(ruta(nombre)).c_str(), version, parche, marca, f), CIERTO);
+        qzarsave_libera(&f);
+    }
+    static std::string bytes(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    std::vector<std::u16string> nombres(const fs::path& dir, const WCHAR* patron)
+    {
+        ArrPuntero a = qzarfich_obtenerFicherosW(w(dir).c_str(), patron, FALSO);
+        std::vector<std::u16string> v;
+        for (uint32_t i = 0; i < arr_NumElemsPuntero(a); ++i)
+            v.emplace_back(
+                qzarfich_nombre_u(static_cast<Fichero_t*>(arr_GetPunteroConTipo(a, i, vk_tipo_arr_ficheros))));
+        qzarfich_destruyeFicheros(&a);
+        return v;
+    }
+};
+
+TEST_F(ProjectFiles, TheHeaderGoesRoundAndItsDataFollow)
+{
+    graba("p.obr", "2024.1", nullptr, 7, 42);
+    EXPECT_EQ(qzarbin_es_fichero_qzar_valido(w(ruta("p.obr")).c_str()), CIERTO);
+    char* version = nullptr;
+    char* parche = reinterpret_cast<char*>(1);
+    uint16_t marca = 0;
+    FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(w(ruta("p.obr")).c_str(), &version, &parche, &marca);
+    ASSERT_NE(f, nullptr);
+    EXPECT_STREQ(version, "2024.1");
+    EXPECT_EQ(parche, nullptr);
+    EXPECT_EQ(marca, 7);
+    qzarsave_flujo_t datos = qzarsave_registra_bin(f);
+    EXPECT_EQ(qzarsave_lee_ulong(datos), 42u);
+    EXPECT_THROW(qzarsave_lee_ulong(datos), qzarsave_error_t);
+    qzarsave_libera(&datos);
+    lc_fclose(&f);
+    qzarstr_destruye(&version);
+}
+
+TEST_F(ProjectFiles, ADamagedHeaderIsNoProjectFile)
+{
+    graba("bueno.obr", "1", "2", 0, 0);
+    const std::string entero = bytes(ruta("bueno.obr"));
+    std::string largo_imposible = entero;
+    largo_imposible[8] = '\xFE'; // the version's length, far past the file
+    largo_imposible[9] = '\x7F';
+    const struct
+    {
+        const char* nombre;
+        std::string contenido;
+    } casos[] = {
+        {"vacio.obr", ""},
+        {"texto.obr", "plain text that is long enough"},
+        {"cortado.obr", entero.substr(0, 9)},
+        {"largo.obr", largo_imposible},
+    };
+    for (const auto& c : casos) {
+        std::ofstream(ruta(c.nombre), std::ios::binary) << c.contenido;
+        EXPECT_EQ(qzarbin_es_fichero_qzar_valido(w(ruta(c.nombre)).c_str()), FALSO) << c.nombre;
+        char* version = nullptr;
+        EXPECT_EQ(qzarbin_abre_fichero_para_lectura_u(w(ruta(c.nombre)).c_str(), &version, nullptr, nullptr), nullptr);
+        EXPECT_EQ(version, nullptr);
+    }
+    EXPECT_EQ(qzarbin_es_fichero_qzar_valido(w(ruta("falta.obr")).c_str()), FALSO);
+    EXPECT_EQ(qzarbin_es_fichero_qzar_valido(u"\\"), FALSO);
+}
+
+TEST_F(ProjectFiles, PatternsIgnoreCaseAndListOnlyFiles)
+{
+    const fs::path d = temp_dir() / "d";
+    fs::create_directories(d / "sub.abc");
+    for (const char* n : {"a.abc", "B.ABC", "c.abcd", "sin_punto", ".oculto.abc", "z.txt"})
+        std::ofstream(d / n) << "x";
+    fs::create_symlink(d / "a.abc", d / "enlace.abc");
+    fs::create_symlink(d / "no_existe", d / "roto.abc");
+    EXPECT_EQ(nombres(d, u"*.abc"), (std::vector<std::u16string>{u"B.ABC", u"a.abc", u"enlace.abc"}));
+    EXPECT_EQ(nombres(d, u"*.*"),
+              (std::vector<std::u16string>{u"B.ABC", u"a.abc", u"c.abcd", u"enlace.abc", u"sin_punto", u"z.txt"}));
+    EXPECT_EQ(nombres(d, u"?.ABC*"), (std::vector<std::u16string>{u"B.ABC", u"a.abc", u"c.abcd"}));
+    EXPECT_TRUE(nombres(temp_dir() / "falta", u"*.*").empty());
+    EXPECT_TRUE(nombres(u"\\", u"*.*").empty());
+    // A name that is not UTF-8 is listed, and its path opens the file.
+    const fs::path e = temp_dir() / "e";
+    fs::create_directories(e);
+    std::ofstream(e / "caf\xe9.abc") << "x";
+    const std::vector<std::u16string> raros = nombres(e, u"*.ABC");
+    ASSERT_EQ(raros.size(), 1u);
+    const std::u16string path = w(e) + u"/" + raros[0];
+    EXPECT_EQ(qzdir_se_puede_leer_UNICODE(path.c_str()), CIERTO);
+    EXPECT_EQ(qzdir_longitud64_fichero_u(path.c_str()), 1u);
+
+    ArrPuntero a = qzarfich_obtenerFicherosW(w(d).c_str(), u"a.abc", CIERTO);
+    ASSERT_EQ(arr_NumElemsPuntero(a), 1u);
+    const auto* f = static_cast<Fichero_t*>(arr_GetPunteroConTipo(a, 0, vk_tipo_arr_ficheros));
+    EXPECT_EQ(std::u16string(qzarfich_directorio_u(f)), w(d) + u"/");
+    EXPECT_EQ(qzarfich_tiene_fecha(f), CIERTO);
+    EXPECT_GT(qzarfich_fecha(f), 0);
+    qzarfich_destruyeFicheros(&a);
+}
+
+TEST_F(ProjectFiles, ARegionThatCatchesAFaultClosesWhatWasOpenedInsideIt)
+{
+    graba("p.obr", "1", "1", 0, 5);
+    const uint64_t vivos = qzarspy_bloques_vivos();
+    FicheroLc_t* fuera = f_lc_fopen(ruta("p.obr").c_str(), "rb");
+    qzario_set_lecturas_trapables();
+    uint32_t estado_exterior = 0, estado = 0;
+    ContextoTrapable_t* exterior = trapable_nousar_try_catch_INI(0, &estado_exterior);
+    FicheroLc_t* en_exterior = f_lc_fopen(ruta("p.obr").c_str(), "rb");
+    ContextoTrapable_t* contexto = trapable_nousar_try_catch_INI(0, &estado);
+    EXPECT_EQ(estado, estado_exterior + 1);
+    bool atrapado = false;
+    try {
+        FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(w(ruta("p.obr")).c_str(), nullptr, nullptr, nullptr);
+        qzarsave_flujo_t datos = qzarsave_registra_bin(f);
+        qzarsave_libera(&datos);
+        throw qzarsave_error_t{"damaged"};
+    } catch (const qzarsave_error_t& fallo) {
+        EXPECT_EQ(trapable_nousar_ChequeaExcepcion(exterior, &fallo), FALSO); // not the innermost
+        ASSERT_EQ(trapable_nousar_ChequeaExcepcion(contexto, &fallo), CIERTO);
+        trapable_nousar_try_catch_ERROR(contexto);
+        qzario_cierra_ficheros_abierto_en_contexto_trapable();
+        atrapado = true;
+    }
+    EXPECT_TRUE(atrapado);
+    EXPECT_EQ(trapable_nousar_hubo_error(contexto), CIERTO);
+    trapable_nousar_try_catch_END(&contexto, 0, estado);
+    EXPECT_EQ(contexto, nullptr);
+    EXPECT_EQ(trapable_nousar_hubo_error(exterior), FALSO);
+    // The files opened outside the inner region are still open and usable.
+    char byte = 0;
+    EXPECT_EQ(f_lc_fread(&byte, 1, 1, en_exterior), 1u);
+    trapable_nousar_try_catch_END(&exterior, 0, estado_exterior);
+    qzario_reset_lecturas_trapables();
+    EXPECT_EQ(qzario_lecturas_trapables(), FALSO);
+    lc_fclose(&en_exterior);
+    lc_fclose(&fuera);
+    EXPECT_EQ(qzarspy_bloques_vivos(), vivos);
+}
+
+TEST_F(ProjectFiles, WithoutTrappableReadsNothingIsTrapped)
+{
+    uint32_t estado = 0;
+    ContextoTrapable_t* contexto = trapable_nousar_try_catch_INI(0, &estado);
+    const qzarsave_error_t fallo{"x"};
+    EXPECT_EQ(trapable_nousar_ChequeaExcepcion(contexto, &fallo), FALSO);
+    EXPECT_EQ(trapable_nousar_ChequeaExcepcion(contexto, nullptr), FALSO);
+    trapable_nousar_try_catch_END(&contexto, 0, estado + 1);
+    expect_internal_error("estado + 1 == (*contexto)->profundidad");
+    trapable_nousar_try_catch_END(&contexto, 0, estado);
+}
+
+TEST_F(ProjectFiles, SubstitutedDrivesAndLongPaths)
+{
+    const std::u16string cd = u"/media/cd";
+    const WCHAR* subst[] = {cd.c_str()};
+    discos_prueba_define_subst(subst, 1);
+    EXPECT_EQ(discos_es_unidad_subst(u"/media/cd/"), CIERTO);
+    EXPECT_EQ(discos_es_unidad_subst(u"/media"), FALSO);
+    discos_prueba_define_subst(nullptr, 0);
+    EXPECT_EQ(discos_es_unidad_subst(u"/"), FALSO); // the root of the machine's own file system
+
+    const struct
+    {
+        const WCHAR* ruta;
+        const WCHAR* largo;
+    } casos[] = {
+        {u"/a//b/./c/", u"/a/b/c"}, {u"/a/b/../c", u"/a/c"}, {u"/..", u"/"}, {u"/", u"/"}, {u"rel/x", u"rel/x"},
+    };
+    for (const auto& c : casos) {
+        WCHAR* largo = qzardir_dame_path_largo_UNICODE(c.ruta);
+        EXPECT_EQ(std::u16string(largo), std::u16string(c.largo));
+        widestr_nousar_destruye(&largo, "test", __LINE__);
+    }
+    EXPECT_EQ(qzardir_dame_path_largo_UNICODE(nullptr), nullptr);
+}
+
+} // namespace
