@@ -70,3 +70,7 @@ const WCHAR* cajasel_getCadena_u(CajaSeleccion_t* caja, uint32_t indice);
 void cajasel_anadeReceptorCambio(CajaSeleccion_t* caja, ReceptorAccion_t* receptor);
 /// 1: typing into the editable drop-down of `comp` runs its change receivers.
 void cajasel_notificaCambioEdit(Componente_t* comp, qzbool notificar);
+
+// Size. Texts wider than the widest allowed are cut with an ellipsis.
+void cajasel_setAnchoMaximo(CajaSeleccion_t* caja, uint32_t pixeles);
+void cajasel_setAnchoMinimo(CajaSeleccion_t* caja, uint32_t pixeles);
