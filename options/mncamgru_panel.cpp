@@ -12,7 +12,6 @@
 #include "platform/qzarmsgs.h"
 #include "platform/velkit/arbmenu.h"
 #include "platform/velkit/cajasel.h"
-#include "platform/velkit/cajasel_lineas.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/panel.h"

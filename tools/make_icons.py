@@ -33,6 +33,7 @@ LISTS = "lists/icons"
 EDITFORMS = "editforms/icons"
 PNLFICH = "files/icons"
 OPTIONS = "options/icons"
+IMAGES = "images/icons"
 # The toolkit's own pictures, which the host embeds.
 TOOLKIT = "host/toolkit/icons"
 
@@ -128,6 +129,7 @@ ICONS = [
     (OPTIONS, "mncamgru_6", "pnlrango_sig", [(16, 4)]),
     (OPTIONS, "mncamgru_7", "pnlrango_ult", [(16, 4)]),
     (OPTIONS, "mncamgru_8", "mncamgru_seleccion", [(16, 4)]),
+    (IMAGES, "pnlmapa_1", "pnlmapa_1", [(16, 4)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.
