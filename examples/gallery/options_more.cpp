@@ -4,8 +4,10 @@
 
 #include "vormika/mncamgru.h"
 #include "vormika/pnpanel.h"
+#include "vormika/pnseleccion.h"
 #include "vormika/radiochk.h"
 
+#include "platform/glifora2.h"
 #include "platform/qzarstr.h"
 #include "platform/serixa.h"
 #include "platform/velkit.h"
@@ -85,6 +87,35 @@ void destruye_navegacion(void** dato)
     *dato = nullptr;
 }
 
+// The application's records, known to the user by their reference.
+struct Perfil
+{
+    const WCHAR* referencia;
+};
+Perfil perfiles[] = {{u"IPE 200"}, {u"IPE 300"}, {u"HEB 160"}, {u"UPN 120"}};
+WCHAR* perfil_elegido = nullptr;
+WCHAR* perfil_anterior = nullptr;
+
+WCHAR* referencia_perfil(void* dato)
+{
+    return widestr_nousar_copia(static_cast<Perfil*>(dato)->referencia, "gallery", __LINE__);
+}
+
+Panel_t* eleccion_de_perfil()
+{
+    ArrPuntero datos = arr_CreaPunteroConTipo(0);
+    for (Perfil& p : perfiles)
+        arr_AppendPunteroConTipo(datos, &p);
+    if (perfil_elegido == nullptr)
+        perfil_elegido = widestr_nousar_copia(u"HEB 160", "gallery", __LINE__);
+    perfil_anterior = perfil_elegido;
+    Panel_t* p = pnseleccion_nousar_panel_seleccion_dato_segun_referencias(datos, FALSO, VK_NINGUNO, nullptr,
+                                                                           referencia_perfil, &perfil_elegido);
+    arr_DestruyeEstructurasConTipo(&datos, nullptr);
+    pnpanel_pon_titulo_a_panel_u(u"Section of the beams", &p);
+    return p;
+}
+
 Panel_t* construye()
 {
     auto* nav = new Navegacion;
@@ -107,15 +138,17 @@ Panel_t* construye()
     ArbolMenu_t* menu = mncamgru_menu(arr_ab);
     Panel_t* vertical = pnpanel_panel_toolbar_menu(menu);
 
-    Panel_t* navegadores = pnpanel_crea_en_vertical_2("navegadores", barra, vertical,
-                                                      pnpanel_alineacion::arriba_izquierda_margen);
+    Panel_t* navegadores =
+        pnpanel_crea_en_vertical_2("navegadores", barra, vertical, pnpanel_alineacion::arriba_izquierda_margen);
     Panel_t* rotulo = pnpanel_encapsula(nav->rotulo, 0);
     Panel_t* navegacion =
         pnpanel_crea_en_vertical_2("navegacion", navegadores, rotulo, pnpanel_alineacion::arriba_izquierda_margen);
     pnpanel_pon_titulo_a_panel_u(u"Moving between floors", &navegacion);
 
-    Panel_t* pagina = pnpanel_crea_en_vertical_2("checkgroups", grupo_de_checks(), navegacion,
-                                                 pnpanel_alineacion::arriba_izquierda_margen);
+    Panel_t* arriba = pnpanel_crea_en_horizontal_2("elecciones", grupo_de_checks(), eleccion_de_perfil(),
+                                                   pnpanel_alineacion::arriba_izquierda_margen);
+    Panel_t* pagina =
+        pnpanel_crea_en_vertical_2("checkgroups", arriba, navegacion, pnpanel_alineacion::arriba_izquierda_margen);
     // The records outlive every toolbar built from them: the page's outer
     // panel is destroyed after its children.
     Componente_t* comp = panel_getComp(pagina);
@@ -130,6 +163,12 @@ void tras_aceptar()
 {
     std::printf("beams %u, columns %u, walls %u (load-bearing only %u), notes %u (openings %u)\n", vigas, pilares,
                 muros, solo_cargas, notas, con_huecos);
+    // OK wrote a new copy of the chosen reference; the old text is ours to free.
+    if (perfil_anterior != perfil_elegido)
+        widestr_nousar_destruye(&perfil_anterior, "gallery", __LINE__);
+    char* seccion = glifora2_UNICODE_a_ANSI(perfil_elegido);
+    std::printf("section %s\n", seccion);
+    glifora2_destruye_ANSI(&seccion);
 }
 
 const GalleryRegistration registro({"checkgroups", "Check groups and group navigation", construye, tras_aceptar});
