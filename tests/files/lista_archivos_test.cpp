@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -209,6 +211,21 @@ TEST_F(FileList, AReasonGivenBeforeAReadFaultGivesWayToTheFault)
         EXPECT_EQ(qzario_lecturas_trapables(), FALSO);
         u.press_cancel();
     });
+}
+
+TEST_F(FileList, AFaultTheRegionDoesNotTrapPassesOnAndLeavesNothingOpenOrOn)
+{
+    proyecto("a.abc", {u"A"});
+    proyecto("roto.abc", {u"R", Contenido::normal, 0, true});
+    const pnlfich_obtener_descripcion_t lanza = [](void*, qzarsave_flujo_t, pnlfich_datos_obra_t*) -> WCHAR* {
+        throw std::runtime_error("the caller's own fault");
+    };
+    EXPECT_THROW(pnlfich_obtenerDescripcionFichero(w(obras_ / "a.abc").c_str(), nullptr, lanza), std::runtime_error);
+    EXPECT_EQ(qzario_lecturas_trapables(), FALSO);
+    // The next damaged file is trapped as ever.
+    const Texto d{pnlfich_obtenerDescripcionFichero(w(obras_ / "roto.abc").c_str(), nullptr, describe)};
+    EXPECT_EQ(vktest::utf8(d.t), "");
+    EXPECT_EQ(qzario_lecturas_trapables(), FALSO);
 }
 
 TEST_F(FileList, TheCallersVersionWinsAndLosesItsBetaMarkUnlessAskedForTheRealOne)
