@@ -128,6 +128,8 @@ TEST_F(FilePanel, TheRecentDirectoriesMenuListsThoseThatExistAndGoesToThePickedO
         EXPECT_EQ(listado(), w(b_));
         u.press_cancel();
     });
+    // Cancel records nothing: the directory gone to is not the most recent.
+    EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()), (std::vector<std::u16string>{w(a_), w(b_)}));
 }
 
 TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
