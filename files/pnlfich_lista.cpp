@@ -331,9 +331,13 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
                                  control->filtros, directorio, control->mostrar_columna_fecha, control->dato,
                                  control->func_obtenerDescripcionDeFichero, &banderas, &version)
                            : arr_CreaPunteroConTipo(0, tipo_fila_fichero);
+    // Only a column the caller wants, coming or going, calls for a new list;
+    // a directory with nothing to list keeps the columns it had.
+    const qzbool con_banderas = control->con_banderas == CIERTO && banderas == CIERTO ? CIERTO : FALSO;
+    const qzbool con_version = control->con_version == CIERTO && version == CIERTO ? CIERTO : FALSO;
     Panel_t* nueva = nullptr;
-    if (control->lista == nullptr || (arr_NumElemsPuntero(filas) > 0 &&
-                                      (banderas != control->muestra_banderas || version != control->muestra_version)))
+    if (control->lista == nullptr || (arr_NumElemsPuntero(filas) > 0 && (con_banderas != control->muestra_banderas ||
+                                                                         con_version != control->muestra_version)))
         nueva = pnlfich_crea_lista(control, banderas, version);
     if (control->seleccion1 != nullptr)
         callback_nousar_lanza_void(control->seleccion1);

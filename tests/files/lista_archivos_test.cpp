@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include <stdexcept>
@@ -195,6 +196,27 @@ TEST_F(FileList, TheFlagsColumnShowsOnlyWhenCountriesDiffer)
         pnlFich_actualiza_lista_archivos_u(control_, w(dir("vacio")).c_str());
         EXPECT_EQ(pnlFich_num_archivos_lista(control_), 0u);
         EXPECT_EQ(columnas(u), 4);
+        u.press_cancel();
+    });
+}
+
+TEST_F(FileList, AColumnNotWantedNeverRebuildsTheList)
+{
+    proyecto("a.abc", {u"A", Contenido::con_pais, vk_pais::espanya});
+    proyecto("b.abc", {u"B", Contenido::con_pais, vk_pais::portugal});
+    Opciones o;
+    o.banderas = false;
+    o.version = false;
+    vktest::run_dialog(panel(o, w(obras_)), [&](vktest::User& u) {
+        const QPointer<QWidget> lista = u.widget("lista_din/archivos/archivos");
+        ASSERT_FALSE(lista.isNull());
+        EXPECT_EQ(columnas(u), 2); // name and description
+        // Both files have a version and their countries differ, but neither
+        // column is wanted: the rows change in the same list.
+        pnlFich_actualiza_lista_archivos_u(control_, w(obras_).c_str());
+        EXPECT_FALSE(lista.isNull());
+        EXPECT_EQ(u.widget("lista_din/archivos/archivos"), lista.data());
+        EXPECT_EQ(columnas(u), 2);
         u.press_cancel();
     });
 }
