@@ -113,6 +113,7 @@ constexpr Caso casos[] = {
      15.0},
     {"open a directory of 10,000 sub-directories, against 1,000", "BM_ArbolSubdirectorios/10000",
      "BM_ArbolSubdirectorios/1000", 15.0},
+    {"one keystroke in the text search over 1,000,000 texts", "busqueda_tecla", "proxy_qt_tecla", 1.0},
 };
 
 // Heap bytes a row costs beyond what plain Qt spends on the same rows.

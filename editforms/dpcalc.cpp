@@ -15,6 +15,7 @@
 #include "platform/qzarmath.h"
 #include "platform/qzarmsgs.h"
 #include "platform/qzarstr.h"
+#include "platform/qzudconf.h"
 #include "platform/serixa.h"
 #include "platform/velkit/boton.h"
 #include "platform/velkit/componente.h"
@@ -113,14 +114,28 @@ constexpr std::array<std::array<TeclaBoton, 3>, 3> teclado_operadores = {{
       {"MR", calc_tecla::memoria_recupera, estilo_tecla}}},
 }};
 
-/// A value in the unit shown, from the internal one, and back.
+/// The length unit of the environment's units configuration, or null when
+/// it has none.
+uso_unidad_t* longitud_global()
+{
+    if (qzudcfgent_hay_unidades_globales_entorno() != CIERTO)
+        return nullptr;
+    return qzudcfgent_ud_longitud(qzudcfgent_get_conf_global_uds_entorno());
+}
+
+/// A value in the unit shown, from the internal one, and back. The
+/// environment's configuration comes first, then the system of units.
 double a_mostrado(double valor)
 {
+    if (uso_unidad_t* longitud = longitud_global(); longitud != nullptr)
+        return qzudcuso_valor_externo_redondeado(longitud, valor);
     return qzarconf_es_sistema_unidades_inglesas() == CIERTO ? magnitud_m_a_ft(valor) : valor;
 }
 
 double a_interno(double valor)
 {
+    if (uso_unidad_t* longitud = longitud_global(); longitud != nullptr)
+        return qzudcuso_valor_externo_a_interno_sin_redondeo(longitud, valor);
     return qzarconf_es_sistema_unidades_inglesas() == CIERTO ? magnitud_ft_a_m(valor) : valor;
 }
 

@@ -17,3 +17,8 @@ ArrCADENA_u parrafos_texto_a_array_con_saltos_de_linea_u(const WCHAR* texto, uin
 /// A new text (freed with widestr_nousar_destruye) of the array's texts with
 /// a "\n" between each two.
 WCHAR* arraystr_union_de_textos_u_separados_por_salto_de_linea(ArrCADENA_u textos);
+/// A new array (freed with arr_DestruyeCADENA_u) of the pieces of `texto`
+/// between occurrences of `separador`, in order; empty pieces are kept, so
+/// "a  b" split at " " gives "a", "" and "b". A null or empty text gives an
+/// empty array; a null or empty separator, the whole text.
+ArrCADENA_u arraystr_lista_subcadenas_u(const WCHAR* texto, const WCHAR* separador);

@@ -65,3 +65,24 @@ double widestr_nousar_atof(const WCHAR* texto);
 /// 1 when `texto` ends with `final`, letters compared regardless of case
 /// (beyond ASCII too). Null texts end with nothing.
 qzbool widestr_nousar_es_subcadena_final_may_o_min(const WCHAR* texto, const WCHAR* final);
+
+// Case and accent folding for searches. Like the other widestr_nousar_
+// functions these take the caller's module text and source line last.
+
+/// 1 when both texts are equal, letter case counting; two nulls are equal.
+qzbool widestr_nousar_cadenas_iguales(const WCHAR* a, const WCHAR* b, const char* modulo, int linea);
+/// Puts the letters of `texto` in lower case in place, beyond ASCII too
+/// (Latin, Greek, Cyrillic). A null text is left alone.
+void widestr_nousar_convertir_a_minusculas(WCHAR* texto, const char* modulo, int linea);
+/// Replaces the accented Latin letters of `texto` by their plain letters in
+/// place ("é" by "e", "Ñ" by "N") and drops combining accents, which may
+/// shorten the text. Letters that are no letter with an accent ("ß", "æ")
+/// stay. A null text is left alone.
+void widestr_nousar_convertir_cadena_sin_acentos(WCHAR* texto, const char* modulo, int linea);
+/// 1 when `subcadena` occurs in `texto`, letter case counting. The empty
+/// text occurs in every text; a null one in none.
+qzbool widestr_nousar_es_subcadena(const WCHAR* texto, const WCHAR* subcadena, const char* modulo, int linea);
+/// A new text (freed with widestr_nousar_destruye): `texto` followed by
+/// blanks up to `longitud` characters; a longer text is copied unchanged.
+/// Null gives null.
+WCHAR* widestr_nousar_pad_cadena(const WCHAR* texto, uint32_t longitud, const char* modulo, int linea);

@@ -57,6 +57,27 @@ WCHAR* qzudcuso_texto_valor_panel(uso_unidad_t* uso, double interno);
 /// zero.
 double qzudcuso_precision_cero_externa(uso_unidad_t* uso);
 
+// The environment's units configuration: the unit uses an application
+// sets once for all its magnitudes. While one is set, values are shown in
+// its units instead of following the system of units.
+
+/// A units configuration (opaque).
+struct qzudcfgent_t;
+
+/// A configuration whose lengths are shown with `longitud`, which it takes
+/// over. Destroyed with qzudcfgent_destruye, which clears the pointer.
+qzudcfgent_t* qzudcfgent_crea(uso_unidad_t* longitud);
+void qzudcfgent_destruye(qzudcfgent_t** conf);
+/// Makes `conf` the environment's configuration (null: none). The caller
+/// keeps it and must unset it before destroying it.
+void qzudcfgent_set_conf_global_uds_entorno(qzudcfgent_t* conf);
+/// 1 while the environment has a configuration.
+qzbool qzudcfgent_hay_unidades_globales_entorno();
+/// The environment's configuration, or null; lent.
+qzudcfgent_t* qzudcfgent_get_conf_global_uds_entorno();
+/// The unit use of lengths of `conf`; lent. Null for a null configuration.
+uso_unidad_t* qzudcfgent_ud_longitud(qzudcfgent_t* conf);
+
 // Unit edits: a double edit that shows and takes its value in the shown unit
 // of a unit use, while the caller's variable holds it in the use's held unit.
 // The use must outlive the edit. Like every numeric edit, a unit edit shows

@@ -97,6 +97,8 @@ void arr_InsertarCADENA_u(ArrCADENA_u array, uint32_t indice, const WCHAR* texto
 void arr_BorrarCADENA_u(ArrCADENA_u array, uint32_t indice);
 /// A new array of copies of the texts.
 ArrCADENA_u arr_CopiaCADENA_u(ArrCADENA_u array);
+/// 1 when the array holds a text equal to `texto` (letter case counting).
+qzbool arr_ExisteCADENA_u(ArrCADENA_u array, const WCHAR* texto);
 /// 1 when a text equal to `texto` (letter case counting) is in the array;
 /// its first index goes to `*indice` when `indice` is not null.
 qzbool arr_ExisteUnicaCADENA_u(ArrCADENA_u array, const WCHAR* texto, uint32_t* indice);

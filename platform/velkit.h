@@ -24,6 +24,7 @@
 #include "velkit/paleta.h"
 #include "velkit/panel.h"
 #include "velkit/pnledit.h"
+#include "velkit/radiogrp.h"
 #include "velkit/raton.h"
 #include "velkit/receptor.h"
 #include "velkit/rtftext.h"
@@ -34,4 +35,5 @@
 #include "velkit/tecla.h"
 #include "velkit/toolbar.h"
 #include "velkit/toolkit.h"
+#include "velkit/trackbar.h"
 #include "velkit/tree.h"

@@ -97,6 +97,7 @@ ICONS = [
     (EDITFORMS, "pnlrango_ant", "pnlrango_ant", MULTI),
     (EDITFORMS, "pnlrango_sig", "pnlrango_sig", MULTI),
     (EDITFORMS, "pnlrango_ult", "pnlrango_ult", MULTI),
+    (EDITFORMS, "pnbustxt_buscar", "pnbustxt_buscar", MULTI),
     (PNLFICH, "compilar", "compilar", [(16, 4)]),
     (PNLFICH, "pnlfich_1", "pnlfich_unidad_fija", [(16, 4), (16, 8)]),
     (PNLFICH, "pnlfich_2", "pnlfich_unidad_extraible", [(16, 8)]),

@@ -93,3 +93,26 @@ WCHAR* arraystr_union_de_textos_u_separados_por_salto_de_linea(ArrCADENA_u texto
     }
     return vk_host::copia_wide(union_);
 }
+
+ArrCADENA_u arraystr_lista_subcadenas_u(const WCHAR* texto, const WCHAR* separador)
+{
+    ArrCADENA_u array = arr_CreaCADENA_u(0);
+    if (texto == nullptr || texto[0] == 0)
+        return array;
+    const std::u16string_view t(texto);
+    const std::u16string_view sep = separador != nullptr ? std::u16string_view(separador) : std::u16string_view();
+    if (sep.empty()) {
+        arr_AppendCADENA_u(array, texto);
+        return array;
+    }
+    size_t inicio = 0;
+    for (;;) {
+        const size_t fin = t.find(sep, inicio);
+        const std::u16string pieza(t.substr(inicio, fin == std::u16string_view::npos ? fin : fin - inicio));
+        arr_AppendCADENA_u(array, pieza.c_str());
+        if (fin == std::u16string_view::npos)
+            break;
+        inicio = fin + sep.size();
+    }
+    return array;
+}

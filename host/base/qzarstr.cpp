@@ -556,3 +556,74 @@ qzbool widestr_nousar_es_subcadena_final_may_o_min(const WCHAR* texto, const WCH
     const std::u32string a = pliega(texto), b = pliega(final);
     return a.size() >= b.size() && a.compare(a.size() - b.size(), b.size(), b) == 0 ? CIERTO : FALSO;
 }
+
+// Folding for searches.
+
+namespace {
+
+// The plain letter of each accented letter of Latin-1 (from U+00C0) and of
+// Latin Extended-A (from U+0100); '*' keeps the letter as it is.
+constexpr std::u16string_view sin_acento_latin1 = u"AAAAAA*CEEEEIIIIDNOOOOO*OUUUUY**aaaaaa*ceeeeiiiidnooooo*ouuuuy*y";
+constexpr std::u16string_view sin_acento_latin_a =
+    u"AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi**JjKk*LlLlLlLlLlNnNnNnn**OoOoOo**RrRrRrSsSsSsSsTtTtTt"
+    u"UuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(sin_acento_latin1.size() == 0x40 && sin_acento_latin_a.size() == 0x80);
+
+bool es_acento_combinado(char16_t c)
+{
+    return c >= 0x300 && c <= 0x36F;
+}
+
+char16_t letra_sin_acento(char16_t c)
+{
+    char16_t plana = u'*';
+    if (c >= 0xC0 && c < 0x100)
+        plana = sin_acento_latin1[c - 0xC0];
+    else if (c >= 0x100 && c < 0x180)
+        plana = sin_acento_latin_a[c - 0x100];
+    return plana == u'*' ? c : plana;
+}
+
+} // namespace
+
+qzbool widestr_nousar_cadenas_iguales(const WCHAR* a, const WCHAR* b, const char*, int)
+{
+    return widestr_iguales(a, b);
+}
+
+void widestr_nousar_convertir_a_minusculas(WCHAR* texto, const char*, int)
+{
+    if (texto == nullptr)
+        return;
+    for (WCHAR* c = texto; *c != 0; ++c)
+        if (*c < 0xD800 || *c > 0xDFFF)
+            *c = static_cast<WCHAR>(vk_host::pliega_mayusculas(*c));
+}
+
+void widestr_nousar_convertir_cadena_sin_acentos(WCHAR* texto, const char*, int)
+{
+    if (texto == nullptr)
+        return;
+    WCHAR* destino = texto;
+    for (const WCHAR* c = texto; *c != 0; ++c)
+        if (!es_acento_combinado(*c))
+            *destino++ = letra_sin_acento(*c);
+    *destino = 0;
+}
+
+qzbool widestr_nousar_es_subcadena(const WCHAR* texto, const WCHAR* subcadena, const char*, int)
+{
+    if (texto == nullptr || subcadena == nullptr)
+        return FALSO;
+    return std::u16string_view(texto).find(subcadena) != std::u16string_view::npos ? CIERTO : FALSO;
+}
+
+WCHAR* widestr_nousar_pad_cadena(const WCHAR* texto, uint32_t longitud, const char*, int)
+{
+    if (texto == nullptr)
+        return nullptr;
+    std::u16string t(texto);
+    if (t.size() < longitud)
+        t.append(longitud - t.size(), u' ');
+    return vk_host::copia_wide(t);
+}

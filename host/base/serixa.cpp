@@ -450,6 +450,11 @@ ArrCADENA_u arr_CopiaCADENA_u(ArrCADENA_u array)
     return copia;
 }
 
+qzbool arr_ExisteCADENA_u(ArrCADENA_u array, const WCHAR* texto)
+{
+    return arr_ExisteUnicaCADENA_u(array, texto, nullptr);
+}
+
 qzbool arr_ExisteUnicaCADENA_u(ArrCADENA_u array, const WCHAR* texto, uint32_t* indice)
 {
     VK_HOST_REQUIRE_OR(array != nullptr, FALSO);

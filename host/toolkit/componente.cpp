@@ -770,3 +770,8 @@ void comp_setCursorComponente(Componente_t* comp, uint32_t cursor)
 {
     vk_recorre(comp, [cursor](Componente_t* c) { comp_setCursor(c, cursor); });
 }
+
+void comp_setCursorRecursivamente(Componente_t* comp, uint32_t cursor)
+{
+    comp_setCursorComponente(comp, cursor);
+}

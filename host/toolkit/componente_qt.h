@@ -29,7 +29,8 @@ enum class TipoReceptor { accion, comp, seleccion, raton, tecla, fichero, dibujo
 struct Receptor_t
 {
     TipoReceptor tipo = TipoReceptor::accion;
-    uint32_t evento = 0; // for component receivers
+    uint32_t evento = 0;       // for component receivers
+    bool tras_control = false; // key receivers: run after the widget took the key
     vk_func_receptor_t manejador = nullptr;
     bloque_parametros_t* bloque = nullptr;
     // Mouse receivers: one handler per slot, numbered from 1.

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* modulo = "velkit teclas";
@@ -70,10 +72,18 @@ uint32_t modificadores(Qt::KeyboardModifiers m)
            (m & Qt::ControlModifier ? vk_modificador::control : 0u) | (m & Qt::AltModifier ? vk_modificador::alt : 0u);
 }
 
-bool tiene_receptor_tecla(const Componente_t* comp)
+bool tiene_receptor_tecla(const Componente_t* comp, bool tras_control)
 {
     for (const auto& r : comp->receptores)
-        if (r->tipo == TipoReceptor::tecla)
+        if (r->tipo == TipoReceptor::tecla && r->tras_control == tras_control)
+            return true;
+    return false;
+}
+
+bool hay_receptor_tras_control(const Componente_t* comp)
+{
+    for (const Componente_t* c = comp; c != nullptr && !c->desconectado; c = c->padre)
+        if (tiene_receptor_tecla(c, true))
             return true;
     return false;
 }
@@ -97,9 +107,10 @@ Componente_t* destino(QWidget* w)
     return nullptr;
 }
 
-// Runs the key receivers from `comp` up to the root; true when one consumed
-// the key. A list runs its own receivers when it sees the key itself.
-bool lanza(Componente_t* comp, QKeyEvent* tecla)
+// Runs the key receivers of one kind from `comp` up to the root; true when
+// one consumed the key. A list runs its own receivers when it sees the key
+// itself.
+bool lanza(Componente_t* comp, QKeyEvent* tecla, bool tras_control)
 {
     Evento_t evento;
     evento.codigo = tecla_virtual(tecla->key(), tecla->modifiers());
@@ -111,13 +122,13 @@ bool lanza(Componente_t* comp, QKeyEvent* tecla)
         return false;
     const VkDespacho despacho;
     for (Componente_t* c = comp; c != nullptr && !c->desconectado; c = c->padre) {
-        if (qobject_cast<QAbstractItemView*>(c->widget.data()) != nullptr || !tiene_receptor_tecla(c))
+        if (qobject_cast<QAbstractItemView*>(c->widget.data()) != nullptr || !tiene_receptor_tecla(c, tras_control))
             continue;
         evento.componente = c;
         const size_t n = c->receptores.size();
         for (size_t i = 0; i < n && i < c->receptores.size(); ++i) {
             Receptor_t* r = c->receptores[i].get();
-            if (r->tipo != TipoReceptor::tecla)
+            if (r->tipo != TipoReceptor::tecla || r->tras_control != tras_control)
                 continue;
             r->manejador(&evento, r->bloque);
             if (evento.consumido)
@@ -139,7 +150,7 @@ public:
             visto_ = nullptr;
             return false;
         }
-        if (e->type() != QEvent::KeyPress || !objeto->isWidgetType())
+        if (e->type() != QEvent::KeyPress || !objeto->isWidgetType() || e == entregando_)
             return false;
         auto* w = static_cast<QWidget*>(objeto);
         // A key a widget leaves alone travels on to its parents as the same
@@ -151,10 +162,27 @@ public:
         Componente_t* comp = destino(w);
         if (comp == nullptr)
             return false;
-        return lanza(comp, static_cast<QKeyEvent*>(e));
+        auto* tecla = static_cast<QKeyEvent*>(e);
+        if (lanza(comp, tecla, false))
+            return true;
+        if (!hay_receptor_tras_control(comp))
+            return false;
+        // The widget takes the key now (and its parents, when it leaves it
+        // alone); the later receivers then see what it did.
+        const QPointer<QWidget> vivo = w;
+        const QPointer<QObject> vivo_comp = comp->widget.data();
+        const QEvent* previo = std::exchange(entregando_, e);
+        QCoreApplication::sendEvent(w, e);
+        entregando_ = previo;
+        if (vivo != nullptr && vivo_comp != nullptr && destino(w) == comp)
+            lanza(comp, tecla, true);
+        // Delivered: Qt must not hand it to the parents once more.
+        tecla->accept();
+        return true;
     }
 
 private:
+    const QEvent* entregando_ = nullptr;
     const QEvent* visto_ = nullptr;
     QPointer<QWidget> destino_visto_;
 };
@@ -195,6 +223,13 @@ void comp_anadeReceptorTecla(Componente_t* comp, ReceptorTecla_t* receptor)
     }
     instala_filtro();
     comp->receptores.emplace_back(receptor);
+}
+
+void comp_anadeReceptorTeclaTrasControl(Componente_t* comp, ReceptorTecla_t* receptor)
+{
+    if (receptor != nullptr)
+        receptor->tras_control = true;
+    comp_anadeReceptorTecla(comp, receptor);
 }
 
 char evttecla_getChar(Evento_t* evento)

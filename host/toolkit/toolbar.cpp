@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* modulo = "velkit toolbars";
@@ -45,9 +47,9 @@ public:
         const QString t = QString::fromStdU16String(nodo->texto);
         const QString tip = QString::fromStdU16String(nodo->tooltip);
         boton()->setText(t);
-        const QPixmap p = vk_imagen_pixmap(nodo->icono, lado_icono);
+        const QPixmap p = vk_imagen_pixmap(nodo->icono, lado);
         boton()->setIcon(QIcon(p));
-        boton()->setIconSize(QSize(lado_icono, lado_icono));
+        boton()->setIconSize(lado > 0 ? QSize(lado, lado) : p.size());
         boton()->setToolButtonStyle(p.isNull()    ? Qt::ToolButtonTextOnly
                                     : con_textos_ ? Qt::ToolButtonTextBesideIcon
                                                   : Qt::ToolButtonIconOnly);
@@ -63,6 +65,8 @@ public:
     }
 
     ArbolMenu_t* nodo;
+    /// The side of the icon shown, in pixels; 0 shows it at its own size.
+    int lado = lado_icono;
 
 private:
     bool con_textos_;
@@ -105,6 +109,8 @@ public:
     bool menu_propio = false;
     /// The smallest side of each button's face, in pixels (0: the style's).
     int cara = 0;
+    /// The side of the buttons' icons (0: each icon's own size).
+    int lado_iconos = lado_icono;
 
 private:
     // Same entries: each button takes its entry's state; otherwise the
@@ -127,6 +133,10 @@ private:
         }
         for (ArbolMenu_t* n : nuevos) {
             auto* b = new VkBotonMenu(n, con_textos_, plano_, tooltip_compuesto_);
+            if (lado_iconos != lado_icono) {
+                b->lado = lado_iconos;
+                b->actualiza();
+            }
             if (cara > 0)
                 b->boton()->setMinimumSize(cara, cara);
             vk_adopta(this, b);
@@ -308,6 +318,25 @@ Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t, 
         return nullptr;
     }
     return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO, false);
+}
+
+Componente_t* toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(ArbolMenu_t* menu, uint32_t, uint32_t, qzbool plano,
+                                                                   qzbool con_tamanyo, uint32_t lado_iconos, uint32_t,
+                                                                   uint32_t)
+{
+    if (menu == nullptr) {
+        error_interno("(menu) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    auto* barra = new VkToolbar(menu, false, plano == CIERTO, false);
+    if (con_tamanyo == CIERTO) {
+        barra->lado_iconos = lado_iconos == VK_NINGUNO ? 0 : static_cast<int>(std::min<uint32_t>(lado_iconos, 256));
+        for (Componente_t* h : barra->hijos) {
+            static_cast<VkBotonMenu*>(h)->lado = barra->lado_iconos;
+            static_cast<VkBotonMenu*>(h)->actualiza();
+        }
+    }
+    return barra;
 }
 
 Componente_t* toolbar_creaEx(const char* nombre, qzbool con_textos, qzbool plano, uint32_t)

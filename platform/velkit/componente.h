@@ -70,6 +70,9 @@ Imagen_t* comp_getIcono(Componente_t* comp);
 void comp_setCursor(Componente_t* comp, uint32_t cursor);
 /// The same cursor over the component and everything it holds.
 void comp_setCursorComponente(Componente_t* comp, uint32_t cursor);
+/// The same cursor over the component and all it holds (as
+/// comp_setCursorComponente).
+void comp_setCursorRecursivamente(Componente_t* comp, uint32_t cursor);
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
 /// The component paints no background of its own: what lies behind it shows
 /// through wherever it draws nothing (a colour set later paints again).

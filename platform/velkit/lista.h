@@ -356,6 +356,8 @@ ArrULong lista_filasSeleccionadas(Lista_t* lista);
 void lista_getSeleccion(Lista_t* lista, uint32_t* fila, uint32_t* columna);
 void lista_setSeleccion(Lista_t* lista, uint32_t fila, uint32_t columna);
 void lista_set_tipo_foco(Lista_t* lista, uint32_t tipo);
+/// With 0 the list shows no column titles (the columns keep them).
+void lista_setTitulosVisibles(Lista_t* lista, qzbool visibles);
 
 // Texts of a column: a new array of the ANSI texts shown, in row order.
 ArrCADENA lista_getCadenasColumna(Lista_t* lista, uint32_t columna);

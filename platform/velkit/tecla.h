@@ -19,6 +19,12 @@ ReceptorTecla_t* rcptecla_creaConDato(uint32_t reservado1, uint32_t reservado2, 
 /// The component owns the receiver from then on.
 void comp_anadeReceptorTecla(Componente_t* comp, ReceptorTecla_t* receptor);
 
+/// Adds a receiver that runs after the control has handled the key, so that
+/// it sees a text edit's new text; consuming the key changes nothing then.
+/// Such receivers run innermost first too, after every receiver of the
+/// other kind.
+void comp_anadeReceptorTeclaTrasControl(Componente_t* comp, ReceptorTecla_t* receptor);
+
 /// The character typed (13 for Enter, 8 for Backspace, 27 for Escape), or 0
 /// for a key that types none (arrows, function keys).
 char evttecla_getChar(Evento_t* evento);

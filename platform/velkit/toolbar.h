@@ -39,6 +39,13 @@ void toolbar_anadeSeparador(Componente_t* toolbar);
 /// entry's own tooltip.
 Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t reservado1, uint32_t reservado2,
                                                    qzbool con_textos, qzbool plano, uint32_t reservado3);
+/// As toolbar_creaBarraBotonesConArbolMenu with icons only, shown at
+/// `lado_iconos` pixels when `con_tamanyo` is 1 (VK_NINGUNO: each icon at its
+/// own size) and at the usual 16 otherwise.
+Componente_t* toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(ArbolMenu_t* menu, uint32_t reservado1,
+                                                                   uint32_t reservado2, qzbool plano,
+                                                                   qzbool con_tamanyo, uint32_t lado_iconos,
+                                                                   uint32_t reservado3, uint32_t reservado4);
 /// Size codes of a ribbon-look button.
 namespace vk_tamano_ribbon {
 inline constexpr uint32_t pequeno = 36; // a small button in a panel's corner

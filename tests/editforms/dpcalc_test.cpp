@@ -6,6 +6,7 @@
 #include "vormika/dpcalc.h"
 
 #include "platform/fundal.h"
+#include "platform/qzudconf.h"
 #include "platform/serixa.h"
 #include "platform/velkit/componente.h"
 
@@ -256,6 +257,25 @@ TEST_F(CalcDialog, LengthsAreShownInFeetUnderTheCustomarySystem)
     });
     EXPECT_EQ(aceptado, CIERTO);
     EXPECT_NEAR(campos.valor(0), 0.6096, 1e-12);
+}
+
+// The environment's configuration wins over the system of units: the field
+// shows the value rounded to the configuration's decimals, and what comes
+// back is converted without rounding.
+TEST_F(CalcDialog, TheEnvironmentsLengthUnitComesBeforeTheSystemOfUnits)
+{
+    qzarconf_set_sistema_unidades_inglesas(CIERTO);
+    qzudcfgent_t* conf = qzudcfgent_crea(qzudcuso_crea_ex(u"cm", 100.0, 2, FALSO, 0, 0));
+    qzudcfgent_set_conf_global_uds_entorno(conf);
+    Campos campos({1.23456}, 0, 1000);
+    const uint16_t aceptado = campos.lanza(CIERTO, [](User& u) {
+        EXPECT_EQ(display(u, 1), "123.46");
+        teclea(u, "*2\r");
+    });
+    qzudcfgent_set_conf_global_uds_entorno(nullptr);
+    qzudcfgent_destruye(&conf);
+    EXPECT_EQ(aceptado, CIERTO);
+    EXPECT_NEAR(campos.valor(0), 2.4692, 1e-12);
 }
 
 TEST_F(CalcDialog, CoordinatesGivenAreTheFieldsInOrder)

@@ -1,10 +1,13 @@
 // Owned texts and the conversions between UTF-8 and UTF-16.
 #include "tests/driver/fixture.h"
 
+#include "platform/arraystr.h"
 #include "platform/glifora2.h"
 #include "platform/qzarstr.h"
+#include "platform/serixa.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,3 +116,63 @@ TEST_F(Texts, DestroyingATextTwiceIsReportedWithTheCallersModule)
 }
 
 } // namespace
+
+namespace {
+
+std::u16string folded(const std::u16string& texto)
+{
+    std::u16string t = texto;
+    widestr_nousar_convertir_a_minusculas(t.data(), "test", __LINE__);
+    widestr_nousar_convertir_cadena_sin_acentos(t.data(), "test", __LINE__);
+    t.resize(widestr_longitud(t.c_str()));
+    return t;
+}
+
+std::vector<std::u16string> pieces(const WCHAR* texto, const WCHAR* separador)
+{
+    ArrCADENA_u a = arraystr_lista_subcadenas_u(texto, separador);
+    std::vector<std::u16string> r;
+    for (uint32_t i = 0; i < arr_NumElemsCADENA_u(a); ++i)
+        r.emplace_back(arr_GetCADENA_u(a, i));
+    arr_DestruyeCADENA_u(&a);
+    return r;
+}
+
+} // namespace
+
+TEST_F(Texts, SearchFoldingDropsCaseAndAccentsBeyondAscii)
+{
+    const struct
+    {
+        std::u16string texto, plegado;
+    } casos[] = {
+        {u"Árbol CAMIÓN Ñandú", u"arbol camion nandu"},
+        {u"Łódź Český Šťáva", u"lodz cesky stava"},
+        {u"e\u0301le\u0300ve", u"eleve"}, // combining accents go
+        {u"Straße Æther ΑΒΓ Жук", u"straße æther αβγ жук"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(folded(c.texto), c.plegado) << to_ansi(c.texto);
+    widestr_nousar_convertir_a_minusculas(nullptr, "test", __LINE__);
+    widestr_nousar_convertir_cadena_sin_acentos(nullptr, "test", __LINE__);
+}
+
+TEST_F(Texts, SubstringsPaddingAndSplittingKeepTheirEdges)
+{
+    EXPECT_EQ(widestr_nousar_es_subcadena(u"xabx", u"ab", "test", __LINE__), CIERTO);
+    EXPECT_EQ(widestr_nousar_es_subcadena(u"xabx", u"AB", "test", __LINE__), FALSO);
+    EXPECT_EQ(widestr_nousar_es_subcadena(u"x", u"", "test", __LINE__), CIERTO);
+    EXPECT_EQ(widestr_nousar_es_subcadena(nullptr, u"", "test", __LINE__), FALSO);
+
+    WCHAR* corto = widestr_nousar_pad_cadena(u"5 m", 8, "test", __LINE__);
+    WCHAR* largo = widestr_nousar_pad_cadena(u"123456789", 8, "test", __LINE__);
+    EXPECT_EQ(std::u16string(corto), u"5 m     ");
+    EXPECT_EQ(std::u16string(largo), u"123456789");
+    widestr_nousar_destruye(&corto, "test", __LINE__);
+    widestr_nousar_destruye(&largo, "test", __LINE__);
+
+    EXPECT_EQ(pieces(u"a  b", u" "), (std::vector<std::u16string>{u"a", u"", u"b"}));
+    EXPECT_EQ(pieces(u"10.0.0.", u"."), (std::vector<std::u16string>{u"10", u"0", u"0", u""}));
+    EXPECT_TRUE(pieces(u"", u" ").empty());
+    EXPECT_TRUE(pieces(nullptr, u" ").empty());
+}

@@ -2,6 +2,7 @@
 #include "tests/host/toolkit/toolkit_test.h"
 
 #include "host/driver_hooks.h"
+#include "platform/qzarstr.h"
 #include "platform/velkit/dialogo.h"
 #include "platform/velkit/tecla.h"
 
@@ -66,6 +67,39 @@ TEST_F(Keys, AncestorsSeeTheKeysOfTheFocusedEditInnermostFirstAndMayTakeThem)
     });
     const Log esperado = {"inner:a", "outer:a", "inner:x", "inner:b+shift", "outer:b+shift"};
     EXPECT_EQ(r.log, esperado);
+}
+
+// What the edit shows when each receiver runs: the ordinary one before the
+// edit takes the key, the one after the control once it has.
+void antes(Evento_t*, Log* log, EditText_t* edit)
+{
+    log->push_back("before:" + vktest::utf8(edittext_getTextoActualEdicion_u(edit)));
+}
+
+void despues(Evento_t*, Log* log, EditText_t* edit)
+{
+    log->push_back("after:" + vktest::utf8(edittext_getTextoActualEdicion_u(edit)));
+}
+
+TEST_F(Keys, AReceiverAfterTheControlSeesTheNewTextAndTheKeyStillTravelsOn)
+{
+    WCHAR* texto = nullptr;
+    EditText_t* e = nousar_edittext_creaConDato_u("texto", &texto, 10);
+    Componente_t* edit = edittext_getComp(e);
+    Log log;
+    comp_anadeReceptorTeclaTrasControl(edit,
+                                       rcptecla_creaConDato(0, 0, &vk::adapter<despues>, vk::block<despues>(&log, e)));
+    comp_anadeReceptorTecla(edit, rcptecla_creaConDato(0, 0, &vk::adapter<antes>, vk::block<antes>(&log, e)));
+    const auto r = vktest::run_dialog(panel_con("panel", {edit}), [&](vktest::User& u) {
+        u.key("texto", Qt::Key_A);
+        u.key("texto", Qt::Key_B);
+        EXPECT_EQ(log, (Log{"before:", "after:a", "before:a", "after:ab"}));
+        // Enter, which the edit leaves alone, still reaches the dialog's OK.
+        u.key("texto", Qt::Key_Return);
+    });
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(vktest::utf8(texto), "ab");
+    widestr_nousar_destruye(&texto, "test", __LINE__);
 }
 
 TEST_F(Keys, ADialogWithoutButtonsCancelsOnEscapeAndAcceptsOnItsCloseControl)

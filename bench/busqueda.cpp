@@ -1,0 +1,150 @@
+// The text search: one keystroke in the filter edit over a million texts,
+// against Qt's own sort-and-filter proxy model over the same texts, both
+// measured in the same run (the ratio is in the table forms_bench.cpp
+// prints).
+#include "vormika/pnbustxt.h"
+
+#include "host/toolkit/componente_qt.h"
+#include "platform/qzarmem.h"
+#include "platform/velkit.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The texts: a family, a number and a material, with accents and capitals
+/// for the filter to fold.
+constexpr uint32_t num_textos = 1000000;
+
+std::vector<std::u16string> textos(uint32_t n)
+{
+    static constexpr std::array<const char16_t*, 4> familias = {u"Viga", u"Pilar", u"Zapata", u"Muro"};
+    static constexpr std::array<const char16_t*, 3> materiales = {u"HORMIGÓN", u"acero", u"Madera laminada"};
+    std::vector<std::u16string> r;
+    r.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const std::string numero = std::to_string(i);
+        r.push_back(std::u16string(familias[i % familias.size()]) + u' ' +
+                    std::u16string(numero.begin(), numero.end()) + u' ' + materiales[i % materiales.size()]);
+    }
+    return r;
+}
+
+/// Keystrokes that each change the filter: typing "1" and taking it back.
+struct Tecla
+{
+    int qt;
+    char16_t caracter;
+};
+constexpr std::array<Tecla, 2> teclas = {{{Qt::Key_1, u'1'}, {Qt::Key_Backspace, 0}}};
+
+void pulsa(QWidget* w, const Tecla& t)
+{
+    const QString texto = t.caracter != 0 ? QString(QChar(t.caracter)) : QString(QChar(8));
+    QKeyEvent pulsada(QEvent::KeyPress, t.qt, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &pulsada);
+    QKeyEvent soltada(QEvent::KeyRelease, t.qt, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &soltada);
+}
+
+class Textos : public QAbstractListModel
+{
+public:
+    explicit Textos(const std::vector<std::u16string>& t) : t_(t) {}
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(t_.size()); }
+    QVariant data(const QModelIndex& i, int rol) const override
+    {
+        if (rol != Qt::DisplayRole)
+            return {};
+        return QString::fromUtf16(t_[static_cast<size_t>(i.row())].data());
+    }
+
+private:
+    const std::vector<std::u16string>& t_;
+};
+
+QWidget* hijo(Componente_t* comp, const char* nombre)
+{
+    if (std::string(comp_getNombre(comp)) == nombre)
+        return comp->widget;
+    for (uint32_t i = 0; i < comp_getNumHijos(comp); ++i)
+        if (QWidget* w = hijo(comp_getHijo(comp, i), nombre))
+            return w;
+    return nullptr;
+}
+
+// One keystroke in the search panel's filter edit, which filters and sorts
+// the list again; a keystroke types "1" or takes it back.
+void busqueda_tecla(benchmark::State& state)
+{
+    const std::vector<std::u16string> t = textos(num_textos);
+    pnbustxt_t* registro = pnbustxt_crea_vacio();
+    for (const std::u16string& s : t)
+        pnbustxt_append_texto(registro, s.c_str(), nullptr, 0, nullptr, nullptr, FALSO, CIERTO);
+    Panel_t* panel = pnbustxt_panel(registro, nullptr, nullptr, FALSO, nullptr);
+    Componente_t* comp = panel_getComp(panel);
+    comp->widget->resize(600, 500);
+    comp->widget->show();
+    QWidget* edit = hijo(comp, "txt_busc");
+    QApplication::processEvents();
+
+    uint64_t max_bloques = 0;
+    size_t k = 0;
+    for (auto _ : state) {
+        const uint64_t antes = qzarspy_bloques_vivos();
+        pulsa(edit, teclas[k++ % teclas.size()]);
+        QApplication::processEvents();
+        const uint64_t despues = qzarspy_bloques_vivos();
+        max_bloques = std::max(max_bloques, despues > antes ? despues - antes : 0);
+    }
+    // Tracked blocks one keystroke adds at most: the shown array and the
+    // last filter text, never copies of the records.
+    state.counters["bloques_por_tecla"] = static_cast<double>(max_bloques);
+    comp_destruye(&comp);
+}
+BENCHMARK(busqueda_tecla)->Unit(benchmark::kMillisecond);
+
+// The same keystroke for a table view over Qt's sort-and-filter proxy
+// model, filtering the same texts regardless of letter case and keeping
+// them sorted.
+void proxy_qt_tecla(benchmark::State& state)
+{
+    const std::vector<std::u16string> t = textos(num_textos);
+    Textos modelo(t);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&modelo);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setDynamicSortFilter(true);
+    proxy.sort(0);
+    QTableView vista;
+    vista.setModel(&proxy);
+    vista.resize(600, 500);
+    vista.show();
+    QApplication::processEvents();
+
+    QString filtro;
+    size_t k = 0;
+    for (auto _ : state) {
+        const Tecla& tecla = teclas[k++ % teclas.size()];
+        if (tecla.caracter != 0)
+            filtro += QChar(tecla.caracter);
+        else
+            filtro.chop(1);
+        proxy.setFilterFixedString(filtro);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(proxy_qt_tecla)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,66 @@
+// The search record, shared by the files of the text search.
+#pragma once
+
+#include "support/memory.h"
+
+#include "vormika/pnbustxt.h"
+
+#include "platform/serixa.h"
+#include "platform/velkit/lista.h"
+
+#include <string>
+#include <vector>
+
+/// The row type tag the list is handed, and the tag of the columns.
+inline constexpr const char* pnbustxt_tipo_fila = "pnbustext_datos_texto_t";
+inline constexpr const char* pnbustxt_tipo_columna = "struct pnbustext_datos_texto_t";
+
+struct pnbustxt_t
+{
+    pnbustxt_t() = default;
+    pnbustxt_t(const pnbustxt_t&) = delete;
+    pnbustxt_t& operator=(const pnbustxt_t&) = delete;
+    ~pnbustxt_t();
+
+    /// The filter edit is bound to it.
+    WCHAR* texto_filtro = nullptr;
+    uint32_t indice_inicial = VK_NINGUNO;
+    /// Every text, in append order; owned.
+    std::vector<pnbustext_datos_texto_t*> datos_textos;
+    uint32_t ancho_minimo_edit_texto = 50;
+    bool hay_iconos = false;
+    bool hay_descripcion = false;
+    bool hay_adicional = false;
+    WCHAR* titulo_codigo = nullptr;
+    WCHAR* titulo_descripcion = nullptr;
+    WCHAR* titulo_num_instancias = nullptr;
+    WCHAR* titulo_adicional = nullptr;
+    Imagen_t* icono_directorio = nullptr;
+    Imagen_t* icono_vacio = nullptr;
+    Imagen_t* icono_no_seleccionable = nullptr;
+    /// The open folder levels; null until the first is opened.
+    ArrCADENA_u ruta_directorios = nullptr;
+    /// The filter text of the last filtering; null until the first.
+    WCHAR* ultimo_texto_filtrado = nullptr;
+    /// The rows the list shows: pointers into `datos_textos`. The list
+    /// releases each array it is handed when the next one replaces it; the
+    /// last one is released here.
+    ArrPuntero datos_textos_filtrados = nullptr;
+    /// The list's selected row, a position in `datos_textos_filtrados`.
+    uint32_t ind_fila_seleccionada = 0;
+    EditText_t* edit_texto = nullptr;
+    Lista_t* lista = nullptr;
+    Columna_t* columna_organizar = nullptr;
+    qzbool filtrar_al_escribir = CIERTO;
+    /// Whether the first filling filters by the starting text.
+    bool filtrar_inicial = false;
+};
+
+VK_TYPE_TAG(pnbustxt_t);
+
+/// The text of a row as the filter sees it: code, description and additional
+/// text in lower case and without accents, written into `destino` (which is
+/// reused so that filtering a long list allocates nothing per row).
+void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino);
+/// Whether a normalised text holds the words (every one with `todas`).
+bool pnbustxt_cumple(ArrCADENA_u palabras, const WCHAR* normalizado, bool todas);
