@@ -12,6 +12,7 @@
 #include "support/message.h"
 #include "support/text.h"
 
+#include "platform/qzardir.h"
 #include "platform/qzarmsgs.h"
 #include "platform/velkit/areaband.h"
 #include "platform/velkit/banderas.h"
@@ -268,20 +269,28 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
     return panel;
 }
 
-/// After a listing, the row of the file to select, when it is listed.
+bool existe_fichero(std::u16string_view ruta)
+{
+    return qzdir_existe_fichero_UNICODE(std::u16string(ruta).c_str()) == CIERTO;
+}
+
+/// After a listing, the row of the file to select, when it is listed: the
+/// first row naming the same file, letter case ignored where the path rules
+/// ignore it (two files that differ only in letter case are two files).
 void pnlfich_selecciona_fichero(pnlfich_control_archivos_t* control)
 {
     if (control->fichero_a_seleccionar == nullptr || control->fichero_a_seleccionar[0] == 0)
         return;
+    constexpr auto reglas = vk::rutas::locales();
     const std::u16string_view path = control->fichero_a_seleccionar;
-    const size_t separador = path.find_last_of(vk::rutas::locales().separadores());
+    const size_t separador = path.find_last_of(reglas.separadores());
     const std::u16string_view nombre = separador == std::u16string_view::npos ? path : path.substr(separador + 1);
     const std::u16string_view directorio =
         separador == std::u16string_view::npos ? std::u16string_view() : path.substr(0, separador + 1);
+    const std::u16string pedido = reglas.une(directorio, nombre);
     for (uint32_t i = 0; i < lista_getNumFilas(control->lista); ++i) {
         const i_datos_fichero_t* f = fila_de(lista_filaObtener2(control->lista, i, tipo_fila_fichero));
-        if (vk::rutas::iguales_sin_mayusculas(texto(f->nombre), nombre) &&
-            vk::rutas::iguales_sin_mayusculas(texto(f->directorio), directorio)) {
+        if (reglas.misma_ruta(reglas.une(texto(f->directorio), texto(f->nombre)), pedido, existe_fichero)) {
             lista_setSeleccion(control->lista, i, 0);
             return;
         }

@@ -396,6 +396,24 @@ void cuenta_doble_click()
     ++llamadas().doble_click;
 }
 
+TEST_F(FileList, TheFileToSelectIsTheOneOfItsOwnLetterCaseWhenBothExist)
+{
+    proyecto("Plano.abc", {u"Upper"});
+    proyecto("plano.abc", {u"Lower"});
+    edad("plano.abc", 5); // listed after the other
+    const std::u16string elegir = w(obras_ / "plano.abc");
+    Panel_t* p = pnlFich_panel_arbol_directorios_y_lista_archivos(
+        w(obras_).c_str(), elegir.c_str(), nullptr, CIERTO, FALSO, nullptr, FALSO, u"Project", CIERTO, nullptr,
+        describe, nullptr, FALSO, FALSO, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, 300, 200, 400, 200,
+        0, FALSO, nullptr, nullptr, &control_, &tree_, nullptr);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        ASSERT_EQ(nombres(), (std::vector<std::u16string>{u"Plano.abc", u"plano.abc"}));
+        EXPECT_EQ(pnlFich_get_indice_seleccionado_lista(control_), 1u);
+        EXPECT_EQ(std::u16string(pnlFich_get_descripcion_fichero_seleccionado(control_)), u"Lower");
+        u.press_cancel();
+    });
+}
+
 TEST_F(FileList, TheCallersColumnsAndCallbacks)
 {
     llamadas() = {};
