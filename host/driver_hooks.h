@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QDialog;
 class QMenu;
 class QPushButton;
@@ -34,6 +36,15 @@ using vk_respuesta_fichero_t = QString (*)(const QString& directorio, const QStr
 void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta);
 /// Drops the files onto the component as a drag from the desktop would.
 void vk_host_suelta_ficheros(Componente_t* comp, const QStringList& paths);
+
+/// Starts the desktop's opener in place of the machine: given the program
+/// and its arguments, it answers whether it started. Null starts the real
+/// program again.
+using vk_abridor_t = bool (*)(const QString& programa, const QStringList& argumentos);
+void vk_host_set_abridor(vk_abridor_t abridor);
+
+/// The modeless windows that exist now, in order of creation.
+std::vector<Dialogo_t*> vk_host_ventanas_modeless();
 
 /// Called inside a pop-up menu's event loop, right after it shows.
 using vk_gancho_menu_t = void (*)(QMenu* menu);

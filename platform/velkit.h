@@ -37,3 +37,4 @@
 #include "velkit/toolkit.h"
 #include "velkit/trackbar.h"
 #include "velkit/tree.h"
+#include "velkit/web.h"

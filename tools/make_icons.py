@@ -32,6 +32,7 @@ PNPANEL = "composition/icons"
 LISTS = "lists/icons"
 EDITFORMS = "editforms/icons"
 PNLFICH = "files/icons"
+IMAGES = "images/icons"
 # The toolkit's own pictures, which the host embeds.
 TOOLKIT = "host/toolkit/icons"
 
@@ -119,6 +120,7 @@ ICONS = [
     (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),
     (PNPANEL, "pnscrollview_bup", "pnscrollview_bup", [(8, 4)]),
     (PNPANEL, "pnscrollview_bdw", "pnscrollview_bdw", [(8, 4)]),
+    (IMAGES, "pnlmapa_1", "pnlmapa_1", [(16, 4)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.

@@ -10,6 +10,7 @@
 
 #include "platform/qzarmsgs.h"
 #include "platform/qzassert.h"
+#include "platform/velkit/imagen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,12 +46,32 @@ class VkDialog : public QDialog
 {
 public:
     VkDialog(Dialogo_t* d, QWidget* padre) : QDialog(padre), d_(d) {}
+    /// The dialog record is gone; the window waits to be deleted and
+    /// answers nothing more.
+    void olvida() { d_ = nullptr; }
+    /// True while one of its own events is being handled.
+    bool ocupada() const { return eventos_en_curso_ > 0; }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::DeferredDelete)
+            return QDialog::event(e);
+        if (d_ == nullptr) {
+            e->ignore();
+            return true;
+        }
+        ++eventos_en_curso_;
+        const bool hecho = QDialog::event(e);
+        --eventos_en_curso_;
+        return hecho;
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-            if (d_->escape_cancela)
+            if (d_->tipo == TipoDialogo::modeless)
+                vk_cierra_modeless(d_);
+            else if (d_->escape_cancela)
                 cancela(d_);
             e->accept();
             return;
@@ -62,16 +83,29 @@ protected:
         // The window's close control cancels, or takes the road of OK on a
         // dialog without buttons; the dialog ends through done().
         e->ignore();
-        if (d_->tipo == TipoDialogo::simple)
+        if (d_->tipo == TipoDialogo::modeless)
+            vk_cierra_modeless(d_);
+        else if (d_->tipo == TipoDialogo::simple)
             acepta(d_);
         else
             cancela(d_);
     }
-    void reject() override { cancela(d_); }
-    void accept() override { acepta(d_); }
+    void reject() override
+    {
+        if (d_->tipo == TipoDialogo::modeless)
+            vk_cierra_modeless(d_);
+        else
+            cancela(d_);
+    }
+    void accept() override
+    {
+        if (d_->tipo != TipoDialogo::modeless)
+            acepta(d_);
+    }
 
 private:
     Dialogo_t* d_;
+    int eventos_en_curso_ = 0;
 };
 
 void acepta(Dialogo_t* d)
@@ -145,7 +179,7 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
         capa->addWidget(d->panel->widget, 1);
         vk_aplica_visible(d->panel);
     }
-    if (d->tipo == TipoDialogo::simple) {
+    if (d->tipo == TipoDialogo::simple || d->tipo == TipoDialogo::modeless) {
         abre_panel(d);
         return;
     }
@@ -191,6 +225,8 @@ uint32_t ejecuta(Dialogo_t* d)
 // handler) and its window goes.
 void termina(Dialogo_t* d)
 {
+    vk_destruye_modeless_hijos(d);
+    vk_olvida_modeless(d);
     if (d->panel != nullptr) {
         d->panel->dialogo = nullptr;
         if (d->panel->widget != nullptr) {
@@ -201,7 +237,17 @@ void termina(Dialogo_t* d)
         d->panel = nullptr;
         comp_destruye(&c);
     }
-    delete d->ventana.data();
+    // A modeless window may be destroyed from a handler of its own closing;
+    // its window then goes once that event is over.
+    auto* ventana = static_cast<VkDialog*>(d->ventana.data());
+    if (ventana != nullptr && ventana->ocupada()) {
+        ventana->hide();
+        ventana->olvida();
+        ventana->deleteLater();
+    } else {
+        delete d->ventana.data();
+    }
+    imagen_destruye_opcional(&d->icono);
 }
 
 uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto, const WCHAR* titulo = nullptr)
@@ -606,6 +652,11 @@ Dialogo_t* dialogo_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* tit
     return d;
 }
 
+void vk_prepara_ventana(Dialogo_t* dialogo, const WCHAR* titulo)
+{
+    prepara_okcancel(dialogo, titulo);
+}
+
 void dialogo_setPanel(Dialogo_t* dialogo, Panel_t* panel)
 {
     if (dialogo == nullptr || panel == nullptr || dialogo->panel != nullptr || dialogo->ventana != nullptr) {
@@ -620,6 +671,8 @@ void dialogo_setPanel(Dialogo_t* dialogo, Panel_t* panel)
 
 uint32_t dialogo_abrir(Dialogo_t* dialogo)
 {
+    if (dialogo != nullptr && dialogo->tipo == TipoDialogo::modeless)
+        return vk_muestra_modeless(dialogo);
     if (dialogo == nullptr || dialogo->tipo != TipoDialogo::simple || dialogo->ventana != nullptr) {
         error_interno("a dialog made by dialogo_crea_u, opened once", modulo, __LINE__, 0);
         return 0;

@@ -12,6 +12,8 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -195,11 +197,38 @@ public:
     bool con_textos = false;
 };
 
+// The ground of a toolbar of buttons: its parent's, or a gradient from the
+// theme's light shade down to the buttons' colour.
+class VkFondoBarra : public QWidget
+{
+public:
+    void set_degradado(bool degradado)
+    {
+        degradado_ = degradado;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!degradado_)
+            return;
+        QPainter p(this);
+        QLinearGradient gradiente(0, 0, 0, height());
+        gradiente.setColorAt(0, palette().color(QPalette::Light));
+        gradiente.setColorAt(1, palette().color(QPalette::Button));
+        p.fillRect(rect(), gradiente);
+    }
+
+private:
+    bool degradado_ = false;
+};
+
 class VkBarraBotones : public Componente_t
 {
 public:
     VkBarraBotones(const char* nombre_barra, bool con_textos_barra, bool plano_barra)
-        : Componente_t(nombre_barra, new QWidget), con_textos(con_textos_barra), plano(plano_barra)
+        : Componente_t(nombre_barra, new VkFondoBarra), con_textos(con_textos_barra), plano(plano_barra)
     {
         auto* capa = new QHBoxLayout(widget);
         capa->setContentsMargins(1, 1, 1, 1);
@@ -209,6 +238,7 @@ public:
     {
         static_cast<QHBoxLayout*>(widget->layout())->addWidget(hijo->widget);
     }
+    VkFondoBarra* fondo() const { return static_cast<VkFondoBarra*>(widget.data()); }
     bool con_textos;
     bool plano;
 };
@@ -423,4 +453,14 @@ Componente_t* tbboton_creaEx(const char* nombre, Imagen_t* icono, const char* te
     if (receptor != nullptr)
         comp_anadeReceptorAccion(b, receptor);
     return b;
+}
+
+void toolbar_setFondoDegradado(Componente_t* toolbar, qzbool degradado)
+{
+    auto* barra = dynamic_cast<VkBarraBotones*>(toolbar);
+    if (barra == nullptr) {
+        error_interno("a toolbar of buttons (toolbar_creaEx)", modulo, __LINE__, 0);
+        return;
+    }
+    barra->fondo()->set_degradado(degradado == CIERTO);
 }

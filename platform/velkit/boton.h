@@ -13,7 +13,8 @@ Componente_t* boton_creaConImagen_u(const char* nombre, const WCHAR* texto, Imag
                                     ReceptorAccion_t* receptor);
 /// A button showing only an image.
 Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor);
-/// A flat button of a fixed size showing only an image.
+/// A flat button of a fixed size showing only an image; a width or height
+/// of 0 fits it to its image.
 Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
                                              uint32_t ancho, uint32_t alto);
 /// Shows an image on a push button; the button takes it over.

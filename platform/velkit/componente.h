@@ -59,6 +59,8 @@ namespace vk_cursor {
 inline constexpr uint32_t flecha = 0;
 /// Over a clickable element.
 inline constexpr uint32_t mano = 10;
+/// A thin cross, for picking a point.
+inline constexpr uint32_t cruz = 14;
 } // namespace vk_cursor
 
 /// Shows an image on the component (a button beside its text, a page on its

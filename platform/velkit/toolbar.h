@@ -35,6 +35,17 @@ Componente_t* tbboton_creaEx_u(const char* nombre, Imagen_t* icono, const WCHAR*
 void toolbar_anadeBoton(Componente_t* toolbar, Componente_t* boton);
 /// Appends a separator line.
 void toolbar_anadeSeparador(Componente_t* toolbar);
+/// A toolbar `nombre` of one button (named like it): the icon (taken over;
+/// may be null), `texto` beside it when `con_textos` is 1, the tooltip (may
+/// be null) and `receptor` (taken over; may be null), raised on every press.
+/// `boton` (may be null) receives the button. Gives the toolbar.
+Componente_t* toolbar_creaUnSoloBotonEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
+                                          Componente_t** boton, ReceptorAccion_t* receptor, uint32_t reservado,
+                                          qzbool con_textos);
+/// 1 paints a toolbar of buttons (toolbar_creaEx) on a gradient from the
+/// theme's light shade down to the buttons' colour; 0 (the default) on its
+/// parent's ground.
+void toolbar_setFondoDegradado(Componente_t* toolbar, qzbool degradado);
 /// As toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu, with each
 /// entry's own tooltip.
 Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t reservado1, uint32_t reservado2,

@@ -1,0 +1,10 @@
+// Sections of the images page, each built by a file of its own.
+#pragma once
+
+#include "platform/vk_types.h"
+
+/// A drawing view with its overview map, windows of pictures, a toggle with
+/// two pictures, an edit button working on a copy and a link.
+Panel_t* gallery_images_windows();
+/// Prints what that section's buttons changed, and frees its datum.
+void gallery_print_images_windows();
