@@ -34,6 +34,11 @@ Componente_t* vk_host_comp_de_widget(QWidget* widget);
 using vk_respuesta_fichero_t = QString (*)(const QString& directorio, const QString& nombre, const QString& titulo,
                                            const QStringList& patrones);
 void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta);
+/// Answers the system's colour dialog in place of a person: given the colour
+/// it opens on, true with the chosen colour in `*elegido`, false to cancel.
+/// Null puts the real dialog back.
+using vk_respuesta_color_t = bool (*)(uint32_t inicial, uint32_t* elegido);
+void vk_host_set_respuesta_dialogo_color(vk_respuesta_color_t respuesta);
 /// Drops the files onto the component as a drag from the desktop would.
 void vk_host_suelta_ficheros(Componente_t* comp, const QStringList& paths);
 

@@ -9,6 +9,7 @@
 #include "velkit/boton.h"
 #include "velkit/cajasel.h"
 #include "velkit/check.h"
+#include "velkit/color.h"
 #include "velkit/componente.h"
 #include "velkit/datgraf.h"
 #include "velkit/dialogo.h"

@@ -184,11 +184,24 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
         return;
     }
     auto* botones = new QDialogButtonBox(ventana);
-    d->boton_ok = botones->addButton(vk_texto_host(TextoHost::aceptar), QDialogButtonBox::AcceptRole);
+    d->boton_ok = botones->addButton(d->texto_ok.isEmpty() ? vk_texto_host(TextoHost::aceptar) : d->texto_ok,
+                                     QDialogButtonBox::AcceptRole);
     d->boton_ok->setObjectName(QStringLiteral("ok"));
-    if (!d->solo_aceptar) {
-        d->boton_cancelar = botones->addButton(vk_texto_host(TextoHost::cancelar), QDialogButtonBox::RejectRole);
+    if (!d->solo_aceptar && !d->sin_cancelar) {
+        d->boton_cancelar =
+            botones->addButton(d->texto_cancelar.isEmpty() ? vk_texto_host(TextoHost::cancelar) : d->texto_cancelar,
+                               QDialogButtonBox::RejectRole);
         d->boton_cancelar->setObjectName(QStringLiteral("cancel"));
+    }
+    if (!d->texto_tercero.isEmpty()) {
+        // The third answer ends the dialog as Cancel does: nothing is written.
+        QPushButton* tercero = botones->addButton(d->texto_tercero, QDialogButtonBox::ActionRole);
+        tercero->setObjectName(QStringLiteral("third"));
+        QObject::connect(tercero, &QPushButton::clicked, ventana, [d] {
+            cancela(d);
+            if (d->ventana != nullptr && !d->ventana->isVisible())
+                d->resultado = vk_respuesta_tercer_boton;
+        });
     }
     d->boton_ok->setDefault(true);
     if (d->vigila_cambios)
@@ -466,6 +479,30 @@ uintptr_t dialogo_obtenerHandleDeVentana(Dialogo_t* dialogo)
         return 0;
     }
     return static_cast<uintptr_t>(dialogo->ventana->winId());
+}
+
+uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                  const WCHAR* texto_aceptar, const WCHAR* texto_cancelar, const WCHAR* texto_tercero,
+                                  qzbool redimensionable, uint32_t)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return 0;
+    }
+    auto a_qstring = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
+    Dialogo_t d;
+    d.nombre = nombre != nullptr ? nombre : "";
+    d.padre = padre;
+    d.panel = panel;
+    d.redimensionable = redimensionable == CIERTO;
+    d.texto_ok = a_qstring(texto_aceptar);
+    d.texto_cancelar = a_qstring(texto_cancelar);
+    d.texto_tercero = a_qstring(texto_tercero);
+    d.sin_cancelar = d.texto_cancelar.isEmpty();
+    prepara_okcancel(&d, titulo);
+    const uint32_t resultado = ejecuta(&d);
+    termina(&d);
+    return resultado;
 }
 
 uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,

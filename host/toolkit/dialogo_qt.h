@@ -37,6 +37,11 @@ struct Dialogo_t
     bool solo_aceptar = false;
     /// OK is enabled only once the data of the dialog changed.
     bool vigila_cambios = false;
+    /// Texts of the buttons where the caller chose them; an empty Cancel
+    /// text with `sin_cancelar` leaves Cancel out (Escape still cancels). A
+    /// third button appears when it has a text.
+    QString texto_ok, texto_cancelar, texto_tercero;
+    bool sin_cancelar = false;
     QString titulo; // dialogs without buttons, shown when they open
     uint32_t resultado = 0;
     QPushButton* boton_ok = nullptr;

@@ -123,7 +123,8 @@ private:
         for (Componente_t* h : hijos)
             actuales.push_back(static_cast<VkBotonMenu*>(h)->nodo);
         const std::vector<ArbolMenu_t*> nuevos = menu != nullptr ? menu->opciones : std::vector<ArbolMenu_t*>{};
-        if (actuales == nuevos) {
+        const int lado_ribbon = menu != nullptr ? menu->lado_ribbon : 0;
+        if (actuales == nuevos && lado_ribbon == lado_ribbon_) {
             for (Componente_t* h : hijos)
                 static_cast<VkBotonMenu*>(h)->actualiza();
             return;
@@ -133,14 +134,18 @@ private:
             Componente_t* c = h;
             comp_destruye(&c);
         }
+        // The menu's ribbon look, when it has one, wins over the toolbar's.
+        lado_ribbon_ = lado_ribbon;
+        const bool ribbon = lado_ribbon > 0;
+        const int lado = std::max(cara, lado_ribbon);
         for (ArbolMenu_t* n : nuevos) {
-            auto* b = new VkBotonMenu(n, con_textos_, plano_, tooltip_compuesto_);
+            auto* b = new VkBotonMenu(n, con_textos_ || ribbon, plano_ || ribbon, tooltip_compuesto_);
             if (lado_iconos != lado_icono) {
                 b->lado = lado_iconos;
                 b->actualiza();
             }
-            if (cara > 0)
-                b->boton()->setMinimumSize(cara, cara);
+            if (lado > 0)
+                b->boton()->setMinimumSize(lado, lado);
             vk_adopta(this, b);
         }
         if (padre != nullptr && padre->disposicion != nullptr)
@@ -150,6 +155,7 @@ private:
     bool con_textos_;
     bool plano_;
     bool tooltip_compuesto_;
+    int lado_ribbon_ = 0;
 };
 
 // A button of a toolbar of buttons; it takes its look from the toolbar it

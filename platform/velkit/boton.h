@@ -33,9 +33,10 @@ void boton_setTeclaRapida(Componente_t* boton, char tecla);
 
 /// Values of the looks of boton_creaConAspecto_u.
 namespace vk_relieve_boton {
-inline constexpr uint32_t realzado = 1;  // a push button's raised face
-inline constexpr uint32_t plano = 2;     // flat until the pointer is over it
-inline constexpr uint32_t sin_marco = 3; // no face and no frame: only what it shows
+inline constexpr uint32_t realzado = 1;   // a push button's raised face
+inline constexpr uint32_t plano = 2;      // flat until the pointer is over it
+inline constexpr uint32_t sin_marco = 3;  // no face and no frame: only what it shows
+inline constexpr uint32_t borde_fino = 4; // no face: a thin line around what it shows
 } // namespace vk_relieve_boton
 namespace vk_estado_boton {
 inline constexpr uint32_t normal = 0;  // the picture as it is

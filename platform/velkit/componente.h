@@ -113,6 +113,12 @@ void comp_provocaClickSimulado(Componente_t* comp);
 /// Ties `dato` to the component under a type tag; when the component dies,
 /// `destructor(&dato)` runs. Any number of data, tags may repeat.
 void comp_destruyeDato(Componente_t* comp, const char* tipo, void* dato, vk_func_destruye_t destructor);
+/// Options of a component with a default value: its context menu offers
+/// "return to default", which runs `volver_defecto(dato)`, and "save as
+/// program value", which runs `grabar(dato)`. `dato` stays the caller's.
+using vk_func_opcion_dato_t = void (*)(void* dato);
+void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcion_dato_t volver_defecto,
+                                               vk_func_opcion_dato_t grabar, void* dato);
 /// The first datum tied under `tipo`, or null.
 void* comp_getDato(Componente_t* comp, const char* tipo);
 /// Destroys the component, its subtree and its tied data, and clears the

@@ -23,6 +23,17 @@ uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, cons
                                       qzbool redimensionable);
 uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                                        qzbool redimensionable);
+/// What dlgokcan_lanza3Botones_u answers for its third button.
+inline constexpr uint32_t vk_respuesta_tercer_boton = 2;
+/// An OK/Cancel dialog whose buttons carry the caller's texts: OK shows
+/// `texto_aceptar` (the usual text when null or empty) and answers 1 after
+/// the road of OK; Cancel is there only with a `texto_cancelar` and answers
+/// 0, as Escape and the close control do; a third button, there only with a
+/// `texto_tercero`, ends the dialog writing nothing and answers 2. The dialog
+/// owns `panel` from then on.
+uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                  const WCHAR* texto_aceptar, const WCHAR* texto_cancelar, const WCHAR* texto_tercero,
+                                  qzbool redimensionable, uint32_t reservado);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
 /// The same for any running dialog; 1 when it ended.

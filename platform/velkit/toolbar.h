@@ -42,6 +42,9 @@ void toolbar_anadeSeparador(Componente_t* toolbar);
 Componente_t* toolbar_creaUnSoloBotonEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
                                           Componente_t** boton, ReceptorAccion_t* receptor, uint32_t reservado,
                                           qzbool con_textos);
+/// The same toolbar inside a panel `nombre`, which is given back.
+Panel_t* toolbar_creaUnSoloBoton_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
+                                   ReceptorAccion_t* receptor, uint32_t reservado, qzbool con_textos);
 /// 1 paints a toolbar of buttons (toolbar_creaEx) on a gradient from the
 /// theme's light shade down to the buttons' colour; 0 (the default) on its
 /// parent's ground.
