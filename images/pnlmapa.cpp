@@ -270,9 +270,11 @@ qzbool limites_marco(double* x1, double* y1, double* x2, double* y2, void*)
     return FALSO;
 }
 
+// Every active view gets one, so that even a map that takes no clicks shows
+// where that view is.
 void pon_receptor_marco(pnlmapa_t* mapa, vistaqzp_t* vista)
 {
-    if (mapa->interactivo != CIERTO || mapa->receptor_marco != nullptr)
+    if (mapa->receptor_marco != nullptr)
         return;
     mapa->receptor_marco = vistaqzp_nousar_crea_receptor_dibujo(dibuja_marco, limites_marco, como_dato(mapa->id));
     vistaqzp_anadeReceptorDibujoInt(vista, mapa->receptor_marco);

@@ -324,6 +324,21 @@ TEST_F(OverviewMap, OnlyTheActiveViewHasAFrameAndViewsHandedOverFollow)
     });
 }
 
+TEST_F(OverviewMap, AMapThatTakesNoClicksStillFramesTheActiveView)
+{
+    pnlmapa_destruye(&mapa);
+    mapa = pnlmapa_nousar_crea(&escena, dibuja_mapa, limites, primera_vez, FALSO, FALSO);
+    corre([&](vktest::User&, vktest::User& m) {
+        EXPECT_EQ(oscuros(m), 0);
+        vistaqzp_haceZoom(vista, 50, 25, 100, 50);
+        vistaqzp_redibujaInmediatamente(vista);
+        EXPECT_GT(oscuros(m), 0) << "the frame follows the view's zoom";
+        vistaqzp_ventanaCompleta(vista);
+        vistaqzp_redibujaInmediatamente(vista);
+        EXPECT_EQ(oscuros(m), 0) << "and goes when the view shows everything";
+    });
+}
+
 TEST_F(OverviewMap, WithoutAViewTheOptionIsOffAndTheMapComesBackWithTheNextView)
 {
     corre([&](vktest::User& u, vktest::User& m) {
