@@ -316,6 +316,21 @@ TEST_F(TextFileEditor, AFailedWriteLeavesTheFileAndTheTypedTextAndIsReported)
         u.press_ok();
     });
     EXPECT_EQ(lee(real), "original");
+
+    // OK in the edit dialog: the dialog stays open with what was typed
+    // until the user lets the text go.
+    edita(enlace, [](vktest::User& u) {
+        u.type("edit/edit", "tecleado");
+        u.expect_message("No se ha podido guardar");
+        u.expect_message("¿Desea seguir editando", true);
+        u.press_ok();
+        EXPECT_TRUE(u.visible("edit/edit"));
+        EXPECT_EQ(u.text("edit/edit"), "tecleado");
+        u.expect_message("No se ha podido guardar");
+        u.expect_message("¿Desea seguir editando", false);
+        u.press_ok();
+    });
+    EXPECT_EQ(lee(real), "original");
 }
 
 TEST_F(TextFileEditor, AMissingFileIsAnInternalErrorOfTheEditDialog)
