@@ -208,7 +208,10 @@ void edfictxt_texto_cambiado(Evento_t*, edicion_t* edicion)
 
 bool edfictxt_esta_en_control_de_versiones(const char* path)
 {
-    const char* path_sin_unidad = std::strchr(path, ':') != nullptr ? path + 2 : path;
+    // Only a drive letter and its colon open a path; a colon further on is
+    // part of a name.
+    const bool con_unidad = path[0] != 0 && path[1] == ':';
+    const char* path_sin_unidad = con_unidad ? path + 2 : path;
     REQUIRE_OR(path_sin_unidad[0] == '\\' || path_sin_unidad[0] == '/', false);
     const char* unidad = subred_nombre_unidad(subred_es_version_de_calle() == CIERTO ? unidad_calle : unidad_trabajo);
     if (unidad == nullptr)

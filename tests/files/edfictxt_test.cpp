@@ -249,6 +249,18 @@ TEST_F(TextFileEditor, GetAndCheckOutShowOnlyForALockedFileUnderSourceControl)
     }
     EXPECT_EQ(s_llamadas_check_out, 1);
     EXPECT_EQ(lee(p), "bloqueado");
+
+    // A colon inside a name is no drive.
+    const fs::path con_dos_puntos = escribe("plano:v2.txt", "bloqueado");
+    std::ofstream(control / con_dos_puntos.relative_path()) << "copia";
+    subred_prueba_define_unidad(1, control.c_str());
+    qzdir_prueba_protege_escritura(w(con_dos_puntos).c_str());
+    vktest::expect_dialog([&](vktest::User& u) {
+        EXPECT_TRUE(u.visible("get"));
+        u.press_ok();
+    });
+    pnledfic_editarFicheroConErrores(nullptr, u"t", 0, 0, con_dos_puntos.c_str(), get_hecho, nullptr, FALSO);
+    qzdir_prueba_protege_escritura(nullptr);
 }
 
 TEST_F(TextFileEditor, ButtonsStayHiddenUntilAFileIsBound)
