@@ -12,7 +12,9 @@
 #include "support/message.h"
 #include "support/text.h"
 
+#include "platform/qzardir.h"
 #include "platform/qzarmsgs.h"
+#include "platform/velkit/areaband.h"
 #include "platform/velkit/banderas.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/dialogo.h"
@@ -267,20 +269,28 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
     return panel;
 }
 
-/// After a listing, the row of the file to select, when it is listed.
+bool existe_fichero(std::u16string_view ruta)
+{
+    return qzdir_existe_fichero_UNICODE(std::u16string(ruta).c_str()) == CIERTO;
+}
+
+/// After a listing, the row of the file to select, when it is listed: the
+/// first row naming the same file, letter case ignored where the path rules
+/// ignore it (two files that differ only in letter case are two files).
 void pnlfich_selecciona_fichero(pnlfich_control_archivos_t* control)
 {
     if (control->fichero_a_seleccionar == nullptr || control->fichero_a_seleccionar[0] == 0)
         return;
+    constexpr auto reglas = vk::rutas::locales();
     const std::u16string_view path = control->fichero_a_seleccionar;
-    const size_t separador = path.find_last_of(vk::rutas::locales().separadores());
+    const size_t separador = path.find_last_of(reglas.separadores());
     const std::u16string_view nombre = separador == std::u16string_view::npos ? path : path.substr(separador + 1);
     const std::u16string_view directorio =
         separador == std::u16string_view::npos ? std::u16string_view() : path.substr(0, separador + 1);
+    const std::u16string pedido = reglas.une(directorio, nombre);
     for (uint32_t i = 0; i < lista_getNumFilas(control->lista); ++i) {
         const i_datos_fichero_t* f = fila_de(lista_filaObtener2(control->lista, i, tipo_fila_fichero));
-        if (vk::rutas::iguales_sin_mayusculas(texto(f->nombre), nombre) &&
-            vk::rutas::iguales_sin_mayusculas(texto(f->directorio), directorio)) {
+        if (reglas.misma_ruta(reglas.une(texto(f->directorio), texto(f->nombre)), pedido, existe_fichero)) {
             lista_setSeleccion(control->lista, i, 0);
             return;
         }
@@ -331,9 +341,13 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
                                  control->filtros, directorio, control->mostrar_columna_fecha, control->dato,
                                  control->func_obtenerDescripcionDeFichero, &banderas, &version)
                            : arr_CreaPunteroConTipo(0, tipo_fila_fichero);
+    // Only a column the caller wants, coming or going, calls for a new list;
+    // a directory with nothing to list keeps the columns it had.
+    const qzbool con_banderas = control->con_banderas == CIERTO && banderas == CIERTO ? CIERTO : FALSO;
+    const qzbool con_version = control->con_version == CIERTO && version == CIERTO ? CIERTO : FALSO;
     Panel_t* nueva = nullptr;
-    if (control->lista == nullptr || (arr_NumElemsPuntero(filas) > 0 &&
-                                      (banderas != control->muestra_banderas || version != control->muestra_version)))
+    if (control->lista == nullptr || (arr_NumElemsPuntero(filas) > 0 && (con_banderas != control->muestra_banderas ||
+                                                                         con_version != control->muestra_version)))
         nueva = pnlfich_crea_lista(control, banderas, version);
     if (control->seleccion1 != nullptr)
         callback_nousar_lanza_void(control->seleccion1);
@@ -406,10 +420,12 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
     Panel_t* panel = panel_creaConDisposicion(nombre_panel, dispborde_creaDisposicionEnBordes());
     panel_setEnBorde(panel, control->lista_din, vk_borde::centro);
     if (botones != nullptr) {
-        Panel_t* banda = panel_crea(nombre_botones);
-        panel_anade(banda, botones);
-        panel_setSeparacionFila(banda, 0, 0, 0);
-        panel_setEnBorde(panel, banda, vk_borde::norte);
+        Panel_t* panel_botones = panel_crea(nombre_botones);
+        panel_anade(panel_botones, botones);
+        panel_setSeparacionFila(panel_botones, 0, 0, 0);
+        Componente_t* banda = areaband_crea(nombre_botones);
+        areaband_anadePanel(banda, panel_botones);
+        panel_anadeEnBorde(panel, banda, vk_borde::norte);
     }
     if (control_archivos != nullptr)
         *control_archivos = control;

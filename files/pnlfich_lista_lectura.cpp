@@ -68,6 +68,21 @@ struct Flujo
     qzarsave_flujo_t flujo;
 };
 
+/// The project file opened inside the trapped region, closed however the
+/// read ends, so that a fault the region lets pass leaves no file open.
+struct FicheroAbierto
+{
+    FicheroAbierto(const FicheroAbierto&) = delete;
+    FicheroAbierto& operator=(const FicheroAbierto&) = delete;
+    explicit FicheroAbierto(FicheroLc_t* f) : fichero(f) {}
+    ~FicheroAbierto()
+    {
+        if (fichero != nullptr)
+            lc_fclose(&fichero);
+    }
+    FicheroLc_t* fichero;
+};
+
 /// The header's texts, freed however the read ends.
 struct TextoAnsi
 {
@@ -86,12 +101,12 @@ WCHAR* pnlfich_lee_descripcion(const WCHAR* path, void* dato, pnlfich_obtener_de
     REQUIRE_TEXT_OR(obtener != nullptr, "(func_obtenerDescripcionDeFichero) != NULL", nullptr);
     TextoAnsi version, parche;
     uint16_t marca = 0;
-    FicheroLc_t* fichero = qzarbin_abre_fichero_para_lectura_u(path, &version.texto, &parche.texto, &marca);
-    if (fichero == nullptr)
+    FicheroAbierto fichero(qzarbin_abre_fichero_para_lectura_u(path, &version.texto, &parche.texto, &marca));
+    if (fichero.fichero == nullptr)
         throw qzarsave_error_t{"the project file cannot be opened"};
     WCHAR* descripcion = nullptr;
     {
-        const Flujo flujo(qzarsave_registra_bin(fichero));
+        const Flujo flujo(qzarsave_registra_bin(fichero.fichero));
         descripcion = obtener(dato, flujo.flujo, datos_obra);
     }
     if (datos_obra->con_version_parche != CIERTO) {
@@ -102,7 +117,6 @@ WCHAR* pnlfich_lee_descripcion(const WCHAR* path, void* dato, pnlfich_obtener_de
         }
         datos_obra->marca_cabecera = marca;
     }
-    lc_fclose(&fichero);
     return descripcion;
 }
 
@@ -130,6 +144,12 @@ WCHAR* pnlfich_lee_descripcion_trapada(const WCHAR* path, void* dato, pnlfich_ob
         libera(datos_obra->mensaje_error_obra_seleccionable);
         WCHAR* motivo = copia(nousar_msglocal_original_u(msg_pnlfich_error_lectura));
         pnlfich_set_es_obra_no_seleccionable(datos_obra, &motivo);
+    } catch (...) {
+        // Any other fault of the caller's function passes on, with the
+        // region closed and trappable reads off again.
+        trapable_nousar_try_catch_END(&contexto, 0, estado);
+        qzario_reset_lecturas_trapables();
+        throw;
     }
     trapable_nousar_try_catch_END(&contexto, 0, estado);
     qzario_reset_lecturas_trapables();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QDialog;
 class QMenu;
 class QPushButton;
@@ -32,8 +34,22 @@ Componente_t* vk_host_comp_de_widget(QWidget* widget);
 using vk_respuesta_fichero_t = QString (*)(const QString& directorio, const QString& nombre, const QString& titulo,
                                            const QStringList& patrones);
 void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta);
+/// Answers the system's colour dialog in place of a person: given the colour
+/// it opens on, true with the chosen colour in `*elegido`, false to cancel.
+/// Null puts the real dialog back.
+using vk_respuesta_color_t = bool (*)(uint32_t inicial, uint32_t* elegido);
+void vk_host_set_respuesta_dialogo_color(vk_respuesta_color_t respuesta);
 /// Drops the files onto the component as a drag from the desktop would.
 void vk_host_suelta_ficheros(Componente_t* comp, const QStringList& paths);
+
+/// Starts the desktop's opener in place of the machine: given the program
+/// and its arguments, it answers whether it started. Null starts the real
+/// program again.
+using vk_abridor_t = bool (*)(const QString& programa, const QStringList& argumentos);
+void vk_host_set_abridor(vk_abridor_t abridor);
+
+/// The modeless windows that exist now, in order of creation.
+std::vector<Dialogo_t*> vk_host_ventanas_modeless();
 
 /// Called inside a pop-up menu's event loop, right after it shows.
 using vk_gancho_menu_t = void (*)(QMenu* menu);

@@ -61,3 +61,13 @@ Panel_t* pnselimg_crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint3
 void pnselimg_muestra(imagnfic_t* copia, Componente_t* area);
 /// The kind of image a path's extension names, or VK_NINGUNO.
 uint32_t pnselimg_tipo_por_extension(const WCHAR* path);
+
+/// The image control bound to `*imagen_de_disco` inside a panel with default
+/// value: "return to default" shows a copy of `imagen_defecto` (may be null:
+/// an empty record), and "save as program value" also copies the accepted
+/// record into `*imagen_de_disco_programa`. Nothing is written before the
+/// dialog is accepted. Where asked, `*control_imagen` receives the control.
+Panel_t* pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
+                                                          imagnfic_t** imagen_de_disco_programa,
+                                                          const imagnfic_t* imagen_defecto, uint32_t ancho,
+                                                          uint32_t alto, pnselimg_t** control_imagen);

@@ -9,6 +9,13 @@
 
 #include "platform/velkit/edit.h"
 
+/// A new column record of `tipo` with every field at its default; the texts
+/// are copied (the tooltip may be null). Every typed constructor starts here.
+/// The record is the caller's, destroyed with lscolgen_destruye once the list
+/// it became a column of is gone.
+lscolgen_t* lscolgen_crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional, uint32_t tipo,
+                                           size_t offset_estructura);
+
 struct lscolgen_t
 {
     WCHAR* titulo = nullptr;

@@ -22,6 +22,9 @@ uint32_t cambtipo_size_t_a_unsigned_long(size_t valor);
 /// Converts to a signed 32-bit value; a value that does not fit is an
 /// internal error and gives the largest one.
 int32_t cambtipo_unsigned_long_a_long(uint32_t valor);
+/// Converts to an unsigned 32-bit value; a negative value is an internal
+/// error and gives 0.
+uint32_t cambtipo_long_a_unsigned_long(int32_t valor);
 /// -1, 0 or 1 as `a` lies below `b` by at least `tolerancia`, closer than
 /// that to it, or above it by at least that much. Within a tolerance this is
 /// no strict order: sort with a stable sort that only asks "less".

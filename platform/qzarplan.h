@@ -66,7 +66,8 @@ void escal_RectanguloVentanaParaZoom(escalas_t* escalas, double x1, double y1, d
 /// A line between two points.
 void qzplan_escr_linea(qzarplan_t* plano, double x1, double y1, double x2, double y2);
 /// The outline of the rectangle with these corners: a band of the pen's
-/// width along the inside of what the filled rectangle would cover.
+/// width along the inside of what the filled rectangle would cover, cut into
+/// dashes, dots or both by the line type.
 void qzplan_escr_rectangulo(qzarplan_t* plano, double x1, double y1, double x2, double y2);
 /// The rectangle with these corners, filled: it covers the pixels whose
 /// centres it holds, both corners included.

@@ -16,6 +16,8 @@ void widestr_fun_destruye(void** texto);
 WCHAR* widestr_nousar_abrevia_cadena_con_puntos(const WCHAR* texto, size_t maximo, uint32_t reservado);
 /// True for a text that is neither null nor empty.
 qzbool widestr_nousar_hay_texto(const WCHAR* texto);
+/// True for a null or empty text, or one of only spaces, tabs and line ends.
+qzbool widestr_nousar_es_cadena_en_blanco(const WCHAR* texto);
 /// Length in code units; 0 for null.
 size_t widestr_longitud(const WCHAR* texto);
 /// 1 when both texts are equal (two nulls are equal).

@@ -32,6 +32,8 @@ PNPANEL = "composition/icons"
 LISTS = "lists/icons"
 EDITFORMS = "editforms/icons"
 PNLFICH = "files/icons"
+OPTIONS = "options/icons"
+IMAGES = "images/icons"
 # The toolkit's own pictures, which the host embeds.
 TOOLKIT = "host/toolkit/icons"
 
@@ -119,6 +121,15 @@ ICONS = [
     (PNPANEL, "pnscrollview_bri", "pnscrollview_bri", [(8, 4)]),
     (PNPANEL, "pnscrollview_bup", "pnscrollview_bup", [(8, 4)]),
     (PNPANEL, "pnscrollview_bdw", "pnscrollview_bdw", [(8, 4)]),
+    (OPTIONS, "mncamgru_1", "mncamgru_subir", [(16, 4)]),
+    (OPTIONS, "mncamgru_2", "mncamgru_seleccion_vertical", [(16, 4)]),
+    (OPTIONS, "mncamgru_3", "mncamgru_bajar", [(16, 4)]),
+    (OPTIONS, "mncamgru_4", "pnlrango_pri", [(16, 4)]),
+    (OPTIONS, "mncamgru_5", "pnlrango_ant", [(16, 4)]),
+    (OPTIONS, "mncamgru_6", "pnlrango_sig", [(16, 4)]),
+    (OPTIONS, "mncamgru_7", "pnlrango_ult", [(16, 4)]),
+    (OPTIONS, "mncamgru_8", "mncamgru_seleccion", [(16, 4)]),
+    (IMAGES, "pnlmapa_1", "pnlmapa_1", [(16, 4)]),
 ]
 
 # Below this alpha a pixel of a masked image is transparent.

@@ -1,5 +1,6 @@
 // The images page: a picture selector, a fixed grid of pictures and an image
 // chosen from disk or dropped onto its area.
+#include "examples/gallery/images_sections.h"
 #include "examples/gallery/pages.h"
 
 #include "vormika/imagsel.h"
@@ -43,13 +44,18 @@ Panel_t* construye()
     pnpanel_pon_titulo_a_panel_u(u"An image from disk (choose a file or drop one)", &disco);
     Panel_t* arriba =
         pnpanel_crea_en_vertical_2("imagenes", selector, fija, pnpanel_alineacion::arriba_izquierda_margen);
-    return pnpanel_crea_en_vertical_2("imagenes", arriba, disco, pnpanel_alineacion::arriba_izquierda_margen);
+    Panel_t* izquierda = pnpanel_crea_en_vertical_3("imagenes", arriba, disco, gallery_images_windows(),
+                                                    pnpanel_alineacion::arriba_izquierda_margen);
+    return pnpanel_crea_en_horizontal_2("imagenes", izquierda, gallery_section_buttons(),
+                                        pnpanel_alineacion::arriba_izquierda_margen);
 }
 
 void tras_aceptar()
 {
     std::printf("section %u, choice %u\n", seccion, flecha);
     imagnfic_destruye(&foto);
+    gallery_print_images_windows();
+    gallery_print_buttons();
 }
 
 const GalleryRegistration registro({"images", "Images", construye, tras_aceptar});

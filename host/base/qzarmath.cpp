@@ -74,6 +74,12 @@ int32_t cambtipo_unsigned_long_a_long(uint32_t valor)
     return static_cast<int32_t>(valor);
 }
 
+uint32_t cambtipo_long_a_unsigned_long(int32_t valor)
+{
+    VK_HOST_REQUIRE_OR(valor >= 0, 0);
+    return static_cast<uint32_t>(valor);
+}
+
 int qzarmath_compara_doubles(double a, double b, double tolerancia)
 {
     if (std::fabs(a - b) < tolerancia)

@@ -382,6 +382,14 @@ qzbool widestr_nousar_hay_texto(const WCHAR* texto)
     return texto != nullptr && texto[0] != 0 ? CIERTO : FALSO;
 }
 
+qzbool widestr_nousar_es_cadena_en_blanco(const WCHAR* texto)
+{
+    for (const WCHAR* c = texto; c != nullptr && *c != 0; ++c)
+        if (*c != u' ' && *c != u'\t' && *c != u'\r' && *c != u'\n')
+            return FALSO;
+    return CIERTO;
+}
+
 size_t widestr_longitud(const WCHAR* texto)
 {
     return texto == nullptr ? 0 : std::char_traits<WCHAR>::length(texto);

@@ -228,3 +228,12 @@ void arbmenu_setIcono(ArbolMenu_t* nodo, Imagen_t* icono)
     nodo->icono = icono;
     nodo->cambia();
 }
+
+void arbmenu_set_aspecto_boton_ribbon(ArbolMenu_t* menu, uint32_t lado)
+{
+    if (!valido(menu, __LINE__))
+        return;
+    constexpr uint32_t lado_maximo = 256;
+    menu->lado_ribbon = static_cast<int>(std::min(lado, lado_maximo));
+    menu->cambia();
+}

@@ -25,6 +25,9 @@ struct ArbolMenu_t
     bool conmutable = false;
     /// A separator line between entries; it has no text and runs nothing.
     bool separador = false;
+    /// The side of the ribbon-look buttons of toolbars following this menu;
+    /// 0 for the toolbar's own look.
+    int lado_ribbon = 0;
 
     int referencias = 1;
     bool flotante = true;

@@ -99,7 +99,8 @@ Componente_t* areadib_crea(const char* nombre, uint32_t ancho, uint32_t alto)
 
 void areadib_colorDeFondoRGB(Componente_t* area, uint32_t rgb)
 {
-    if (VkAreaDibujo* a = area_de(area, __LINE__)) {
+    Componente_t* a = vk_es_area_imagen_con_fondo(area) ? area : area_de(area, __LINE__);
+    if (a != nullptr) {
         QPalette p = a->widget->palette();
         p.setColor(QPalette::Window, vk_qcolor(rgb));
         a->widget->setPalette(p);

@@ -20,3 +20,7 @@ public:
 private:
     Imagen_t* prestada_ = nullptr;
 };
+
+/// 1 for an image area that clears its background (areaimg_crea_con_borrado_de_fondo),
+/// whose background colour is set as a drawing area's is.
+bool vk_es_area_imagen_con_fondo(const Componente_t* comp);

@@ -1,4 +1,5 @@
 // Image areas: a frame that paints one picture it owns, centred in its room.
+#include "host/toolkit/areadib_qt.h"
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
 
@@ -9,14 +10,30 @@
 #include <QFrame>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* modulo = "velkit areas de imagen";
 
+/// How an area of a fixed size draws its picture: at its natural size,
+/// centred, or scaled to the whole area, smoothly or pixel by pixel.
+enum class Escalado { ninguno, por_pixeles, suave };
+
 class VkMarcoImagen : public QFrame
 {
 public:
-    explicit VkMarcoImagen(QSize tamanyo_fijo) : tamanyo_fijo_(tamanyo_fijo) { setFrameStyle(QFrame::NoFrame); }
+    explicit VkMarcoImagen(QSize tamanyo_fijo, Escalado escalado = Escalado::ninguno)
+        : tamanyo_fijo_(tamanyo_fijo), escalado_(escalado)
+    {
+        setFrameStyle(QFrame::NoFrame);
+        // An area that clears its background fills it before the picture,
+        // and keeps exactly its size.
+        setAutoFillBackground(escalado != Escalado::ninguno);
+        if (escalado != Escalado::ninguno)
+            setFixedSize(tamanyo_fijo);
+    }
+    bool escala() const { return escalado_ != Escalado::ninguno; }
 
     void set_imagen(const Imagen_t* imagen)
     {
@@ -41,6 +58,11 @@ protected:
             return;
         QPainter p(this);
         const QRect r = contentsRect();
+        if (escala()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, escalado_ == Escalado::suave);
+            p.drawPixmap(r, pixmap_);
+            return;
+        }
         const QPoint origen(r.left() + (r.width() - pixmap_.width()) / 2,
                             r.top() + (r.height() - pixmap_.height()) / 2);
         p.drawPixmap(origen, pixmap_);
@@ -48,14 +70,15 @@ protected:
 
 private:
     QSize tamanyo_fijo_;
+    Escalado escalado_;
     QPixmap pixmap_;
 };
 
 class VkAreaImagen : public Componente_t
 {
 public:
-    VkAreaImagen(const char* nombre_area, Imagen_t* imagen, QSize tamanyo_fijo)
-        : Componente_t(nombre_area, new VkMarcoImagen(tamanyo_fijo))
+    VkAreaImagen(const char* nombre_area, Imagen_t* imagen, QSize tamanyo_fijo, Escalado escalado = Escalado::ninguno)
+        : Componente_t(nombre_area, new VkMarcoImagen(tamanyo_fijo, escalado))
     {
         cambia(imagen);
     }
@@ -96,6 +119,19 @@ Componente_t* areaimg_creaConTamanyo(const char* nombre, Imagen_t* imagen, uint3
     return new VkAreaImagen(
         nombre, imagen,
         QSize(static_cast<int>(std::min<uint32_t>(ancho, 0xFFFF)), static_cast<int>(std::min<uint32_t>(alto, 0xFFFF))));
+}
+
+Componente_t* areaimg_crea_con_borrado_de_fondo(const char* nombre, qzbool reducida, uint32_t ancho, uint32_t alto)
+{
+    const QSize tamanyo(static_cast<int>(std::clamp<uint32_t>(ancho, 1, 0xFFFF)),
+                        static_cast<int>(std::clamp<uint32_t>(alto, 1, 0xFFFF)));
+    return new VkAreaImagen(nombre, nullptr, tamanyo, reducida == CIERTO ? Escalado::suave : Escalado::por_pixeles);
+}
+
+bool vk_es_area_imagen_con_fondo(const Componente_t* comp)
+{
+    const auto* area = dynamic_cast<const VkAreaImagen*>(comp);
+    return area != nullptr && static_cast<const VkMarcoImagen*>(area->widget.data())->escala();
 }
 
 void areaimg_cambiaImagen(Componente_t* area, Imagen_t* imagen)

@@ -109,10 +109,13 @@ Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAcci
 Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
                                              uint32_t ancho, uint32_t alto)
 {
-    auto* b = new VkBoton(nombre, QString(), QSize(static_cast<int>(ancho), static_cast<int>(alto)));
+    // A size of 0 fits the button to its image.
+    const bool a_medida = ancho == 0 || alto == 0;
+    auto* b =
+        new VkBoton(nombre, QString(), a_medida ? QSize() : QSize(static_cast<int>(ancho), static_cast<int>(alto)));
     b->boton()->setFlat(true);
     b->boton()->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
-    b->lado_icono = static_cast<int>(std::min(ancho, alto));
+    b->lado_icono = a_medida ? 0 : static_cast<int>(std::min(ancho, alto));
     if (imagen != nullptr)
         comp_setIcono(b, imagen);
     return con_receptor(b, receptor);

@@ -76,8 +76,10 @@ Componente_t* boton_creaConAspecto_u(const char* nombre, const WCHAR* texto, Ima
                                      uint32_t relieve, uint32_t holgura, uint32_t transparente, uint32_t estado,
                                      uint32_t texto_pos, uint32_t, uint32_t, ReceptorAccion_t* receptor)
 {
-    relieve = valor_conocido(
-        relieve, {vk_relieve_boton::realzado, vk_relieve_boton::plano, vk_relieve_boton::sin_marco}, __LINE__);
+    relieve = valor_conocido(relieve,
+                             {vk_relieve_boton::realzado, vk_relieve_boton::plano, vk_relieve_boton::sin_marco,
+                              vk_relieve_boton::borde_fino},
+                             __LINE__);
     estado =
         valor_conocido(estado, {vk_estado_boton::normal, vk_estado_boton::color, vk_estado_boton::apagado}, __LINE__);
     texto_pos = valor_conocido(texto_pos, {vk_texto_boton::al_lado, vk_texto_boton::debajo}, __LINE__);
@@ -93,6 +95,8 @@ Componente_t* boton_creaConAspecto_u(const char* nombre, const WCHAR* texto, Ima
     QString estilo;
     if (relieve == vk_relieve_boton::sin_marco)
         estilo = QStringLiteral("QToolButton { border: none; padding: %1px; }").arg(relleno);
+    else if (relieve == vk_relieve_boton::borde_fino)
+        estilo = QStringLiteral("QToolButton { border: 1px solid palette(dark); padding: %1px; }").arg(relleno);
     else if (transparente == CIERTO)
         estilo = QStringLiteral("QToolButton:!hover { background: transparent; } QToolButton { padding: %1px; }")
                      .arg(relleno);

@@ -1,6 +1,8 @@
 // Drop-downs: plain, bound to an index or to a value, and editable over a
 // text. The record keeps the truth of the selection; the widget shows it.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/defecto_qt.h"
+#include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/imagen_qt.h"
 
 #include "platform/qzarstr.h"
@@ -13,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +76,11 @@ struct CajaSeleccion_t : Componente_t
     void escribe() override
     {
         switch (vinculo) {
-        case Vinculo::indice: *dato_indice = seleccion; break;
+        case Vinculo::indice:
+            *dato_indice = seleccion;
+            if (guardar_programa && programa != nullptr)
+                *programa = seleccion;
+            break;
         case Vinculo::valor:
             if (seleccion != VK_NINGUNO)
                 *dato_valor = entradas[seleccion].valor;
@@ -186,6 +194,10 @@ struct CajaSeleccion_t : Componente_t
     WCHAR** dato_texto = nullptr;
     uint32_t inicial = VK_NINGUNO;
     bool busca_inicial_hecha = false;
+    // Default-value drop-downs: the program-level index written on accept
+    // when the user asked for it.
+    uint32_t* programa = nullptr;
+    bool guardar_programa = false;
     std::vector<Entrada> entradas;
     uint32_t seleccion = VK_NINGUNO;
     QString texto_libre; // an editable drop-down's text while nothing is selected
@@ -231,6 +243,21 @@ Componente_t* nousar_cajasel_creaULong(const char* nombre, uint32_t* indice)
     auto* caja = new CajaSeleccion_t(nombre, Vinculo::indice, false);
     caja->dato_indice = indice;
     caja->inicial = *indice;
+    return caja;
+}
+
+Componente_t* nousar_cajasel_creaULongConValorDefecto(const char* nombre, uint32_t* indice, uint32_t indice_defecto,
+                                                      uint32_t* indice_programa)
+{
+    auto* caja = static_cast<CajaSeleccion_t*>(nousar_cajasel_creaULong(nombre, indice));
+    if (caja == nullptr)
+        return nullptr;
+    caja->programa = indice_programa;
+    std::function<void()> guardar;
+    if (indice_programa != nullptr)
+        guardar = [caja] { caja->guardar_programa = !caja->guardar_programa; };
+    vk_ofrece_valor_defecto(
+        caja->widget, [caja, indice_defecto] { caja->selecciona(indice_defecto); }, std::move(guardar));
     return caja;
 }
 
@@ -367,4 +394,28 @@ void cajasel_notificaCambioEdit(Componente_t* comp, qzbool notificar)
     CajaSeleccion_t* caja = caja_o_error(cajasel_getCajaSeleccion(comp), __LINE__);
     if (caja != nullptr)
         caja->notifica_edicion = notificar == CIERTO;
+}
+
+void cajasel_setAnchoMaximo(CajaSeleccion_t* caja, uint32_t pixeles)
+{
+    if (caja_o_error(caja, __LINE__) == nullptr)
+        return;
+    caja->combo()->setMaximumWidth(static_cast<int>(std::min<uint32_t>(pixeles, QWIDGETSIZE_MAX)));
+    if (caja->padre != nullptr && caja->padre->disposicion != nullptr)
+        caja->padre->disposicion->invalidate();
+}
+
+void cajasel_setAnchoMinimo(CajaSeleccion_t* caja, uint32_t pixeles)
+{
+    if (caja_o_error(caja, __LINE__) == nullptr)
+        return;
+    caja->combo()->setMinimumWidth(static_cast<int>(std::min<uint32_t>(pixeles, QWIDGETSIZE_MAX)));
+    if (caja->padre != nullptr && caja->padre->disposicion != nullptr)
+        caja->padre->disposicion->invalidate();
+}
+
+void cajasel_setNumLineasVisiblesAlDesplegar(CajaSeleccion_t* caja, uint32_t lineas)
+{
+    if (caja_o_error(caja, __LINE__) != nullptr)
+        caja->combo()->setMaxVisibleItems(static_cast<int>(std::clamp<uint32_t>(lineas, 1, 1000)));
 }

@@ -208,6 +208,15 @@ void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp)
     comp_set_visible_and_resize(comp, c->marcado() ? CIERTO : FALSO);
 }
 
+void check_muestraOcultaPanel(Componente_t* check, Panel_t* panel)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    check_muestraOcultaComponente(check, panel);
+}
+
 void check_setTeclaRapida(Componente_t* comp, char tecla)
 {
     auto* c = dynamic_cast<Check_t*>(comp);

@@ -750,6 +750,7 @@ void comp_setCursor(Componente_t* comp, uint32_t cursor)
     switch (cursor) {
     case vk_cursor::flecha: comp->widget->unsetCursor(); break;
     case vk_cursor::mano: comp->widget->setCursor(Qt::PointingHandCursor); break;
+    case vk_cursor::cruz: comp->widget->setCursor(Qt::CrossCursor); break;
     default: error_interno_default_error(0, 0, modulo, __LINE__, 0); break;
     }
 }
@@ -769,4 +770,9 @@ qzbool comp_getColorFondoRecursivamente(Componente_t* comp, uint32_t* rgb)
 void comp_setCursorComponente(Componente_t* comp, uint32_t cursor)
 {
     vk_recorre(comp, [cursor](Componente_t* c) { comp_setCursor(c, cursor); });
+}
+
+void comp_setCursorRecursivamente(Componente_t* comp, uint32_t cursor)
+{
+    comp_setCursorComponente(comp, cursor);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/qzarmsgs.h"
 #include "platform/qzassert.h"
+#include "platform/velkit/imagen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,12 +46,32 @@ class VkDialog : public QDialog
 {
 public:
     VkDialog(Dialogo_t* d, QWidget* padre) : QDialog(padre), d_(d) {}
+    /// The dialog record is gone; the window waits to be deleted and
+    /// answers nothing more.
+    void olvida() { d_ = nullptr; }
+    /// True while one of its own events is being handled.
+    bool ocupada() const { return eventos_en_curso_ > 0; }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::DeferredDelete)
+            return QDialog::event(e);
+        if (d_ == nullptr) {
+            e->ignore();
+            return true;
+        }
+        ++eventos_en_curso_;
+        const bool hecho = QDialog::event(e);
+        --eventos_en_curso_;
+        return hecho;
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-            if (d_->escape_cancela)
+            if (d_->tipo == TipoDialogo::modeless)
+                vk_cierra_modeless(d_);
+            else if (d_->escape_cancela)
                 cancela(d_);
             e->accept();
             return;
@@ -62,16 +83,29 @@ protected:
         // The window's close control cancels, or takes the road of OK on a
         // dialog without buttons; the dialog ends through done().
         e->ignore();
-        if (d_->tipo == TipoDialogo::simple)
+        if (d_->tipo == TipoDialogo::modeless)
+            vk_cierra_modeless(d_);
+        else if (d_->tipo == TipoDialogo::simple)
             acepta(d_);
         else
             cancela(d_);
     }
-    void reject() override { cancela(d_); }
-    void accept() override { acepta(d_); }
+    void reject() override
+    {
+        if (d_->tipo == TipoDialogo::modeless)
+            vk_cierra_modeless(d_);
+        else
+            cancela(d_);
+    }
+    void accept() override
+    {
+        if (d_->tipo != TipoDialogo::modeless)
+            acepta(d_);
+    }
 
 private:
     Dialogo_t* d_;
+    int eventos_en_curso_ = 0;
 };
 
 void acepta(Dialogo_t* d)
@@ -145,16 +179,29 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
         capa->addWidget(d->panel->widget, 1);
         vk_aplica_visible(d->panel);
     }
-    if (d->tipo == TipoDialogo::simple) {
+    if (d->tipo == TipoDialogo::simple || d->tipo == TipoDialogo::modeless) {
         abre_panel(d);
         return;
     }
     auto* botones = new QDialogButtonBox(ventana);
-    d->boton_ok = botones->addButton(vk_texto_host(TextoHost::aceptar), QDialogButtonBox::AcceptRole);
+    d->boton_ok = botones->addButton(d->texto_ok.isEmpty() ? vk_texto_host(TextoHost::aceptar) : d->texto_ok,
+                                     QDialogButtonBox::AcceptRole);
     d->boton_ok->setObjectName(QStringLiteral("ok"));
-    if (!d->solo_aceptar) {
-        d->boton_cancelar = botones->addButton(vk_texto_host(TextoHost::cancelar), QDialogButtonBox::RejectRole);
+    if (!d->solo_aceptar && !d->sin_cancelar) {
+        d->boton_cancelar =
+            botones->addButton(d->texto_cancelar.isEmpty() ? vk_texto_host(TextoHost::cancelar) : d->texto_cancelar,
+                               QDialogButtonBox::RejectRole);
         d->boton_cancelar->setObjectName(QStringLiteral("cancel"));
+    }
+    if (!d->texto_tercero.isEmpty()) {
+        // The third answer ends the dialog as Cancel does: nothing is written.
+        QPushButton* tercero = botones->addButton(d->texto_tercero, QDialogButtonBox::ActionRole);
+        tercero->setObjectName(QStringLiteral("third"));
+        QObject::connect(tercero, &QPushButton::clicked, ventana, [d] {
+            cancela(d);
+            if (d->ventana != nullptr && !d->ventana->isVisible())
+                d->resultado = vk_respuesta_tercer_boton;
+        });
     }
     d->boton_ok->setDefault(true);
     if (d->vigila_cambios)
@@ -191,6 +238,8 @@ uint32_t ejecuta(Dialogo_t* d)
 // handler) and its window goes.
 void termina(Dialogo_t* d)
 {
+    vk_destruye_modeless_hijos(d);
+    vk_olvida_modeless(d);
     if (d->panel != nullptr) {
         d->panel->dialogo = nullptr;
         if (d->panel->widget != nullptr) {
@@ -201,7 +250,17 @@ void termina(Dialogo_t* d)
         d->panel = nullptr;
         comp_destruye(&c);
     }
-    delete d->ventana.data();
+    // A modeless window may be destroyed from a handler of its own closing;
+    // its window then goes once that event is over.
+    auto* ventana = static_cast<VkDialog*>(d->ventana.data());
+    if (ventana != nullptr && ventana->ocupada()) {
+        ventana->hide();
+        ventana->olvida();
+        ventana->deleteLater();
+    } else {
+        delete d->ventana.data();
+    }
+    imagen_destruye_opcional(&d->icono);
 }
 
 uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto, const WCHAR* titulo = nullptr)
@@ -422,6 +481,30 @@ uintptr_t dialogo_obtenerHandleDeVentana(Dialogo_t* dialogo)
     return static_cast<uintptr_t>(dialogo->ventana->winId());
 }
 
+uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                  const WCHAR* texto_aceptar, const WCHAR* texto_cancelar, const WCHAR* texto_tercero,
+                                  qzbool redimensionable, uint32_t)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return 0;
+    }
+    auto a_qstring = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
+    Dialogo_t d;
+    d.nombre = nombre != nullptr ? nombre : "";
+    d.padre = padre;
+    d.panel = panel;
+    d.redimensionable = redimensionable == CIERTO;
+    d.texto_ok = a_qstring(texto_aceptar);
+    d.texto_cancelar = a_qstring(texto_cancelar);
+    d.texto_tercero = a_qstring(texto_tercero);
+    d.sin_cancelar = d.texto_cancelar.isEmpty();
+    prepara_okcancel(&d, titulo);
+    const uint32_t resultado = ejecuta(&d);
+    termina(&d);
+    return resultado;
+}
+
 uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                 qzbool redimensionable, uint32_t)
 {
@@ -606,6 +689,11 @@ Dialogo_t* dialogo_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* tit
     return d;
 }
 
+void vk_prepara_ventana(Dialogo_t* dialogo, const WCHAR* titulo)
+{
+    prepara_okcancel(dialogo, titulo);
+}
+
 void dialogo_setPanel(Dialogo_t* dialogo, Panel_t* panel)
 {
     if (dialogo == nullptr || panel == nullptr || dialogo->panel != nullptr || dialogo->ventana != nullptr) {
@@ -620,6 +708,8 @@ void dialogo_setPanel(Dialogo_t* dialogo, Panel_t* panel)
 
 uint32_t dialogo_abrir(Dialogo_t* dialogo)
 {
+    if (dialogo != nullptr && dialogo->tipo == TipoDialogo::modeless)
+        return vk_muestra_modeless(dialogo);
     if (dialogo == nullptr || dialogo->tipo != TipoDialogo::simple || dialogo->ventana != nullptr) {
         error_interno("a dialog made by dialogo_crea_u, opened once", modulo, __LINE__, 0);
         return 0;

@@ -46,6 +46,11 @@ Tamanos tamanos_de(const Componente_t* comp)
     if (comp->ancho_no_cuenta)
         minimo.setWidth(0);
     natural = natural.expandedTo(exigido).expandedTo(minimo);
+    // A widget given a largest size (a drop-down of limited width) keeps to
+    // it, as long as that leaves room for what the component must have.
+    const QSize maximo = w->maximumSize().expandedTo(exigido);
+    natural = natural.boundedTo(maximo);
+    minimo = minimo.boundedTo(maximo);
     return {natural, minimo};
 }
 
@@ -278,9 +283,10 @@ void VkLayout::quita(Componente_t* comp)
 
 bool VkLayout::cuenta(const Hijo& h) const
 {
-    // Layers take the size of the largest, shown or not.
+    // Layers take the size of the largest, shown or not, unless the panel was
+    // told to take the size of the one it shows.
     if (disposicion_.tipo == TipoDisposicion::capas)
-        return true;
+        return !tamano_de_capa_visible || h.comp->visible_propio;
     return h.comp->visible_propio || h.comp->conserva_espacio;
 }
 

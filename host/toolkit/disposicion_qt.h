@@ -110,6 +110,9 @@ public:
 
     // Layers.
     uint32_t capa_visible = 0;
+    /// Set by dispcapa_muestraCapa_and_resize: the panel is as large as the
+    /// layer it shows, not as the largest.
+    bool tamano_de_capa_visible = false;
     // Proportional boxes: the first child's share of the length.
     double proporcion = 0.5;
     Componente_t* divisor = nullptr;

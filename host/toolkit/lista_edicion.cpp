@@ -539,14 +539,30 @@ void VkDelegadoLista::setModelData(QWidget* editor, QAbstractItemModel*, const Q
             return;
         nuevo = linea->text();
     }
-    static bool escribiendo = false;
-    if (escribiendo)
+    if (escribiendo_)
         return;
-    escribiendo = true;
+    escribiendo_ = true;
     const std::optional<QString> rechazo = lista_->escribe_celda(f, c, nuevo, avisa);
-    escribiendo = false;
+    escribiendo_ = false;
+    for (QPointer<QWidget>& e : por_destruir_)
+        if (e != nullptr)
+            e->deleteLater();
+    por_destruir_.clear();
     if (rechazo)
         lista_->rechazo_editor = *rechazo;
+}
+
+void VkDelegadoLista::destroyEditor(QWidget* editor, const QModelIndex& indice) const
+{
+    VkVistaLista* vista = lista_->vista();
+    if (vista->editor_abierto == editor)
+        vista->editor_abierto = nullptr;
+    if (escribiendo_) {
+        editor->hide();
+        por_destruir_.emplace_back(editor);
+        return;
+    }
+    QStyledItemDelegate::destroyEditor(editor, indice);
 }
 
 void VkDelegadoLista::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const

@@ -248,6 +248,7 @@ public:
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& indice) const override;
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
     bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcion,
                      const QModelIndex& indice) override;
@@ -256,6 +257,11 @@ public:
 
 private:
     Lista_t* lista_;
+    // While a value is written the caller's code may open a dialog, whose
+    // event loop would delete a closed editor that Qt is still delivering
+    // an event to: editors closed meanwhile are deleted after the write.
+    mutable bool escribiendo_ = false;
+    mutable std::vector<QPointer<QWidget>> por_destruir_;
 };
 
 /// The cell a button occupies, within the cell rectangle.

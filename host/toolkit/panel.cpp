@@ -477,6 +477,16 @@ void dispcapa_muestraCapa(Panel_t* panel, uint32_t capa)
     invalida(panel);
 }
 
+void dispcapa_muestraCapa_and_resize(Panel_t* panel, uint32_t capa)
+{
+    VkLayout* l = layout_o_error(panel, __LINE__);
+    if (l == nullptr)
+        return;
+    l->tamano_de_capa_visible = true;
+    dispcapa_muestraCapa(panel, capa);
+    vk_pide_redisposicion(panel);
+}
+
 uint32_t dispcapa_numeroDeCapas(Panel_t* panel)
 {
     return panel != nullptr ? static_cast<uint32_t>(panel->hijos.size()) : 0;

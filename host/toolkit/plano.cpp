@@ -259,6 +259,46 @@ void qzplan_escr_linea(qzarplan_t* plano, double x1, double y1, double x2, doubl
     plano->avisa();
 }
 
+namespace {
+
+// Lengths drawn and skipped in turn along an outline, in pixels; empty for a
+// continuous line.
+std::vector<int> patron_de(uint32_t tipo_linea, int grosor)
+{
+    std::vector<int> unidades;
+    switch (tipo_linea) {
+    case vk_tipo_linea::trazos: unidades = {4, 2}; break;
+    case vk_tipo_linea::puntos: unidades = {1, 2}; break;
+    case vk_tipo_linea::trazo_punto: unidades = {4, 2, 1, 2}; break;
+    default: break;
+    }
+    for (int& u : unidades)
+        u *= std::max(1, grosor);
+    return unidades;
+}
+
+// One side of an outline, cut by the pattern along its length.
+void banda_con_patron(QPainter& p, const QRect& banda, bool horizontal, const std::vector<int>& patron,
+                      const QColor& color)
+{
+    if (patron.empty()) {
+        p.fillRect(banda, color);
+        return;
+    }
+    const int largo = horizontal ? banda.width() : banda.height();
+    size_t i = 0;
+    for (int desde = 0; desde < largo; desde += patron[i], i = (i + 1) % patron.size()) {
+        if (i % 2 != 0)
+            continue;
+        const int n = std::min(patron[i], largo - desde);
+        p.fillRect(horizontal ? QRect(banda.left() + desde, banda.top(), n, banda.height())
+                              : QRect(banda.left(), banda.top() + desde, banda.width(), n),
+                   color);
+    }
+}
+
+} // namespace
+
 void qzplan_escr_rectangulo(qzarplan_t* plano, double x1, double y1, double x2, double y2)
 {
     if (!valido(plano, __LINE__))
@@ -279,10 +319,11 @@ void qzplan_escr_rectangulo(qzarplan_t* plano, double x1, double y1, double x2, 
     if (r.width() <= 2 * g || r.height() <= 2 * g) {
         p.fillRect(r, c);
     } else {
-        p.fillRect(QRect(r.left(), r.top(), r.width(), g), c);
-        p.fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), c);
-        p.fillRect(QRect(r.left(), r.top() + g, g, r.height() - 2 * g), c);
-        p.fillRect(QRect(r.right() - g + 1, r.top() + g, g, r.height() - 2 * g), c);
+        const std::vector<int> trazo = patron_de(plano->tipo_linea, g);
+        banda_con_patron(p, QRect(r.left(), r.top(), r.width(), g), true, trazo, c);
+        banda_con_patron(p, QRect(r.left(), r.bottom() - g + 1, r.width(), g), true, trazo, c);
+        banda_con_patron(p, QRect(r.left(), r.top() + g, g, r.height() - 2 * g), false, trazo, c);
+        banda_con_patron(p, QRect(r.right() - g + 1, r.top() + g, g, r.height() - 2 * g), false, trazo, c);
     }
     plano->avisa();
 }

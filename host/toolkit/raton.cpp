@@ -24,8 +24,9 @@ namespace {
 
 constexpr const char* modulo = "velkit raton";
 
-constexpr std::array<uint32_t, 6> ranuras_servidas = {vk_raton::click,   vk_raton::doble_click, vk_raton::pulsado,
-                                                      vk_raton::soltado, vk_raton::movido,      vk_raton::rueda};
+constexpr std::array<uint32_t, 8> ranuras_servidas = {vk_raton::click,   vk_raton::doble_click, vk_raton::pulsado,
+                                                      vk_raton::soltado, vk_raton::arrastrado,  vk_raton::movido,
+                                                      vk_raton::salida,  vk_raton::rueda};
 
 QPoint ultimo_global;
 bool hay_ultimo_global = false;
@@ -113,6 +114,35 @@ bool es_copia_propagada(QWidget* w, QEvent::Type tipo, QPointF global, quint64 m
 
 class FiltroRaton : public QObject
 {
+    // The pointer left a widget: the receivers of its component hear it, and
+    // not those of its ancestors, which the pointer may still be over.
+    static bool sale(QObject* objeto)
+    {
+        auto* w = qobject_cast<QWidget*>(objeto);
+        Componente_t* c = w != nullptr ? vk_comp_de_widget(w) : nullptr;
+        if (c == nullptr || c->widget != w || c->desconectado)
+            return false;
+        bool hay = false;
+        for (const auto& r : c->receptores)
+            hay = hay || (r->tipo == TipoReceptor::raton && r->ranuras_raton[vk_raton::salida - 1] != nullptr);
+        if (!hay)
+            return false;
+        VkDespacho despacho;
+        Evento_t evento;
+        evento.componente = c;
+        evento.bajo_raton = c;
+        const QPoint local = w->mapFromGlobal(QCursor::pos());
+        evento.x = local.x();
+        evento.y = local.y();
+        const size_t n = c->receptores.size();
+        for (size_t i = 0; i < n && i < c->receptores.size() && !evento.parar; ++i) {
+            Receptor_t* r = c->receptores[i].get();
+            if (r->tipo == TipoReceptor::raton && r->ranuras_raton[vk_raton::salida - 1] != nullptr)
+                r->ranuras_raton[vk_raton::salida - 1](&evento, r->bloque);
+        }
+        return false;
+    }
+
 public:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
@@ -122,6 +152,7 @@ public:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
         case QEvent::Wheel: break;
+        case QEvent::Leave: return sale(objeto);
         default: return false;
         }
         auto* w = qobject_cast<QWidget*>(objeto);
@@ -165,8 +196,13 @@ public:
         }
         case QEvent::MouseMove: {
             const auto* m = static_cast<QMouseEvent*>(e);
-            return tiene_receptor(bajo, vk_raton::movido) &&
-                   lanza(bajo, vk_raton::movido, boton_sostenido(m->buttons()), g, 0);
+            const uint32_t sostenido = boton_sostenido(m->buttons());
+            bool consumido = sostenido != vk_boton_raton::ninguno && tiene_receptor(bajo, vk_raton::arrastrado) &&
+                             lanza(bajo, vk_raton::arrastrado, sostenido, g, 0);
+            bajo = vk_comp_de_widget(w);
+            if (bajo != nullptr && tiene_receptor(bajo, vk_raton::movido))
+                consumido = lanza(bajo, vk_raton::movido, sostenido, g, 0) || consumido;
+            return consumido;
         }
         case QEvent::Wheel: {
             const auto* r = static_cast<QWheelEvent*>(e);

@@ -14,9 +14,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -41,6 +43,8 @@ public:
     /// Pixels; -1 for none.
     int ancho_fijo = -1;
     int ancho_maximo = -1;
+    /// A link runs this when clicked with the left button.
+    std::function<void()> al_pulsar;
 
     int flags() const
     {
@@ -73,6 +77,15 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (al_pulsar && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+            e->accept();
+            al_pulsar();
+            return;
+        }
+        QLabel::mouseReleaseEvent(e);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -128,7 +141,9 @@ struct StText_t : Componente_t
     void letra(uint32_t codigo)
     {
         tipo_letra = codigo;
-        etiqueta()->setFont(vk_fuente(codigo));
+        QFont fuente = vk_fuente(codigo);
+        fuente.setUnderline(enlace);
+        etiqueta()->setFont(fuente);
         // A width in characters follows the font.
         if (ancho_caracteres >= 0)
             etiqueta()->ancho_fijo = ancho_caracteres * QFontMetrics(etiqueta()->font()).averageCharWidth();
@@ -144,6 +159,27 @@ struct StText_t : Componente_t
             padre->disposicion->invalidate();
     }
 
+    /// Clicking a link raises its action receivers.
+    void pulsa() override
+    {
+        if (enlace && vk_visible_efectivo(this) && widget != nullptr && widget->isEnabled())
+            vk_lanza(this, TipoReceptor::accion);
+    }
+    /// Shows the text as a link: underlined, in the theme's link colour,
+    /// with the pointing hand over it; a click raises the action.
+    void hazlo_enlace()
+    {
+        enlace = true;
+        VkEtiqueta* e = etiqueta();
+        QPalette p = e->palette();
+        p.setColor(QPalette::WindowText, p.color(QPalette::Link));
+        e->setPalette(p);
+        e->setCursor(Qt::PointingHandCursor);
+        e->al_pulsar = [this] { pulsa(); };
+        letra(tipo_letra);
+    }
+
+    bool enlace = false;
     uint32_t justificacion = vk_justifica::izquierda;
     uint32_t tipo_letra = vk_letra::normal;
     int ancho_caracteres = -1;
@@ -265,6 +301,15 @@ Componente_t* sttext_creaEx_u(const WCHAR* texto, uint32_t justificacion, uint32
 Componente_t* sttext_creaEx(const char* texto, uint32_t justificacion, uint32_t ancho)
 {
     return crea_ex(de_ansi(texto), justificacion, ancho);
+}
+
+Componente_t* sttext_crea_enlace_sencillo_u(const WCHAR* texto, ReceptorAccion_t* receptor)
+{
+    StText_t* s = crea(de_wide(texto), vk_justifica::izquierda, vk_letra::normal);
+    s->hazlo_enlace();
+    if (receptor != nullptr)
+        comp_anadeReceptorAccion(s, receptor);
+    return s;
 }
 
 StText_t* sttext_getStText(Componente_t* comp)

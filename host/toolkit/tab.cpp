@@ -1,20 +1,25 @@
 // Tab controls.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/imagen_qt.h"
 
 #include "platform/qzassert.h"
+#include "platform/serixa.h"
 #include "platform/velkit/tab.h"
 
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr const char* modulo = "velkit solapas";
 constexpr int lado_icono = 16;
+/// Mini tabs write smaller than the dialog's font.
+constexpr double factor_letra_mini = 0.85;
 
 } // namespace
 
@@ -98,6 +103,76 @@ Componente_t* tab_crea(const char* nombre, Tab_t** tab)
     if (tab != nullptr)
         *tab = t;
     return t;
+}
+
+Componente_t* tab_creaMini(const char* nombre, uint32_t, Tab_t** tab)
+{
+    auto* t = new Tab_t(nombre);
+    QFont letra = t->solapas()->font();
+    if (letra.pointSizeF() > 0)
+        letra.setPointSizeF(letra.pointSizeF() * factor_letra_mini);
+    else if (letra.pixelSize() > 0)
+        letra.setPixelSize(static_cast<int>(letra.pixelSize() * factor_letra_mini));
+    t->solapas()->tabBar()->setFont(letra);
+    t->solapas()->setUsesScrollButtons(true);
+    tab_setTipoMarcoMini(t, vk_marco_mini::linea);
+    if (tab != nullptr)
+        *tab = t;
+    return t;
+}
+
+void tab_setTipoMarcoMini(Tab_t* tab, uint32_t tipo)
+{
+    if (!valido(tab, __LINE__))
+        return;
+    QTabWidget* w = tab->solapas();
+    switch (tipo) {
+    case vk_marco_mini::sin_marco:
+        w->setDocumentMode(true);
+        w->tabBar()->setDrawBase(false);
+        break;
+    case vk_marco_mini::linea:
+        w->setDocumentMode(true);
+        w->tabBar()->setDrawBase(true);
+        break;
+    case vk_marco_mini::marco:
+    case vk_marco_mini::marco_ajustado:
+        w->setDocumentMode(false);
+        w->tabBar()->setDrawBase(true);
+        w->tabBar()->setExpanding(tipo == vk_marco_mini::marco);
+        break;
+    default: error_interno_default_error(0, 0, modulo, __LINE__, 0); return;
+    }
+    if (tab->padre != nullptr && tab->padre->disposicion != nullptr)
+        tab->padre->disposicion->invalidate();
+}
+
+void tab_establece_visibilidad_de_solapas(Tab_t* tab, ArrBool visibles)
+{
+    if (!valido(tab, __LINE__))
+        return;
+    if (visibles == nullptr) {
+        error_interno("(visibilidad_solapas) != NULL", modulo, __LINE__, 0);
+        return;
+    }
+    QTabWidget* w = tab->solapas();
+    const int n = std::min(w->count(), static_cast<int>(arr_NumElemsBOOL(visibles)));
+    const int actual = w->currentIndex();
+    for (int i = 0; i < n; ++i)
+        w->setTabVisible(i, arr_GetBOOL(visibles, static_cast<uint32_t>(i)) == CIERTO);
+    // A hidden page does not stay in front: the nearest shown one before it
+    // comes, else the first shown one.
+    if (actual >= 0 && !w->isTabVisible(actual)) {
+        int nueva = -1;
+        for (int i = actual - 1; i >= 0 && nueva < 0; --i)
+            if (w->isTabVisible(i))
+                nueva = i;
+        for (int i = 0; i < w->count() && nueva < 0; ++i)
+            if (w->isTabVisible(i))
+                nueva = i;
+        if (nueva >= 0)
+            w->setCurrentIndex(nueva);
+    }
 }
 
 Tab_t* tab_getTab(Componente_t* comp)

@@ -12,7 +12,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,9 +49,9 @@ public:
         const QString t = QString::fromStdU16String(nodo->texto);
         const QString tip = QString::fromStdU16String(nodo->tooltip);
         boton()->setText(t);
-        const QPixmap p = vk_imagen_pixmap(nodo->icono, lado_icono);
+        const QPixmap p = vk_imagen_pixmap(nodo->icono, lado);
         boton()->setIcon(QIcon(p));
-        boton()->setIconSize(QSize(lado_icono, lado_icono));
+        boton()->setIconSize(lado > 0 ? QSize(lado, lado) : p.size());
         boton()->setToolButtonStyle(p.isNull()    ? Qt::ToolButtonTextOnly
                                     : con_textos_ ? Qt::ToolButtonTextBesideIcon
                                                   : Qt::ToolButtonIconOnly);
@@ -63,6 +67,8 @@ public:
     }
 
     ArbolMenu_t* nodo;
+    /// The side of the icon shown, in pixels; 0 shows it at its own size.
+    int lado = lado_icono;
 
 private:
     bool con_textos_;
@@ -105,6 +111,8 @@ public:
     bool menu_propio = false;
     /// The smallest side of each button's face, in pixels (0: the style's).
     int cara = 0;
+    /// The side of the buttons' icons (0: each icon's own size).
+    int lado_iconos = lado_icono;
 
 private:
     // Same entries: each button takes its entry's state; otherwise the
@@ -115,7 +123,8 @@ private:
         for (Componente_t* h : hijos)
             actuales.push_back(static_cast<VkBotonMenu*>(h)->nodo);
         const std::vector<ArbolMenu_t*> nuevos = menu != nullptr ? menu->opciones : std::vector<ArbolMenu_t*>{};
-        if (actuales == nuevos) {
+        const int lado_ribbon = menu != nullptr ? menu->lado_ribbon : 0;
+        if (actuales == nuevos && lado_ribbon == lado_ribbon_) {
             for (Componente_t* h : hijos)
                 static_cast<VkBotonMenu*>(h)->actualiza();
             return;
@@ -125,10 +134,18 @@ private:
             Componente_t* c = h;
             comp_destruye(&c);
         }
+        // The menu's ribbon look, when it has one, wins over the toolbar's.
+        lado_ribbon_ = lado_ribbon;
+        const bool ribbon = lado_ribbon > 0;
+        const int lado = std::max(cara, lado_ribbon);
         for (ArbolMenu_t* n : nuevos) {
-            auto* b = new VkBotonMenu(n, con_textos_, plano_, tooltip_compuesto_);
-            if (cara > 0)
-                b->boton()->setMinimumSize(cara, cara);
+            auto* b = new VkBotonMenu(n, con_textos_ || ribbon, plano_ || ribbon, tooltip_compuesto_);
+            if (lado_iconos != lado_icono) {
+                b->lado = lado_iconos;
+                b->actualiza();
+            }
+            if (lado > 0)
+                b->boton()->setMinimumSize(lado, lado);
             vk_adopta(this, b);
         }
         if (padre != nullptr && padre->disposicion != nullptr)
@@ -138,6 +155,7 @@ private:
     bool con_textos_;
     bool plano_;
     bool tooltip_compuesto_;
+    int lado_ribbon_ = 0;
 };
 
 // A button of a toolbar of buttons; it takes its look from the toolbar it
@@ -185,11 +203,38 @@ public:
     bool con_textos = false;
 };
 
+// The ground of a toolbar of buttons: its parent's, or a gradient from the
+// theme's light shade down to the buttons' colour.
+class VkFondoBarra : public QWidget
+{
+public:
+    void set_degradado(bool degradado)
+    {
+        degradado_ = degradado;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!degradado_)
+            return;
+        QPainter p(this);
+        QLinearGradient gradiente(0, 0, 0, height());
+        gradiente.setColorAt(0, palette().color(QPalette::Light));
+        gradiente.setColorAt(1, palette().color(QPalette::Button));
+        p.fillRect(rect(), gradiente);
+    }
+
+private:
+    bool degradado_ = false;
+};
+
 class VkBarraBotones : public Componente_t
 {
 public:
     VkBarraBotones(const char* nombre_barra, bool con_textos_barra, bool plano_barra)
-        : Componente_t(nombre_barra, new QWidget), con_textos(con_textos_barra), plano(plano_barra)
+        : Componente_t(nombre_barra, new VkFondoBarra), con_textos(con_textos_barra), plano(plano_barra)
     {
         auto* capa = new QHBoxLayout(widget);
         capa->setContentsMargins(1, 1, 1, 1);
@@ -199,6 +244,7 @@ public:
     {
         static_cast<QHBoxLayout*>(widget->layout())->addWidget(hijo->widget);
     }
+    VkFondoBarra* fondo() const { return static_cast<VkFondoBarra*>(widget.data()); }
     bool con_textos;
     bool plano;
 };
@@ -310,6 +356,25 @@ Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t, 
     return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO, false);
 }
 
+Componente_t* toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(ArbolMenu_t* menu, uint32_t, uint32_t, qzbool plano,
+                                                                   qzbool con_tamanyo, uint32_t lado_iconos, uint32_t,
+                                                                   uint32_t)
+{
+    if (menu == nullptr) {
+        error_interno("(menu) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    auto* barra = new VkToolbar(menu, false, plano == CIERTO, false);
+    if (con_tamanyo == CIERTO) {
+        barra->lado_iconos = lado_iconos == VK_NINGUNO ? 0 : static_cast<int>(std::min<uint32_t>(lado_iconos, 256));
+        for (Componente_t* h : barra->hijos) {
+            static_cast<VkBotonMenu*>(h)->lado = barra->lado_iconos;
+            static_cast<VkBotonMenu*>(h)->actualiza();
+        }
+    }
+    return barra;
+}
+
 Componente_t* toolbar_creaEx(const char* nombre, qzbool con_textos, qzbool plano, uint32_t)
 {
     return new VkBarraBotones(nombre, con_textos == CIERTO, plano == CIERTO);
@@ -394,4 +459,14 @@ Componente_t* tbboton_creaEx(const char* nombre, Imagen_t* icono, const char* te
     if (receptor != nullptr)
         comp_anadeReceptorAccion(b, receptor);
     return b;
+}
+
+void toolbar_setFondoDegradado(Componente_t* toolbar, qzbool degradado)
+{
+    auto* barra = dynamic_cast<VkBarraBotones*>(toolbar);
+    if (barra == nullptr) {
+        error_interno("a toolbar of buttons (toolbar_creaEx)", modulo, __LINE__, 0);
+        return;
+    }
+    barra->fondo()->set_degradado(degradado == CIERTO);
 }

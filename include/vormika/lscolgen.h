@@ -111,12 +111,6 @@ using lscolgen_func_se_puede_finalizar_t = qzbool (*)(void* sub, void* dato);
 
 // The record and the list column.
 
-/// A new column record of `tipo` with every field at its default; the texts
-/// are copied (the tooltip may be null). The constructors below start here.
-/// The record is the caller's, destroyed with lscolgen_destruye once the list
-/// it became a column of is gone.
-VORMIKA_API lscolgen_t* lscolgen_crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional,
-                                                       uint32_t tipo, size_t offset_estructura);
 /// Destroys `*columna` with what it owns (texts, arrays, callbacks, the extra
 /// datum when a destructor was given) and clears the pointer.
 VORMIKA_API void lscolgen_destruye(lscolgen_t** columna);

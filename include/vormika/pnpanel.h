@@ -1,6 +1,7 @@
 // The panel module: composition, ready-made panels, data boxes and life cycle.
 #pragma once
 
+#include "vormika/pnpanel/boton_imagen_grande.h"
 #include "vormika/pnpanel/botones.h"
 #include "vormika/pnpanel/checks.h"
 #include "vormika/pnpanel/contenedores.h"

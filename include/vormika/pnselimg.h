@@ -6,6 +6,7 @@
 #include "vormika/vormika.h"
 
 #include "platform/fundal2.h"
+#include "platform/serixa.h"
 
 /// An image control: lives with its panel, which owns it; the caller only
 /// holds the pointer while the panel lives.
@@ -60,3 +61,16 @@ VORMIKA_API void pnselimg_dimensiones_imagen_de_disco(pnselimg_t* control_imagen
 VORMIKA_API void pnselimg_lanza_seleccion_imagen_de_disco(pnselimg_t* control_imagen);
 /// The control shows `*imagen` instead (destroyed; the pointer is cleared).
 VORMIKA_API void pnselimg_cambia_imagen(pnselimg_t* control_imagen, Imagen_t** imagen);
+
+// The editor of several pictures.
+
+/// A grid of `columnas` columns of image controls of `ancho` by `alto`
+/// pixels over the pictures of `array` (a pointer array of Imagen_t, the
+/// caller's). The user replaces and deletes pictures; with
+/// `anadir_arrastrando` CIERTO an empty cell also takes image files dropped on
+/// it, while the array holds fewer than `num_maximo_imagenes` pictures (it
+/// must hold fewer when the editor is made). When the dialog is accepted the
+/// array receives the pictures in their order, deleted ones removed; the
+/// pictures it no longer holds are destroyed. Cancel leaves it as it was.
+VORMIKA_API Panel_t* pnselimg_panel_edicion_imagenes(ArrPuntero array, uint32_t columnas, uint32_t ancho, uint32_t alto,
+                                                     qzbool anadir_arrastrando, uint32_t num_maximo_imagenes);

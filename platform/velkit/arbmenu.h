@@ -47,3 +47,7 @@ void arbmenu_setToolTip_u(ArbolMenu_t* nodo, const WCHAR* tooltip);
 void arbmenu_setAyuda_u(ArbolMenu_t* nodo, const WCHAR* ayuda);
 /// The node takes the image over.
 void arbmenu_setIcono(ArbolMenu_t* nodo, Imagen_t* icono);
+/// Toolbars that follow `menu` show its entries in the ribbon look: flat
+/// buttons at least `lado` pixels square, each with its text beside its
+/// icon. 0 gives the plain look back.
+void arbmenu_set_aspecto_boton_ribbon(ArbolMenu_t* menu, uint32_t lado);

@@ -13,3 +13,8 @@ Componente_t* areaimg_creaConTamanyo(const char* nombre, Imagen_t* imagen, uint3
 void areaimg_cambiaImagen(Componente_t* area, Imagen_t* imagen);
 /// The picture shown, lent; null when none.
 Imagen_t* areaimg_getImagen(Componente_t* area);
+/// An area of exactly `ancho` by `alto` pixels that clears its background
+/// (areadib_colorDeFondoRGB gives it a colour) and draws its picture
+/// (areaimg_cambiaImagen) scaled to the whole area: smoothly with `reducida`
+/// 1, for a picture shown smaller than it is; pixel by pixel with 0.
+Componente_t* areaimg_crea_con_borrado_de_fondo(const char* nombre, qzbool reducida, uint32_t ancho, uint32_t alto);

@@ -13,7 +13,8 @@ Componente_t* boton_creaConImagen_u(const char* nombre, const WCHAR* texto, Imag
                                     ReceptorAccion_t* receptor);
 /// A button showing only an image.
 Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor);
-/// A flat button of a fixed size showing only an image.
+/// A flat button of a fixed size showing only an image; a width or height
+/// of 0 fits it to its image.
 Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
                                              uint32_t ancho, uint32_t alto);
 /// Shows an image on a push button; the button takes it over.
@@ -32,9 +33,10 @@ void boton_setTeclaRapida(Componente_t* boton, char tecla);
 
 /// Values of the looks of boton_creaConAspecto_u.
 namespace vk_relieve_boton {
-inline constexpr uint32_t realzado = 1;  // a push button's raised face
-inline constexpr uint32_t plano = 2;     // flat until the pointer is over it
-inline constexpr uint32_t sin_marco = 3; // no face and no frame: only what it shows
+inline constexpr uint32_t realzado = 1;   // a push button's raised face
+inline constexpr uint32_t plano = 2;      // flat until the pointer is over it
+inline constexpr uint32_t sin_marco = 3;  // no face and no frame: only what it shows
+inline constexpr uint32_t borde_fino = 4; // no face: a thin line around what it shows
 } // namespace vk_relieve_boton
 namespace vk_estado_boton {
 inline constexpr uint32_t normal = 0;  // the picture as it is

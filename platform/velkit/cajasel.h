@@ -19,6 +19,12 @@ Componente_t* cajasel_crea(const char* nombre);
 /// as it is added, and on accept the selected index (VK_NINGUNO for none)
 /// is written into *`indice`.
 Componente_t* nousar_cajasel_creaULong(const char* nombre, uint32_t* indice);
+/// The same with a default index, offered by "return to default" in the
+/// context menu, and a program-level index: when the user marks "save as
+/// program value", accepting also writes the selected index into
+/// *`indice_programa` (which may be null: no such entry).
+Componente_t* nousar_cajasel_creaULongConValorDefecto(const char* nombre, uint32_t* indice, uint32_t indice_defecto,
+                                                      uint32_t* indice_programa);
 /// Bound to the caller's value: entries carry values of their own
 /// (cajasel_anadeNoCorrelativo_u); the first entry whose value is *`valor`
 /// is selected as it is added, and on accept the selected entry's value is
@@ -74,3 +80,5 @@ void cajasel_notificaCambioEdit(Componente_t* comp, qzbool notificar);
 // Size. Texts wider than the widest allowed are cut with an ellipsis.
 void cajasel_setAnchoMaximo(CajaSeleccion_t* caja, uint32_t pixeles);
 void cajasel_setAnchoMinimo(CajaSeleccion_t* caja, uint32_t pixeles);
+/// How many entries the open list shows before it scrolls.
+void cajasel_setNumLineasVisiblesAlDesplegar(CajaSeleccion_t* caja, uint32_t lineas);

@@ -26,6 +26,8 @@ void check_establaceAnchoMaximoParaMultilinea(Check_t* check, uint32_t ancho);
 /// `comp` is shown (giving up its room when hidden) only while the check is
 /// ticked, from now on and whoever changes the check.
 void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp);
+/// The same for a panel.
+void check_muestraOcultaPanel(Componente_t* check, Panel_t* panel);
 /// Alt and the letter `tecla` toggle the check, as a click would (the letter
 /// is marked in its text); 0 takes the shortcut away.
 void check_setTeclaRapida(Componente_t* check, char tecla);

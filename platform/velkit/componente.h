@@ -59,6 +59,8 @@ namespace vk_cursor {
 inline constexpr uint32_t flecha = 0;
 /// Over a clickable element.
 inline constexpr uint32_t mano = 10;
+/// A thin cross, for picking a point.
+inline constexpr uint32_t cruz = 14;
 } // namespace vk_cursor
 
 /// Shows an image on the component (a button beside its text, a page on its
@@ -70,6 +72,9 @@ Imagen_t* comp_getIcono(Componente_t* comp);
 void comp_setCursor(Componente_t* comp, uint32_t cursor);
 /// The same cursor over the component and everything it holds.
 void comp_setCursorComponente(Componente_t* comp, uint32_t cursor);
+/// The same cursor over the component and all it holds (as
+/// comp_setCursorComponente).
+void comp_setCursorRecursivamente(Componente_t* comp, uint32_t cursor);
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb);
 /// The component paints no background of its own: what lies behind it shows
 /// through wherever it draws nothing (a colour set later paints again).
@@ -108,6 +113,12 @@ void comp_provocaClickSimulado(Componente_t* comp);
 /// Ties `dato` to the component under a type tag; when the component dies,
 /// `destructor(&dato)` runs. Any number of data, tags may repeat.
 void comp_destruyeDato(Componente_t* comp, const char* tipo, void* dato, vk_func_destruye_t destructor);
+/// Options of a component with a default value: its context menu offers
+/// "return to default", which runs `volver_defecto(dato)`, and "save as
+/// program value", which runs `grabar(dato)`. `dato` stays the caller's.
+using vk_func_opcion_dato_t = void (*)(void* dato);
+void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcion_dato_t volver_defecto,
+                                               vk_func_opcion_dato_t grabar, void* dato);
 /// The first datum tied under `tipo`, or null.
 void* comp_getDato(Componente_t* comp, const char* tipo);
 /// Destroys the component, its subtree and its tied data, and clears the

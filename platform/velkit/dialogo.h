@@ -23,6 +23,17 @@ uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, cons
                                       qzbool redimensionable);
 uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                                        qzbool redimensionable);
+/// What dlgokcan_lanza3Botones_u answers for its third button.
+inline constexpr uint32_t vk_respuesta_tercer_boton = 2;
+/// An OK/Cancel dialog whose buttons carry the caller's texts: OK shows
+/// `texto_aceptar` (the usual text when null or empty) and answers 1 after
+/// the road of OK; Cancel is there only with a `texto_cancelar` and answers
+/// 0, as Escape and the close control do; a third button, there only with a
+/// `texto_tercero`, ends the dialog writing nothing and answers 2. The dialog
+/// owns `panel` from then on.
+uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                                  const WCHAR* texto_aceptar, const WCHAR* texto_cancelar, const WCHAR* texto_tercero,
+                                  qzbool redimensionable, uint32_t reservado);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
 /// The same for any running dialog; 1 when it ended.
@@ -75,3 +86,45 @@ uint32_t dlgavis_preguntar_no_por_defecto_u(Dialogo_t* padre, const WCHAR* texto
 /// inside it usually ends.
 uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                 qzbool redimensionable, uint32_t reservado);
+
+// Modeless windows: they stay open beside the application's dialogs while
+// those go on. A modeless window belongs to its parent dialog and is
+// destroyed when the parent ends, or earlier with dialogo_destruye. The
+// user's close control or Escape only hides it, and its panel then hears
+// event 5 (vk_evento::ventana_cerrada).
+
+/// A resizable modeless window with a close control; `padre` may be null
+/// (the window is then the caller's to destroy). Give it a panel with
+/// dialogo_setPanel, then show it with dialogo_abrir.
+Dialogo_t* dialogo_creaModeless_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo);
+/// The same with a place: with `con_posicion` 1 it first shows with its top
+/// left corner `x` and `y` pixels right of and below the parent's (the
+/// desktop's work area without a parent). `redimensionable` 0 gives it the
+/// size of its panel; `con_cierre` 0 takes the close control away, so that
+/// only Escape and the application hide it.
+Dialogo_t* dialogo_creaModelessEx_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, qzbool con_posicion,
+                                    int32_t x, int32_t y, uint32_t reservado, qzbool redimensionable,
+                                    qzbool con_cierre);
+/// Builds the window around its panel (raising the opening events) and keeps
+/// it hidden; its size is worked out when it is first shown.
+void dialogo_construir_oculto_sin_redisponer(Dialogo_t* dialogo);
+/// Shows (building it when needed) or hides a modeless window; hiding from
+/// code raises nothing.
+void dialogo_setVisible(Dialogo_t* dialogo, qzbool visible);
+/// 1 while the window shows.
+qzbool dialogo_esVisible(Dialogo_t* dialogo);
+/// The icon of the window, taken over.
+void dialogo_setIcono(Dialogo_t* dialogo, Imagen_t* icono);
+/// 1 (the default): the window is never narrower than its title needs; 0:
+/// its content alone decides.
+void dialogo_tamanyoMinimoIncluyeTitulo(Dialogo_t* dialogo, qzbool incluye);
+/// 0: the window never grows beyond the desktop's work area; 1 (the
+/// default): its content alone decides.
+void dialogo_setPuedeSobrepasarTamanoMaximo(Dialogo_t* dialogo, qzbool puede);
+
+/// Opens `documento` (a web address, a file URL or a file's path) with the
+/// program the desktop associates with it: the desktop's opener is started
+/// with the address as its one argument, no command interpreter reads it.
+/// 1 when the opener started; otherwise the user is told so over `padre`
+/// (may be null) and 0.
+qzbool dialogo_abre_documento_con_programa_asociado_u(Dialogo_t* padre, const WCHAR* documento);

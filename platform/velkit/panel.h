@@ -3,6 +3,8 @@
 
 #include "../vk_types.h"
 
+struct callback_t;
+
 /// Toolkit alignment codes, one per axis.
 namespace vk_alinea {
 inline constexpr uint32_t izquierda = 0;
@@ -77,6 +79,9 @@ void panel_cambiaPorcentajePanelMovil(Panel_t* panel, double proporcion);
 
 /// Shows one layer, numbered from 0 as added; out of range shows none.
 void dispcapa_muestraCapa(Panel_t* panel, uint32_t capa);
+/// Shows one layer and from then on gives the panel the size of the layer
+/// it shows (not of the largest), re-laying the dialog out.
+void dispcapa_muestraCapa_and_resize(Panel_t* panel, uint32_t capa);
 uint32_t dispcapa_numeroDeCapas(Panel_t* panel);
 /// Closes and destroys layer `capa` of a layered panel, after writing its
 /// data when `aceptar` is 1 (validated first: 0 and nothing closed when a
@@ -150,6 +155,26 @@ Dialogo_t* panel_getDialogoPadre(Panel_t* panel);
 /// The panel's width no longer counts towards the smallest width of its
 /// parent: the parent may be narrowed below it, and the panel with it.
 void panel_ancho_panel_no_cuenta(Panel_t* panel);
+
+// Panels over one value of the caller with a default and a program value,
+// each held in a box of the caller's (the panel only passes them on).
+/// Puts the value of box `origen` into box `destino`.
+using vk_func_poner_valor_t = void (*)(void* destino, void* origen);
+/// Copies the value of box `origen` into box `destino` (the other order).
+using vk_func_copia_valor_t = void (*)(void* origen, void* destino);
+/// 1 when the two boxes hold the same value.
+using vk_func_compara_valor_t = qzbool (*)(void* caja1, void* caja2);
+/// A panel on `disposicion` whose context menu offers "return to default",
+/// which runs poner_defecto(actual, defecto) and then `mostrar` (taken over;
+/// may be null) with `actual` as its datum, so that the panel's contents
+/// show it; and, when `programa` is given, "save as program value": then
+/// accepting the dialog runs copia_programa(actual, programa) once the
+/// contents wrote their value. It starts marked when compara(actual,
+/// programa) says the two hold the same value. The boxes stay the caller's.
+Panel_t* panel_nousar_creaConDisposicionConValorDefecto(const char* nombre, void* actual, void* defecto, void* programa,
+                                                        vk_func_poner_valor_t poner_defecto, callback_t* mostrar,
+                                                        vk_func_copia_valor_t copia_programa,
+                                                        vk_func_compara_valor_t compara, Disposicion_t* disposicion);
 
 // Dynamic panels, whose content is replaced at run time.
 Panel_t* panel_crea_dinamico(const char* nombre);

@@ -13,7 +13,9 @@ inline constexpr uint32_t click = 1;       // pressed and released on the compon
 inline constexpr uint32_t doble_click = 2; // the second press of a double click
 inline constexpr uint32_t pulsado = 3;     // a button went down
 inline constexpr uint32_t soltado = 4;     // a button went up
+inline constexpr uint32_t arrastrado = 5;  // the pointer moved with a button held
 inline constexpr uint32_t movido = 6;      // the pointer moved, buttons held or not
+inline constexpr uint32_t salida = 7;      // the pointer left the component
 inline constexpr uint32_t rueda = 10;      // the wheel turned
 } // namespace vk_raton
 

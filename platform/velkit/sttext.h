@@ -41,6 +41,11 @@ Componente_t* sttext_creaNegritaConJustificacion_u(const WCHAR* texto, uint32_t 
 Componente_t* sttext_creaEx_u(const WCHAR* texto, uint32_t justificacion, uint32_t ancho);
 Componente_t* sttext_creaEx(const char* texto, uint32_t justificacion, uint32_t ancho);
 
+/// A left-justified static text drawn as a link (underlined, in the theme's
+/// link colour, a pointing hand over it) that raises `receptor` (taken over;
+/// may be null) when clicked. sttext_getStText gives its static text.
+Componente_t* sttext_crea_enlace_sencillo_u(const WCHAR* texto, ReceptorAccion_t* receptor);
+
 /// The static text of a component, or null when it is none.
 StText_t* sttext_getStText(Componente_t* comp);
 Componente_t* sttext_getComp(StText_t* sttext);

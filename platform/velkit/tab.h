@@ -1,6 +1,7 @@
 // Tab controls: pages of panels, each tab optionally with an activation check.
 #pragma once
 
+#include "../serixa.h"
 #include "../vk_types.h"
 
 struct Tab_t;
@@ -14,6 +15,26 @@ inline constexpr uint32_t plano = 2;
 
 /// A tab control; its handle goes to `*tab` when given.
 Componente_t* tab_crea(const char* nombre, Tab_t** tab);
+
+/// Frames of mini tabs.
+namespace vk_marco_mini {
+inline constexpr uint32_t sin_marco = 0;
+/// A line under the tabs (the start).
+inline constexpr uint32_t linea = 1;
+/// A frame around the pages, the tabs sharing the strip's width.
+inline constexpr uint32_t marco = 2;
+/// A frame around the pages, each tab as narrow as its text.
+inline constexpr uint32_t marco_ajustado = 3;
+} // namespace vk_marco_mini
+
+/// A compact tab control in a smaller font, for pages inside a form; the
+/// second argument is reserved (0). Its handle goes to `*tab` when given.
+Componente_t* tab_creaMini(const char* nombre, uint32_t reservado, Tab_t** tab);
+void tab_setTipoMarcoMini(Tab_t* tab, uint32_t tipo);
+/// Shows the tab of page i when element i of `visibles` is 1 and hides it
+/// otherwise (pages past the array's end keep theirs). A hidden page that was
+/// in front gives way to the nearest shown page before it.
+void tab_establece_visibilidad_de_solapas(Tab_t* tab, ArrBool visibles);
 Tab_t* tab_getTab(Componente_t* comp);
 Componente_t* tab_getComponente(Tab_t* tab);
 void tab_setTipoSolapas(Tab_t* tab, uint32_t estilo);

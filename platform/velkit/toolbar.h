@@ -35,10 +35,31 @@ Componente_t* tbboton_creaEx_u(const char* nombre, Imagen_t* icono, const WCHAR*
 void toolbar_anadeBoton(Componente_t* toolbar, Componente_t* boton);
 /// Appends a separator line.
 void toolbar_anadeSeparador(Componente_t* toolbar);
+/// A toolbar `nombre` of one button (named like it): the icon (taken over;
+/// may be null), `texto` beside it when `con_textos` is 1, the tooltip (may
+/// be null) and `receptor` (taken over; may be null), raised on every press.
+/// `boton` (may be null) receives the button. Gives the toolbar.
+Componente_t* toolbar_creaUnSoloBotonEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
+                                          Componente_t** boton, ReceptorAccion_t* receptor, uint32_t reservado,
+                                          qzbool con_textos);
+/// The same toolbar inside a panel `nombre`, which is given back.
+Panel_t* toolbar_creaUnSoloBoton_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
+                                   ReceptorAccion_t* receptor, uint32_t reservado, qzbool con_textos);
+/// 1 paints a toolbar of buttons (toolbar_creaEx) on a gradient from the
+/// theme's light shade down to the buttons' colour; 0 (the default) on its
+/// parent's ground.
+void toolbar_setFondoDegradado(Componente_t* toolbar, qzbool degradado);
 /// As toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu, with each
 /// entry's own tooltip.
 Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t reservado1, uint32_t reservado2,
                                                    qzbool con_textos, qzbool plano, uint32_t reservado3);
+/// As toolbar_creaBarraBotonesConArbolMenu with icons only, shown at
+/// `lado_iconos` pixels when `con_tamanyo` is 1 (VK_NINGUNO: each icon at its
+/// own size) and at the usual 16 otherwise.
+Componente_t* toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(ArbolMenu_t* menu, uint32_t reservado1,
+                                                                   uint32_t reservado2, qzbool plano,
+                                                                   qzbool con_tamanyo, uint32_t lado_iconos,
+                                                                   uint32_t reservado3, uint32_t reservado4);
 /// Size codes of a ribbon-look button.
 namespace vk_tamano_ribbon {
 inline constexpr uint32_t pequeno = 36; // a small button in a panel's corner

@@ -227,6 +227,21 @@ TEST_F(DirectoryTree, UnfoldingStopsWhereThePathLeavesTheTree)
     EXPECT_EQ(seleccionados().size(), 3u);
 }
 
+TEST_F(DirectoryTree, AnAbsolutePathEntersTheDriveWithTheLongestMountPath)
+{
+    toca(dir("unidad/obras") / "f");
+    const std::u16string raiz = u"/";
+    const WCHAR* rutas[] = {raiz.c_str(), unidad_w_.c_str()};
+    const uint32_t tipos[] = {vk_tipo_unidad::fija, vk_tipo_unidad::fija};
+    qzardir_prueba_define_unidades(rutas, tipos, 2);
+    Tree_t* tree = arbol(CIERTO);
+    pnlFich_desplegarUnaRama_u(tree, w(unidad_ / "obras").c_str());
+    TreeItem_t* sel = tree_getItemSeleccionado(tree);
+    ASSERT_NE(sel, nullptr);
+    EXPECT_EQ(tree_getPadreItem(sel), hijo(tree_getItemRaiz(tree), unidad_w_));
+    EXPECT_EQ(seleccion(tree), w(unidad_ / "obras"));
+}
+
 TEST_F(DirectoryTree, UnfoldingEntersTheDesktopOnlyWithItsOwnLetterCase)
 {
     const fs::path escritorio = dir("Escritorio");

@@ -19,7 +19,10 @@
 #include <QAction>
 #include <QBrush>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -197,6 +200,27 @@ TEST_F(FileList, TheFlagsColumnShowsOnlyWhenCountriesDiffer)
     });
 }
 
+TEST_F(FileList, AColumnNotWantedNeverRebuildsTheList)
+{
+    proyecto("a.abc", {u"A", Contenido::con_pais, vk_pais::espanya});
+    proyecto("b.abc", {u"B", Contenido::con_pais, vk_pais::portugal});
+    Opciones o;
+    o.banderas = false;
+    o.version = false;
+    vktest::run_dialog(panel(o, w(obras_)), [&](vktest::User& u) {
+        const QPointer<QWidget> lista = u.widget("lista_din/archivos/archivos");
+        ASSERT_FALSE(lista.isNull());
+        EXPECT_EQ(columnas(u), 2); // name and description
+        // Both files have a version and their countries differ, but neither
+        // column is wanted: the rows change in the same list.
+        pnlFich_actualiza_lista_archivos_u(control_, w(obras_).c_str());
+        EXPECT_FALSE(lista.isNull());
+        EXPECT_EQ(u.widget("lista_din/archivos/archivos"), lista.data());
+        EXPECT_EQ(columnas(u), 2);
+        u.press_cancel();
+    });
+}
+
 TEST_F(FileList, AReasonGivenBeforeAReadFaultGivesWayToTheFault)
 {
     proyecto("marcado.abc", {u"M", Contenido::marca_y_falla});
@@ -209,6 +233,21 @@ TEST_F(FileList, AReasonGivenBeforeAReadFaultGivesWayToTheFault)
         EXPECT_EQ(qzario_lecturas_trapables(), FALSO);
         u.press_cancel();
     });
+}
+
+TEST_F(FileList, AFaultTheRegionDoesNotTrapPassesOnAndLeavesNothingOpenOrOn)
+{
+    proyecto("a.abc", {u"A"});
+    proyecto("roto.abc", {u"R", Contenido::normal, 0, true});
+    const pnlfich_obtener_descripcion_t lanza = [](void*, qzarsave_flujo_t, pnlfich_datos_obra_t*) -> WCHAR* {
+        throw std::runtime_error("the caller's own fault");
+    };
+    EXPECT_THROW(pnlfich_obtenerDescripcionFichero(w(obras_ / "a.abc").c_str(), nullptr, lanza), std::runtime_error);
+    EXPECT_EQ(qzario_lecturas_trapables(), FALSO);
+    // The next damaged file is trapped as ever.
+    const Texto d{pnlfich_obtenerDescripcionFichero(w(obras_ / "roto.abc").c_str(), nullptr, describe)};
+    EXPECT_EQ(vktest::utf8(d.t), "");
+    EXPECT_EQ(qzario_lecturas_trapables(), FALSO);
 }
 
 TEST_F(FileList, TheCallersVersionWinsAndLosesItsBetaMarkUnlessAskedForTheRealOne)
@@ -292,6 +331,30 @@ TEST_F(FileList, TheQuickAccessRootShowsItsScreenAndTheListAnswersAsEmpty)
         });
         u.click("pnlfich_accesos_rapidos");
         EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(obras_)}));
+        TreeItem_t* qa = pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
+        EXPECT_EQ(tree_getNumHijos(qa), 1u); // the root was read again
+        // Cancel and Escape leave the file as it was; OK writes it as edited, a blank
+        // line included, which the next read drops.
+        WCHAR* fichero_w = pnlfich_ruta_fichero_accesos_rapidos();
+        const fs::path fichero = vktest::utf8(fichero_w);
+        widestr_nousar_destruye(&fichero_w, "test", __LINE__);
+        for (const int cierre : {0, 1, 2}) {
+            const bool acepta = cierre == 2;
+            u.expect_dialog([&](vktest::User& editor) {
+                editor.click("anadir");
+                if (cierre == 0)
+                    editor.press_cancel();
+                else if (cierre == 1)
+                    editor.press_escape();
+                else
+                    editor.press_ok();
+            });
+            u.click("pnlfich_accesos_rapidos");
+            const std::vector<std::string> escrito =
+                acepta ? std::vector<std::string>{obras_.string(), ""} : std::vector<std::string>{obras_.string()};
+            EXPECT_EQ(lineas_de(fichero), escrito);
+        }
+        EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(obras_)}));
         // Another item brings a list back.
         pnlFich_desplegarUnaRama_u(tree_, w(obras_).c_str());
         EXPECT_EQ(pnlFich_num_archivos_lista(control_), 1u);
@@ -331,6 +394,24 @@ void cuenta_seleccion()
 void cuenta_doble_click()
 {
     ++llamadas().doble_click;
+}
+
+TEST_F(FileList, TheFileToSelectIsTheOneOfItsOwnLetterCaseWhenBothExist)
+{
+    proyecto("Plano.abc", {u"Upper"});
+    proyecto("plano.abc", {u"Lower"});
+    edad("plano.abc", 5); // listed after the other
+    const std::u16string elegir = w(obras_ / "plano.abc");
+    Panel_t* p = pnlFich_panel_arbol_directorios_y_lista_archivos(
+        w(obras_).c_str(), elegir.c_str(), nullptr, CIERTO, FALSO, nullptr, FALSO, u"Project", CIERTO, nullptr,
+        describe, nullptr, FALSO, FALSO, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, 300, 200, 400, 200,
+        0, FALSO, nullptr, nullptr, &control_, &tree_, nullptr);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        ASSERT_EQ(nombres(), (std::vector<std::u16string>{u"Plano.abc", u"plano.abc"}));
+        EXPECT_EQ(pnlFich_get_indice_seleccionado_lista(control_), 1u);
+        EXPECT_EQ(std::u16string(pnlFich_get_descripcion_fichero_seleccionado(control_)), u"Lower");
+        u.press_cancel();
+    });
 }
 
 TEST_F(FileList, TheCallersColumnsAndCallbacks)

@@ -11,6 +11,7 @@
 #include "vormika/pnseldir.h"
 
 #include "platform/qzarmsgs.h"
+#include "platform/velkit/boton.h"
 #include "platform/velkit/cajasel.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/panel.h"
@@ -128,6 +129,8 @@ TEST_F(FilePanel, TheRecentDirectoriesMenuListsThoseThatExistAndGoesToThePickedO
         EXPECT_EQ(listado(), w(b_));
         u.press_cancel();
     });
+    // Cancel records nothing: the directory gone to is not the most recent.
+    EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()), (std::vector<std::u16string>{w(a_), w(b_)}));
 }
 
 TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
@@ -214,6 +217,37 @@ TEST_F(FilePanel, TheDriveDropDownListsTheKindsAskedForAndTellsOfAPick)
             u.press_cancel();
         });
     }
+}
+
+int& pulsaciones()
+{
+    static int n = 0;
+    return n;
+}
+
+void pulsa(Evento_t*)
+{
+    ++pulsaciones();
+}
+
+TEST_F(FilePanel, TheCallersButtonsStandAboveTheTreeAndAboveTheList)
+{
+    pulsaciones() = 0;
+    Componente_t* arriba_arbol = boton_crea_u("del_arbol", u"Tree", vk::action_receiver<pulsa>());
+    Componente_t* arriba_lista = boton_crea_u("de_la_lista", u"List", vk::action_receiver<pulsa>());
+    Panel_t* p = pnlFich_panel_arbol_directorios_y_lista_archivos(
+        w(unidad_).c_str(), nullptr, nullptr, CIERTO, FALSO, nullptr, FALSO, u"Project", CIERTO, nullptr, nullptr,
+        nullptr, FALSO, FALSO, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, 300, 200, 400, 200, 0, FALSO,
+        arriba_arbol, arriba_lista, &control_, &tree_, nullptr);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_LE(u.geometry("del_arbol").bottom(), u.geometry("arbol_directorios/arbol_directorios").top());
+        EXPECT_LE(u.geometry("de_la_lista").bottom(), u.geometry("lista_din").top());
+        EXPECT_LT(u.geometry("del_arbol").right(), u.geometry("de_la_lista").left());
+        u.click("del_arbol");
+        u.click("de_la_lista");
+        EXPECT_EQ(pulsaciones(), 2);
+        u.press_cancel();
+    });
 }
 
 TEST_F(FilePanel, AListPositionOtherThanBesideOrUnderIsRefusedAndTheListGoesUnder)

@@ -7,9 +7,12 @@
 #include "tests/driver/user.h"
 
 #include "platform/fundalw.h"
+#include "platform/glifora2.h"
 #include "platform/qzarproc.h"
 #include "platform/qzarstr.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -157,6 +160,61 @@ TEST_F(ServiceManager, OrdersAnswerWhetherTheClientDidIt)
     EXPECT_EQ(vktest::utf8(errores), "Access denied");
     widestr_nousar_destruye(&errores, "test", __LINE__);
     EXPECT_EQ(llamadas.back(), (Args{"systemctl", "disable", "--now", "--", "a.service"}));
+}
+
+// A stand-in client program: a script that writes each argument it gets on
+// a line of its own, to a file beside it, and answers like the manager.
+std::filesystem::path cliente_programa;
+
+int32_t por_el_programa(const Args& argumentos, std::string& salida, std::string& errores)
+{
+    Args con_programa = argumentos;
+    con_programa.front() = cliente_programa.string();
+    return proceso_ejecuta_y_lee(con_programa, salida, errores);
+}
+
+TEST_F(ServiceManager, TheClientProgramGetsEachArgumentWholeAndNoShellReadsThem)
+{
+    cliente_programa = temp_dir() / "cliente";
+    const std::filesystem::path recibidos = temp_dir() / "recibidos";
+    const std::filesystem::path testigo = temp_dir() / "testigo";
+    {
+        std::ofstream f(cliente_programa);
+        f << "#!/bin/sh\n"
+             "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
+          << recibidos.string()
+          << "'; done\n"
+             "case \"$1\" in\n"
+             "list-units) printf 'x.service loaded active running X\\n' ;;\n"
+             "show) printf 'Id=x.service\\nDescription=Ex\\nFragmentPath=/x\\nActiveState=active\\n' ;;\n"
+             "stop) echo 'Access denied' >&2; exit 1 ;;\n"
+             "esac\n";
+    }
+    std::filesystem::permissions(cliente_programa, std::filesystem::perms::owner_all);
+    qzservic_prueba_set_ejecutor(&por_el_programa);
+
+    ArrPuntero servicios = qzservic_obtener_lista_de_servicios();
+    ASSERT_EQ(arr_NumElemsPuntero(servicios), 1u);
+    const auto* x = static_cast<const qzservic_t*>(arr_GetPunteroConTipo(servicios, 0, "qzservic_t"));
+    EXPECT_EQ(vktest::utf8(x->descripcion), "Ex");
+    EXPECT_EQ(x->estado, vk_estado_servicio::en_marcha);
+    arr_DestruyeEstructurasConTipo(&servicios, qzservic_destruye);
+
+    // A name a shell would split, expand and run stays one argument.
+    std::filesystem::remove(recibidos);
+    const std::string raro = "a b;touch " + testigo.string() + " $(touch " + testigo.string() + ") *";
+    WCHAR* nombre = glifora2_ANSI_a_UNICODE(raro.c_str());
+    WCHAR* errores = nullptr;
+    EXPECT_EQ(qzservic_ordena(vk_orden_servicio::parar, nombre, &errores), FALSO);
+    EXPECT_EQ(vktest::utf8(errores), "Access denied");
+    widestr_nousar_destruye(&errores, "test", __LINE__);
+    glifora2_destruye_UNICODE(&nombre);
+    std::ifstream f(recibidos);
+    Args vistos;
+    for (std::string linea; std::getline(f, linea);)
+        vistos.push_back(linea);
+    EXPECT_EQ(vistos, (Args{"stop", "--", raro}));
+    EXPECT_FALSE(std::filesystem::exists(testigo));
 }
 
 TEST(ProgramOutput, ReadsBothStreamsOfAProgram)

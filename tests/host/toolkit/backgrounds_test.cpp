@@ -166,3 +166,27 @@ TEST_F(Backgrounds, PicturePanelsShowTheirPictureAtItsSizeOrScaled)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Backgrounds, AToolbarOfButtonsPaintsItsGradientOnlyWhenAsked)
+{
+    for (const qzbool degradado : {FALSO, CIERTO}) {
+        Componente_t* barra = toolbar_creaEx("barra", FALSO, CIERTO, 0);
+        toolbar_anadeBoton(barra, tbboton_crea("uno", nullptr));
+        toolbar_setFondoDegradado(barra, CIERTO);
+        toolbar_setFondoDegradado(barra, degradado);
+        Panel_t* p = panel_crea("p");
+        panel_anade(p, barra);
+        vktest::run_dialog(suelto(p), [&](vktest::User& u) {
+            const QImage i = captura(u, "barra");
+            const int x = i.width() - 1; // right of the button
+            EXPECT_EQ(i.pixel(x, 0) != i.pixel(x, i.height() - 1), degradado == CIERTO);
+            u.press_ok();
+        });
+    }
+    toolbar_setFondoDegradado(nullptr, CIERTO);
+    expect_internal_error("a toolbar of buttons");
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 // The list control over the caller's array, driven as a person would.
+#include "host/driver_hooks.h"
 #include "host/toolkit/lista_qt.h"
 
 #include "tests/driver/fixture.h"
@@ -11,7 +12,10 @@
 #include "platform/velkit.h"
 #include "support/memory.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -361,3 +365,37 @@ TEST_F(Lists, CellTooltipsAreNewTextsTheListFrees)
 }
 
 } // namespace
+
+// A refused value typed in a cell and left by clicking elsewhere: its message
+// opens while the editor loses the focus, and the dialog may be ended while
+// the message is up. The editor outlives that, and the old value stays.
+TEST_F(Lists, TheDialogMayEndWhileARefusedCellsMessageIsUp)
+{
+    Panel_t* p = panel(CIERTO);
+    WCHAR* otro = widestr_nousar_copia(u"", "test", __LINE__);
+    panel_anade(p, edittext_getComp(nousar_edittext_creaConDato_u("otro", &otro, 10)));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        Dialogo_t* dialogo = u.dialog();
+        u.expect_dialog([&](vktest::User& m) {
+            EXPECT_NE(m.message_text().find("10"), std::string::npos) << m.message_text();
+            // The list's dialog is ended from its event loop while the
+            // message is up, and that loop runs on a while.
+            QMetaObject::invokeMethod(
+                vk_host_boton_ok(dialogo), [dialogo] { vk_host_boton_ok(dialogo)->click(); }, Qt::QueuedConnection);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            QTest::mouseClick(vk_host_boton_ok(m.dialog()), Qt::LeftButton);
+        });
+        auto* v = static_cast<QTableView*>(u.widget("lista"));
+        vktest::click_cell(u, "lista", 1, 1);
+        QTest::keyClick(v, Qt::Key_F2);
+        auto* editor = v->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("12"));
+        QTest::mouseClick(u.widget("otro"), Qt::LeftButton);
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(peso(1), 1.0);
+    widestr_nousar_destruye(&otro, "test", __LINE__);
+}

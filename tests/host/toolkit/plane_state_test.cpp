@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -58,6 +59,33 @@ TEST_F(PlaneState, AnXorFrameShowsOnTheKeptImageAndGoesWhenDrawnAgain)
     EXPECT_EQ(vk_plano_imagen(plano).pixel(19, 0), azul);
     qzplan_cierra(&plano);
     EXPECT_EQ(plano, nullptr);
+}
+
+TEST_F(PlaneState, AnOutlineIsCutByItsLineType)
+{
+    struct Caso
+    {
+        uint32_t tipo;
+        const char* fila; // the top side, left to right: '#' drawn, '.' skipped
+    };
+    const Caso casos[] = {
+        {vk_tipo_linea::continua, "####################"},
+        {vk_tipo_linea::trazos, "####..####..####..##"},
+        {vk_tipo_linea::puntos, "#..#..#..#..#..#..#."},
+        {vk_tipo_linea::trazo_punto, "####..#..####..#..##"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fila);
+        qzarplan_t* plano = vk_plano_crea_imagen(20, 10, 0, 0, 19, 9, 0xFFFFFF);
+        qzplan_escr_color(plano, negro_indice);
+        qzplan_escr_tipo_linea(plano, c.tipo);
+        qzplan_escr_rectangulo(plano, 0, 0, 19, 9);
+        std::string fila;
+        for (int x = 0; x < 20; ++x)
+            fila += vk_plano_imagen(plano).pixel(x, 0) == blanco ? '.' : '#';
+        EXPECT_EQ(fila, c.fila);
+        qzplan_cierra(&plano);
+    }
 }
 
 TEST_F(PlaneState, SavedStatesNestAndAnUnmatchedRestoreIsReported)

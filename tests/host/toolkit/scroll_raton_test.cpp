@@ -104,8 +104,8 @@ TEST_F(ToolkitScroll, MouseEventsOfAChildReachItsAncestors)
 
 TEST_F(ToolkitScroll, AHandlerInASlotNotServedIsReported)
 {
-    // Slot 5 is not served.
-    EXPECT_EQ(rcpraton_creaConDato(nullptr, nullptr, nullptr, nullptr, &vk::adapter<anota>, nullptr, nullptr, nullptr,
+    // Slot 8 is not served.
+    EXPECT_EQ(rcpraton_creaConDato(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &vk::adapter<anota>,
                                    nullptr, nullptr, nullptr),
               nullptr);
     expect_internal_error("a mouse handler in a slot the toolkit serves");

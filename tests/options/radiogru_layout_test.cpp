@@ -1,0 +1,455 @@
+// Option groups laid out: cells, the containers of the options' panels and
+// how they follow the selection, titles, the tooltip box, the caller's grid.
+#include "tests/driver/fixture.h"
+#include "tests/driver/user.h"
+
+#include "support/handler.h"
+
+#include "vormika/pnpanel.h"
+#include "vormika/radiogru.h"
+
+#include "platform/qzarmsgs.h"
+#include "platform/qzarstr.h"
+#include "platform/rellamo.h"
+#include "platform/velkit.h"
+
+#include <QTabWidget>
+
+#include <string>
+
+namespace {
+
+class Layout : public vktest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        vktest::Fixture::SetUp();
+        msidioma_set_idioma(vk_idioma::ingles);
+    }
+};
+
+constexpr uint32_t none = VK_NINGUNO;
+constexpr const char* ulong_name = "ULONG";
+
+/// A small panel holding one check box named `name`.
+Panel_t* page(const char* name, qzbool* dato)
+{
+    Panel_t* p = panel_crea(name);
+    panel_anade(p, nousar_check_crea_u((std::string(name) + "_check").c_str(), u"Detail", dato));
+    return p;
+}
+
+void add(radiogru_t* g, const char* name, const char16_t* text, uint32_t value, Panel_t* panel = nullptr,
+         Imagen_t* icono = nullptr, const char16_t* tooltip = nullptr, const char16_t* title = nullptr)
+{
+    radiogru_nousar_anade_u(g, name, icono, text, tooltip, nullptr, nullptr, none, none, value, title, panel, nullptr,
+                            nullptr, ulong_name);
+}
+
+TEST_F(Layout, LayersShowTheSelectedOptionsPanelAndASharedPanelIsOneLayer)
+{
+    uint32_t v = 0;
+    qzbool a = FALSO, b = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    Panel_t* compartido = page("compartido", &a);
+    add(g, "uno", u"One", 0, compartido);
+    add(g, "dos", u"Two", 1, page("propio", &b));
+    add(g, "tres", u"Three", 2, compartido);
+    Panel_t* p = radiogru_panel_vertical_con_panel_capas_abajo(g);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_EQ(dispcapa_numeroDeCapas(panel_getPanel(u.find("capas_radiogru"))), 2u);
+        EXPECT_TRUE(u.visible("compartido_check"));
+        EXPECT_FALSE(u.visible("propio_check"));
+        const uint64_t antes = comp_num_redisposiciones();
+        u.click("dos");
+        EXPECT_LE(comp_num_redisposiciones() - antes, 1u) << "a change of selection costs at most one re-layout";
+        EXPECT_FALSE(u.visible("compartido_check"));
+        EXPECT_TRUE(u.visible("propio_check"));
+        u.click("propio_check");
+        u.click("tres");
+        EXPECT_TRUE(u.visible("compartido_check"));
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 2u);
+    // Only the shown layer is accepted: the hidden page's tick is not written.
+    EXPECT_EQ(b, FALSO);
+}
+
+TEST_F(Layout, WithoutPanelsNoContainerAndNoLineArePlaced)
+{
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"One", 0);
+    add(g, "dos", u"Two", 1);
+    vktest::run_dialog(radiogru_panel_vertical_con_panel_capas_abajo(g), [&](vktest::User& u) {
+        EXPECT_EQ(u.try_find("capas_radiogru"), nullptr);
+        EXPECT_EQ(u.try_find("radiogru_con_panel_abajo"), nullptr);
+        EXPECT_EQ(u.try_find("pnpanel_linea_horizontal"), nullptr);
+        u.press_cancel();
+    });
+}
+
+TEST_F(Layout, AnEmptyGroupGivesAnEmptyPanelWithoutTitle)
+{
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    Panel_t* p = radiogru_panel_vertical_con_titulo_u(g, u"Kind", 7);
+    EXPECT_STREQ(comp_getNombre(comp_getHijo(panel_getComp(p), 0)), "panel_sin_radiobotones");
+    EXPECT_EQ(radiogru_get_comp(g), nullptr) << "no control, no main component";
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_NE(u.try_find("panel_sin_radiobotones"), nullptr);
+        EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), VK_NINGUNO);
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 0u);
+}
+
+TEST_F(Layout, MiniTabsShowThePagesUpToTheSelectedOption)
+{
+    uint32_t v = 0;
+    qzbool d[4] = {};
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    const char* names[] = {"p0", "p1", "p2", "p3"};
+    for (uint32_t i = 0; i < 4; ++i)
+        add(g, (std::string("r") + std::to_string(i)).c_str(), u"Stage", i, page(names[i], &d[i]), nullptr, nullptr,
+            u"Stage page");
+    vktest::run_dialog(radiogru_panel_horizontal_con_solapas(g, u"Stages", 0), [&](vktest::User& u) {
+        Tab_t* tab = tab_getTab(u.find("solapas_radiogru"));
+        ASSERT_NE(tab, nullptr);
+        auto* w = static_cast<QTabWidget*>(u.widget("solapas_radiogru"));
+        auto shown = [&] {
+            std::string s;
+            for (int i = 0; i < w->count(); ++i)
+                s += w->isTabVisible(i) ? '1' : '0';
+            return s;
+        };
+        EXPECT_EQ(shown(), "1000");
+        u.click("r2");
+        EXPECT_EQ(shown(), "1110");
+        u.click("r1");
+        EXPECT_EQ(shown(), "1100");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 1u);
+}
+
+Panel_t* built_panel = nullptr;
+int summaries = 0;
+
+Panel_t* build_page()
+{
+    built_panel = panel_crea("en_dialogo");
+    return built_panel;
+}
+
+char* summary()
+{
+    ++summaries;
+    return cad_copia_cadena(("Summary " + std::to_string(summaries)).c_str());
+}
+
+TEST_F(Layout, TabButtonsFollowTheSelectionOpenTheirPanelAndRefreshTheirSummary)
+{
+    summaries = 0;
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    for (uint32_t i = 0; i < 3; ++i)
+        radiogru_nousar_anade_u(g, (std::string("b") + std::to_string(i)).c_str(), nullptr, u"Stage", nullptr, nullptr,
+                                nullptr, none, none, i, u"Open", nullptr, vk::callback<build_page>(),
+                                vk::callback<summary>(), ulong_name);
+    vktest::run_dialog(radiogru_panel_horizontal_con_solapas_botones(g, "Stages", 0), [&](vktest::User& u) {
+        EXPECT_TRUE(u.visible("capas_como_botones_radiogru/b0"));
+        EXPECT_FALSE(u.visible("capas_como_botones_radiogru/b1"));
+        u.click("b1");
+        EXPECT_TRUE(u.visible("capas_como_botones_radiogru/b1"));
+        EXPECT_FALSE(u.visible("capas_como_botones_radiogru/b2"));
+        Componente_t* grid = u.find("capas_como_botones_radiogru");
+        EXPECT_STREQ(comp_getTexto(comp_getHijo(grid, 3)), "Summary 2");
+        u.expect_dialog([](vktest::User& d) {
+            EXPECT_NE(d.try_find("en_dialogo"), nullptr);
+            d.press_ok();
+        });
+        u.click("capas_como_botones_radiogru/b1");
+        EXPECT_STREQ(comp_getTexto(comp_getHijo(grid, 3)), "Summary 4");
+        u.press_cancel();
+    });
+}
+
+TEST_F(Layout, WithAPrefixColumnRowByRowRadiosTakeTheOddColumns)
+{
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    for (uint32_t i = 0; i < 4; ++i)
+        add(g, (std::string("r") + std::to_string(i)).c_str(), u"Option", i, nullptr,
+            i == 0 ? pnpanel_icono_ayuda() : nullptr);
+    radiogru_set_disponer_botones_en_horizontal_en_lugar_de_vertical(g);
+    vktest::run_dialog(radiogru_panel_grid(g, 2), [&](vktest::User& u) {
+        const QRect r0 = u.geometry("r0"), r1 = u.geometry("r1"), r2 = u.geometry("r2"), r3 = u.geometry("r3");
+        EXPECT_EQ(r0.top(), r1.top());
+        EXPECT_EQ(r2.top(), r3.top());
+        EXPECT_GT(r2.top(), r0.top());
+        EXPECT_EQ(r0.left(), r2.left());
+        EXPECT_EQ(r1.left(), r3.left());
+        // The icon sits in the column before the first radio.
+        EXPECT_LT(u.geometry("prefijo_radio").right(), r0.left());
+        u.press_cancel();
+    });
+}
+
+TEST_F(Layout, PanelsBesideRadiosInSeveralColumnsKeepOutOfTheNextColumn)
+{
+    uint32_t v = 0;
+    qzbool d[4] = {};
+    Panel_t* capas = nullptr;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    const char* pages[] = {"p0", "p1", "p2", "p3"};
+    for (uint32_t i = 0; i < 4; ++i)
+        add(g, (std::string("r") + std::to_string(i)).c_str(), u"Option", i, page(pages[i], &d[i]));
+    // Two columns of two radios, each panel beside its own radio.
+    radiogru_set_num_columnas_radios(g, 2);
+    Panel_t* p = radiogru_panel_vertical(g);
+    EXPECT_EQ(capas, nullptr);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_LT(u.geometry("r0").right(), u.geometry("p0").left());
+        EXPECT_LT(u.geometry("p0").right(), u.geometry("r2").left()) << "the panel overlaps the next radio column";
+        EXPECT_TRUE(u.visible("p0_check"));
+        EXPECT_FALSE(u.visible("p2_check"));
+        u.click("r2");
+        EXPECT_TRUE(u.visible("p2_check"));
+        EXPECT_FALSE(u.visible("p0_check"));
+        u.press_cancel();
+    });
+}
+
+TEST_F(Layout, RadiosGoIntoTheCallersGridWhichIsTheResult)
+{
+    uint32_t v = 1;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"One", 0);
+    add(g, "dos", u"Two", 1);
+    Panel_t* grid = panel_creaConDisposicion("mio", dispcaja_creaGrid(3, 1));
+    panel_anadeEnGrid(grid, 2, 0, sttext_creaSimple_u(u"Below"));
+    radiogru_set_contenedor_radios_panel_grid(g, grid);
+    EXPECT_EQ(radiogru_anade_en_panel_grid(g, grid), grid);
+    vktest::run_dialog(grid, [&](vktest::User& u) {
+        EXPECT_TRUE(u.checked("mio/dos"));
+        u.click("mio/uno");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 0u);
+}
+
+TEST_F(Layout, RowsShownForSomeValuesFollowTheSelectionWithOneRelayout)
+{
+    uint32_t v = 1;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    for (uint32_t i = 1; i <= 6; ++i)
+        add(g, (std::string("r") + std::to_string(i)).c_str(), u"Option", i);
+    Panel_t* p = panel_crea("raiz");
+    Componente_t* detalle[3];
+    for (auto*& c : detalle) {
+        c = sttext_creaSimple_u(u"Only for two and five");
+        radiogru_nousar_append_ed_asociado(g, nullptr, c, 2, 1);
+        radiogru_nousar_append_ed_asociado(g, nullptr, c, 5, 1);
+        panel_anade(p, c);
+    }
+    EXPECT_EQ(comp_esVisibleCompSinMirarPadres(detalle[0]), FALSO);
+    panel_anadePanel(p, radiogru_panel_vertical(g));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        uint64_t antes = comp_num_redisposiciones();
+        u.click("r2");
+        EXPECT_EQ(comp_num_redisposiciones() - antes, 1u);
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(detalle[2]), CIERTO);
+        u.click("r3");
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(detalle[1]), FALSO);
+        antes = comp_num_redisposiciones();
+        u.click("r5");
+        EXPECT_EQ(comp_num_redisposiciones() - antes, 1u);
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(detalle[0]), CIERTO);
+        u.press_cancel();
+    });
+}
+
+TEST_F(Layout, TheDropDownsTooltipIsTheSelectedOptionsOrTheGroupsOwn)
+{
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"One", 0, nullptr, nullptr, u"The first");
+    add(g, "dos", u"Two", 1);
+    radiogru_nousar_anade_desactivado_u(g, "tres", nullptr, u"Three", nullptr, nullptr, nullptr, none, none, 2, nullptr,
+                                        nullptr, nullptr, nullptr, ulong_name);
+    radiogru_set_texto_linea2_boton_u(g, u"Not available here");
+    radiogru_set_tooltip_popup(g, u"Pick one");
+    vktest::run_dialog(radiogru_panel_popup(g), [&](vktest::User& u) {
+        Componente_t* caja = u.find("grupo/grupo");
+        EXPECT_EQ(vktest::utf8(comp_getToolTip_u(caja)), "The first");
+        u.choose("grupo/grupo", "Two");
+        EXPECT_EQ(vktest::utf8(comp_getToolTip_u(caja)), "Pick one");
+        u.choose("grupo/grupo", "One");
+        EXPECT_EQ(vktest::utf8(comp_getToolTip_u(caja)), "The first");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 0u);
+}
+
+TEST_F(Layout, TheTooltipBoxShowsTheSelectedOptionsTooltipAndIsNeverNarrowerThan200)
+{
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"A", 0, nullptr, nullptr, u"Short help");
+    add(g, "dos", u"B", 1);
+    radiogru_set_con_cuadro_tooltip(g);
+    vktest::run_dialog(radiogru_panel_horizontal(g), [&](vktest::User& u) {
+        Panel_t* caja = panel_getPanel(u.find("tooltips"));
+        EXPECT_GE(sttext_getAnchoMaximoPixels(sttext_getStText(comp_getHijo(comp_getHijo(panel_getComp(caja), 0), 0))),
+                  200u);
+        Componente_t* primera = comp_getHijo(panel_getComp(caja), 0);
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(primera), CIERTO);
+        u.click("dos");
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(primera), FALSO);
+        // The option without a tooltip shows its text.
+        EXPECT_EQ(vktest::utf8(comp_getTexto_u(comp_getHijo(comp_getHijo(panel_getComp(caja), 1), 0))), "B");
+        u.press_cancel();
+    });
+}
+
+Panel_t* callback_page(uint32_t i)
+{
+    Panel_t* p = panel_crea(i == 0 ? "hecho0" : "hecho1");
+    panel_anade(p, sttext_creaSimple_u(u"Built on demand"));
+    return p;
+}
+
+TEST_F(Layout, PanelCallbacksFillADynamicPanelOnEachChange)
+{
+    uint32_t v = 0;
+    Panel_t* capas = nullptr;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    for (uint32_t i = 0; i < 2; ++i)
+        radiogru_nousar_anade_u(g, i == 0 ? "uno" : "dos", nullptr, u"Option", nullptr, nullptr, nullptr, none, none, i,
+                                nullptr, nullptr, vk::callback<callback_page>(i), nullptr, ulong_name);
+    Panel_t* p = radiogru_panel_vertical_con_capas(g, &capas);
+    ASSERT_NE(capas, nullptr);
+    EXPECT_STREQ(comp_getNombre(panel_getComp(capas)), "capas_dinam_radiogru");
+    Panel_t* raiz = pnpanel_crea_en_vertical_2("raiz", p, capas, 2);
+    vktest::run_dialog(raiz, [&](vktest::User& u) {
+        EXPECT_NE(u.try_find("hecho0"), nullptr);
+        u.click("dos");
+        EXPECT_EQ(u.try_find("hecho0"), nullptr);
+        EXPECT_NE(u.try_find("hecho1"), nullptr);
+        u.press_cancel();
+    });
+}
+
+TEST_F(Layout, EachTitleStyleGivesItsShape)
+{
+    struct Case
+    {
+        uint32_t style;
+        const char* outer; // the name of the panel that holds the radios' panel
+    };
+    for (const Case& c : {Case{0, "tit_y_dat"}, Case{1, "tit_y_dat"}, Case{2, "tit_y_dat"}, Case{3, "titulo"},
+                          Case{6, "titulo"}, Case{7, nullptr}, Case{8, nullptr}}) {
+        uint32_t v = 0;
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+        add(g, "uno", u"One", 0);
+        Panel_t* p = radiogru_panel_vertical_con_titulo_u(g, u"Kind", c.style);
+        if (c.outer != nullptr) {
+            EXPECT_STREQ(comp_getNombre(panel_getComp(p)), c.outer) << "style " << c.style;
+        } else {
+            EXPECT_STRNE(comp_getNombre(panel_getComp(p)), "grupo") << "style " << c.style << " makes a wrapper";
+        }
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            EXPECT_TRUE(u.checked("uno"));
+            u.press_cancel();
+        });
+    }
+}
+
+TEST_F(Layout, GroupPanelsCarryTheirRadiosAndPanels)
+{
+    uint32_t v = 1;
+    qzbool d = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"One", 0, page("p0", &d));
+    add(g, "dos", u"Two", 1);
+    vktest::run_dialog(radiogru_panel_vertical_gruvormika(g), [&](vktest::User& u) {
+        EXPECT_TRUE(u.checked("dos"));
+        EXPECT_FALSE(u.visible("p0_check"));
+        // The option's two-layer panel carries the option's name too.
+        u.click("radio/uno");
+        EXPECT_TRUE(u.visible("p0_check"));
+        u.click("p0_check");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 0u);
+    EXPECT_EQ(d, CIERTO);
+}
+
+TEST_F(Layout, RadiosFillBlocksOfTheCallersTable)
+{
+    uint32_t v = 1;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_en_tabla_u(g, "ancho", nullptr, u"Wide option over two columns", nullptr, nullptr, nullptr, 0,
+                                     0, 0, 1, 0, nullptr, nullptr, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_en_tabla_u(g, "izq", nullptr, u"Left", nullptr, nullptr, nullptr, 1, 0, 1, 0, 1, nullptr,
+                                     nullptr, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_desactivado_en_tabla_u(g, "der", nullptr, u"Right", nullptr, nullptr, nullptr, 1, 1, 1, 1, 2,
+                                                 nullptr, nullptr, nullptr, nullptr, ulong_name);
+    Panel_t* tabla = panel_creaConDisposicion("tabla", disptabla_crea());
+    radiogru_set_contenedor_radios_panel_tabla(g, tabla);
+    radiogru_set_contenedor_radios_panel_grid(g, tabla);
+    expect_internal_error("i_PANEL_CREADO_POR_RADIOGRU");
+    vktest::run_dialog(radiogru_panel_vertical(g), [&](vktest::User& u) {
+        EXPECT_EQ(u.geometry("izq").top(), u.geometry("der").top());
+        EXPECT_LT(u.geometry("ancho").bottom(), u.geometry("izq").top());
+        EXPECT_GT(u.geometry("ancho").right(), u.geometry("der").left()) << "the block spans both columns";
+        EXPECT_FALSE(u.enabled("der"));
+        u.click("ancho");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 0u);
+}
+
+TEST_F(Layout, PanelsUnderEachRadioSitBetweenTheRadios)
+{
+    uint32_t v = 0;
+    qzbool d = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"One", 0, page("p0", &d));
+    add(g, "dos", u"Two", 1);
+    radiogru_set_con_vormika_asociados_debajo_de_cada_boton(g);
+    radiogru_set_tipo_visibilidad_vormika_asociados(g, 0);
+    vktest::run_dialog(radiogru_panel_vertical(g), [&](vktest::User& u) {
+        const QRect uno = u.geometry("grupo/uno"), panel = u.geometry("p0"), dos = u.geometry("grupo/dos");
+        EXPECT_LT(uno.bottom(), panel.top());
+        EXPECT_LT(panel.bottom(), dos.top());
+        EXPECT_GE(panel.left() - uno.left(), 15) << "indented under its radio";
+        // Visibility 0 keeps the panel shown and disables it when another
+        // option is chosen.
+        EXPECT_TRUE(u.enabled("p0_check"));
+        u.click("grupo/dos");
+        EXPECT_TRUE(u.visible("p0_check"));
+        EXPECT_FALSE(u.enabled("p0_check"));
+        u.press_cancel();
+    });
+}
+
+TEST_F(Layout, ASharedPanelInGroupPanelsIsRefusedAndKeptOnce)
+{
+    uint32_t v = 0;
+    qzbool d = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    Panel_t* compartido = page("p0", &d);
+    add(g, "uno", u"One", 0, compartido);
+    add(g, "dos", u"Two", 1, compartido);
+    Panel_t* p = radiogru_panel_vertical_gruvormika(g);
+    expect_internal_error("panel_asociado_compartido == FALSO");
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_TRUE(u.visible("p0_check"));
+        u.press_cancel();
+    });
+}
+
+} // namespace
