@@ -45,6 +45,9 @@ constexpr const WCHAR* tooltip_check_out = u"Bloquear el fichero en el SourceSaf
 constexpr const WCHAR* formato_titulo = u"Edición del fichero %s";
 constexpr const WCHAR* texto_vacio = u"El texto está vacio.";
 constexpr const WCHAR* formato_no_grabado = u"No se ha podido guardar el fichero %s.";
+constexpr const WCHAR* formato_seguir_editando =
+    u"El fichero %s no se ha guardado. ¿Desea seguir editando para no perder el texto?";
+constexpr uint32_t respuesta_si = 1;
 
 } // namespace
 
@@ -146,6 +149,14 @@ bool edfictxt_graba_si_cambia(edicion_t* edicion, const std::string& texto)
     return false;
 }
 
+/// Asked when a write failed as the dialog closes: Yes keeps the dialog open
+/// with the text.
+bool sigue_editando(const edicion_t* edicion)
+{
+    return dlgavis_preguntar_u(comp_getDialogo(edicion->edit),
+                               vk::formatted(formato_seguir_editando, vk::Wide{edicion->path}.get())) == respuesta_si;
+}
+
 /// The area's text, unless the user has left it as it was loaded or as a
 /// save emptied it: then there is nothing to save.
 bool hay_texto_que_guardar(const edicion_t* edicion, std::string& texto)
@@ -156,6 +167,21 @@ bool hay_texto_que_guardar(const edicion_t* edicion, std::string& texto)
     if (edicion->vaciado_al_guardar)
         return false;
     return texto != edicion->texto_cargado;
+}
+
+/// Deletes the file of a text the user emptied, or writes a changed text;
+/// nothing for a file that cannot be written or a text left as it was. False
+/// when a write failed, which the user has been told.
+bool edfictxt_guarda_texto(edicion_t* edicion)
+{
+    std::string texto;
+    if (!se_puede_escribir(edicion) || !hay_texto_que_guardar(edicion, texto))
+        return true;
+    if (texto.empty()) {
+        qzdir_borra_fichero_si_existe(edicion->path);
+        return true;
+    }
+    return edfictxt_graba_si_cambia(edicion, texto);
 }
 
 void muestra_texto(edicion_t* edicion, const std::string& texto)
@@ -182,7 +208,10 @@ void edfictxt_texto_cambiado(Evento_t*, edicion_t* edicion)
 
 bool edfictxt_esta_en_control_de_versiones(const char* path)
 {
-    const char* path_sin_unidad = std::strchr(path, ':') != nullptr ? path + 2 : path;
+    // Only a drive letter and its colon open a path; a colon further on is
+    // part of a name.
+    const bool con_unidad = path[0] != 0 && path[1] == ':';
+    const char* path_sin_unidad = con_unidad ? path + 2 : path;
     REQUIRE_OR(path_sin_unidad[0] == '\\' || path_sin_unidad[0] == '/', false);
     const char* unidad = subred_nombre_unidad(subred_es_version_de_calle() == CIERTO ? unidad_calle : unidad_trabajo);
     if (unidad == nullptr)
@@ -382,13 +411,8 @@ void edfictxt_edicion_leeFichero(const char* path, edfictxt_fnc_control_versione
 void edfictxt_edicion_guardaFichero(edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
-    std::string texto;
-    if (se_puede_escribir(edicion) && hay_texto_que_guardar(edicion, texto)) {
-        if (texto.empty())
-            qzdir_borra_fichero_si_existe(edicion->path);
-        else if (!edfictxt_graba_si_cambia(edicion, texto))
-            return; // the typed text stays in the area
-    }
+    if (!edfictxt_guarda_texto(edicion))
+        return; // the typed text stays in the area
     comp_setTexto(edicion->edit, "");
     edicion->texto_cargado.clear();
     edicion->editado = false;
@@ -413,6 +437,19 @@ void edfictxt_destruye(edicion_t** edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     vk::destroy(edicion);
+}
+
+bool edfictxt_guarda_al_cerrar(edicion_t* edicion)
+{
+    REQUIRE_NOT_NULL_OR(edicion, true);
+    if (edfictxt_guarda_texto(edicion))
+        return true;
+    if (sigue_editando(edicion))
+        return false;
+    // The user lets the text go: nothing is left to save.
+    edicion->editado = false;
+    edicion->vaciado_al_guardar = true;
+    return true;
 }
 
 const char* edfictxt_tipo_edicion()

@@ -167,7 +167,10 @@ void pnselfic_examinar(Evento_t* evento, uint32_t tipo, i_datos_panel_t* datos_p
 void pnselfic_abre_seleccion_al_mostrar(Evento_t* evento, uint32_t tipo, i_datos_panel_t* datos_panel)
 {
     REQUIRE_NOT_NULL(datos_panel);
-    if (comp_estaActivo(evtcomp_getComponente(evento)) != CIERTO || tiene_texto(datos_panel->nombre))
+    // The field is shown again whenever its tab or section is: a name the
+    // user has typed or chosen since is not to be asked for once more.
+    if (comp_estaActivo(evtcomp_getComponente(evento)) != CIERTO || tiene_texto(datos_panel->nombre) ||
+        tiene_texto(comp_getTexto_u(edittext_getComp(datos_panel->edit))))
         return;
     pnselfic_selecciona_para_panel(tipo, datos_panel, dialogo_getDialogoAccion(evento));
 }

@@ -249,6 +249,18 @@ TEST_F(TextFileEditor, GetAndCheckOutShowOnlyForALockedFileUnderSourceControl)
     }
     EXPECT_EQ(s_llamadas_check_out, 1);
     EXPECT_EQ(lee(p), "bloqueado");
+
+    // A colon inside a name is no drive.
+    const fs::path con_dos_puntos = escribe("plano:v2.txt", "bloqueado");
+    std::ofstream(control / con_dos_puntos.relative_path()) << "copia";
+    subred_prueba_define_unidad(1, control.c_str());
+    qzdir_prueba_protege_escritura(w(con_dos_puntos).c_str());
+    vktest::expect_dialog([&](vktest::User& u) {
+        EXPECT_TRUE(u.visible("get"));
+        u.press_ok();
+    });
+    pnledfic_editarFicheroConErrores(nullptr, u"t", 0, 0, con_dos_puntos.c_str(), get_hecho, nullptr, FALSO);
+    qzdir_prueba_protege_escritura(nullptr);
 }
 
 TEST_F(TextFileEditor, ButtonsStayHiddenUntilAFileIsBound)
@@ -313,6 +325,21 @@ TEST_F(TextFileEditor, AFailedWriteLeavesTheFileAndTheTypedTextAndIsReported)
         u.expect_message("No se ha podido guardar");
         edfictxt_edicion_guardaFichero(ed);
         EXPECT_EQ(u.text("edit/edit"), "cambiado");
+        u.press_ok();
+    });
+    EXPECT_EQ(lee(real), "original");
+
+    // OK in the edit dialog: the dialog stays open with what was typed
+    // until the user lets the text go.
+    edita(enlace, [](vktest::User& u) {
+        u.type("edit/edit", "tecleado");
+        u.expect_message("No se ha podido guardar");
+        u.expect_message("¿Desea seguir editando", true);
+        u.press_ok();
+        EXPECT_TRUE(u.visible("edit/edit"));
+        EXPECT_EQ(u.text("edit/edit"), "tecleado");
+        u.expect_message("No se ha podido guardar");
+        u.expect_message("¿Desea seguir editando", false);
         u.press_ok();
     });
     EXPECT_EQ(lee(real), "original");

@@ -122,6 +122,10 @@ TEST_F(FileFields, AnInputFieldOpensTheChooserWhenShownEmptyAndEnabledOnly)
             EXPECT_EQ(aperturas[0].patrones, QStringList{"*.dxf"});
             EXPECT_EQ(u.text("Nombre_Fichero"), elegido.string());
             EXPECT_EQ(nombre(), "") << "the chooser changes only the edit";
+            // Shown again, as a tab is: the chosen name is not asked for again.
+            comp_set_visible_and_resize(u.find("Fichero_Salida"), FALSO);
+            comp_set_visible_and_resize(u.find("Fichero_Salida"), CIERTO);
+            EXPECT_EQ(aperturas.size(), 1u);
             u.press_ok();
         });
     EXPECT_TRUE(r.accepted);
