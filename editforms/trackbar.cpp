@@ -72,7 +72,8 @@ Rango pnpanel_rango_posiciones_trackbar(double minimo, double maximo, uint32_t i
 double pnpanel_posicion_trackbar_de_valor(double primera, double ultima, double minimo, double valor,
                                           uint32_t incremento)
 {
-    if (valor < minimo - tolerancia_minimo)
+    // A value that is no number at all opens at the minimum as well.
+    if (!(valor >= minimo - tolerancia_minimo))
         valor = minimo;
     const double posicion = CEIL(primera + (valor - minimo) / incremento);
     return posicion > ultima ? ultima : posicion;

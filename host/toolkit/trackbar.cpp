@@ -37,7 +37,9 @@ struct TrackBar_t : Componente_t
         double valor = inicial;
         if (posicion != nullptr)
             std::memcpy(&valor, posicion, sizeof valor);
-        const double paso_de_valor = std::round((valor - inicial) / incremento);
+        double paso_de_valor = std::round((valor - inicial) / incremento);
+        if (std::isnan(paso_de_valor)) // a position that is no number starts the track
+            paso_de_valor = 0;
         slider()->setValue(static_cast<int>(std::clamp(paso_de_valor, 0.0, static_cast<double>(slider()->maximum()))));
         crece = true;
         QObject::connect(slider(), &QSlider::valueChanged, slider(), [this](int) {
