@@ -121,6 +121,9 @@ TEST_F(Pictures, TheFirstPressWithNothingSelectedIsNoError)
     radiogru_nousar_set_valor_seleccionado(g, 7, ulong_name, FALSO);
     vktest::run_dialog(radiogru_panel_imagenes_aspecto_boton_con_capas(g, 1, nullptr), [&](vktest::User& u) {
         EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), none);
+        // OK with nothing pressed keeps the dialog open.
+        u.expect_message("You must select an option.");
+        u.press_ok();
         u.click(press_path(u, 1));
         EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), 1u);
         u.press_ok();
