@@ -4,6 +4,7 @@
 #include "host/screenshot.h"
 #include "host/start.h"
 
+#include "platform/qzarmsgs.h"
 #include "platform/velkit.h"
 
 #include <algorithm>
@@ -15,11 +16,13 @@ namespace {
 
 void print_help()
 {
-    std::puts("usage: gallery [--page NAME] [--screenshot FILE] [--list] [--help]\n"
+    std::puts("usage: gallery [--page NAME] [--screenshot FILE] [--language es|en] [--list] [--help]\n"
               "  --list             names the pages\n"
               "  --page NAME        opens that page (the first one otherwise)\n"
               "  --screenshot FILE  saves the page as a PNG picture and exits\n"
-              "Without a display, set QT_QPA_PLATFORM=offscreen to take a screenshot.");
+              "  --language es|en   the library's own texts in Spanish or English\n"
+              "Set VORMIKA_OSCURO=1 for the dark theme. Without a display, set QT_QPA_PLATFORM=offscreen to take a "
+              "screenshot.");
 }
 
 const GalleryPage* find_page(const std::string& nombre)
@@ -51,6 +54,13 @@ int main(int argc, char** argv)
             nombre = argv[++i];
         } else if (arg == "--screenshot" && i + 1 < argc) {
             captura = argv[++i];
+        } else if (arg == "--language" && i + 1 < argc) {
+            const std::string idioma = argv[++i];
+            if (idioma != "es" && idioma != "en") {
+                std::fprintf(stderr, "gallery: --language takes es or en\n");
+                return 2;
+            }
+            msidioma_set_idioma(idioma == "es" ? vk_idioma::espanol : vk_idioma::ingles);
         } else {
             std::fprintf(stderr, "gallery: unknown argument %s\n", arg.c_str());
             print_help();
