@@ -102,6 +102,18 @@ TEST_F(Pictures, PictureButtonsActAsRadiosAndRunTheButtonCallbackOnEveryPress)
     EXPECT_EQ(v, 2u);
 }
 
+TEST_F(Pictures, APressThenCancelLeavesTheVariable)
+{
+    uint32_t v = 1;
+    radiogru_t* g = picture_group(&v, 3);
+    vktest::run_dialog(radiogru_panel_imagenes_aspecto_foto_con_capas(g, 1, nullptr), [&](vktest::User& u) {
+        u.click(press_path(u, 0));
+        EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), 0u);
+        u.press_cancel();
+    });
+    EXPECT_EQ(v, 1u);
+}
+
 TEST_F(Pictures, TheFirstPressWithNothingSelectedIsNoError)
 {
     uint32_t v = 1;
@@ -109,6 +121,9 @@ TEST_F(Pictures, TheFirstPressWithNothingSelectedIsNoError)
     radiogru_nousar_set_valor_seleccionado(g, 7, ulong_name, FALSO);
     vktest::run_dialog(radiogru_panel_imagenes_aspecto_boton_con_capas(g, 1, nullptr), [&](vktest::User& u) {
         EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), none);
+        // OK with nothing pressed keeps the dialog open.
+        u.expect_message("You must select an option.");
+        u.press_ok();
         u.click(press_path(u, 1));
         EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), 1u);
         u.press_ok();
@@ -118,7 +133,13 @@ TEST_F(Pictures, TheFirstPressWithNothingSelectedIsNoError)
 
 TEST_F(Pictures, TheSelectionButtonOpensByItselfWhenNothingIsChosenAndCancelKeepsTheStart)
 {
-    for (const bool pick : {false, true}) {
+    // Escape before any pick, a pick then OK, a pick then Cancel.
+    struct Case
+    {
+        bool pick, accept;
+    };
+    for (const auto [pick, accept] : {Case{false, false}, Case{true, true}, Case{true, false}}) {
+        const bool chosen = pick && accept;
         uint32_t v = none;
         radiogru_t* g = picture_group(&v, 3);
         Panel_t* p = radiogru_panel_boton_seleccion_imagen_sin_tamanyo_dado_con_capas_u(g, u"Choose", 0, nullptr);
@@ -132,19 +153,22 @@ TEST_F(Pictures, TheSelectionButtonOpensByItselfWhenNothingIsChosenAndCancelKeep
                 // the press goes straight to the picture, past the driver's
                 // wait for that script.
                 comp_provocaClickSimulado(d.find("botones/2/2"));
-                d.press_ok();
-            } else {
-                d.press_escape();
             }
+            if (accept)
+                d.press_ok();
+            else if (pick)
+                d.press_cancel();
+            else
+                d.press_escape();
         });
         const auto r = vktest::run_dialog(p, [&](vktest::User& u) {
-            EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), pick ? 2u : 0u);
-            EXPECT_EQ(comp_esVisibleCompSinMirarPadres(comp_getHijo(u.find("imagenes"), pick ? 2 : 0)), CIERTO);
+            EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), chosen ? 2u : 0u);
+            EXPECT_EQ(comp_esVisibleCompSinMirarPadres(comp_getHijo(u.find("imagenes"), chosen ? 2 : 0)), CIERTO);
             u.press_ok();
         });
         (void)r;
         vktest::check_no_pending_dialogs("picking");
-        EXPECT_EQ(v, pick ? 2u : 0u);
+        EXPECT_EQ(v, chosen ? 2u : 0u);
     }
 }
 
