@@ -25,17 +25,7 @@ constexpr std::array secciones = {
 // One tab page per section.
 Panel_t* construye()
 {
-    Tab_t* tab = nullptr;
-    Componente_t* solapas = tab_crea("secciones", &tab);
-    for (const GallerySection& s : secciones) {
-        WCHAR* titulo = glifora2_ANSI_a_UNICODE(s.titulo);
-        pnpanel_append_solapa_con_margen_u(titulo, s.construye(), solapas);
-        glifora2_destruye_UNICODE(&titulo);
-    }
-    Panel_t* pagina = panel_crea("composicion");
-    panel_anade(pagina, solapas);
-    pnpanel_set_margen_exterior(pagina, 1);
-    return pagina;
+    return gallery_pagina_de_secciones("composicion", secciones);
 }
 
 void tras_aceptar()

@@ -1,5 +1,13 @@
 // The register of the gallery's pages.
 #include "examples/gallery/pages.h"
+#include "examples/gallery/sections.h"
+
+#include "vormika/pnpanel.h"
+
+#include "platform/glifora2.h"
+#include "platform/velkit/componente.h"
+#include "platform/velkit/panel.h"
+#include "platform/velkit/tab.h"
 
 #include <algorithm>
 
@@ -15,4 +23,19 @@ std::vector<GalleryPage>& gallery_pages()
 {
     static std::vector<GalleryPage> paginas;
     return paginas;
+}
+
+Panel_t* gallery_pagina_de_secciones(const char* nombre, std::span<const GallerySection> secciones)
+{
+    Tab_t* tab = nullptr;
+    Componente_t* solapas = tab_crea("secciones", &tab);
+    for (const GallerySection& s : secciones) {
+        WCHAR* titulo = glifora2_ANSI_a_UNICODE(s.titulo);
+        pnpanel_append_solapa_con_margen_u(titulo, s.construye(), solapas);
+        glifora2_destruye_UNICODE(&titulo);
+    }
+    Panel_t* pagina = panel_crea(nombre);
+    panel_anade(pagina, solapas);
+    pnpanel_set_margen_exterior(pagina, 1);
+    return pagina;
 }

@@ -4,12 +4,17 @@
 
 #include "platform/vk_types.h"
 
-/// One titled part of the composition page.
+#include <span>
+
+/// One titled part of a page made of sections.
 struct GallerySection
 {
     const char* titulo;
     Panel_t* (*construye)();
 };
+
+/// A page named `nombre` with one tab page per section, in order.
+Panel_t* gallery_pagina_de_secciones(const char* nombre, std::span<const GallerySection> secciones);
 
 /// Containers, lines and wrappers around a few bound values.
 Panel_t* gallery_section_containers();

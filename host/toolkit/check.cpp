@@ -71,7 +71,7 @@ struct Check_t : Componente_t
     void set_texto(const QString& texto) override
     {
         original = texto;
-        check()->setText(vk_texto_con_tecla(partido(texto), tecla));
+        check()->setText(vk_texto_con_tecla(vk_texto_partido(texto, max_caracteres), tecla));
     }
     QString texto() const override { return original.isNull() ? check()->text() : original; }
     void set_marcado(bool marcado_nuevo) override
@@ -92,33 +92,6 @@ struct Check_t : Componente_t
         for (auto& g : gobernados)
             if (g != nullptr)
                 comp_set_visible_and_resize(vk_comp_de_widget(g), check()->isChecked() ? CIERTO : FALSO);
-    }
-
-    // A check box does not wrap its text; with a maximum width the text is
-    // broken at blanks into lines of at most that many characters (a word
-    // longer than the width keeps its own line).
-    QString partido(const QString& texto) const
-    {
-        if (max_caracteres <= 0)
-            return texto;
-        QString resultado;
-        for (const QString& parrafo : texto.split(u'\n')) {
-            if (!resultado.isEmpty())
-                resultado += u'\n';
-            qsizetype largo_linea = 0;
-            for (const QString& palabra : parrafo.split(u' ', Qt::SkipEmptyParts)) {
-                if (largo_linea > 0 && largo_linea + 1 + palabra.size() > max_caracteres) {
-                    resultado += u'\n';
-                    largo_linea = 0;
-                } else if (largo_linea > 0) {
-                    resultado += u' ';
-                    ++largo_linea;
-                }
-                resultado += palabra;
-                largo_linea += palabra.size();
-            }
-        }
-        return resultado;
     }
 
     qzbool* dato;

@@ -5,6 +5,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/panel.h"
@@ -24,32 +25,6 @@ constexpr const char* modulo = "velkit radio groups";
 QString a_qstring(const WCHAR* texto)
 {
     return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
-
-/// Breaks a text at blanks into lines of at most `maximo` characters; a word
-/// longer than that keeps a line of its own. 0 leaves it whole.
-QString partido(const QString& texto, int maximo)
-{
-    if (maximo <= 0)
-        return texto;
-    QString resultado;
-    for (const QString& parrafo : texto.split(u'\n')) {
-        if (!resultado.isEmpty())
-            resultado += u'\n';
-        qsizetype largo_linea = 0;
-        for (const QString& palabra : parrafo.split(u' ', Qt::SkipEmptyParts)) {
-            if (largo_linea > 0 && largo_linea + 1 + palabra.size() > maximo) {
-                resultado += u'\n';
-                largo_linea = 0;
-            } else if (largo_linea > 0) {
-                resultado += u' ';
-                ++largo_linea;
-            }
-            resultado += palabra;
-            largo_linea += palabra.size();
-        }
-    }
-    return resultado;
 }
 
 // The whole radio takes the click, label and the room beside it included.
@@ -142,7 +117,7 @@ namespace {
 struct Radio_t : Componente_t
 {
     Radio_t(const char* nombre_radio, const QString& texto_radio, RadioGrupo_t* grupo_radio, uint32_t indice_radio)
-        : Componente_t(nombre_radio, new VkRadioButton(partido(texto_radio, grupo_radio->max_caracteres))),
+        : Componente_t(nombre_radio, new VkRadioButton(vk_texto_partido(texto_radio, grupo_radio->max_caracteres))),
           grupo(grupo_radio), indice(indice_radio), original(texto_radio)
     {
         QObject::connect(radio(), &QRadioButton::clicked, radio(), [this](bool) {
@@ -160,7 +135,7 @@ struct Radio_t : Componente_t
     void set_texto(const QString& t) override
     {
         original = t;
-        radio()->setText(partido(t, grupo != nullptr ? grupo->max_caracteres : 0));
+        radio()->setText(vk_texto_partido(t, grupo != nullptr ? grupo->max_caracteres : 0));
     }
     QString texto() const override { return original; }
     bool marcado() const override { return radio()->isChecked(); }

@@ -1,5 +1,7 @@
 #include "host/toolkit/textos_host.h"
 
+#include <QStringList>
+
 #include "platform/qzarmsgs.h"
 
 namespace {
@@ -134,4 +136,28 @@ QString vk_texto_con_tecla(const QString& texto, char)
     QString escapado = texto;
     escapado.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return escapado;
+}
+
+QString vk_texto_partido(const QString& texto, int maximo)
+{
+    if (maximo <= 0)
+        return texto;
+    QString resultado;
+    for (const QString& parrafo : texto.split(u'\n')) {
+        if (!resultado.isEmpty())
+            resultado += u'\n';
+        qsizetype largo_linea = 0;
+        for (const QString& palabra : parrafo.split(u' ', Qt::SkipEmptyParts)) {
+            if (largo_linea > 0 && largo_linea + 1 + palabra.size() > maximo) {
+                resultado += u'\n';
+                largo_linea = 0;
+            } else if (largo_linea > 0) {
+                resultado += u' ';
+                ++largo_linea;
+            }
+            resultado += palabra;
+            largo_linea += palabra.size();
+        }
+    }
+    return resultado;
 }

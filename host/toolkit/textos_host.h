@@ -25,3 +25,7 @@ QString vk_texto_signo(const QString& campo, int regla);
 /// `texto` as a button or check shows it when it has an Alt shortcut: an
 /// ampersand of the text itself stays one.
 QString vk_texto_con_tecla(const QString& texto, char tecla);
+
+/// `texto` broken at blanks into lines of at most `maximo` characters (a word
+/// longer than that keeps a line of its own); 0 leaves it whole.
+QString vk_texto_partido(const QString& texto, int maximo);
