@@ -739,7 +739,7 @@ void situa_contenedor(i_datos_panel_capas_t* capas, Panel_t* holder, bool en_bor
     if (posicion == posicion::derecha && con_linea) {
         pnpanel_set_alineacion_para_edicion_3(holder);
         // The line between the radios and the container runs their whole
-        // height; top alignment would leave it a stub.
+        // height; aligned to the top it would stop short.
         panel_alinear(holder, vk_alinea::expandido_vertical);
     } else {
         panel_alinear(holder, vk_alinea::expandido_horizontal);

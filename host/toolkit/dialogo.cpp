@@ -375,11 +375,16 @@ void vk_redispone_pendientes()
             vk_redispone_dialogo(d);
 }
 
-uint32_t dlgokcan_lanza_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
-                          qzbool redimensionable, uint32_t)
+namespace {
+
+// Runs an OK/Cancel dialog around `panel`: `ajusta` sets what sets this kind
+// apart (accept only, watching changes, the buttons' texts) before it opens.
+template <typename Ajuste>
+uint32_t lanza_okcancel(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                        qzbool redimensionable, int linea, Ajuste ajusta)
 {
     if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        error_interno("(panel) != NULL", modulo, linea, 0);
         return 0;
     }
     Dialogo_t d;
@@ -387,10 +392,19 @@ uint32_t dlgokcan_lanza_u(const char* nombre, Dialogo_t* padre, const WCHAR* tit
     d.padre = padre;
     d.panel = panel;
     d.redimensionable = redimensionable == CIERTO;
+    ajusta(d);
     prepara_okcancel(&d, titulo);
     const uint32_t resultado = ejecuta(&d);
     termina(&d);
     return resultado;
+}
+
+} // namespace
+
+uint32_t dlgokcan_lanza_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                          qzbool redimensionable, uint32_t)
+{
+    return lanza_okcancel(nombre, padre, titulo, panel, redimensionable, __LINE__, [](Dialogo_t&) {});
 }
 
 uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
@@ -418,39 +432,15 @@ uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, con
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return 0;
-    }
-    Dialogo_t d;
-    d.nombre = nombre != nullptr ? nombre : "";
-    d.padre = padre;
-    d.panel = panel;
-    d.redimensionable = redimensionable == CIERTO;
-    d.solo_aceptar = true;
-    prepara_okcancel(&d, titulo);
-    const uint32_t resultado = ejecuta(&d);
-    termina(&d);
-    return resultado;
+    return lanza_okcancel(nombre, padre, titulo, panel, redimensionable, __LINE__,
+                          [&](Dialogo_t& d) { d.solo_aceptar = true; });
 }
 
 uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                       qzbool redimensionable)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return 0;
-    }
-    Dialogo_t d;
-    d.nombre = nombre != nullptr ? nombre : "";
-    d.padre = padre;
-    d.panel = panel;
-    d.redimensionable = redimensionable == CIERTO;
-    d.vigila_cambios = true;
-    prepara_okcancel(&d, titulo);
-    const uint32_t resultado = ejecuta(&d);
-    termina(&d);
-    return resultado;
+    return lanza_okcancel(nombre, padre, titulo, panel, redimensionable, __LINE__,
+                          [&](Dialogo_t& d) { d.vigila_cambios = true; });
 }
 
 void vk_dialogo_cambio_datos(Dialogo_t* dialogo)
@@ -485,24 +475,13 @@ uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WC
                                   const WCHAR* texto_aceptar, const WCHAR* texto_cancelar, const WCHAR* texto_tercero,
                                   qzbool redimensionable, uint32_t)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return 0;
-    }
     auto a_qstring = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
-    Dialogo_t d;
-    d.nombre = nombre != nullptr ? nombre : "";
-    d.padre = padre;
-    d.panel = panel;
-    d.redimensionable = redimensionable == CIERTO;
-    d.texto_ok = a_qstring(texto_aceptar);
-    d.texto_cancelar = a_qstring(texto_cancelar);
-    d.texto_tercero = a_qstring(texto_tercero);
-    d.sin_cancelar = d.texto_cancelar.isEmpty();
-    prepara_okcancel(&d, titulo);
-    const uint32_t resultado = ejecuta(&d);
-    termina(&d);
-    return resultado;
+    return lanza_okcancel(nombre, padre, titulo, panel, redimensionable, __LINE__, [&](Dialogo_t& d) {
+        d.texto_ok = a_qstring(texto_aceptar);
+        d.texto_cancelar = a_qstring(texto_cancelar);
+        d.texto_tercero = a_qstring(texto_tercero);
+        d.sin_cancelar = d.texto_cancelar.isEmpty();
+    });
 }
 
 uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
