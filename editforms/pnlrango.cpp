@@ -142,9 +142,9 @@ constexpr Boton ultimo{"ultimo", pnlrango_icono_recurso_ult, "ult"};
 
 ArbolMenu_t* crea_opcion(const Boton& boton, ReceptorAccion_t* receptor)
 {
-    return arbmenu_creaOpcionConVisibilidad_u(boton.nombre, u"", receptor, 0, 0,
-                                              imagen_nousar_carga_recurso(boton.icono, 0, vk_modulo, boton.nombre_icono),
-                                              nullptr, FALSO, 0, 0);
+    return arbmenu_creaOpcionConVisibilidad_u(
+        boton.nombre, u"", receptor, 0, 0, imagen_nousar_carga_recurso(boton.icono, 0, vk_modulo, boton.nombre_icono),
+        nullptr, FALSO, 0, 0);
 }
 
 void anade_boton(Panel_t* caja, ArbolMenu_t* opcion)
