@@ -174,7 +174,10 @@ VORMIKA_API void radiogru_destruye_vacio(radiogru_t** grupo);
 // for the caller to place (the columns, horizontal and vertical forms need
 // the address; the others build without a container when it is null); the
 // other forms place it themselves below or beside the options, with or
-// without a separator line. Titles are copied.
+// without a separator line. Titles are copied. Asking for no rows or no
+// columns, leaving out a needed address or giving a line type out of range is
+// reported as an internal error and the group is built all the same (with its
+// automatic rows, without the container or the line), so that it is not lost.
 // Title styles: 0 plain and 1 bold text beside the group, 2 bold and the
 // group shaded, 3 and 4 a title above (4 indented), 5 and 6 a bold title
 // above (6 indented), 7 and 9 a framed group (9 indented), 8 a plain group.

@@ -452,4 +452,53 @@ TEST_F(Layout, ASharedPanelInGroupPanelsIsRefusedAndKeptOnce)
     });
 }
 
+// A call the group cannot follow as asked is reported, and the group is
+// built all the same: the user can still choose, OK still writes, and the
+// group is freed with its panel.
+TEST_F(Layout, MisuseIsReportedAndTheGroupIsBuiltAllTheSame)
+{
+    struct Case
+    {
+        const char* error;
+        Panel_t* (*build)(radiogru_t*);
+        bool callback = false;
+    };
+    const Case cases[] = {
+        {"num_filas > 0", [](radiogru_t* g) { return radiogru_panel_grid(g, 0); }},
+        {"num_filas > 0", [](radiogru_t* g) { return radiogru_panel_imagenes_aspecto_ex(g, 0, 0, nullptr); }},
+        {"num_columnas > 0", [](radiogru_t* g) { return radiogru_panel_grid_horizontal(g, 0); }},
+        {"num_columnas > 0", [](radiogru_t* g) { return radiogru_panel_columnas_con_capas_abajo(g, 0); }},
+        {"num_columnas > 0",
+         [](radiogru_t* g) {
+             Panel_t* capas = nullptr;
+             Panel_t* p = radiogru_panel_columnas_con_capas(g, 0, &capas);
+             return pnpanel_crea_en_vertical_2("raiz", p, capas, 2);
+         }},
+        {"(panel_capas_vormika_asociados) != NULL",
+         [](radiogru_t* g) { return radiogru_panel_vertical_con_capas(g, nullptr); }},
+        {"default", [](radiogru_t* g) { return radiogru_panel_vertical_con_panel_capas_derecha_en_bordes(g, 9); }},
+        {"hay_panel_simple == FALSO", &radiogru_panel_vertical, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        uint32_t v = 0;
+        qzbool d = FALSO;
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+        add(g, "uno", u"One", 0, c.callback ? page("p0", &d) : nullptr);
+        radiogru_nousar_anade_u(g, "dos", nullptr, u"Two", nullptr, nullptr, nullptr, none, none, 1, nullptr, nullptr,
+                                c.callback ? vk::callback<callback_page>(1u) : nullptr, nullptr, ulong_name);
+        Panel_t* p = c.build(g);
+        const auto errors = take_internal_errors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].expresion.find(c.error), std::string::npos) << errors[0].expresion;
+        ASSERT_NE(p, nullptr);
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            u.click("dos");
+            u.press_ok();
+        });
+        take_internal_errors();
+        EXPECT_EQ(v, 1u);
+    }
+}
+
 } // namespace
