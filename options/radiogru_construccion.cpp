@@ -85,10 +85,14 @@ std::vector<Celdas> calcula_celdas(radiogru_t* grupo, uint32_t presentacion, uin
     for (uint32_t i = 0; i < n; ++i) {
         i_boton_t* b = grupo->botones[i];
         Celdas& c = celdas[i];
-        if (presentacion == presentacion::lista_grupanel || presentacion == presentacion::desplegable) {
+        if (presentacion == presentacion::lista_grupanel) {
             c = {i, 0, i, 0, i, 0};
-            if (presentacion == presentacion::desplegable)
-                c.fila_panel = 0;
+            continue;
+        }
+        if (presentacion == presentacion::desplegable) {
+            // The drop-down fills cell (0, 0); panels of their own stand in
+            // the cell beside it rather than over it.
+            c = {i, 0, i, 0, 0, columna_panel ? 1u : 0u};
             continue;
         }
         const bool fila_dada = b->ind_fila_ini != ninguno, columna_dada = b->ind_columna_ini != ninguno;
@@ -143,8 +147,11 @@ void tamano_grid(const std::vector<Celdas>& celdas, uint32_t presentacion, uint3
 {
     *filas = 1;
     *columnas = 1;
-    if (presentacion == presentacion::desplegable)
+    if (presentacion == presentacion::desplegable) {
+        for (const Celdas& c : celdas)
+            *columnas = std::max(*columnas, c.columna_panel + 1);
         return;
+    }
     for (const Celdas& c : celdas) {
         *filas = std::max({*filas, c.fila_panel + 1, c.fila_fin + 1});
         *columnas = std::max({*columnas, c.columna_panel + 1, c.columna_fin + 1});

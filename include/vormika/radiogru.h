@@ -178,6 +178,8 @@ VORMIKA_API void radiogru_destruye_vacio(radiogru_t** grupo);
 // columns, leaving out a needed address or giving a line type out of range is
 // reported as an internal error and the group is built all the same (with its
 // automatic rows, without the container or the line), so that it is not lost.
+// A drop-down whose options bring panels but no container shows the selected
+// option's panel beside it.
 // Title styles: 0 plain and 1 bold text beside the group, 2 bold and the
 // group shaded, 3 and 4 a title above (4 indented), 5 and 6 a bold title
 // above (6 indented), 7 and 9 a framed group (9 indented), 8 a plain group.

@@ -452,6 +452,27 @@ TEST_F(Layout, ASharedPanelInGroupPanelsIsRefusedAndKeptOnce)
     });
 }
 
+TEST_F(Layout, ADropDownsOwnPanelsStandBesideItNotOverIt)
+{
+    uint32_t v = 0;
+    qzbool d = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"One", 0, page("p0", &d));
+    add(g, "dos", u"Two", 1);
+    vktest::run_dialog(radiogru_panel_popup(g), [&](vktest::User& u) {
+        const QRect caja = u.geometry("grupo/grupo"), panel = u.geometry("p0_check");
+        EXPECT_GT(panel.left(), caja.right());
+        EXPECT_FALSE(panel.intersects(caja));
+        u.choose("grupo/grupo", "Two");
+        EXPECT_FALSE(u.visible("p0_check"));
+        u.choose("grupo/grupo", "One");
+        u.click("p0_check");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 0u);
+    EXPECT_EQ(d, CIERTO);
+}
+
 // A call the group cannot follow as asked is reported, and the group is
 // built all the same: the user can still choose, OK still writes, and the
 // group is freed with its panel.
