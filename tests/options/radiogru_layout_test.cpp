@@ -522,4 +522,99 @@ TEST_F(Layout, MisuseIsReportedAndTheGroupIsBuiltAllTheSame)
     }
 }
 
+// The panels that place the container themselves, one row each: where the
+// container goes, the line between it and the radios, and the rows of the
+// radios. Options 0 and 2 bring panels of their own.
+TEST_F(Layout, EachPlacingFormPutsTheContainerAndItsLineWhereItSays)
+{
+    struct Form
+    {
+        const char* name;
+        Panel_t* (*build)(radiogru_t*);
+        const char* holder;
+        const char* line; // null: none
+        bool beside;
+        bool one_row;
+        bool drop_down = false;
+    };
+    constexpr const char* below = "radiogru_con_panel_abajo";
+    constexpr const char* right = "radiogru_con_panel_derecha";
+    constexpr const char* below_in_borders = "linea_horizontal_con_panel_capas";
+    constexpr const char* right_in_borders = "linea_vertical_con_panel_capas";
+    constexpr const char* line_h = "pnpanel_linea_horizontal";
+    constexpr const char* line_v = "pnpanel_linea_vertical";
+    constexpr const char* plain_h = "pnfondo_linea_horizontal";
+    constexpr const char* plain_v = "pnfondo_linea_vertical";
+    const Form forms[] = {
+        {"grid", [](radiogru_t* g) { return radiogru_panel_grid(g, 3); }, below, plain_h, false, false},
+        {"grid_con_capas_derecha_en_borde",
+         [](radiogru_t* g) { return radiogru_panel_grid_con_capas_derecha_en_borde(g, 3); }, right_in_borders, plain_v,
+         true, false},
+        {"columnas_con_capas_abajo", [](radiogru_t* g) { return radiogru_panel_columnas_con_capas_abajo(g, 1); }, below,
+         plain_h, false, false},
+        {"horizontal_con_filas",
+         [](radiogru_t* g) {
+             return radiogru_panel_horizontal_con_filas_con_panel_capas_abajo_sin_linea_separacion(g, 1);
+         },
+         below, nullptr, false, true},
+        {"horizontal_abajo", &radiogru_panel_horizontal_con_panel_capas_abajo, below, line_h, false, true},
+        {"horizontal_abajo_en_bordes", &radiogru_panel_horizontal_con_panel_capas_abajo_en_bordes, below_in_borders,
+         line_h, false, true},
+        {"horizontal_abajo_sin_linea", &radiogru_panel_horizontal_con_panel_capas_abajo_sin_linea_separacion, below,
+         nullptr, false, true},
+        {"horizontal_derecha", &radiogru_panel_horizontal_con_panel_capas_derecha, right, nullptr, true, true},
+        {"horizontal_sin_linea_abajo_en_bordes",
+         &radiogru_panel_horizontal_con_panel_capas_sin_linea_separacion_abajo_en_bordes, below_in_borders, nullptr,
+         false, true},
+        {"vertical_abajo", &radiogru_panel_vertical_con_panel_capas_abajo, below, plain_h, false, false},
+        {"vertical_abajo_en_bordes", &radiogru_panel_vertical_con_panel_capas_abajo_en_bordes, below_in_borders,
+         plain_h, false, false},
+        {"vertical_abajo_sin_linea", &radiogru_panel_vertical_con_panel_capas_abajo_sin_linea_separacion, below,
+         nullptr, false, false},
+        {"vertical_derecha", &radiogru_panel_vertical_con_panel_capas_derecha, right, plain_v, true, false},
+        {"vertical_derecha_en_bordes",
+         [](radiogru_t* g) { return radiogru_panel_vertical_con_panel_capas_derecha_en_bordes(g, 1); },
+         right_in_borders, line_v, true, false},
+        {"vertical_derecha_sin_linea", &radiogru_panel_vertical_con_panel_capas_derecha_sin_linea_separacion, right,
+         nullptr, true, false},
+        {"vertical_sin_linea_abajo_en_bordes",
+         &radiogru_panel_vertical_con_panel_capas_sin_linea_separacion_abajo_en_bordes, below_in_borders, nullptr,
+         false, false},
+        {"popup_abajo", &radiogru_panel_popup_con_capas_abajo, below, nullptr, false, true, true},
+        {"popup_abajo_en_bordes", &radiogru_panel_popup_con_capas_abajo_en_bordes, below_in_borders, nullptr, false,
+         true, true},
+        {"popup_derecha", &radiogru_panel_popup_con_capas_derecha, right, nullptr, true, true, true},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        uint32_t v = 0;
+        qzbool d0 = FALSO, d2 = FALSO;
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+        add(g, "uno", u"One", 0, page("p0", &d0));
+        add(g, "dos", u"Two", 1);
+        add(g, "tres", u"Three", 2, page("p2", &d2));
+        vktest::run_dialog(f.build(g), [&](vktest::User& u) {
+            EXPECT_NE(u.try_find(f.holder), nullptr);
+            for (const char* line : {line_h, line_v, plain_h, plain_v})
+                EXPECT_EQ(u.try_find(line) != nullptr, f.line != nullptr && std::string(f.line) == line) << line;
+            const QRect options = f.drop_down ? u.geometry("grupo/grupo") : u.geometry("grupo/tres");
+            const QRect panel = u.geometry("p0_check");
+            if (f.beside)
+                EXPECT_GT(panel.left(), options.right());
+            else
+                EXPECT_GT(panel.top(), options.bottom());
+            if (!f.drop_down) {
+                const QRect uno = u.geometry("grupo/uno"), dos = u.geometry("grupo/dos");
+                EXPECT_EQ(uno.top() == dos.top(), f.one_row);
+            }
+            f.drop_down ? u.choose("grupo/grupo", "Three") : u.click("grupo/tres");
+            EXPECT_FALSE(u.visible("p0_check"));
+            u.click("p2_check");
+            u.press_ok();
+        });
+        EXPECT_EQ(v, 2u);
+        EXPECT_EQ(d2, CIERTO);
+    }
+}
+
 } // namespace
