@@ -993,9 +993,16 @@ Panel_t* radiogru_anade_en_panel_grid(radiogru_t* grupo, Panel_t* panel_grid)
     if (!radiogru_valido(grupo, __LINE__))
         return nullptr;
     REQUIRE_NOT_NULL_OR(panel_grid, nullptr);
-    REQUIRE_TEXT_OR(grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == contenedor_radios::grid_usuario &&
-                        grupo->contenedor_panel_radios.panel_grid_usuario == panel_grid,
-                    "panel == panel_grid", nullptr);
+    auto& c = grupo->contenedor_panel_radios;
+    if (c.tipo_contenedor_panel_radios != contenedor_radios::grid_usuario || c.panel_grid_usuario != panel_grid) {
+        error_interno("panel == panel_grid", vk_modulo, __LINE__, 0);
+        // A grid never given before is taken as given now, so that the
+        // group is built into it and not lost; another container stays.
+        if (c.tipo_contenedor_panel_radios != contenedor_radios::creado_por_radiogru)
+            return nullptr;
+        c.tipo_contenedor_panel_radios = contenedor_radios::grid_usuario;
+        c.panel_grid_usuario = panel_grid;
+    }
     return radiogru_panel_generico(grupo, {.num_filas = radiogru_filas_automaticas(grupo), .en_grid_usuario = true});
 }
 

@@ -284,7 +284,9 @@ VORMIKA_API Panel_t* radiogru_panel_popup_con_capas_derecha(radiogru_t* grupo);
 VORMIKA_API uint32_t radiogru_num_filas_a_partir_de_num_columnas(radiogru_t* grupo, uint32_t num_columnas);
 /// Lays the radios out into the caller's grid, given before with
 /// radiogru_set_contenedor_radios_panel_grid, and returns that grid, which
-/// owns the group from then on. No title and no container.
+/// owns the group from then on. No title and no container. A grid not given
+/// before is an internal error and is taken as given now; after another
+/// container the result is null.
 VORMIKA_API Panel_t* radiogru_anade_en_panel_grid(radiogru_t* grupo, Panel_t* panel_grid);
 /// The group as a bare drop-down, which owns it: no finish check, no
 /// options' panels, no rows following it.

@@ -498,6 +498,10 @@ TEST_F(Layout, MisuseIsReportedAndTheGroupIsBuiltAllTheSame)
         {"(panel_capas_vormika_asociados) != NULL",
          [](radiogru_t* g) { return radiogru_panel_vertical_con_capas(g, nullptr); }},
         {"default", [](radiogru_t* g) { return radiogru_panel_vertical_con_panel_capas_derecha_en_bordes(g, 9); }},
+        {"panel == panel_grid",
+         [](radiogru_t* g) {
+             return radiogru_anade_en_panel_grid(g, panel_creaConDisposicion("mio", dispcaja_creaGrid(2, 1)));
+         }},
         {"hay_panel_simple == FALSO", &radiogru_panel_vertical, true},
     };
     for (const Case& c : cases) {
