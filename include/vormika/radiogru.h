@@ -364,7 +364,8 @@ VORMIKA_API i_edit_t* radiogru_ed_popup_capas_abajo(const char* titulo, radiogru
 VORMIKA_API i_edit_t* radiogru_ed_popup_capas_abajo_con_boton_ayuda_u(const WCHAR* titulo, const WCHAR* ayuda,
                                                                       radiogru_t* grupo);
 /// The drop-down row; the row of the options' panels goes to `*ed_capas`,
-/// for the caller to place.
+/// for the caller to place (a null address is an internal error, and the row
+/// is built without the options' panels).
 VORMIKA_API i_edit_t* radiogru_ed_popup_con_ed_capas_u(const WCHAR* titulo, radiogru_t* grupo, i_edit_t** ed_capas);
 /// The same with an import button beside the drop-down: `tooltip` is
 /// copied, `accion` taken over and run with the dialog on each press.

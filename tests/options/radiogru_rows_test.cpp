@@ -243,6 +243,26 @@ TEST_F(Rows, TheImportButtonRunsItsActionAndTheBareDropDownTakesReceiversAfterIt
     EXPECT_EQ(w, 0u);
 }
 
+// Without an address for the panels' row the drop-down row is reported and
+// still built, so that the group is neither lost nor unusable.
+TEST_F(Rows, ADropDownRowWithoutAnAddressForItsPanelsRowIsStillBuilt)
+{
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("tipo", &v, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "a", nullptr, u"Plain", nullptr, nullptr, nullptr, none, none, 0, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "b", nullptr, u"Ribbed", nullptr, nullptr, nullptr, none, none, 1, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    i_edit_t* fila = radiogru_ed_popup_con_ed_capas_u(u"Kind", g, nullptr);
+    expect_internal_error("(ed_capas) != NULL");
+    ASSERT_NE(fila, nullptr);
+    vktest::run_dialog(pnpanel_panel_edit(fila), [&](vktest::User& u) {
+        u.choose("tipo/tipo", "Ribbed");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 1u);
+}
+
 // The looks set before the build, each seen against the same group built
 // without it.
 TEST_F(Rows, EachLookSetterChangesWhatTheUserSees)
