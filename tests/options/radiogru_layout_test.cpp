@@ -271,6 +271,37 @@ TEST_F(Layout, RowsShownForSomeValuesFollowTheSelectionWithOneRelayout)
     });
 }
 
+// A component shown for some values may die before the group (a panel
+// rebuilt, a row taken away): the group forgets it and goes on with the
+// others.
+TEST_F(Layout, AComponentShownForSomeValuesThatDiesFirstIsForgotten)
+{
+    uint32_t v = 1;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    for (uint32_t i = 1; i <= 3; ++i)
+        add(g, (std::string("r") + std::to_string(i)).c_str(), u"Option", i);
+    Panel_t* p = panel_crea("raiz");
+    Componente_t* pasajero = sttext_creaSimple_u(u"Goes away");
+    Componente_t* fijo = sttext_creaSimple_u(u"Stays");
+    radiogru_nousar_append_ed_asociado(g, nullptr, pasajero, 2, 1);
+    radiogru_nousar_append_ed_asociado_func(
+        g, nullptr, fijo, [](uint32_t valor) { return valor == 2 ? CIERTO : FALSO; }, 1);
+    panel_anade(p, pasajero);
+    panel_anade(p, fijo);
+    panel_anadePanel(p, radiogru_panel_vertical(g));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        u.click("r2");
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(pasajero), CIERTO);
+        comp_destruye(&pasajero);
+        u.click("r3");
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(fijo), FALSO);
+        u.click("r2");
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(fijo), CIERTO);
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 2u);
+}
+
 TEST_F(Layout, TheDropDownsTooltipIsTheSelectedOptionsOrTheGroupsOwn)
 {
     uint32_t v = 0;
