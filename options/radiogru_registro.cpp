@@ -489,6 +489,6 @@ void radiogru_destruye_vacio(radiogru_t** grupo)
     REQUIRE_NOT_NULL(grupo);
     if (!radiogru_valido(*grupo, __LINE__))
         return;
-    REQUIRE(radiogru_esta_vacio(*grupo) == CIERTO);
+    REQUIRE_TEXT_OR(radiogru_esta_vacio(*grupo) == CIERTO, "radiogru_esta_vacio(*radio_grupo) == CIERTO", );
     radiogru_destruye_radiogru(reinterpret_cast<void**>(grupo));
 }

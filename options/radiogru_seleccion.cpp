@@ -413,7 +413,7 @@ void radiogru_nousar_append_ed_asociado_func(radiogru_t* grupo, i_edit_t* ed, Co
     bool existe = false;
     for (const i_datos_ed_asociado_t* e : grupo->datos_eds_asociados)
         existe = existe || (e->ed == ed && e->comp == comp);
-    REQUIRE(existe == false);
+    REQUIRE_TEXT_OR(!existe, "existe == FALSO", );
     i_datos_ed_asociado_t* registro = nuevo_ed_asociado(ed, comp, tipo_visibilidad);
     registro->func_visible = func_visible;
     grupo->datos_eds_asociados.push_back(registro);
