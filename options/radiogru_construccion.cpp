@@ -292,7 +292,7 @@ void crea_prefijo(radiogru_t* grupo, const i_boton_t* b, const Celdas& c, bool s
     panel_alinearPegado(caja, vk_alinea::centro_vertical);
     if (b->margen_izquierdo != 0)
         panel_setMargen(caja, b->margen_izquierdo, 0);
-    REQUIRE(c.columna_ini > 0);
+    REQUIRE_TEXT_OR(c.columna_ini > 0, "ind_columna_ini > 0", );
     coloca(grupo, panel_getComp(caja), c.fila_ini, c.columna_ini - 1, c.fila_fin, c.columna_ini - 1);
 }
 
