@@ -652,4 +652,124 @@ TEST_F(Layout, EachPlacingFormPutsTheContainerAndItsLineWhereItSays)
     }
 }
 
+// The panels that hand the container back, or place none, one row each: the
+// presentation, the rows of the radios and the container handed back, which
+// shows the chosen option's panel once the caller has placed it.
+TEST_F(Layout, EachFormThatHandsTheContainerBackLaysTheOptionsOutAsItSays)
+{
+    enum Shape {
+        column,     // one option a row
+        row,        // all in one row
+        two_by_two, // two per row, row by row
+        two_cols,   // two columns, column by column
+        drop_down,
+        group_panels
+    };
+    struct Form
+    {
+        const char* name;
+        Panel_t* (*build)(radiogru_t*, Panel_t**);
+        Shape shape;
+        bool container;
+    };
+    const Form forms[] = {
+        {"vertical", [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical(g); }, column, false},
+        {"vertical_con_capas", &radiogru_panel_vertical_con_capas, column, true},
+        {"vertical_con_titulo_u",
+         [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_con_titulo_u(g, u"Kind", 0); }, column, false},
+        {"vertical_con_titulo",
+         [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_con_titulo(g, "Kind", 3); }, column, false},
+        {"vertical_con_capas_y_titulo_u",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_vertical_con_capas_y_titulo_u(g, u"Kind", 7, c); },
+         column, true},
+        {"vertical_con_capas_y_titulo",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_vertical_con_capas_y_titulo(g, "Kind", 5, c); }, column,
+         true},
+        {"vertical_gruvormika", [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_gruvormika(g); },
+         group_panels, false},
+        {"horizontal", [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal(g); }, row, false},
+        {"horizontal_con_capas", &radiogru_panel_horizontal_con_capas, row, true},
+        {"horizontal_con_titulo_u",
+         [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal_con_titulo_u(g, u"Kind", 1); }, row, false},
+        {"horizontal_con_titulo",
+         [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal_con_titulo(g, "Kind", 8); }, row, false},
+        {"horizontal_con_capas_y_titulo_u",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_horizontal_con_capas_y_titulo_u(g, u"Kind", c); }, row,
+         true},
+        {"horizontal_con_capas_y_titulo",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_horizontal_con_capas_y_titulo(g, "Kind", c); }, row,
+         true},
+        {"grid_horizontal", [](radiogru_t* g, Panel_t**) { return radiogru_panel_grid_horizontal(g, 2); }, two_by_two,
+         false},
+        {"grid_horizontal_con_capas",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_grid_horizontal_con_capas(g, 2, c); }, two_by_two,
+         true},
+        {"columnas_con_capas", [](radiogru_t* g, Panel_t** c) { return radiogru_panel_columnas_con_capas(g, 2, c); },
+         two_cols, true},
+        {"popup", [](radiogru_t* g, Panel_t**) { return radiogru_panel_popup(g); }, drop_down, false},
+        {"popup_con_capas", &radiogru_panel_popup_con_capas, drop_down, true},
+        {"popup_con_titulo_u", [](radiogru_t* g, Panel_t**) { return radiogru_panel_popup_con_titulo_u(g, u"Kind"); },
+         drop_down, false},
+        {"popup_con_titulo", [](radiogru_t* g, Panel_t**) { return radiogru_panel_popup_con_titulo(g, "Kind"); },
+         drop_down, false},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        uint32_t v = 0;
+        qzbool d0 = FALSO, d2 = FALSO;
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+        add(g, "uno", u"One", 0, f.container ? page("p0", &d0) : nullptr);
+        add(g, "dos", u"Two", 1);
+        add(g, "tres", u"Three", 2, f.container ? page("p2", &d2) : nullptr);
+        add(g, "cuatro", u"Four", 3);
+        Panel_t* capas = nullptr;
+        Panel_t* p = f.build(g, f.container ? &capas : nullptr);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(capas != nullptr, f.container);
+        if (capas != nullptr) {
+            EXPECT_STREQ(comp_getNombre(panel_getComp(capas)), "capas_radiogru");
+            p = pnpanel_crea_en_vertical_2("raiz", p, capas, 2);
+        }
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            if (f.shape == drop_down) {
+                EXPECT_EQ(u.try_find("grupo/uno"), nullptr);
+                u.choose("grupo/grupo", "Three");
+            } else {
+                const auto top = [&](const char* name) { return u.geometry(std::string("grupo/") + name).top(); };
+                const auto left = [&](const char* name) { return u.geometry(std::string("grupo/") + name).left(); };
+                EXPECT_EQ(u.try_find("radio") != nullptr, f.shape == group_panels);
+                switch (f.shape) {
+                case column:
+                case group_panels:
+                    EXPECT_LT(top("uno"), top("dos"));
+                    EXPECT_LT(top("tres"), top("cuatro"));
+                    EXPECT_EQ(left("uno"), left("cuatro"));
+                    break;
+                case row:
+                    EXPECT_EQ(top("uno"), top("cuatro"));
+                    EXPECT_LT(left("tres"), left("cuatro"));
+                    break;
+                case two_by_two:
+                    EXPECT_EQ(top("uno"), top("dos"));
+                    EXPECT_LT(top("dos"), top("tres"));
+                    break;
+                case two_cols:
+                    EXPECT_EQ(top("uno"), top("tres"));
+                    EXPECT_LT(top("uno"), top("dos"));
+                    break;
+                default: break;
+                }
+                u.click("grupo/tres");
+            }
+            if (f.container) {
+                EXPECT_FALSE(u.visible("p0_check"));
+                u.click("p2_check");
+            }
+            u.press_ok();
+        });
+        EXPECT_EQ(v, 2u);
+        EXPECT_EQ(d2, f.container ? CIERTO : FALSO);
+    }
+}
+
 } // namespace
