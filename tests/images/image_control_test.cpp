@@ -192,6 +192,31 @@ TEST_F(ImageControl, TheEnlargedViewEditsTheSameWorkingCopy)
     imagnfic_destruye(&registro);
 }
 
+TEST_F(ImageControl, ARecordWhoseFileIsGoneShowsBlankAndOpensEnlarged)
+{
+    const QString perdido = file("gone.png");
+    imagnfic_t* registro =
+        imagnfic_crea_imagen_de_disco(vk_tipo_imagen::png, reinterpret_cast<const WCHAR*>(perdido.utf16()));
+    imagnfic_t* visto = imagnfic_copia(registro);
+    Panel_t* vista = pnselimg_panel_visualizacion_imagen_de_disco(visto, 50, 50);
+    imagnfic_destruye(&visto);
+    vktest::run_dialog(vista, [&](vktest::User& u) {
+        u.pixel("imagen/imagen", 5, 5);
+        u.press_ok();
+    });
+    vktest::run_dialog(pnselimg_imagen_disco_con_ver_ampliado(&registro, 100, 100), [&](vktest::User& u) {
+        EXPECT_FALSE(u.visible("borrar_usuario")) << "nothing to delete";
+        u.pixel("Imagen/usuario/usuario/usuario", 5, 5);
+        u.expect_dialog([](vktest::User& d) {
+            d.pixel("usuario/usuario/usuario", 5, 5);
+            d.press_ok();
+        });
+        u.click("ampliar_imagen");
+        u.press_ok();
+    });
+    imagnfic_destruye(&registro);
+}
+
 TEST_F(ImageControl, PicturesFitKeepingTheirProportions)
 {
     struct Caso
