@@ -165,6 +165,9 @@ TEST_F(Selectors, BadShapesAndChoicesAreInternalErrors)
     a = entries(2);
     EXPECT_EQ(imagsel_panel(&a, 2, 2, FALSO, FALSO, &eleccion), nullptr);
     EXPECT_EQ(take_internal_errors().size(), 1u);
+    // Without an array the picture handed over is freed, not leaked.
+    imagsel_append_imagen_u(nullptr, u"Lost", picture(0xFF112233));
+    expect_internal_error("(array) != NULL");
 }
 
 const char* text_of(uint32_t valor)
