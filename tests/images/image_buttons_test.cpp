@@ -111,6 +111,31 @@ TEST_F(ImageButtons, AnUnpressedSmallIconBecomesABitmapAndGetsNoBorderUntilPress
     }
 }
 
+TEST_F(ImageButtons, ShadedButtonsGetAThinFrameOnlyAroundSmallPictures)
+{
+    struct Caso
+    {
+        int32_t aspecto;
+        int lado; // 0: no picture
+        int marco;
+    };
+    const Caso casos[] = {
+        {imagbot_aspecto::boton, 0, 1},
+        {imagbot_aspecto::boton, 16, 1},
+        {imagbot_aspecto::boton, 17, 2},
+        {imagbot_aspecto::boton_seleccionado_en_fondo_blanco, 40, 2},
+    };
+    for (const Caso& c : casos) {
+        Panel_t* p =
+            imagbot_crea_boton_imagen("b", c.lado == 0 ? nullptr : picture(c.lado, c.lado), {.aspecto = c.aspecto});
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            EXPECT_EQ(u.geometry("b").top() - u.geometry("capsula").top(), c.marco)
+                << "look " << c.aspecto << ", side " << c.lado;
+            u.press_ok();
+        });
+    }
+}
+
 TEST_F(ImageButtons, TheConvertedIconKeepsItsDarkPixelsAndLosesItsBackground)
 {
     // A 16 x 16 PNG-kind icon: transparent all round, one opaque black pixel.
