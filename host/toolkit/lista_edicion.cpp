@@ -312,7 +312,9 @@ std::optional<QString> Lista_t::escribe_celda(uint32_t f, uint32_t c, const QVar
     if (col->al_cambiar != nullptr)
         col->al_cambiar(dato, col->datos_columna);
     externa = {f, c, v};
-    {
+    // The receivers of a column whose cells show a button are the button's:
+    // they run when it is pressed, not when a value is typed or pasted.
+    if (!col->con_botones) {
         Evento_t evento{this, 0, false};
         for (auto& r : col->receptores) {
             r->manejador(&evento, r->bloque);

@@ -499,6 +499,10 @@ TEST_F(TypedColumns, ACellButtonEditsTheRowInADialogAndRedrawsItWhenAccepted)
         vktest::press_cell_button(u, "lista", 0, 0);
         // Row 1 shows no button: pressing where it would be opens nothing.
         vktest::press_cell_button(u, "lista", 1, 0);
+        // Typing into a cell of the column writes it and opens no dialog.
+        vktest::edit_cell(u, "lista", 1, 0, "7");
+        vktest::edit_cell(u, "lista", 0, 0, "8");
+        EXPECT_EQ(texto(u, 1, 0), "7");
         // With no row selected the column's receiver does nothing.
         lista_setIndiceSeleccionado(lista, VK_NINGUNO);
         Evento_t evento{lista, 0, false};
@@ -506,8 +510,8 @@ TEST_F(TypedColumns, ACellButtonEditsTheRowInADialogAndRedrawsItWhenAccepted)
             receptor->manejador(&evento, receptor->bloque);
         u.press_ok();
     });
-    EXPECT_EQ(e(0)->cantidad, 9u);
-    EXPECT_EQ(e(1)->cantidad, 4u);
+    EXPECT_EQ(e(0)->cantidad, 8u);
+    EXPECT_EQ(e(1)->cantidad, 7u);
 }
 
 WCHAR* tooltip_nombre(void* s)
