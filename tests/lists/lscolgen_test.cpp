@@ -566,6 +566,26 @@ TEST_F(TypedColumns, ReadOnlyColumnsAndTheExtraDatumForms)
     EXPECT_DOUBLE_EQ(e(0)->longitud, 4.5);
 }
 
+TEST_F(TypedColumns, AMissingGetterIsReportedByItsFieldsName)
+{
+    registra(lscolgen_nousar_crea_columna_DOUBLE_u(u"L", nullptr, 0, 100, 0.01, VK_SIN_UNIDAD, nullptr, &set_longitud,
+                                                   nullptr, nullptr));
+    registra(lscolgen_nousar_crea_columna_BOOL_dato_extra_u(u"A", nullptr, nullptr, &set_activo_de, nullptr, &marca,
+                                                            nullptr));
+    Componente_t* comp = panel_getComp(panel());
+    const char* campos[] = {"(columna_generica->func_get_double) != NULL",
+                            "(columna_generica->func_get_bool_dato_extra) != NULL"};
+    for (uint32_t c = 0; c < 2; ++c) {
+        // Sorting two rows asks both rows' values once.
+        lista_columnaOrganiza(lista, lista->columna(c));
+        const std::vector<vktest::InternalError> errores = take_internal_errors();
+        EXPECT_EQ(errores.size(), 2u);
+        for (const vktest::InternalError& error : errores)
+            EXPECT_EQ(error.expresion, campos[c]);
+    }
+    comp_destruye(&comp);
+}
+
 int destruidos = 0;
 void destruye_extra(void** de)
 {
