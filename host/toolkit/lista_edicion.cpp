@@ -531,9 +531,13 @@ void VkDelegadoLista::setModelData(QWidget* editor, QAbstractItemModel*, const Q
     const auto f = static_cast<uint32_t>(indice.row());
     const auto c = static_cast<uint32_t>(indice.column());
     QVariant nuevo;
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // A pop-up left with no entry chosen (the value was none of them)
+        // is no choice: the value stays.
+        if (combo->currentIndex() < 0)
+            return;
         nuevo = static_cast<qlonglong>(combo->currentIndex());
-    else if (auto* fecha = qobject_cast<QDateTimeEdit*>(editor))
+    } else if (auto* fecha = qobject_cast<QDateTimeEdit*>(editor))
         nuevo = fecha->dateTime();
     else if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
         // An untouched cell is not written again.

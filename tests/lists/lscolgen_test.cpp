@@ -15,7 +15,10 @@
 #include "support/handler.h"
 #include "support/memory.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QTableView>
+#include <QTest>
 
 #include <cstddef>
 #include <string>
@@ -426,6 +429,28 @@ TEST_F(TypedColumns, RefusedValuesShowWhyAndKeepTheOldValue)
     EXPECT_NEAR(e(1)->sub->carga, 9500, 1e-9);
     EXPECT_EQ(vktest::utf8(e(1)->nombre), "pilar");
     EXPECT_DOUBLE_EQ(e(1)->espesor, 0.012);
+}
+
+TEST_F(TypedColumns, APopUpLeftWithNoChoiceWritesNothing)
+{
+    // Values none of the pop-up's entries stand for.
+    e(0)->material = 99;
+    e(0)->forma = 7;
+    todas_las_columnas();
+    vktest::run_dialog(panel(), [&](vktest::User& u) {
+        for (const int columna : {material, forma}) {
+            vktest::click_cell(u, "lista", 0, columna);
+            QTest::keyClick(lista->vista(), Qt::Key_F2);
+            auto* combo = lista->vista()->viewport()->findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->currentIndex(), -1);
+            QTest::keyClick(combo, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        u.press_ok();
+    });
+    EXPECT_EQ(e(0)->material, 99u);
+    EXPECT_EQ(e(0)->forma, 7u);
 }
 
 TEST_F(TypedColumns, SortingFollowsEachTypesOrder)
