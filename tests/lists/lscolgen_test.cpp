@@ -213,6 +213,10 @@ void destruye_fila(void** f)
 {
     auto* fila = static_cast<fila_t*>(*f);
     elemento_t* e = fila->e;
+    if (e == nullptr) {
+        vk::destroy(reinterpret_cast<fila_t**>(f));
+        return;
+    }
     widestr_nousar_destruye(&e->nombre, "test", __LINE__);
     qzarstr_destruye(&e->codigo);
     vk::destroy(&e->sub);
@@ -564,6 +568,27 @@ TEST_F(TypedColumns, CellTooltipsAndRowChecksFindTheRowsElement)
         EXPECT_EQ(lscolgen_se_puede_finalizar_fila(r, lista, 0, &marca), CIERTO);
         EXPECT_EQ(lscolgen_se_puede_finalizar_fila(r, lista, 1, &marca), FALSO);
         EXPECT_EQ(lscolgen_se_puede_finalizar_fila(sin_check, lista, 99, nullptr), CIERTO);
+        u.press_ok();
+    });
+}
+
+TEST_F(TypedColumns, ARowThatReachesNoElementIsLeftAlone)
+{
+    anade(nullptr);
+    lscolgen_t* r =
+        registra(lscolgen_nousar_crea_columna_CADENA_u(u"Nombre", nullptr, &get_nombre, &set_nombre, nullptr, CIERTO));
+    lscolgen_nousar_set_func_tooltip(r, &tooltip_nombre);
+    callback_t* cb = vk::callback<panel_boton>(nullptr);
+    lscolgen_nousar_set_establece_como_boton(r, &cb);
+    vktest::run_dialog(panel(), [&](vktest::User& u) {
+        // The caller's functions are never handed a missing element.
+        EXPECT_EQ(texto(u, 2, 0), "");
+        EXPECT_FALSE(lista->modelo()->index(2, 0).data(Qt::ToolTipRole).isValid());
+        EXPECT_FALSE(lista->modelo()->flags(lista->modelo()->index(2, 0)) & Qt::ItemIsEditable);
+        vktest::press_cell_button(u, "lista", 2, 0);
+        lista_columnaOrganiza(lista, lista->columna(0));
+        EXPECT_EQ(e(0), nullptr);
+        EXPECT_EQ(vktest::utf8(e(1)->nombre), "pilar");
         u.press_ok();
     });
 }
