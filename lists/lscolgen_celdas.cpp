@@ -228,11 +228,16 @@ qzbool valido_udc(const WCHAR* texto, void* registro, WCHAR** msg)
     double valor = 0;
     if (qzudcuso_valida_texto_numero(uso, texto, &valor) != CIERTO) {
         // The unit use only answers no: say why, in the module's own words.
+        // A number it refuses lies out of its range, or is written in a way
+        // it does not read (an exponent): that is no number to it.
         double minimo = 0, maximo = 0;
-        if (num_EsNumeroReal_u(texto) != CIERTO)
-            pon_mensaje(msg, copia_mensaje(msg_lscolgen_no_es_numero));
-        else if (qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo) == CIERTO)
+        const bool es_numero = num_EsNumeroReal_u(texto) == CIERTO;
+        const double tecleado = es_numero ? widestr_nousar_atof(texto) : 0.0;
+        if (es_numero && qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo) == CIERTO &&
+            (tecleado < minimo || tecleado > maximo))
             pon_mensaje(msg, mensaje_rango(minimo, maximo));
+        else
+            pon_mensaje(msg, copia_mensaje(msg_lscolgen_no_es_numero));
         return FALSO;
     }
     if (columna_generica->con_control_signo != CIERTO)

@@ -421,6 +421,7 @@ TEST_F(TypedColumns, RefusedValuesShowWhyAndKeepTheOldValue)
         for (const Caso& c : {Caso{carga, "abc", "The string entered is not a number."},
                               Caso{carga, "10.02", "out of range:\n(0.0, 10.0)"},
                               Caso{espesor, "0", "greater than zero"}, Caso{espesor, "80", "(0.0, 50.0)"},
+                              Caso{espesor, "abc", "not a number"}, Caso{espesor, "1e1", "not a number"},
                               Caso{nombre, "x", "A name has two letters at least."}, Caso{longitud, "101", "100 m"}}) {
             const std::string antes = texto(u, 1, c.columna);
             u.expect_message(c.mensaje);
