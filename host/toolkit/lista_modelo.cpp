@@ -632,8 +632,8 @@ QVariant VkModeloLista::data(const QModelIndex& indice, int rol) const
                                                                        : QVariant();
     }
     case Qt::TextAlignmentRole: {
-        const bool numero =
-            col->valor == ValorCelda::real || col->valor == ValorCelda::entero || col->valor == ValorCelda::con_signo;
+        const bool numero = col->valor == ValorCelda::real || col->valor == ValorCelda::entero ||
+                            col->valor == ValorCelda::con_signo || col->numero_en_texto;
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (numero && !col->alinea_izquierda ? Qt::AlignRight : Qt::AlignLeft));
     }

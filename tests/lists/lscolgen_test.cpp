@@ -350,6 +350,11 @@ TEST_F(TypedColumns, EveryTypeShowsItsFieldWithItsTitle)
             {peso, "3.25"},      {fecha, "09/03/2024"}, {carga, "1.50"}};
         for (const auto& [columna, visto] : esperado)
             EXPECT_EQ(texto(u, 0, columna), visto) << titulo(columna);
+        // Numbers line up on the right, also those shown as text.
+        for (const int columna : {longitud, espesor, cantidad, carga})
+            EXPECT_TRUE(lista->modelo()->index(0, columna).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                        Qt::AlignRight)
+                << titulo(columna);
         EXPECT_FALSE(marcada(0, activo));
         EXPECT_TRUE(marcada(1, activo));
         u.press_ok();
