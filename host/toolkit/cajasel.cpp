@@ -78,8 +78,7 @@ struct CajaSeleccion_t : Componente_t
         switch (vinculo) {
         case Vinculo::indice:
             *dato_indice = seleccion;
-            if (guardar_programa && programa != nullptr)
-                *programa = seleccion;
+            programa.escribe(seleccion);
             break;
         case Vinculo::valor:
             if (seleccion != VK_NINGUNO)
@@ -196,8 +195,7 @@ struct CajaSeleccion_t : Componente_t
     bool busca_inicial_hecha = false;
     // Default-value drop-downs: the program-level index written on accept
     // when the user asked for it.
-    uint32_t* programa = nullptr;
-    bool guardar_programa = false;
+    VkValorPrograma<uint32_t> programa;
     std::vector<Entrada> entradas;
     uint32_t seleccion = VK_NINGUNO;
     QString texto_libre; // an editable drop-down's text while nothing is selected
@@ -252,12 +250,9 @@ Componente_t* nousar_cajasel_creaULongConValorDefecto(const char* nombre, uint32
     auto* caja = static_cast<CajaSeleccion_t*>(nousar_cajasel_creaULong(nombre, indice));
     if (caja == nullptr)
         return nullptr;
-    caja->programa = indice_programa;
-    std::function<void()> guardar;
-    if (indice_programa != nullptr)
-        guardar = [caja] { caja->guardar_programa = !caja->guardar_programa; };
+    caja->programa.variable = indice_programa;
     vk_ofrece_valor_defecto(
-        caja->widget, [caja, indice_defecto] { caja->selecciona(indice_defecto); }, std::move(guardar));
+        caja->widget, [caja, indice_defecto] { caja->selecciona(indice_defecto); }, caja->programa.conmuta());
     return caja;
 }
 

@@ -65,8 +65,7 @@ struct Check_t : Componente_t
         const qzbool valor = check()->isChecked() ? CIERTO : FALSO;
         if (dato != nullptr)
             *dato = valor;
-        if (guardar_programa && programa != nullptr)
-            *programa = valor;
+        programa.escribe(valor);
     }
     void set_texto(const QString& texto) override
     {
@@ -98,8 +97,7 @@ struct Check_t : Componente_t
     QString original;
     char tecla = 0;
     int max_caracteres = 0;
-    qzbool* programa = nullptr;
-    bool guardar_programa = false;
+    VkValorPrograma<qzbool> programa;
     std::vector<QPointer<QWidget>> gobernados;
 };
 
@@ -122,12 +120,9 @@ Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR
                                                  qzbool* valor_programa)
 {
     auto* c = new Check_t(nombre, a_qstring(texto), dato);
-    c->programa = valor_programa;
-    std::function<void()> guardar;
-    if (valor_programa != nullptr)
-        guardar = [c] { c->guardar_programa = !c->guardar_programa; };
+    c->programa.variable = valor_programa;
     vk_ofrece_valor_defecto(
-        c->widget, [c, defecto] { comp_setMarcado(c, defecto == CIERTO ? CIERTO : FALSO); }, std::move(guardar));
+        c->widget, [c, defecto] { comp_setMarcado(c, defecto == CIERTO ? CIERTO : FALSO); }, c->programa.conmuta());
     return c;
 }
 

@@ -55,8 +55,7 @@ struct RadioGrupo_t : Componente_t
     void escribe() override
     {
         *dato = seleccion;
-        if (guardar_programa && programa != nullptr)
-            *programa = seleccion;
+        programa.escribe(seleccion);
     }
 
     void muestra_seleccion();
@@ -105,8 +104,7 @@ struct RadioGrupo_t : Componente_t
     uint32_t seleccion = VK_NINGUNO;
     std::vector<Radio_t*> radios;
     int max_caracteres = 0;
-    uint32_t* programa = nullptr;
-    bool guardar_programa = false;
+    VkValorPrograma<uint32_t> programa;
     // Default-value groups: what the context menu of every radio offers.
     bool con_defecto = false;
     std::function<void()> volver, guardar;
@@ -224,11 +222,10 @@ Componente_t* nousar_radiogrp_creaConValorDefecto(const char* nombre, uint32_t* 
         return nullptr;
     }
     auto* g = new RadioGrupo_t(nombre, indice);
-    g->programa = indice_programa;
+    g->programa.variable = indice_programa;
     g->con_defecto = true;
     g->volver = [g, indice_defecto] { g->selecciona(indice_defecto); };
-    if (indice_programa != nullptr)
-        g->guardar = [g] { g->guardar_programa = !g->guardar_programa; };
+    g->guardar = g->programa.conmuta();
     return g;
 }
 
