@@ -248,7 +248,7 @@ Panel_t* pnpanel_crea_caja_titulo_edit(uint32_t nivel, Imagen_t** icono, Compone
 Panel_t* pnpanel_crea_panel_subtitulo(i_subtitulo_edit_t* subtitulo)
 {
     REQUIRE_NOT_NULL_OR(subtitulo, nullptr);
-    REQUIRE_OR(subtitulo->panel_capas_subtitulo == NULL, nullptr);
+    REQUIRE_NULL_OR(subtitulo->panel_capas_subtitulo, nullptr);
     Panel_t* capas = panel_creaConDisposicion("subt", dispcapa_creaDisposicionEnCapas());
     subtitulo->comp_sttext_simple = sttext_creaSimple_u(u"");
     subtitulo->comp_sttext_negrita = sttext_creaNegrita_u(u"");
