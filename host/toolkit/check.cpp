@@ -4,6 +4,7 @@
 #include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/teclarapida_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr const char* modulo = "velkit checks";
-
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
 
 // The whole box takes the click, label and empty room beside it included, as
 // a check box does on the platform the library was made for; Qt's own takes
@@ -103,7 +99,7 @@ struct Check_t : Componente_t
 
 Componente_t* nousar_check_crea_u(const char* nombre, const WCHAR* texto, qzbool* dato)
 {
-    return new Check_t(nombre, a_qstring(texto), dato);
+    return new Check_t(nombre, vk_qstring(texto), dato);
 }
 
 Componente_t* nousar_check_crea(const char* nombre, const char* texto, qzbool* dato)
@@ -113,13 +109,13 @@ Componente_t* nousar_check_crea(const char* nombre, const char* texto, qzbool* d
 
 Componente_t* check_creaSinDato_u(const char* nombre, const WCHAR* texto)
 {
-    return new Check_t(nombre, a_qstring(texto), nullptr);
+    return new Check_t(nombre, vk_qstring(texto), nullptr);
 }
 
 Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR* texto, qzbool* dato, qzbool defecto,
                                                  qzbool* valor_programa)
 {
-    auto* c = new Check_t(nombre, a_qstring(texto), dato);
+    auto* c = new Check_t(nombre, vk_qstring(texto), dato);
     c->programa.variable = valor_programa;
     vk_ofrece_valor_defecto(
         c->widget, [c, defecto] { comp_setMarcado(c, defecto == CIERTO ? CIERTO : FALSO); }, c->programa.conmuta());

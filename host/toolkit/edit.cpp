@@ -2,6 +2,7 @@
 // an out-of-range value as it is and refuses it on OK with the range; it never
 // clamps. Variables are written only on accept.
 #include "host/toolkit/edit_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/fundal.h"
@@ -93,8 +94,7 @@ namespace {
 struct VkEditTextDefecto : VkEditTexto
 {
     VkEditTextDefecto(const char* n, WCHAR** dato_caller, const WCHAR* defecto, qzbool* estado, uint32_t caracteres)
-        : VkEditTexto(n, dato_caller, caracteres),
-          valor_defecto(defecto != nullptr ? QString::fromUtf16(defecto) : QString()), estado_defecto(estado)
+        : VkEditTexto(n, dato_caller, caracteres), valor_defecto(vk_qstring(defecto)), estado_defecto(estado)
     {
         if (estado_defecto != nullptr && *estado_defecto == CIERTO)
             muestra(valor_defecto);
@@ -387,13 +387,13 @@ const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp)
 void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo)
 {
     if (auto* edit = dynamic_cast<VkEdit*>(comp))
-        edit->titulo_campo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+        edit->titulo_campo = vk_qstring(titulo);
 }
 
 void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
 {
     if (comp != nullptr && comp->widget != nullptr)
-        comp->widget->setToolTip(texto != nullptr ? QString::fromUtf16(texto) : QString());
+        comp->widget->setToolTip(vk_qstring(texto));
 }
 
 // Widths of edits in characters, for forms that line their edits up.

@@ -4,6 +4,7 @@
 
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/defecto_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include <QLineEdit>
 
@@ -49,8 +50,7 @@ private:
 struct EditText_t : Componente_t
 {
     EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
-        : Componente_t(nombre_edit, new vk_edit::VkLineEdit(caracteres)),
-          titulo_campo(titulo != nullptr ? QString::fromUtf16(titulo) : QString())
+        : Componente_t(nombre_edit, new vk_edit::VkLineEdit(caracteres)), titulo_campo(vk_qstring(titulo))
     {
         QObject::connect(linea(), &QLineEdit::textEdited, linea(), [this] { vk_notifica_cambio(this); });
         QObject::connect(linea(), &QLineEdit::editingFinished, linea(), [this] {

@@ -3,6 +3,7 @@
 // in the shown unit, which follows the system of units. Variables are written
 // only on accept.
 #include "host/toolkit/edit_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzarstr.h"
@@ -20,13 +21,6 @@ using vk_edit::lee_variable;
 /// What a unit edit refuses besides a value out of the use's range.
 enum class Comprobacion { no_negativo, mayor_que_cero };
 
-QString texto_de(WCHAR* texto)
-{
-    QString q = texto != nullptr ? QString::fromUtf16(texto) : QString();
-    widestr_nousar_destruye(&texto, modulo, __LINE__);
-    return q;
-}
-
 } // namespace
 
 struct Editud2_t : vk_edit::EditReal
@@ -40,7 +34,8 @@ struct Editud2_t : vk_edit::EditReal
     /// Shows a held value in the shown unit.
     void pon_valor(double interno)
     {
-        muestra_exacto(interno, texto_de(qzudcuso_texto_ex(uso, interno, vk_texto_uso::solo_numero, 0)));
+        muestra_exacto(interno, vk_qstring_libera(qzudcuso_texto_ex(uso, interno, vk_texto_uso::solo_numero, 0), modulo,
+                                                  __LINE__));
     }
 
     /// The shown value of a held one, unrounded.
@@ -107,8 +102,9 @@ struct Editud2_t : vk_edit::EditReal
             double minimo = 0, maximo = 0;
             qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo);
             const double a_interno = qzudcuso_valor_externo_a_interno_sin_redondeo(uso, 1.0);
-            r.mensaje = vk_texto_rango(titulo_campo, texto_de(qzudcuso_texto_con_unidades(uso, minimo * a_interno)),
-                                       texto_de(qzudcuso_texto_con_unidades(uso, maximo * a_interno)));
+            r.mensaje = vk_texto_rango(
+                titulo_campo, vk_qstring_libera(qzudcuso_texto_con_unidades(uso, minimo * a_interno), modulo, __LINE__),
+                vk_qstring_libera(qzudcuso_texto_con_unidades(uso, maximo * a_interno), modulo, __LINE__));
             return false;
         }
         for (Comprobacion c : comprobaciones)

@@ -4,6 +4,7 @@
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
 #include "host/toolkit/tecla_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/fundal.h"
@@ -27,13 +28,6 @@
 namespace {
 
 constexpr const char* modulo = "velkit lista edicion";
-
-QString libera_mensaje(WCHAR* msg)
-{
-    const QString s = msg != nullptr ? QString::fromUtf16(msg) : QString();
-    widestr_nousar_destruye(&msg, modulo, __LINE__);
-    return s;
-}
 
 QString numero(double v)
 {
@@ -180,14 +174,14 @@ std::optional<QString> Lista_t::escribe_celda(uint32_t f, uint32_t c, const QVar
         }
     }
     if (!valido) {
-        const QString texto = libera_mensaje(msg);
+        const QString texto = vk_qstring_libera(msg, modulo, __LINE__);
         if (avisa && !texto.isEmpty()) {
             const std::u16string t = texto.toStdU16String();
             dlgavis_aviso_u(lista_getDialogo(this), t.c_str());
         }
         return texto;
     }
-    libera_mensaje(msg);
+    widestr_nousar_destruye(&msg, modulo, __LINE__);
 
     // The edited row is selected before anything of the caller's runs.
     desde_codigo = true;

@@ -5,6 +5,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr const char* modulo = "velkit radio groups";
-
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
 
 // The whole radio takes the click, label and the room beside it included.
 class VkRadioButton : public QRadioButton
@@ -169,7 +165,7 @@ RadioGrupo_t* grupo_o_error(RadioGrupo_t* grupo, int linea)
 Radio_t* nuevo_radio(RadioGrupo_t* grupo, const char* nombre, const WCHAR* texto)
 {
     const auto indice = static_cast<uint32_t>(grupo->radios.size());
-    auto* r = new Radio_t(nombre, a_qstring(texto), grupo, indice);
+    auto* r = new Radio_t(nombre, vk_qstring(texto), grupo, indice);
     grupo->radios.push_back(r);
     if (grupo->seleccion == VK_NINGUNO && indice == grupo->inicial)
         grupo->seleccion = indice;
