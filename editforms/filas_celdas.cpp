@@ -341,7 +341,8 @@ Componente_t* pnpanel_crea_texto_unidades(const i_valor_fila_t& v, qzbool negrit
     const WCHAR* texto = pnpanel_texto_unidades_edit(v.doble, v.texto_unidades);
     if (texto == nullptr)
         return nullptr;
-    return negrita == CIERTO ? sttext_creaNegritaConJustificacion_u(texto, 0) : sttext_crea_u(texto, 0);
+    return negrita == CIERTO ? sttext_creaNegritaConJustificacion_u(texto, vk_justifica::izquierda)
+                             : sttext_crea_u(texto, vk_justifica::izquierda);
 }
 
 Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v, qzbool negrita,

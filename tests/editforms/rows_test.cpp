@@ -299,7 +299,7 @@ void recibe_dialogo(Dialogo_t* dialogo)
 Panel_t* panel_ayuda_prueba()
 {
     Panel_t* panel = panel_crea("ayuda");
-    panel_anade(panel, sttext_crea_u(u"Panel de ayuda", 0));
+    panel_anade(panel, sttext_crea_u(u"Panel de ayuda", vk_justifica::izquierda));
     return panel;
 }
 
