@@ -1,6 +1,7 @@
 // The list's model over the caller's array: creation, cells as the view asks
 // for them, row operations, selection and the bound index, and sorting.
 #include "host/toolkit/dialogo_qt.h"
+#include "host/toolkit/edit_qt.h"
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
 #include "host/toolkit/texto_qt.h"
@@ -30,13 +31,6 @@ T lee(const void* base, size_t offset)
     T v{};
     std::memcpy(&v, static_cast<const char*>(base) + offset, sizeof v);
     return v;
-}
-
-int decimales(double precision)
-{
-    if (!(precision > 0) || precision >= 1)
-        return 0;
-    return std::clamp(static_cast<int>(std::ceil(-std::log10(precision) - 1e-9)), 0, 15);
 }
 
 QString desde_ansi(const char* t)
@@ -250,7 +244,8 @@ QString Lista_t::texto_celda(uint32_t f, uint32_t c)
         return {};
     switch (col->valor) {
     case ValorCelda::real:
-        return QString::number(cnv_convierte(v.toDouble(), col->unidad, CIERTO), 'f', decimales(col->precision));
+        return QString::number(cnv_convierte(v.toDouble(), col->unidad, CIERTO), 'f',
+                               vk_edit::decimales_de(col->precision));
     case ValorCelda::entero:
     case ValorCelda::con_signo: return QString::number(v.toLongLong());
     case ValorCelda::booleano: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
