@@ -319,7 +319,7 @@ void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x
     // The text's own frame: the anchor at the origin, the line along x.
     int dx = 0, dy = 0;
     if (alineacion != vk_referencia_texto::linea_base) {
-        const int columna = (alineacion - 1) % 3, fila = (alineacion - 1) / 3;
+        const auto columna = static_cast<int>((alineacion - 1) % 3), fila = static_cast<int>((alineacion - 1) / 3);
         dx = -largo * columna / 2;
         dy = fila == 0 ? m.ascent() : fila == 1 ? (m.ascent() - m.descent()) / 2 : -m.descent();
     }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace vk_edit {
 
@@ -186,7 +187,7 @@ void ofrece_defecto(EditNumerico<T>* edit, T* programa, std::function<void()> po
     edit->programa.variable = programa;
     vk_ofrece_valor_defecto(
         edit->widget,
-        [edit, pon_defecto] {
+        [edit, pon_defecto = std::move(pon_defecto)] {
             pon_defecto();
             vk_notifica_cambio(edit);
         },

@@ -44,8 +44,9 @@ QString con_unidad(double guardado, uint32_t unidad)
 
 qzbool se_puede_finalizar(bloque_parametros_t* bloque)
 {
-    Lista_t* lista = nullptr;
-    std::memcpy(&lista, qzarspy_bloque_bytes(bloque), sizeof lista);
+    void* dato = nullptr;
+    std::memcpy(&dato, qzarspy_bloque_bytes(bloque), sizeof dato);
+    auto* lista = static_cast<Lista_t*>(dato);
     if (lista == nullptr)
         return CIERTO;
     if (lista->fila_ok != nullptr)

@@ -369,7 +369,7 @@ void sttext_setColorTexto(StText_t* sttext, uint32_t rgb)
     if (rgb == VK_NINGUNO)
         p = QPalette();
     else
-        p.setColor(QPalette::WindowText, QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        p.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(rgb)));
     sttext->etiqueta()->setPalette(p);
 }
 

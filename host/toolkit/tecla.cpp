@@ -235,7 +235,7 @@ uint32_t vk_modificadores_de(Qt::KeyboardModifiers m)
 
 char evttecla_getChar(Evento_t* evento)
 {
-    return evento != nullptr ? evento->caracter : 0;
+    return evento != nullptr ? evento->caracter : '\0';
 }
 
 uint32_t evttecla_getCodigo(Evento_t* evento)
