@@ -135,7 +135,13 @@ void vk_aplica_visible(Componente_t* comp)
         return;
     if (comp->padre != nullptr && comp->padre->muestra_sus_hijos())
         return;
-    w->setVisible(comp->visible_propio && !comp->desconectado);
+    const bool visible = comp->visible_propio && !comp->desconectado;
+    // A widget not hidden on purpose shows with its parent. Shown by hand
+    // while the parent is off screen, it would lay out its contents at once
+    // in a size it does not keep.
+    if (visible && !w->isHidden() && !w->parentWidget()->isVisible())
+        return;
+    w->setVisible(visible);
 }
 
 void vk_adopta(Componente_t* padre, Componente_t* hijo)

@@ -586,12 +586,28 @@ void VkLayout::setGeometry(const QRect& rect)
 {
     vk_disposicion_empieza();
     QLayout::setGeometry(rect);
-    pendiente = false;
-    coloca_hijos(rect);
     // Sizes given before the window shows are Qt's defaults, not the room
     // the panel will have: they are not announced, so that a panel that
     // builds its content to its width does not take them for real.
     const bool en_pantalla = parentWidget() != nullptr && parentWidget()->window()->isVisible();
+    // Qt hands a panel the same rectangle several times as its window shows
+    // (on activation, on the pending resize, on the parent's pass). Where
+    // nothing was invalidated since the children were placed in it, they
+    // stay where they are; only those not on screen yet whose own contents
+    // changed are placed again inside the room they already have.
+    if (pendiente || rect != rect_colocado_ || en_pantalla != en_pantalla_colocado_) {
+        pendiente = false;
+        rect_colocado_ = rect;
+        en_pantalla_colocado_ = en_pantalla;
+        coloca_hijos(rect);
+    } else {
+        for (const Hijo& h : hijos_) {
+            const QWidget* w = h.comp->widget;
+            if (w != nullptr && !w->isHidden() && !w->isVisible() && h.comp->disposicion != nullptr &&
+                h.comp->disposicion->pendiente)
+                h.comp->redispone();
+        }
+    }
     if (dueno != nullptr) {
         if (anuncia_tamano && en_pantalla && rect.size() != ultimo_tamano_)
             vk_lanza_tras_disposicion(dueno, vk_evento::redimensionado);

@@ -185,6 +185,9 @@ private:
     std::vector<Hijo> hijos_;
     mutable std::optional<Medidas> medidas_;
     QSize ultimo_tamano_;
+    // Where the children were last placed, and whether the window showed.
+    QRect rect_colocado_;
+    bool en_pantalla_colocado_ = false;
 };
 
 VkLayout* vk_layout_de(Componente_t* comp);

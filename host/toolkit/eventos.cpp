@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <set>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -27,11 +29,25 @@ uint64_t num_redisposiciones = 0;
 using Despacho = VkDespacho;
 
 int profundidad_disposicion = 0;
-// Layout events waiting for the outermost layout pass to end, in order.
-std::vector<std::pair<Componente_t*, uint32_t>>& diferidos()
+using Diferido = std::pair<Componente_t*, uint32_t>;
+struct HashDiferido
 {
-    static std::vector<std::pair<Componente_t*, uint32_t>> lista;
+    size_t operator()(const Diferido& d) const noexcept
+    {
+        return std::hash<const void*>()(d.first) ^ (static_cast<size_t>(d.second) << 1);
+    }
+};
+// Layout events waiting for the outermost layout pass to end, in order.
+std::vector<Diferido>& diferidos()
+{
+    static std::vector<Diferido> lista;
     return lista;
+}
+// The rounds being served, innermost last.
+std::vector<std::vector<Diferido>*>& rondas_en_curso()
+{
+    static std::vector<std::vector<Diferido>*> rondas;
+    return rondas;
 }
 
 Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
@@ -126,19 +142,22 @@ void vk_disposicion_termina()
         return;
     while (!diferidos().empty()) {
         // Handlers may lay out again, which queues anew; serve in rounds.
-        std::vector<std::pair<Componente_t*, uint32_t>> ronda;
+        std::vector<Diferido> ronda;
         ronda.swap(diferidos());
         Despacho despacho;
+        // Once per component and code in a round, at its first place. A
+        // component that dies meanwhile (a handler may run a modal dialog,
+        // which destroys at once) is blanked out of the round.
+        std::unordered_set<Diferido, HashDiferido> servidos;
+        servidos.reserve(ronda.size());
+        rondas_en_curso().push_back(&ronda);
         for (size_t i = 0; i < ronda.size(); ++i) {
             const auto [comp, codigo] = ronda[i];
-            if (comp == nullptr)
+            if (comp == nullptr || !servidos.insert(ronda[i]).second)
                 continue;
-            // Once per component and code in a round.
-            for (size_t j = i + 1; j < ronda.size(); ++j)
-                if (ronda[j] == ronda[i])
-                    ronda[j].first = nullptr;
             vk_lanza(comp, TipoReceptor::comp, codigo);
         }
+        rondas_en_curso().pop_back();
     }
 }
 
@@ -155,9 +174,14 @@ void vk_lanza_tras_disposicion(Componente_t* comp, uint32_t codigo)
 
 void vk_olvida_diferidos(Componente_t* comp)
 {
-    for (auto& d : diferidos())
-        if (d.first == comp)
-            d.first = nullptr;
+    auto olvida = [comp](std::vector<Diferido>& lista) {
+        for (auto& d : lista)
+            if (d.first == comp)
+                d.first = nullptr;
+    };
+    olvida(diferidos());
+    for (std::vector<Diferido>* ronda : rondas_en_curso())
+        olvida(*ronda);
 }
 
 VkBucleModal::VkBucleModal() : profundidad_(profundidad_despacho)
