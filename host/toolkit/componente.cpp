@@ -65,13 +65,14 @@ Receptor_t::~Receptor_t()
     qzarspy_bloque_destruye(&bloque);
 }
 
-Componente_t::Componente_t(const char* nombre_componente, QWidget* w)
+Componente_t::Componente_t(const char* nombre_componente, QWidget* w, bool avisa_tamano)
     : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente), widget(w)
 {
     if (w != nullptr) {
         w->setProperty(propiedad_componente, QVariant::fromValue(static_cast<void*>(this)));
         w->setObjectName(QString::fromStdString(nombre));
-        w->installEventFilter(aviso_tamano());
+        if (avisa_tamano)
+            w->installEventFilter(aviso_tamano());
     }
 }
 
@@ -180,15 +181,43 @@ bool vk_visible_efectivo(const Componente_t* comp)
     return true;
 }
 
+namespace {
+
+// The children of every walk under way, each walk's share above the share of
+// the walk it runs in.
+std::vector<Componente_t*>& hijos_en_recorrido()
+{
+    static std::vector<Componente_t*> pila;
+    return pila;
+}
+
+} // namespace
+
+VkHijos::VkHijos(const Componente_t* comp) : inicio_(hijos_en_recorrido().size())
+{
+    auto& pila = hijos_en_recorrido();
+    pila.insert(pila.end(), comp->hijos.begin(), comp->hijos.end());
+    fin_ = pila.size();
+}
+
+VkHijos::~VkHijos()
+{
+    hijos_en_recorrido().resize(inicio_);
+}
+
+Componente_t* VkHijos::Iterador::operator*() const
+{
+    return hijos_en_recorrido()[i_];
+}
+
 void vk_recorre(Componente_t* comp, const std::function<void(Componente_t*)>& f, bool hijos_primero)
 {
     if (comp == nullptr)
         return;
     if (!hijos_primero)
         f(comp);
-    // Handlers may change the tree; walk a copy.
-    const std::vector<Componente_t*> hijos = comp->hijos;
-    for (Componente_t* h : hijos)
+    // Handlers may change the tree.
+    for (Componente_t* h : VkHijos(comp))
         vk_recorre(h, f, hijos_primero);
     if (hijos_primero)
         f(comp);

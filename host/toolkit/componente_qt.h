@@ -67,7 +67,7 @@ struct Rechazo
 
 struct Componente_t
 {
-    explicit Componente_t(const char* nombre_componente, QWidget* w);
+    explicit Componente_t(const char* nombre_componente, QWidget* w) : Componente_t(nombre_componente, w, true) {}
     Componente_t(const Componente_t&) = delete;
     Componente_t& operator=(const Componente_t&) = delete;
     virtual ~Componente_t();
@@ -145,6 +145,11 @@ struct Componente_t
     };
     std::vector<CopiaTrabajo> copias; // working copies tied to this panel
     Dialogo_t* dialogo = nullptr;     // on the root panel of a dialog
+
+protected:
+    /// `avisa_tamano`: the widget's resizes raise 6 on the component. Panels
+    /// say no, as their layout tells them once their children are placed.
+    Componente_t(const char* nombre_componente, QWidget* w, bool avisa_tamano);
 };
 
 struct Panel_t : Componente_t
@@ -173,6 +178,39 @@ void vk_aplica_visible(Componente_t* comp);
 Dialogo_t* vk_dialogo_de(Componente_t* comp);
 /// 1 when the component and all its ancestors are visible by their flags.
 bool vk_visible_efectivo(const Componente_t* comp);
+/// The children a component has now, for a walk whose handlers may change
+/// the tree: a handler that adds or removes a child does not disturb the
+/// walk. Walks nest, and keep one shared list instead of a copy per node.
+class VkHijos
+{
+public:
+    explicit VkHijos(const Componente_t* comp);
+    VkHijos(const VkHijos&) = delete;
+    VkHijos& operator=(const VkHijos&) = delete;
+    ~VkHijos();
+
+    class Iterador
+    {
+    public:
+        Iterador(size_t i) : i_(i) {}
+        Componente_t* operator*() const;
+        Iterador& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const Iterador& o) const { return i_ != o.i_; }
+
+    private:
+        size_t i_;
+    };
+    Iterador begin() const { return {inicio_}; }
+    Iterador end() const { return {fin_}; }
+
+private:
+    size_t inicio_, fin_;
+};
+
 /// Visits the subtree, parents before children (or the reverse).
 void vk_recorre(Componente_t* comp, const std::function<void(Componente_t*)>& f, bool hijos_primero = false);
 

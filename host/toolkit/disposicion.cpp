@@ -292,8 +292,24 @@ bool VkLayout::cuenta(const Hijo& h) const
 
 bool VkLayout::crece() const
 {
-    return std::any_of(hijos_.begin(), hijos_.end(),
-                       [this](const Hijo& h) { return h.comp->visible_propio && cuenta(h) && comp_crece(h.comp); });
+    if (!crece_)
+        crece_ = std::any_of(hijos_.begin(), hijos_.end(), [this](const Hijo& h) {
+            return h.comp->visible_propio && cuenta(h) && comp_crece(h.comp);
+        });
+    return *crece_;
+}
+
+// Whether a panel can grow depends on its descendants: the answer kept by
+// every panel above goes with this one's.
+void VkLayout::olvida_crece()
+{
+    for (VkLayout* l = this; l != nullptr && l->crece_; l = l->layout_padre())
+        l->crece_.reset();
+}
+
+VkLayout* VkLayout::layout_padre() const
+{
+    return dueno != nullptr && dueno->padre != nullptr ? dueno->padre->disposicion : nullptr;
 }
 
 QMargins VkLayout::margenes() const
@@ -306,7 +322,7 @@ QMargins VkLayout::margenes() const
 // Every child's hints are asked once after each invalidation; the natural
 // and the smallest grid both come from them, and serve the size hints and
 // every placement until the next invalidation.
-const VkLayout::Medidas& VkLayout::medidas() const
+std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
 {
     if (!medidas_) {
         Medidas m;
@@ -320,9 +336,9 @@ const VkLayout::Medidas& VkLayout::medidas() const
         }
         m.natural = calcula(m.natural_hijo, false);
         m.minimo = calcula(minimos, true);
-        medidas_ = std::move(m);
+        medidas_ = std::make_shared<const Medidas>(std::move(m));
     }
-    return *medidas_;
+    return medidas_;
 }
 
 VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo) const
@@ -462,17 +478,18 @@ QSize VkLayout::total(const Ejes& e, bool) const
 
 QSize VkLayout::sizeHint() const
 {
-    return total(medidas().natural, false);
+    return total(medidas()->natural, false);
 }
 
 QSize VkLayout::minimumSize() const
 {
-    return total(medidas().minimo, true);
+    return total(medidas()->minimo, true);
 }
 
 void VkLayout::invalidate()
 {
     medidas_.reset();
+    olvida_crece();
     pendiente = true;
     QLayout::invalidate();
 }
@@ -625,8 +642,9 @@ void VkLayout::coloca_hijos(const QRect& rect)
         coloca_proporcional(r);
         return;
     }
-    // A copy: placing a child may invalidate this layout.
-    const Medidas m = medidas();
+    // Held: placing a child may invalidate this layout.
+    const std::shared_ptr<const Medidas> medidas_colocadas = medidas();
+    const Medidas& m = *medidas_colocadas;
     Ejes e = m.natural;
     const Ejes& minimos = m.minimo;
     const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;

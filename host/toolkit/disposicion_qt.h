@@ -15,6 +15,7 @@
 #include <QList>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -168,7 +169,10 @@ private:
         Ejes natural, minimo;
         std::vector<QSize> natural_hijo; // per child, in the order of hijos_
     };
-    const Medidas& medidas() const;
+    std::shared_ptr<const Medidas> medidas() const;
+    void olvida_crece();
+    /// The layout of the panel that holds this one's panel, or null.
+    VkLayout* layout_padre() const;
     Ejes calcula(const std::vector<QSize>& de_hijos, bool minimo) const;
     void reparte_natural(Ejes& e) const;
     QSize total(const Ejes& ejes, bool minimo) const;
@@ -183,7 +187,8 @@ private:
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;
-    mutable std::optional<Medidas> medidas_;
+    mutable std::shared_ptr<const Medidas> medidas_;
+    mutable std::optional<bool> crece_;
     QSize ultimo_tamano_;
     // Where the children were last placed, and whether the window showed.
     QRect rect_colocado_;

@@ -93,8 +93,7 @@ void recorre_mostrado(Componente_t* comp, const std::function<void(Componente_t*
         return;
     if (!hijos_primero)
         f(comp);
-    const std::vector<Componente_t*> hijos = comp->hijos;
-    for (Componente_t* h : hijos)
+    for (Componente_t* h : VkHijos(comp))
         if (!solo_mostrado || !oculto_por_disposicion(h))
             recorre_mostrado(h, f, hijos_primero, solo_mostrado);
     if (hijos_primero)
@@ -368,8 +367,7 @@ bool vk_valida_arbol(Componente_t* raiz, bool avisa)
                 return;
             }
         }
-        const std::vector<Componente_t*> hijos = c->hijos;
-        for (Componente_t* h : hijos)
+        for (Componente_t* h : VkHijos(c))
             valida(h);
     };
     VkDespacho despacho;
@@ -394,8 +392,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
                 if (c->analizable || c->valida(rechazo))
                     c->escribe();
             }
-            const std::vector<Componente_t*> hijos = c->hijos;
-            for (Componente_t* h : hijos)
+            for (Componente_t* h : VkHijos(c))
                 escribe(h, false);
         };
         escribe(raiz, true);
@@ -403,8 +400,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
             std::function<void(Componente_t*, bool)> acepta = [&](Componente_t* c, bool es_raiz) {
                 if (c->desconectado || (!es_raiz && fuera_de_aceptacion(c)))
                     return;
-                const std::vector<Componente_t*> hijos = c->hijos;
-                for (Componente_t* h : hijos)
+                for (Componente_t* h : VkHijos(c))
                     acepta(h, false);
                 if (!es_raiz || incluye_raiz) {
                     vk_copias_escribe(c);
