@@ -175,6 +175,19 @@ std::pair<int, int> dentro_de_celda(const Eje& e, int inicio, int celda, int nat
 
 } // namespace
 
+// Qt activates a layout by invalidating it and then each of its items, as
+// a panel shows, though nothing about its children changed. The item tells
+// its layout so, which then keeps what it had measured and placed.
+class VkLayout::ItemHijo : public QWidgetItem
+{
+public:
+    ItemHijo(QWidget* w, VkLayout* layout) : QWidgetItem(w), layout_(layout) {}
+    void invalidate() override { layout_->recupera_tras_activacion(); }
+
+private:
+    VkLayout* layout_;
+};
+
 VkLayout::VkLayout(const Disposicion_t& disposicion) : disposicion_(disposicion)
 {
     setContentsMargins(0, 0, 0, 0);
@@ -191,7 +204,7 @@ VkLayout::~VkLayout()
 void VkLayout::anade(Componente_t* comp, const Celda& celda, double prop)
 {
     addChildWidget(comp->widget);
-    hijos_.push_back({comp, new QWidgetItem(comp->widget), celda, prop, {}});
+    hijos_.push_back({comp, new ItemHijo(comp->widget, this), celda, prop, {}});
     invalidate();
 }
 
@@ -325,6 +338,7 @@ QMargins VkLayout::margenes() const
 std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
 {
     if (!medidas_) {
+        antes_de_invalidar_.reset();
         Medidas m;
         std::vector<QSize> minimos;
         m.natural_hijo.reserve(hijos_.size());
@@ -488,10 +502,22 @@ QSize VkLayout::minimumSize() const
 
 void VkLayout::invalidate()
 {
+    antes_de_invalidar_ = AntesDeInvalidar{medidas_, crece_, pendiente};
     medidas_.reset();
     olvida_crece();
     pendiente = true;
     QLayout::invalidate();
+}
+
+void VkLayout::recupera_tras_activacion()
+{
+    if (!antes_de_invalidar_)
+        return;
+    AntesDeInvalidar antes = std::move(*antes_de_invalidar_);
+    antes_de_invalidar_.reset();
+    medidas_ = std::move(antes.medidas);
+    crece_ = antes.crece;
+    pendiente = antes.pendiente;
 }
 
 Qt::Orientations VkLayout::expandingDirections() const
@@ -603,6 +629,7 @@ void VkLayout::setGeometry(const QRect& rect)
 {
     vk_disposicion_empieza();
     QLayout::setGeometry(rect);
+    antes_de_invalidar_.reset();
     // Sizes given before the window shows are Qt's defaults, not the room
     // the panel will have: they are not announced, so that a panel that
     // builds its content to its width does not take them for real.

@@ -189,6 +189,17 @@ private:
     std::vector<Hijo> hijos_;
     mutable std::shared_ptr<const Medidas> medidas_;
     mutable std::optional<bool> crece_;
+    // What the last invalidation dropped, until the layout measures or
+    // places again: Qt's activation gives it back.
+    class ItemHijo;
+    struct AntesDeInvalidar
+    {
+        std::shared_ptr<const Medidas> medidas;
+        std::optional<bool> crece;
+        bool pendiente;
+    };
+    mutable std::optional<AntesDeInvalidar> antes_de_invalidar_;
+    void recupera_tras_activacion();
     QSize ultimo_tamano_;
     // Where the children were last placed, and whether the window showed.
     QRect rect_colocado_;
