@@ -16,11 +16,26 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
 constexpr const char* modulo = "velkit componentes";
-constexpr const char* propiedad_componente = "vk_componente";
+
+// The component of every widget that is one's own.
+std::unordered_map<const QObject*, Componente_t*>& componentes_de_widgets()
+{
+    static std::unordered_map<const QObject*, Componente_t*> mapa;
+    return mapa;
+}
+
+Componente_t* componente_propio(const QObject* objeto)
+{
+    const auto& mapa = componentes_de_widgets();
+    const auto it = mapa.find(objeto);
+    // A widget that died leaves its address behind until its record goes.
+    return it != mapa.end() && it->second->widget.data() == objeto ? it->second : nullptr;
+}
 
 QString a_qstring(const WCHAR* texto)
 {
@@ -37,8 +52,7 @@ public:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Resize) {
-            const QVariant v = objeto->property(propiedad_componente);
-            auto* comp = v.isValid() ? static_cast<Componente_t*>(v.value<void*>()) : nullptr;
+            Componente_t* comp = componente_propio(objeto);
             if (comp != nullptr && comp->disposicion == nullptr && comp->widget == objeto)
                 vk_lanza_tras_disposicion(comp, vk_evento::redimensionado);
         }
@@ -69,15 +83,27 @@ Componente_t::Componente_t(const char* nombre_componente, QWidget* w, bool avisa
     : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente), widget(w)
 {
     if (w != nullptr) {
-        w->setProperty(propiedad_componente, QVariant::fromValue(static_cast<void*>(this)));
+        vk_registra_widget(this, w);
         w->setObjectName(QString::fromStdString(nombre));
         if (avisa_tamano)
             w->installEventFilter(aviso_tamano());
     }
 }
 
+void vk_registra_widget(Componente_t* comp, QWidget* w)
+{
+    componentes_de_widgets()[w] = comp;
+    comp->widget_registrado = w;
+}
+
 Componente_t::~Componente_t()
 {
+    // The widget may be gone already, and its address taken by another's.
+    if (widget_registrado != nullptr) {
+        auto& mapa = componentes_de_widgets();
+        if (const auto it = mapa.find(widget_registrado); it != mapa.end() && it->second == this)
+            mapa.erase(it);
+    }
     vk_olvida_diferidos(this);
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
@@ -116,11 +142,9 @@ void Componente_t::set_texto_ansi(std::string_view bytes)
 
 Componente_t* vk_comp_de_widget(const QWidget* w)
 {
-    for (; w != nullptr; w = w->parentWidget()) {
-        const QVariant v = w->property(propiedad_componente);
-        if (v.isValid())
-            return static_cast<Componente_t*>(v.value<void*>());
-    }
+    for (; w != nullptr; w = w->parentWidget())
+        if (Componente_t* comp = componente_propio(w))
+            return comp;
     return nullptr;
 }
 

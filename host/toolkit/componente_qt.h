@@ -105,7 +105,8 @@ struct Componente_t
     Componente_t* padre = nullptr;
     std::vector<Componente_t*> hijos;
     QPointer<QWidget> widget;
-    VkLayout* disposicion = nullptr; // panels only
+    const QObject* widget_registrado = nullptr; // as known to vk_comp_de_widget
+    VkLayout* disposicion = nullptr;            // panels only
 
     bool visible_propio = true;
     bool conserva_espacio = true; // hidden but keeping its room
@@ -292,5 +293,8 @@ void vk_copias_escribe(Componente_t* comp);
 /// Counts one whole-dialog re-layout and clears the "wanted" flag.
 void vk_cuenta_redisposicion();
 
-/// The component whose widget is `w`, or null.
+/// The component whose widget is `w` or holds it, or null.
 Componente_t* vk_comp_de_widget(const QWidget* w);
+/// Makes `w` known as the widget of `comp` (done by the constructor for the
+/// widget it is given).
+void vk_registra_widget(Componente_t* comp, QWidget* w);
