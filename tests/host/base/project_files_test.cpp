@@ -2,6 +2,7 @@
 // regions that close what a failed read left open, substituted drives and
 // the long form of a path.
 #include "tests/driver/fixture.h"
+#include "tests/driver/mutate.h"
 
 #include "platform/qzarbin.h"
 #include "platform/qzardir.h"
@@ -97,6 +98,52 @@ TEST_F(ProjectFiles, ADamagedHeaderIsNoProjectFile)
     }
     EXPECT_EQ(qzarbin_es_fichero_qzar_valido(w(ruta("falta.obr")).c_str()), FALSO);
     EXPECT_EQ(qzarbin_es_fichero_qzar_valido(u"\\"), FALSO);
+}
+
+// Damaged headers either open with a version and patch that are texts of
+// their own, or are refused whole; the data after an accepted one read or
+// throw, and nothing is left open or allocated.
+TEST_F(ProjectFiles, MutatedHeadersOpenWholeOrAreRefused)
+{
+    graba("bueno.obr", "2024.1", "3", 7, 42);
+    const std::string entero = bytes(ruta("bueno.obr"));
+    const std::vector<uint8_t> original(entero.begin(), entero.end());
+    const std::u16string mutado = w(ruta("mutado.obr"));
+    uint32_t abiertos = 0;
+    for (uint32_t i = 0; i < 1500; ++i) {
+        const std::vector<uint8_t> m = vktest::mutate(original, i);
+        std::ofstream(ruta("mutado.obr"), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(m.size()));
+        const qzbool valido = qzarbin_es_fichero_qzar_valido(mutado.c_str());
+        char* version = nullptr;
+        char* parche = nullptr;
+        uint16_t marca = 0;
+        FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(mutado.c_str(), &version, &parche, &marca);
+        EXPECT_EQ(valido == CIERTO, f != nullptr) << "mutation " << i;
+        if (f == nullptr) {
+            EXPECT_EQ(version, nullptr) << "mutation " << i;
+            EXPECT_EQ(parche, nullptr) << "mutation " << i;
+            continue;
+        }
+        ++abiertos;
+        ASSERT_NE(version, nullptr) << "mutation " << i;
+        EXPECT_LE(std::string(version).size(), m.size()) << "mutation " << i;
+        if (parche != nullptr) {
+            EXPECT_LE(std::string(parche).size(), m.size()) << "mutation " << i;
+        }
+        qzarsave_flujo_t datos = qzarsave_registra_bin(f);
+        try {
+            (void)qzarsave_lee_ulong(datos);
+        } catch (const qzarsave_error_t&) {
+        }
+        qzarsave_libera(&datos);
+        lc_fclose(&f);
+        qzarstr_destruye(&version);
+        if (parche != nullptr)
+            qzarstr_destruye(&parche);
+    }
+    // Some mutations only touch the data: those headers still open.
+    EXPECT_GT(abiertos, 0u);
 }
 
 TEST_F(ProjectFiles, PatternsIgnoreCaseAndListOnlyFiles)
