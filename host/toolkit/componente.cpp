@@ -79,14 +79,23 @@ Receptor_t::~Receptor_t()
     qzarspy_bloque_destruye(&bloque);
 }
 
-Componente_t::Componente_t(const char* nombre_componente, QWidget* w, bool avisa_tamano)
-    : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente), widget(w)
+Componente_t::Componente_t(const char* nombre_componente, QWidget* w, bool avisa)
+    : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente), widget(w),
+      avisa_tamano(avisa && w != nullptr)
 {
     if (w != nullptr) {
         vk_registra_widget(this, w);
         w->setObjectName(QString::fromStdString(nombre));
-        if (avisa_tamano)
-            w->installEventFilter(aviso_tamano());
+    }
+}
+
+void vk_avisa_tamano(Componente_t* comp)
+{
+    // Watched from the first receiver of 6 on: before it, a resize has no
+    // one to tell, and every other event would pass the filter for nothing.
+    if (comp->avisa_tamano && !comp->vigilando_tamano && comp->widget != nullptr) {
+        comp->widget->installEventFilter(aviso_tamano());
+        comp->vigilando_tamano = true;
     }
 }
 

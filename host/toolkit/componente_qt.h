@@ -106,7 +106,11 @@ struct Componente_t
     std::vector<Componente_t*> hijos;
     QPointer<QWidget> widget;
     const QObject* widget_registrado = nullptr; // as known to vk_comp_de_widget
-    VkLayout* disposicion = nullptr;            // panels only
+    /// A control, not a panel: its widget's resizes raise 6, once someone
+    /// listens (vk_avisa_tamano).
+    bool avisa_tamano = true;
+    bool vigilando_tamano = false;
+    VkLayout* disposicion = nullptr; // panels only
 
     bool visible_propio = true;
     bool conserva_espacio = true; // hidden but keeping its room
@@ -295,6 +299,8 @@ void vk_cuenta_redisposicion();
 
 /// The component whose widget is `w` or holds it, or null.
 Componente_t* vk_comp_de_widget(const QWidget* w);
+/// A receiver of 6 came: a control's widget is watched for resizes from now.
+void vk_avisa_tamano(Componente_t* comp);
 /// Makes `w` known as the widget of `comp` (done by the constructor for the
 /// widget it is given).
 void vk_registra_widget(Componente_t* comp, QWidget* w);

@@ -75,6 +75,8 @@ void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esper
         return;
     }
     comp->receptores.emplace_back(receptor);
+    if (esperado == TipoReceptor::comp && receptor->evento == vk_evento::redimensionado)
+        vk_avisa_tamano(comp);
 }
 
 bool oculto_por_disposicion(const Componente_t* hijo)
