@@ -349,7 +349,10 @@ std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
             minimos.push_back(t.minimo);
         }
         m.natural = calcula(m.natural_hijo, false);
-        m.minimo = calcula(minimos, true);
+        // Which cells are taken and which can grow is the same for both.
+        Ejes minimo = calcula(minimos, true);
+        m.min_filas = std::move(minimo.filas);
+        m.min_columnas = std::move(minimo.columnas);
         medidas_ = std::make_shared<const Medidas>(std::move(m));
     }
     return medidas_;
@@ -467,7 +470,7 @@ void VkLayout::reparte_natural(Ejes& e) const
     v[lados[1]] = total - v[lados[0]];
 }
 
-QSize VkLayout::total(const Ejes& e, bool) const
+QSize VkLayout::total(const std::vector<int>& filas, const std::vector<int>& columnas, const Ejes& ocupacion) const
 {
     auto suma = [this](const std::vector<int>& v, const std::vector<bool>& ocupada) {
         int total_eje = 0, n = 0;
@@ -480,8 +483,8 @@ QSize VkLayout::total(const Ejes& e, bool) const
         return total_eje + std::max(0, n - 1) * margen_celdas;
     };
     const QMargins m = margenes();
-    QSize s(suma(e.columnas, e.columna_ocupada) + m.left() + m.right(),
-            suma(e.filas, e.fila_ocupada) + m.top() + m.bottom());
+    QSize s(suma(columnas, ocupacion.columna_ocupada) + m.left() + m.right(),
+            suma(filas, ocupacion.fila_ocupada) + m.top() + m.bottom());
     s.setWidth(std::max(s.width(), ancho_titulo));
     if (ancho_fijo >= 0)
         s.setWidth(ancho_fijo);
@@ -492,12 +495,14 @@ QSize VkLayout::total(const Ejes& e, bool) const
 
 QSize VkLayout::sizeHint() const
 {
-    return total(medidas()->natural, false);
+    const std::shared_ptr<const Medidas> m = medidas();
+    return total(m->natural.filas, m->natural.columnas, m->natural);
 }
 
 QSize VkLayout::minimumSize() const
 {
-    return total(medidas()->minimo, true);
+    const std::shared_ptr<const Medidas> m = medidas();
+    return total(m->min_filas, m->min_columnas, m->natural);
 }
 
 void VkLayout::invalidate()
@@ -672,9 +677,11 @@ void VkLayout::coloca_hijos(const QRect& rect)
     // Held: placing a child may invalidate this layout.
     const std::shared_ptr<const Medidas> medidas_colocadas = medidas();
     const Medidas& m = *medidas_colocadas;
-    Ejes e = m.natural;
-    const Ejes& minimos = m.minimo;
+    const Ejes& nat = m.natural;
+    std::vector<int> filas = nat.filas, columnas = nat.columnas;
     const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
+    const std::vector<bool>* fila_ocupada = &nat.fila_ocupada;
+    const std::vector<bool>* columna_ocupada = &nat.columna_ocupada;
 
     auto distribuye = [&](std::vector<int>& tamanos, const std::vector<int>& mins, const std::vector<bool>& ocupada,
                           const std::vector<bool>& crece_celda, const Eje& eje, int disponible,
@@ -724,16 +731,21 @@ void VkLayout::coloca_hijos(const QRect& rect)
         return desplazamiento(eje, sobra);
     };
 
-    if (bordes && n_ocupadas(e.fila_ocupada) > 0) {
-        e.fila_ocupada[1] = true;
-        e.columna_ocupada[1] = true;
+    // A border layout's centre takes the spare room even when it is empty.
+    std::vector<bool> fila_ocupada_centro, columna_ocupada_centro;
+    if (bordes && n_ocupadas(nat.fila_ocupada) > 0) {
+        fila_ocupada_centro = nat.fila_ocupada;
+        columna_ocupada_centro = nat.columna_ocupada;
+        fila_ocupada_centro[1] = true;
+        columna_ocupada_centro[1] = true;
+        fila_ocupada = &fila_ocupada_centro;
+        columna_ocupada = &columna_ocupada_centro;
     }
     const Eje eje_h{codigo_horizontal, pegado_horizontal, false};
     const Eje eje_v{codigo_vertical, pegado_vertical, true};
-    const int x0 = r.left() + distribuye(e.columnas, minimos.columnas, e.columna_ocupada, e.columna_crece, eje_h,
+    const int x0 = r.left() + distribuye(columnas, m.min_columnas, *columna_ocupada, nat.columna_crece, eje_h,
                                          r.width(), &columnas_fijas);
-    const int y0 =
-        r.top() + distribuye(e.filas, minimos.filas, e.fila_ocupada, e.fila_crece, eje_v, r.height(), nullptr);
+    const int y0 = r.top() + distribuye(filas, m.min_filas, *fila_ocupada, nat.fila_crece, eje_v, r.height(), nullptr);
 
     auto inicios = [this](const std::vector<int>& tamanos, const std::vector<bool>& ocupada, int origen) {
         std::vector<int> inicio(tamanos.size() + 1, origen);
@@ -751,8 +763,8 @@ void VkLayout::coloca_hijos(const QRect& rect)
         inicio[tamanos.size()] = cursor;
         return inicio;
     };
-    const auto x = inicios(e.columnas, e.columna_ocupada, x0);
-    const auto y = inicios(e.filas, e.fila_ocupada, y0);
+    const auto x = inicios(columnas, *columna_ocupada, x0);
+    const auto y = inicios(filas, *fila_ocupada, y0);
 
     const int c_divisor = columna_divisor_borde();
     const int grosor = grosor_divisor(false);
@@ -762,14 +774,14 @@ void VkLayout::coloca_hijos(const QRect& rect)
             continue;
         const auto f = static_cast<size_t>(h.celda.fila), c = static_cast<size_t>(h.celda.columna);
         if (bordes && h.comp == divisor) {
-            const int dx = c_divisor == 0 ? x[c] + e.columnas[c] - grosor : x[c];
-            coloca(h, QRect(dx, y[f], grosor, e.filas[f]));
+            const int dx = c_divisor == 0 ? x[c] + columnas[c] - grosor : x[c];
+            coloca(h, QRect(dx, y[f], grosor, filas[f]));
             continue;
         }
         const auto f_fin = f + static_cast<size_t>(h.celda.filas) - 1;
         const auto c_fin = c + static_cast<size_t>(h.celda.columnas) - 1;
         int cx = x[c], cy = y[f];
-        int cw = x[c_fin] + e.columnas[c_fin] - cx, ch = y[f_fin] + e.filas[f_fin] - cy;
+        int cw = x[c_fin] + columnas[c_fin] - cx, ch = y[f_fin] + filas[f_fin] - cy;
         if (auto s = separacion_columna.find(static_cast<int>(c)); s != separacion_columna.end()) {
             cx += s->second.antes;
             cw -= s->second.antes + s->second.despues;

@@ -159,15 +159,15 @@ private:
     };
     struct Ejes
     {
-        std::vector<int> filas, columnas;         // natural sizes
-        std::vector<int> min_filas, min_columnas; // smallest sizes
+        std::vector<int> filas, columnas; // sizes
         std::vector<bool> fila_crece, columna_crece;
         std::vector<bool> fila_ocupada, columna_ocupada;
     };
     struct Medidas
     {
-        Ejes natural, minimo;
-        std::vector<QSize> natural_hijo; // per child, in the order of hijos_
+        Ejes natural;
+        std::vector<int> min_filas, min_columnas; // the smallest sizes, in the cells of `natural`
+        std::vector<QSize> natural_hijo;          // per child, in the order of hijos_
     };
     std::shared_ptr<const Medidas> medidas() const;
     void olvida_crece();
@@ -175,7 +175,7 @@ private:
     VkLayout* layout_padre() const;
     Ejes calcula(const std::vector<QSize>& de_hijos, bool minimo) const;
     void reparte_natural(Ejes& e) const;
-    QSize total(const Ejes& ejes, bool minimo) const;
+    QSize total(const std::vector<int>& filas, const std::vector<int>& columnas, const Ejes& ocupacion) const;
     bool cuenta(const Hijo& h) const;
     QMargins margenes() const;
     void coloca_proporcional(const QRect& r);
