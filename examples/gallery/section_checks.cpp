@@ -56,7 +56,7 @@ Panel_t* gallery_section_checks()
     pnpanel_pon_checkbox_a_panel_u("con_voladizo", u"Cantilever at the free end", &opciones.con_voladizo, &voladizo);
 
     Panel_t* numeros = panel_creaConDisposicion("numeros", dispcaja_creaGrid(2, 2));
-    panel_anadeEnGrid(numeros, 0, 0, sttext_crea_u(u"Bars", 0));
+    panel_anadeEnGrid(numeros, 0, 0, sttext_crea_u(u"Bars", vk_justifica::izquierda));
     panel_setEnGrid(numeros, 0, 1,
                     pnpanel_panel_numero_ulong("barras", nullptr, &opciones.barras, u"Bars", 2, 12, nullptr, 4));
     pnpanel_set_en_grid_numero_double_izq_texto_u(numeros, "recubrimiento", u"Cover", &opciones.recubrimiento, 0.01,

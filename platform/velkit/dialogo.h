@@ -57,7 +57,6 @@ void dialogo_procesaCierre(Dialogo_t* dialogo);
 uintptr_t dialogo_obtenerHandleDeVentana(Dialogo_t* dialogo);
 /// 0: Escape no longer cancels the dialog.
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
-Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);
 /// The dialog whose tree holds the component, or null.
 Dialogo_t* comp_getDialogo(Componente_t* comp);
 /// 1 when the user may resize the dialog; 0 for null.
@@ -75,15 +74,12 @@ void dlgavis_fallo(Dialogo_t* padre, const char* texto);
 uint32_t dlgavis_preguntar(Dialogo_t* padre, const char* texto);
 /// A help text under a title, without an icon.
 void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto);
-/// The dialog whose tree holds the component, or null.
-Dialogo_t* comp_getDialogo(Componente_t* comp);
 /// 1 for Yes.
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto);
 /// 1 for Yes; No is the default answer.
 uint32_t dlgavis_preguntar_no_por_defecto_u(Dialogo_t* padre, const WCHAR* texto);
-/// dlgokcan_lanzaDialogoAceptado_u with the original toolkit's last argument
-/// (`reservado`, not used here): a dialog without Cancel, which a choice
-/// inside it usually ends.
+/// dlgokcan_lanzaDialogoAceptado_u with one more argument (`reservado`, not
+/// used): a dialog without Cancel, which a choice inside it usually ends.
 uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                 qzbool redimensionable, uint32_t reservado);
 
@@ -111,8 +107,6 @@ void dialogo_construir_oculto_sin_redisponer(Dialogo_t* dialogo);
 /// Shows (building it when needed) or hides a modeless window; hiding from
 /// code raises nothing.
 void dialogo_setVisible(Dialogo_t* dialogo, qzbool visible);
-/// 1 while the window shows.
-qzbool dialogo_esVisible(Dialogo_t* dialogo);
 /// The icon of the window, taken over.
 void dialogo_setIcono(Dialogo_t* dialogo, Imagen_t* icono);
 /// 1 (the default): the window is never narrower than its title needs; 0:
