@@ -16,11 +16,26 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
 constexpr const char* modulo = "velkit componentes";
-constexpr const char* propiedad_componente = "vk_componente";
+
+// The component of every widget that is one's own.
+std::unordered_map<const QObject*, Componente_t*>& componentes_de_widgets()
+{
+    static std::unordered_map<const QObject*, Componente_t*> mapa;
+    return mapa;
+}
+
+Componente_t* componente_propio(const QObject* objeto)
+{
+    const auto& mapa = componentes_de_widgets();
+    const auto it = mapa.find(objeto);
+    // A widget that died leaves its address behind until its record goes.
+    return it != mapa.end() && it->second->widget.data() == objeto ? it->second : nullptr;
+}
 
 QString a_qstring(const WCHAR* texto)
 {
@@ -37,8 +52,7 @@ public:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Resize) {
-            const QVariant v = objeto->property(propiedad_componente);
-            auto* comp = v.isValid() ? static_cast<Componente_t*>(v.value<void*>()) : nullptr;
+            Componente_t* comp = componente_propio(objeto);
             if (comp != nullptr && comp->disposicion == nullptr && comp->widget == objeto)
                 vk_lanza_tras_disposicion(comp, vk_evento::redimensionado);
         }
@@ -65,18 +79,40 @@ Receptor_t::~Receptor_t()
     qzarspy_bloque_destruye(&bloque);
 }
 
-Componente_t::Componente_t(const char* nombre_componente, QWidget* w)
-    : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente), widget(w)
+Componente_t::Componente_t(const char* nombre_componente, QWidget* w, bool avisa)
+    : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente), widget(w),
+      avisa_tamano(avisa && w != nullptr)
 {
     if (w != nullptr) {
-        w->setProperty(propiedad_componente, QVariant::fromValue(static_cast<void*>(this)));
+        vk_registra_widget(this, w);
         w->setObjectName(QString::fromStdString(nombre));
-        w->installEventFilter(aviso_tamano());
     }
+}
+
+void vk_avisa_tamano(Componente_t* comp)
+{
+    // Watched from the first receiver of 6 on: before it, a resize has no
+    // one to tell, and every other event would pass the filter for nothing.
+    if (comp->avisa_tamano && !comp->vigilando_tamano && comp->widget != nullptr) {
+        comp->widget->installEventFilter(aviso_tamano());
+        comp->vigilando_tamano = true;
+    }
+}
+
+void vk_registra_widget(Componente_t* comp, QWidget* w)
+{
+    componentes_de_widgets()[w] = comp;
+    comp->widget_registrado = w;
 }
 
 Componente_t::~Componente_t()
 {
+    // The widget may be gone already, and its address taken by another's.
+    if (widget_registrado != nullptr) {
+        auto& mapa = componentes_de_widgets();
+        if (const auto it = mapa.find(widget_registrado); it != mapa.end() && it->second == this)
+            mapa.erase(it);
+    }
     vk_olvida_diferidos(this);
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
@@ -115,11 +151,9 @@ void Componente_t::set_texto_ansi(std::string_view bytes)
 
 Componente_t* vk_comp_de_widget(const QWidget* w)
 {
-    for (; w != nullptr; w = w->parentWidget()) {
-        const QVariant v = w->property(propiedad_componente);
-        if (v.isValid())
-            return static_cast<Componente_t*>(v.value<void*>());
-    }
+    for (; w != nullptr; w = w->parentWidget())
+        if (Componente_t* comp = componente_propio(w))
+            return comp;
     return nullptr;
 }
 
@@ -135,7 +169,13 @@ void vk_aplica_visible(Componente_t* comp)
         return;
     if (comp->padre != nullptr && comp->padre->muestra_sus_hijos())
         return;
-    w->setVisible(comp->visible_propio && !comp->desconectado);
+    const bool visible = comp->visible_propio && !comp->desconectado;
+    // A widget not hidden on purpose shows with its parent. Shown by hand
+    // while the parent is off screen, it would lay out its contents at once
+    // in a size it does not keep.
+    if (visible && !w->isHidden() && !w->parentWidget()->isVisible())
+        return;
+    w->setVisible(visible);
 }
 
 void vk_adopta(Componente_t* padre, Componente_t* hijo)
@@ -174,15 +214,43 @@ bool vk_visible_efectivo(const Componente_t* comp)
     return true;
 }
 
+namespace {
+
+// The children of every walk under way, each walk's share above the share of
+// the walk it runs in.
+std::vector<Componente_t*>& hijos_en_recorrido()
+{
+    static std::vector<Componente_t*> pila;
+    return pila;
+}
+
+} // namespace
+
+VkHijos::VkHijos(const Componente_t* comp) : inicio_(hijos_en_recorrido().size())
+{
+    auto& pila = hijos_en_recorrido();
+    pila.insert(pila.end(), comp->hijos.begin(), comp->hijos.end());
+    fin_ = pila.size();
+}
+
+VkHijos::~VkHijos()
+{
+    hijos_en_recorrido().resize(inicio_);
+}
+
+Componente_t* VkHijos::Iterador::operator*() const
+{
+    return hijos_en_recorrido()[i_];
+}
+
 void vk_recorre(Componente_t* comp, const std::function<void(Componente_t*)>& f, bool hijos_primero)
 {
     if (comp == nullptr)
         return;
     if (!hijos_primero)
         f(comp);
-    // Handlers may change the tree; walk a copy.
-    const std::vector<Componente_t*> hijos = comp->hijos;
-    for (Componente_t* h : hijos)
+    // Handlers may change the tree.
+    for (Componente_t* h : VkHijos(comp))
         vk_recorre(h, f, hijos_primero);
     if (hijos_primero)
         f(comp);

@@ -67,7 +67,7 @@ struct Rechazo
 
 struct Componente_t
 {
-    explicit Componente_t(const char* nombre_componente, QWidget* w);
+    explicit Componente_t(const char* nombre_componente, QWidget* w) : Componente_t(nombre_componente, w, true) {}
     Componente_t(const Componente_t&) = delete;
     Componente_t& operator=(const Componente_t&) = delete;
     virtual ~Componente_t();
@@ -105,6 +105,11 @@ struct Componente_t
     Componente_t* padre = nullptr;
     std::vector<Componente_t*> hijos;
     QPointer<QWidget> widget;
+    const QObject* widget_registrado = nullptr; // as known to vk_comp_de_widget
+    /// A control, not a panel: its widget's resizes raise 6, once someone
+    /// listens (vk_avisa_tamano).
+    bool avisa_tamano = true;
+    bool vigilando_tamano = false;
     VkLayout* disposicion = nullptr; // panels only
 
     bool visible_propio = true;
@@ -145,6 +150,11 @@ struct Componente_t
     };
     std::vector<CopiaTrabajo> copias; // working copies tied to this panel
     Dialogo_t* dialogo = nullptr;     // on the root panel of a dialog
+
+protected:
+    /// `avisa_tamano`: the widget's resizes raise 6 on the component. Panels
+    /// say no, as their layout tells them once their children are placed.
+    Componente_t(const char* nombre_componente, QWidget* w, bool avisa_tamano);
 };
 
 struct Panel_t : Componente_t
@@ -173,6 +183,39 @@ void vk_aplica_visible(Componente_t* comp);
 Dialogo_t* vk_dialogo_de(Componente_t* comp);
 /// 1 when the component and all its ancestors are visible by their flags.
 bool vk_visible_efectivo(const Componente_t* comp);
+/// The children a component has now, for a walk whose handlers may change
+/// the tree: a handler that adds or removes a child does not disturb the
+/// walk. Walks nest, and keep one shared list instead of a copy per node.
+class VkHijos
+{
+public:
+    explicit VkHijos(const Componente_t* comp);
+    VkHijos(const VkHijos&) = delete;
+    VkHijos& operator=(const VkHijos&) = delete;
+    ~VkHijos();
+
+    class Iterador
+    {
+    public:
+        Iterador(size_t i) : i_(i) {}
+        Componente_t* operator*() const;
+        Iterador& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const Iterador& o) const { return i_ != o.i_; }
+
+    private:
+        size_t i_;
+    };
+    Iterador begin() const { return {inicio_}; }
+    Iterador end() const { return {fin_}; }
+
+private:
+    size_t inicio_, fin_;
+};
+
 /// Visits the subtree, parents before children (or the reverse).
 void vk_recorre(Componente_t* comp, const std::function<void(Componente_t*)>& f, bool hijos_primero = false);
 
@@ -254,5 +297,10 @@ void vk_copias_escribe(Componente_t* comp);
 /// Counts one whole-dialog re-layout and clears the "wanted" flag.
 void vk_cuenta_redisposicion();
 
-/// The component whose widget is `w`, or null.
+/// The component whose widget is `w` or holds it, or null.
 Componente_t* vk_comp_de_widget(const QWidget* w);
+/// A receiver of 6 came: a control's widget is watched for resizes from now.
+void vk_avisa_tamano(Componente_t* comp);
+/// Makes `w` known as the widget of `comp` (done by the constructor for the
+/// widget it is given).
+void vk_registra_widget(Componente_t* comp, QWidget* w);

@@ -175,6 +175,19 @@ std::pair<int, int> dentro_de_celda(const Eje& e, int inicio, int celda, int nat
 
 } // namespace
 
+// Qt activates a layout by invalidating it and then each of its items, as
+// a panel shows, though nothing about its children changed. The item tells
+// its layout so, which then keeps what it had measured and placed.
+class VkLayout::ItemHijo : public QWidgetItem
+{
+public:
+    ItemHijo(QWidget* w, VkLayout* layout) : QWidgetItem(w), layout_(layout) {}
+    void invalidate() override { layout_->recupera_tras_activacion(); }
+
+private:
+    VkLayout* layout_;
+};
+
 VkLayout::VkLayout(const Disposicion_t& disposicion) : disposicion_(disposicion)
 {
     setContentsMargins(0, 0, 0, 0);
@@ -191,7 +204,7 @@ VkLayout::~VkLayout()
 void VkLayout::anade(Componente_t* comp, const Celda& celda, double prop)
 {
     addChildWidget(comp->widget);
-    hijos_.push_back({comp, new QWidgetItem(comp->widget), celda, prop, {}});
+    hijos_.push_back({comp, new ItemHijo(comp->widget, this), celda, prop, {}});
     invalidate();
 }
 
@@ -292,8 +305,24 @@ bool VkLayout::cuenta(const Hijo& h) const
 
 bool VkLayout::crece() const
 {
-    return std::any_of(hijos_.begin(), hijos_.end(),
-                       [this](const Hijo& h) { return h.comp->visible_propio && cuenta(h) && comp_crece(h.comp); });
+    if (!crece_)
+        crece_ = std::any_of(hijos_.begin(), hijos_.end(), [this](const Hijo& h) {
+            return h.comp->visible_propio && cuenta(h) && comp_crece(h.comp);
+        });
+    return *crece_;
+}
+
+// Whether a panel can grow depends on its descendants: the answer kept by
+// every panel above goes with this one's.
+void VkLayout::olvida_crece()
+{
+    for (VkLayout* l = this; l != nullptr && l->crece_; l = l->layout_padre())
+        l->crece_.reset();
+}
+
+VkLayout* VkLayout::layout_padre() const
+{
+    return dueno != nullptr && dueno->padre != nullptr ? dueno->padre->disposicion : nullptr;
 }
 
 QMargins VkLayout::margenes() const
@@ -306,9 +335,10 @@ QMargins VkLayout::margenes() const
 // Every child's hints are asked once after each invalidation; the natural
 // and the smallest grid both come from them, and serve the size hints and
 // every placement until the next invalidation.
-const VkLayout::Medidas& VkLayout::medidas() const
+std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
 {
     if (!medidas_) {
+        antes_de_invalidar_.reset();
         Medidas m;
         std::vector<QSize> minimos;
         m.natural_hijo.reserve(hijos_.size());
@@ -319,10 +349,13 @@ const VkLayout::Medidas& VkLayout::medidas() const
             minimos.push_back(t.minimo);
         }
         m.natural = calcula(m.natural_hijo, false);
-        m.minimo = calcula(minimos, true);
-        medidas_ = std::move(m);
+        // Which cells are taken and which can grow is the same for both.
+        Ejes minimo = calcula(minimos, true);
+        m.min_filas = std::move(minimo.filas);
+        m.min_columnas = std::move(minimo.columnas);
+        medidas_ = std::make_shared<const Medidas>(std::move(m));
     }
-    return *medidas_;
+    return medidas_;
 }
 
 VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo) const
@@ -437,7 +470,7 @@ void VkLayout::reparte_natural(Ejes& e) const
     v[lados[1]] = total - v[lados[0]];
 }
 
-QSize VkLayout::total(const Ejes& e, bool) const
+QSize VkLayout::total(const std::vector<int>& filas, const std::vector<int>& columnas, const Ejes& ocupacion) const
 {
     auto suma = [this](const std::vector<int>& v, const std::vector<bool>& ocupada) {
         int total_eje = 0, n = 0;
@@ -450,8 +483,8 @@ QSize VkLayout::total(const Ejes& e, bool) const
         return total_eje + std::max(0, n - 1) * margen_celdas;
     };
     const QMargins m = margenes();
-    QSize s(suma(e.columnas, e.columna_ocupada) + m.left() + m.right(),
-            suma(e.filas, e.fila_ocupada) + m.top() + m.bottom());
+    QSize s(suma(columnas, ocupacion.columna_ocupada) + m.left() + m.right(),
+            suma(filas, ocupacion.fila_ocupada) + m.top() + m.bottom());
     s.setWidth(std::max(s.width(), ancho_titulo));
     if (ancho_fijo >= 0)
         s.setWidth(ancho_fijo);
@@ -462,19 +495,34 @@ QSize VkLayout::total(const Ejes& e, bool) const
 
 QSize VkLayout::sizeHint() const
 {
-    return total(medidas().natural, false);
+    const std::shared_ptr<const Medidas> m = medidas();
+    return total(m->natural.filas, m->natural.columnas, m->natural);
 }
 
 QSize VkLayout::minimumSize() const
 {
-    return total(medidas().minimo, true);
+    const std::shared_ptr<const Medidas> m = medidas();
+    return total(m->min_filas, m->min_columnas, m->natural);
 }
 
 void VkLayout::invalidate()
 {
+    antes_de_invalidar_ = AntesDeInvalidar{medidas_, crece_, pendiente};
     medidas_.reset();
+    olvida_crece();
     pendiente = true;
     QLayout::invalidate();
+}
+
+void VkLayout::recupera_tras_activacion()
+{
+    if (!antes_de_invalidar_)
+        return;
+    AntesDeInvalidar antes = std::move(*antes_de_invalidar_);
+    antes_de_invalidar_.reset();
+    medidas_ = std::move(antes.medidas);
+    crece_ = antes.crece;
+    pendiente = antes.pendiente;
 }
 
 Qt::Orientations VkLayout::expandingDirections() const
@@ -586,12 +634,29 @@ void VkLayout::setGeometry(const QRect& rect)
 {
     vk_disposicion_empieza();
     QLayout::setGeometry(rect);
-    pendiente = false;
-    coloca_hijos(rect);
+    antes_de_invalidar_.reset();
     // Sizes given before the window shows are Qt's defaults, not the room
     // the panel will have: they are not announced, so that a panel that
     // builds its content to its width does not take them for real.
     const bool en_pantalla = parentWidget() != nullptr && parentWidget()->window()->isVisible();
+    // Qt hands a panel the same rectangle several times as its window shows
+    // (on activation, on the pending resize, on the parent's pass). Where
+    // nothing was invalidated since the children were placed in it, they
+    // stay where they are; only those not on screen yet whose own contents
+    // changed are placed again inside the room they already have.
+    if (pendiente || rect != rect_colocado_ || en_pantalla != en_pantalla_colocado_) {
+        pendiente = false;
+        rect_colocado_ = rect;
+        en_pantalla_colocado_ = en_pantalla;
+        coloca_hijos(rect);
+    } else {
+        for (const Hijo& h : hijos_) {
+            const QWidget* w = h.comp->widget;
+            if (w != nullptr && !w->isHidden() && !w->isVisible() && h.comp->disposicion != nullptr &&
+                h.comp->disposicion->pendiente)
+                h.comp->redispone();
+        }
+    }
     if (dueno != nullptr) {
         if (anuncia_tamano && en_pantalla && rect.size() != ultimo_tamano_)
             vk_lanza_tras_disposicion(dueno, vk_evento::redimensionado);
@@ -609,11 +674,14 @@ void VkLayout::coloca_hijos(const QRect& rect)
         coloca_proporcional(r);
         return;
     }
-    // A copy: placing a child may invalidate this layout.
-    const Medidas m = medidas();
-    Ejes e = m.natural;
-    const Ejes& minimos = m.minimo;
+    // Held: placing a child may invalidate this layout.
+    const std::shared_ptr<const Medidas> medidas_colocadas = medidas();
+    const Medidas& m = *medidas_colocadas;
+    const Ejes& nat = m.natural;
+    std::vector<int> filas = nat.filas, columnas = nat.columnas;
     const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
+    const std::vector<bool>* fila_ocupada = &nat.fila_ocupada;
+    const std::vector<bool>* columna_ocupada = &nat.columna_ocupada;
 
     auto distribuye = [&](std::vector<int>& tamanos, const std::vector<int>& mins, const std::vector<bool>& ocupada,
                           const std::vector<bool>& crece_celda, const Eje& eje, int disponible,
@@ -663,16 +731,21 @@ void VkLayout::coloca_hijos(const QRect& rect)
         return desplazamiento(eje, sobra);
     };
 
-    if (bordes && n_ocupadas(e.fila_ocupada) > 0) {
-        e.fila_ocupada[1] = true;
-        e.columna_ocupada[1] = true;
+    // A border layout's centre takes the spare room even when it is empty.
+    std::vector<bool> fila_ocupada_centro, columna_ocupada_centro;
+    if (bordes && n_ocupadas(nat.fila_ocupada) > 0) {
+        fila_ocupada_centro = nat.fila_ocupada;
+        columna_ocupada_centro = nat.columna_ocupada;
+        fila_ocupada_centro[1] = true;
+        columna_ocupada_centro[1] = true;
+        fila_ocupada = &fila_ocupada_centro;
+        columna_ocupada = &columna_ocupada_centro;
     }
     const Eje eje_h{codigo_horizontal, pegado_horizontal, false};
     const Eje eje_v{codigo_vertical, pegado_vertical, true};
-    const int x0 = r.left() + distribuye(e.columnas, minimos.columnas, e.columna_ocupada, e.columna_crece, eje_h,
+    const int x0 = r.left() + distribuye(columnas, m.min_columnas, *columna_ocupada, nat.columna_crece, eje_h,
                                          r.width(), &columnas_fijas);
-    const int y0 =
-        r.top() + distribuye(e.filas, minimos.filas, e.fila_ocupada, e.fila_crece, eje_v, r.height(), nullptr);
+    const int y0 = r.top() + distribuye(filas, m.min_filas, *fila_ocupada, nat.fila_crece, eje_v, r.height(), nullptr);
 
     auto inicios = [this](const std::vector<int>& tamanos, const std::vector<bool>& ocupada, int origen) {
         std::vector<int> inicio(tamanos.size() + 1, origen);
@@ -690,8 +763,8 @@ void VkLayout::coloca_hijos(const QRect& rect)
         inicio[tamanos.size()] = cursor;
         return inicio;
     };
-    const auto x = inicios(e.columnas, e.columna_ocupada, x0);
-    const auto y = inicios(e.filas, e.fila_ocupada, y0);
+    const auto x = inicios(columnas, *columna_ocupada, x0);
+    const auto y = inicios(filas, *fila_ocupada, y0);
 
     const int c_divisor = columna_divisor_borde();
     const int grosor = grosor_divisor(false);
@@ -701,14 +774,14 @@ void VkLayout::coloca_hijos(const QRect& rect)
             continue;
         const auto f = static_cast<size_t>(h.celda.fila), c = static_cast<size_t>(h.celda.columna);
         if (bordes && h.comp == divisor) {
-            const int dx = c_divisor == 0 ? x[c] + e.columnas[c] - grosor : x[c];
-            coloca(h, QRect(dx, y[f], grosor, e.filas[f]));
+            const int dx = c_divisor == 0 ? x[c] + columnas[c] - grosor : x[c];
+            coloca(h, QRect(dx, y[f], grosor, filas[f]));
             continue;
         }
         const auto f_fin = f + static_cast<size_t>(h.celda.filas) - 1;
         const auto c_fin = c + static_cast<size_t>(h.celda.columnas) - 1;
         int cx = x[c], cy = y[f];
-        int cw = x[c_fin] + e.columnas[c_fin] - cx, ch = y[f_fin] + e.filas[f_fin] - cy;
+        int cw = x[c_fin] + columnas[c_fin] - cx, ch = y[f_fin] + filas[f_fin] - cy;
         if (auto s = separacion_columna.find(static_cast<int>(c)); s != separacion_columna.end()) {
             cx += s->second.antes;
             cw -= s->second.antes + s->second.despues;

@@ -15,6 +15,7 @@
 #include <QList>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -158,20 +159,23 @@ private:
     };
     struct Ejes
     {
-        std::vector<int> filas, columnas;         // natural sizes
-        std::vector<int> min_filas, min_columnas; // smallest sizes
+        std::vector<int> filas, columnas; // sizes
         std::vector<bool> fila_crece, columna_crece;
         std::vector<bool> fila_ocupada, columna_ocupada;
     };
     struct Medidas
     {
-        Ejes natural, minimo;
-        std::vector<QSize> natural_hijo; // per child, in the order of hijos_
+        Ejes natural;
+        std::vector<int> min_filas, min_columnas; // the smallest sizes, in the cells of `natural`
+        std::vector<QSize> natural_hijo;          // per child, in the order of hijos_
     };
-    const Medidas& medidas() const;
+    std::shared_ptr<const Medidas> medidas() const;
+    void olvida_crece();
+    /// The layout of the panel that holds this one's panel, or null.
+    VkLayout* layout_padre() const;
     Ejes calcula(const std::vector<QSize>& de_hijos, bool minimo) const;
     void reparte_natural(Ejes& e) const;
-    QSize total(const Ejes& ejes, bool minimo) const;
+    QSize total(const std::vector<int>& filas, const std::vector<int>& columnas, const Ejes& ocupacion) const;
     bool cuenta(const Hijo& h) const;
     QMargins margenes() const;
     void coloca_proporcional(const QRect& r);
@@ -183,8 +187,23 @@ private:
 
     Disposicion_t disposicion_;
     std::vector<Hijo> hijos_;
-    mutable std::optional<Medidas> medidas_;
+    mutable std::shared_ptr<const Medidas> medidas_;
+    mutable std::optional<bool> crece_;
+    // What the last invalidation dropped, until the layout measures or
+    // places again: Qt's activation gives it back.
+    class ItemHijo;
+    struct AntesDeInvalidar
+    {
+        std::shared_ptr<const Medidas> medidas;
+        std::optional<bool> crece;
+        bool pendiente;
+    };
+    mutable std::optional<AntesDeInvalidar> antes_de_invalidar_;
+    void recupera_tras_activacion();
     QSize ultimo_tamano_;
+    // Where the children were last placed, and whether the window showed.
+    QRect rect_colocado_;
+    bool en_pantalla_colocado_ = false;
 };
 
 VkLayout* vk_layout_de(Componente_t* comp);

@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <set>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -27,11 +29,25 @@ uint64_t num_redisposiciones = 0;
 using Despacho = VkDespacho;
 
 int profundidad_disposicion = 0;
-// Layout events waiting for the outermost layout pass to end, in order.
-std::vector<std::pair<Componente_t*, uint32_t>>& diferidos()
+using Diferido = std::pair<Componente_t*, uint32_t>;
+struct HashDiferido
 {
-    static std::vector<std::pair<Componente_t*, uint32_t>> lista;
+    size_t operator()(const Diferido& d) const noexcept
+    {
+        return std::hash<const void*>()(d.first) ^ (static_cast<size_t>(d.second) << 1);
+    }
+};
+// Layout events waiting for the outermost layout pass to end, in order.
+std::vector<Diferido>& diferidos()
+{
+    static std::vector<Diferido> lista;
     return lista;
+}
+// The rounds being served, innermost last.
+std::vector<std::vector<Diferido>*>& rondas_en_curso()
+{
+    static std::vector<std::vector<Diferido>*> rondas;
+    return rondas;
 }
 
 Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
@@ -59,6 +75,8 @@ void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esper
         return;
     }
     comp->receptores.emplace_back(receptor);
+    if (esperado == TipoReceptor::comp && receptor->evento == vk_evento::redimensionado)
+        vk_avisa_tamano(comp);
 }
 
 bool oculto_por_disposicion(const Componente_t* hijo)
@@ -77,8 +95,7 @@ void recorre_mostrado(Componente_t* comp, const std::function<void(Componente_t*
         return;
     if (!hijos_primero)
         f(comp);
-    const std::vector<Componente_t*> hijos = comp->hijos;
-    for (Componente_t* h : hijos)
+    for (Componente_t* h : VkHijos(comp))
         if (!solo_mostrado || !oculto_por_disposicion(h))
             recorre_mostrado(h, f, hijos_primero, solo_mostrado);
     if (hijos_primero)
@@ -126,19 +143,22 @@ void vk_disposicion_termina()
         return;
     while (!diferidos().empty()) {
         // Handlers may lay out again, which queues anew; serve in rounds.
-        std::vector<std::pair<Componente_t*, uint32_t>> ronda;
+        std::vector<Diferido> ronda;
         ronda.swap(diferidos());
         Despacho despacho;
+        // Once per component and code in a round, at its first place. A
+        // component that dies meanwhile (a handler may run a modal dialog,
+        // which destroys at once) is blanked out of the round.
+        std::unordered_set<Diferido, HashDiferido> servidos;
+        servidos.reserve(ronda.size());
+        rondas_en_curso().push_back(&ronda);
         for (size_t i = 0; i < ronda.size(); ++i) {
             const auto [comp, codigo] = ronda[i];
-            if (comp == nullptr)
+            if (comp == nullptr || !servidos.insert(ronda[i]).second)
                 continue;
-            // Once per component and code in a round.
-            for (size_t j = i + 1; j < ronda.size(); ++j)
-                if (ronda[j] == ronda[i])
-                    ronda[j].first = nullptr;
             vk_lanza(comp, TipoReceptor::comp, codigo);
         }
+        rondas_en_curso().pop_back();
     }
 }
 
@@ -155,9 +175,14 @@ void vk_lanza_tras_disposicion(Componente_t* comp, uint32_t codigo)
 
 void vk_olvida_diferidos(Componente_t* comp)
 {
-    for (auto& d : diferidos())
-        if (d.first == comp)
-            d.first = nullptr;
+    auto olvida = [comp](std::vector<Diferido>& lista) {
+        for (auto& d : lista)
+            if (d.first == comp)
+                d.first = nullptr;
+    };
+    olvida(diferidos());
+    for (std::vector<Diferido>* ronda : rondas_en_curso())
+        olvida(*ronda);
 }
 
 VkBucleModal::VkBucleModal() : profundidad_(profundidad_despacho)
@@ -344,8 +369,7 @@ bool vk_valida_arbol(Componente_t* raiz, bool avisa)
                 return;
             }
         }
-        const std::vector<Componente_t*> hijos = c->hijos;
-        for (Componente_t* h : hijos)
+        for (Componente_t* h : VkHijos(c))
             valida(h);
     };
     VkDespacho despacho;
@@ -370,8 +394,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
                 if (c->analizable || c->valida(rechazo))
                     c->escribe();
             }
-            const std::vector<Componente_t*> hijos = c->hijos;
-            for (Componente_t* h : hijos)
+            for (Componente_t* h : VkHijos(c))
                 escribe(h, false);
         };
         escribe(raiz, true);
@@ -379,8 +402,7 @@ void vk_acepta_arbol(Componente_t* raiz, bool incluye_raiz, bool lanza_evento)
             std::function<void(Componente_t*, bool)> acepta = [&](Componente_t* c, bool es_raiz) {
                 if (c->desconectado || (!es_raiz && fuera_de_aceptacion(c)))
                     return;
-                const std::vector<Componente_t*> hijos = c->hijos;
-                for (Componente_t* h : hijos)
+                for (Componente_t* h : VkHijos(c))
                     acepta(h, false);
                 if (!es_raiz || incluye_raiz) {
                     vk_copias_escribe(c);

@@ -108,7 +108,7 @@ Lista_t::Lista_t(const char* nombre_lista, ArrPuntero filas, const char* tipo, u
 {
     auto* v = new VkVistaLista(this);
     widget = v;
-    v->setProperty("vk_componente", QVariant::fromValue(static_cast<void*>(static_cast<Componente_t*>(this))));
+    vk_registra_widget(this, v);
     v->setObjectName(QString::fromStdString(nombre));
     v->set_tamanyo(
         QSize(static_cast<int>(std::min<uint32_t>(ancho, 4000)), static_cast<int>(std::min<uint32_t>(alto, 4000))));

@@ -196,7 +196,7 @@ void invalida(Panel_t* panel)
 
 } // namespace
 
-Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp) : Componente_t(nombre_panel, new VkPanelWidget)
+Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp) : Componente_t(nombre_panel, new VkPanelWidget, false)
 {
     Disposicion_t d = disp != nullptr ? *disp : Disposicion_t{};
     delete disp;
@@ -206,7 +206,7 @@ Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp) : Componente_t(n
 }
 
 Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp, QWidget* marco, QWidget* lienzo)
-    : Componente_t(nombre_panel, marco)
+    : Componente_t(nombre_panel, marco, false)
 {
     Disposicion_t d = disp != nullptr ? *disp : Disposicion_t{};
     delete disp;

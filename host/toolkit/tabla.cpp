@@ -140,6 +140,8 @@ void panel_setEsRedimensionable(Panel_t* panel, qzbool redimensionable)
         return;
     }
     panel->crece = redimensionable == CIERTO;
+    if (panel->padre != nullptr && panel->padre->disposicion != nullptr)
+        panel->padre->disposicion->invalidate();
     if (panel->widget != nullptr)
         panel->widget->updateGeometry();
 }

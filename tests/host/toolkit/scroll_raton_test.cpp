@@ -132,4 +132,23 @@ TEST_F(ToolkitScroll, APanelIsToldWhenItIsLaidOutAndResized)
     });
 }
 
+TEST_F(ToolkitScroll, AControlIsToldWhenItIsResized)
+{
+    int redimensionado = 0;
+    Panel_t* p = panel_crea("p");
+    Componente_t* texto = sttext_creaSimple_u(u"Luz");
+    panel_anade(p, texto);
+    // Listened to after it joined its panel: it is still told.
+    vk::on_event<cuenta>(texto, vk_evento::redimensionado, &redimensionado);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        EXPECT_GE(redimensionado, 1);
+        const int antes = redimensionado;
+        const int ancho = u.geometry("sttext").width();
+        comp_setTextoYRedimensiona_u(texto, u"Luz máxima entre pilares del vano");
+        EXPECT_GT(u.geometry("sttext").width(), ancho);
+        EXPECT_EQ(redimensionado, antes + 1) << "before the re-layout call returns";
+        u.press_cancel();
+    });
+}
+
 } // namespace
