@@ -170,6 +170,9 @@ void fila(Panel_t* campos, uint32_t n, const WCHAR* titulo, Panel_t* campo)
 Panel_t* campos_de_fichero()
 {
     const fs::path dir = directorio_muestra();
+    // The page opened again after Cancel: the names it made then go first.
+    for (WCHAR** nombre : {&s_estado.entrada, &s_estado.salida, &s_estado.directorio})
+        widestr_nousar_destruye(nombre, "gallery", __LINE__);
     s_estado.entrada = wide(dir / "Cargas de viento.txt");
     s_estado.salida = wide(dir / "Resultados" / "Informe de cargas.txt");
     s_estado.directorio = wide(dir / "Resultados");

@@ -207,16 +207,14 @@ Panel_t* selector_y_campo()
 Panel_t* construye()
 {
     prepara_muestras();
-    pnlfichaux_registra_gestor_ultimos_directorios(id_galeria);
+    // An application registers its recent directories once, as it starts;
+    // the page does it the first time it opens, however it was closed.
+    static const bool registrado = (pnlfichaux_registra_gestor_ultimos_directorios(id_galeria), true);
+    (void)registrado;
     return pnpanel_crea_en_vertical_2("ficheros", panel_obras(), selector_y_campo(),
                                       pnpanel_alineacion::arriba_izquierda_margen);
 }
 
-void tras_aceptar()
-{
-    pnlfichaux_desregistra_gestor_ultimos_directorios(id_galeria);
-}
-
-const GalleryRegistration registro({"files", "Files and directories", construye, tras_aceptar});
+const GalleryRegistration registro({"files", "Files and directories", construye, nullptr});
 
 } // namespace

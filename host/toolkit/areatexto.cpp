@@ -29,6 +29,8 @@ public:
         : filas_(static_cast<int>(std::clamp<uint32_t>(filas, 1, 500))),
           columnas_(static_cast<int>(std::clamp<uint32_t>(columnas, 1, 1000)))
     {
+        // In a dialog Tab goes on to the next control, as in every other field.
+        setTabChangesFocus(true);
     }
     QSize sizeHint() const override
     {
