@@ -182,6 +182,8 @@ Panel_t* campos_de_fichero()
     fila(campos, 1, u"Report:", pnselfic_panel_nombre_fichero_salida_u(u"*.txt", nullptr, &s_estado.salida, nullptr));
     fila(campos, 2, u"Results folder:", pnselfic_panel_nombre_directorio_u(nullptr, &s_estado.directorio, nullptr));
     panel_setColumnaDeTamanoFijo(campos, 0);
+    // Room between the longest title and its field.
+    panel_setSeparacionColumna(campos, 0, 0, pnpaleta_tamano(vk_tamano::separacion_simple));
     panel_set_margen_entre_celdas(campos, pnpaleta_tamano(vk_tamano::marco_pequeno));
     panel_setMargenVertical(campos, 0, pnpaleta_tamano(vk_tamano::separacion_doble));
     pnpanel_pon_titulo_a_panel_u(u"File names, written on OK", &campos);

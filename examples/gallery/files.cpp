@@ -197,6 +197,9 @@ Panel_t* selector_y_campo()
     texto_elegido = sttext_creaSimple_u(u"(none chosen)");
     panel_anade(fila, texto_elegido);
     panel_alinearPegado(fila, vk_alinea::centro_vertical);
+    // The button as wide as its text, the answer just after it.
+    panel_alinearPegado(fila, vk_alinea::izquierda);
+    panel_set_margen_entre_celdas(fila, pnpaleta_tamano(vk_tamano::separacion_simple));
     panel_anade(panel, panel_getComp(fila));
     callback_t* cb = vk::callback<cambio_unidad>(static_cast<void*>(nullptr), static_cast<void*>(nullptr));
     panel_anade(panel, panel_getComp(pnseldir_panel_seleccion_unidad(nullptr, nullptr, FALSO, &cb, nullptr)));

@@ -41,7 +41,8 @@ struct TrackBar_t : Componente_t
         if (std::isnan(paso_de_valor)) // a position that is no number starts the track
             paso_de_valor = 0;
         slider()->setValue(static_cast<int>(std::clamp(paso_de_valor, 0.0, static_cast<double>(slider()->maximum()))));
-        crece = true;
+        // A track keeps its natural size: growing with the dialog would make
+        // the row it sits in, and every group above it, grow tall as well.
         QObject::connect(slider(), &QSlider::valueChanged, slider(), [this](int) {
             const VkDespacho despacho;
             vk_notifica_cambio(this);
