@@ -133,17 +133,18 @@ struct Boton
 {
     const char* nombre;
     vk_func_icono_t icono;
+    const char* nombre_icono;
 };
-constexpr Boton primero{"primero", pnlrango_icono_recurso_pri};
-constexpr Boton anterior{"anterior", pnlrango_icono_recurso_ant};
-constexpr Boton siguiente{"siguiente", pnlrango_icono_recurso_sig};
-constexpr Boton ultimo{"ultimo", pnlrango_icono_recurso_ult};
+constexpr Boton primero{"primero", pnlrango_icono_recurso_pri, "pri"};
+constexpr Boton anterior{"anterior", pnlrango_icono_recurso_ant, "ant"};
+constexpr Boton siguiente{"siguiente", pnlrango_icono_recurso_sig, "sig"};
+constexpr Boton ultimo{"ultimo", pnlrango_icono_recurso_ult, "ult"};
 
 ArbolMenu_t* crea_opcion(const Boton& boton, ReceptorAccion_t* receptor)
 {
-    return arbmenu_creaOpcionConVisibilidad_u(boton.nombre, u"", receptor, 0, 0,
-                                              imagen_nousar_carga_recurso(boton.icono, 0, vk_modulo, boton.nombre),
-                                              nullptr, FALSO, 0, 0);
+    return arbmenu_creaOpcionConVisibilidad_u(
+        boton.nombre, u"", receptor, 0, 0, imagen_nousar_carga_recurso(boton.icono, 0, vk_modulo, boton.nombre_icono),
+        nullptr, FALSO, 0, 0);
 }
 
 void anade_boton(Panel_t* caja, ArbolMenu_t* opcion)

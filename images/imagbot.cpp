@@ -303,8 +303,11 @@ Panel_t* crea_foto(const char* nombre, Imagen_t* imagen, const BotonImagen& o)
 {
     const bool pulsado = o.pulsado == CIERTO;
     if (!pulsado && imagen != nullptr && es_pequena(imagen) && es_icono(imagen)) {
+        // Laid on white, the icon's transparent background turns white: the
+        // bitmap's own background colour is the one to make transparent
+        // again (that of a transparent pixel of the icon means nothing).
         Imagen_t* bitmap = imagen_convierte_a_bitmap(imagen, 1, blanco, resolucion_pantalla);
-        imagen_setTransparente(bitmap, CIERTO, imagen_dame_color_fondo_rgb(imagen));
+        imagen_setTransparente(bitmap, CIERTO, imagen_dame_color_fondo_rgb(bitmap));
         imagen_destruye(&imagen);
         imagen = bitmap;
     }

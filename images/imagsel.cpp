@@ -227,7 +227,11 @@ void imagsel_destruye_entrada(void** entrada_pp)
 
 void imagsel_append_imagen_u(ArrEstructura_imagsel_t array, const WCHAR* texto, Imagen_t* imagen)
 {
-    REQUIRE_NOT_NULL(array);
+    if (array == nullptr) {
+        // The picture was handed over: without an array to keep it, it is freed.
+        imagen_destruye_opcional(&imagen);
+        REQUIRE_NOT_NULL(array);
+    }
     auto* e = vk::make<imagsel_t>();
     e->texto = widestr_nousar_copia_opcional(texto, vk_modulo, __LINE__);
     e->imagen = imagen;

@@ -58,6 +58,19 @@ qzbool iguales(const void* a, const void* b)
     return imagnfic_iguales(static_cast<const imagnfic_t*>(a), static_cast<const imagnfic_t*>(b));
 }
 
+// The picture a record shows. A record that holds none (empty, deleted, or
+// naming a file that can no longer be read) shows a blank picture, which has
+// a size the painter can fit.
+Imagen_t* imagen_a_mostrar(const imagnfic_t* registro)
+{
+    if (imagnfic_es_imagen_vacia_o_en_blanco(registro) == FALSO)
+        return imagnfic_imagen_copia(registro);
+    imagnfic_t* en_blanco = imagnfic_crea_vacia_en_blanco();
+    Imagen_t* imagen = imagnfic_imagen(en_blanco);
+    imagnfic_destruye(&en_blanco);
+    return imagen;
+}
+
 void pinta_imagen(Evento_t* evento, Componente_t* area)
 {
     DatosGraficos_t* datos = evtdibujo_getDatosGraficos(evento);
@@ -154,7 +167,7 @@ Panel_t* panel_edicion(imagnfic_t* copia_de_imagen_de_disco_para_edicion, uint32
     auto* edicion = vk::make<i_edicion_imagen_t>();
     edicion->copia_de_imagen_de_disco = copia_de_imagen_de_disco_para_edicion;
     Panel_t* imagen =
-        panel_imagen("usuario", imagnfic_imagen(copia_de_imagen_de_disco_para_edicion), ancho, alto, &edicion->area);
+        panel_imagen("usuario", imagen_a_mostrar(copia_de_imagen_de_disco_para_edicion), ancho, alto, &edicion->area);
     Panel_t* botones = panel_creaConDisposicion("botones_usuario", dispcaja_creaCajaVertical());
     Componente_t* seleccion = boton_crea_u("seleccion_usuario", nousar_msglocal_original_u(msg_pnselimg_seleccionar),
                                            vk::action_receiver<selecciona>(edicion));
@@ -179,7 +192,7 @@ void ver_ampliado(Dialogo_t* padre, i_edicion_imagen_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     uint32_t ancho = 0, alto = 0;
-    Imagen_t* imagen = imagnfic_imagen(edicion->copia_de_imagen_de_disco);
+    Imagen_t* imagen = imagen_a_mostrar(edicion->copia_de_imagen_de_disco);
     imagen_getDimension(imagen, &ancho, &alto);
     imagen_destruye(&imagen);
     Panel_t* grande = panel_edicion(edicion->copia_de_imagen_de_disco, ancho, alto, nullptr, {});
@@ -238,7 +251,7 @@ void pnselimg_muestra(imagnfic_t* copia_imagen, Componente_t* area)
 {
     REQUIRE_NOT_NULL(copia_imagen);
     REQUIRE_NOT_NULL(area);
-    comp_setIcono(area, imagnfic_imagen_copia(copia_imagen));
+    comp_setIcono(area, imagen_a_mostrar(copia_imagen));
     comp_dibuja(area);
 }
 
@@ -281,7 +294,7 @@ Panel_t* pnselimg_panel_imagen(Imagen_t* imagen, uint32_t ancho, uint32_t alto)
 Panel_t* pnselimg_panel_visualizacion_imagen_de_disco(const imagnfic_t* registro, uint32_t ancho, uint32_t alto)
 {
     REQUIRE_NOT_NULL_OR(registro, nullptr);
-    return panel_imagen("imagen", imagnfic_imagen(registro), ancho, alto, nullptr);
+    return panel_imagen("imagen", imagen_a_mostrar(registro), ancho, alto, nullptr);
 }
 
 Panel_t* pnselimg_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,

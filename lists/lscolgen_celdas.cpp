@@ -71,55 +71,55 @@ WCHAR* mensaje_rango(double minimo, double maximo)
 }
 
 // The held value of a real-number column with the caller's getter.
-double valor_double(const lscolgen_t* c, void* sub)
+double valor_double(const lscolgen_t* columna_generica, void* sub)
 {
-    if (con_dato_extra(c)) {
-        REQUIRE_NOT_NULL_OR(c->func_get_double_dato_extra, 0.0);
-        return c->func_get_double_dato_extra(sub, c->dato_extra);
+    if (con_dato_extra(columna_generica)) {
+        REQUIRE_NOT_NULL_OR(columna_generica->func_get_double_dato_extra, 0.0);
+        return columna_generica->func_get_double_dato_extra(sub, columna_generica->dato_extra);
     }
-    REQUIRE_NOT_NULL_OR(c->func_get_double, 0.0);
-    return c->func_get_double(sub);
+    REQUIRE_NOT_NULL_OR(columna_generica->func_get_double, 0.0);
+    return columna_generica->func_get_double(sub);
 }
 
-void escribe_double(const lscolgen_t* c, void* sub, double valor)
+void escribe_double(const lscolgen_t* columna_generica, void* sub, double valor)
 {
-    if (con_dato_extra(c)) {
-        REQUIRE_NOT_NULL(c->func_set_double_dato_extra);
-        c->func_set_double_dato_extra(sub, valor, c->dato_extra);
+    if (con_dato_extra(columna_generica)) {
+        REQUIRE_NOT_NULL(columna_generica->func_set_double_dato_extra);
+        columna_generica->func_set_double_dato_extra(sub, valor, columna_generica->dato_extra);
         return;
     }
-    REQUIRE_NOT_NULL(c->func_set_double);
-    c->func_set_double(sub, valor);
+    REQUIRE_NOT_NULL(columna_generica->func_set_double);
+    columna_generica->func_set_double(sub, valor);
 }
 
-uint32_t valor_ulong(const lscolgen_t* c, void* sub)
+uint32_t valor_ulong(const lscolgen_t* columna_generica, void* sub)
 {
-    if (con_dato_extra(c)) {
-        REQUIRE_NOT_NULL_OR(c->func_get_ulong_dato_extra, 0u);
-        return c->func_get_ulong_dato_extra(sub, c->dato_extra);
+    if (con_dato_extra(columna_generica)) {
+        REQUIRE_NOT_NULL_OR(columna_generica->func_get_ulong_dato_extra, 0u);
+        return columna_generica->func_get_ulong_dato_extra(sub, columna_generica->dato_extra);
     }
-    REQUIRE_NOT_NULL_OR(c->func_get_ulong, 0u);
-    return c->func_get_ulong(sub);
+    REQUIRE_NOT_NULL_OR(columna_generica->func_get_ulong, 0u);
+    return columna_generica->func_get_ulong(sub);
 }
 
-int32_t valor_long(const lscolgen_t* c, void* sub)
+int32_t valor_long(const lscolgen_t* columna_generica, void* sub)
 {
-    if (con_dato_extra(c)) {
-        REQUIRE_NOT_NULL_OR(c->func_get_long_dato_extra, 0);
-        return c->func_get_long_dato_extra(sub, c->dato_extra);
+    if (con_dato_extra(columna_generica)) {
+        REQUIRE_NOT_NULL_OR(columna_generica->func_get_long_dato_extra, 0);
+        return columna_generica->func_get_long_dato_extra(sub, columna_generica->dato_extra);
     }
-    REQUIRE_NOT_NULL_OR(c->func_get_long, 0);
-    return c->func_get_long(sub);
+    REQUIRE_NOT_NULL_OR(columna_generica->func_get_long, 0);
+    return columna_generica->func_get_long(sub);
 }
 
-qzbool valor_bool(const lscolgen_t* c, void* sub)
+qzbool valor_bool(const lscolgen_t* columna_generica, void* sub)
 {
-    if (con_dato_extra(c)) {
-        REQUIRE_NOT_NULL_OR(c->func_get_bool_dato_extra, FALSO);
-        return c->func_get_bool_dato_extra(sub, c->dato_extra);
+    if (con_dato_extra(columna_generica)) {
+        REQUIRE_NOT_NULL_OR(columna_generica->func_get_bool_dato_extra, FALSO);
+        return columna_generica->func_get_bool_dato_extra(sub, columna_generica->dato_extra);
     }
-    REQUIRE_NOT_NULL_OR(c->func_get_bool, FALSO);
-    return c->func_get_bool(sub);
+    REQUIRE_NOT_NULL_OR(columna_generica->func_get_bool, FALSO);
+    return columna_generica->func_get_bool(sub);
 }
 
 int orden(auto a, auto b)
@@ -147,10 +147,10 @@ bool valor_de_posicion(const lscolgen_t* c, uint32_t posicion, uint32_t& valor)
 }
 
 // The callback column's held double, through its getter.
-const double* double_de_callback(const lscolgen_t* c, void* sub)
+const double* double_de_callback(const lscolgen_t* columna_generica, void* sub)
 {
-    REQUIRE_NOT_NULL_OR(c->callback_get_double, nullptr);
-    return static_cast<const double*>(callback_nousar_lanza_puntero_dato(c->callback_get_double, sub));
+    REQUIRE_NOT_NULL_OR(columna_generica->callback_get_double, nullptr);
+    return static_cast<const double*>(callback_nousar_lanza_puntero_dato(columna_generica->callback_get_double, sub));
 }
 
 int decimales_de(double precision)
@@ -228,11 +228,16 @@ qzbool valido_udc(const WCHAR* texto, void* registro, WCHAR** msg)
     double valor = 0;
     if (qzudcuso_valida_texto_numero(uso, texto, &valor) != CIERTO) {
         // The unit use only answers no: say why, in the module's own words.
+        // A number it refuses lies out of its range, or is written in a way
+        // it does not read (an exponent): that is no number to it.
         double minimo = 0, maximo = 0;
-        if (num_EsNumeroReal_u(texto) != CIERTO)
-            pon_mensaje(msg, copia_mensaje(msg_lscolgen_no_es_numero));
-        else if (qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo) == CIERTO)
+        const bool es_numero = num_EsNumeroReal_u(texto) == CIERTO;
+        const double tecleado = es_numero ? widestr_nousar_atof(texto) : 0.0;
+        if (es_numero && qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo) == CIERTO &&
+            (tecleado < minimo || tecleado > maximo))
             pon_mensaje(msg, mensaje_rango(minimo, maximo));
+        else
+            pon_mensaje(msg, copia_mensaje(msg_lscolgen_no_es_numero));
         return FALSO;
     }
     if (columna_generica->con_control_signo != CIERTO)

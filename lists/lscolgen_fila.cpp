@@ -24,7 +24,10 @@ void pulsa_boton_celda(Evento_t* evento, lscolgen_t* columna_generica, uint64_t 
     const uint32_t fila = lista_getIndiceSeleccionado(lista);
     if (fila == VK_NINGUNO)
         return;
+    // A row that reaches no structure has nothing to edit.
     void* sub = lscolgen::subestructura_de_fila(columna_generica, lista, fila, offset_estructura);
+    if (sub == nullptr)
+        return;
     auto* panel =
         static_cast<Panel_t*>(callback_nousar_lanza_puntero_dato(columna_generica->callback_para_celda_boton, sub));
     if (panel == nullptr)
@@ -39,11 +42,9 @@ WCHAR* tooltip_celda(uint32_t* fila, Lista_t* lista, uint64_t offset_estructura,
     REQUIRE_NOT_NULL_OR(fila, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->func_tooltip, nullptr);
-    void* registro = lista_filaObtener2(lista, *fila, lscolgen_tipo_fila);
-    if (registro == nullptr)
-        return nullptr;
-    return columna_generica->func_tooltip(
-        lscolgen::subestructura_de_fila(columna_generica, lista, *fila, offset_estructura));
+    // A row outside the list, or one that reaches no structure, has no tooltip.
+    void* sub = lscolgen::subestructura_de_fila(columna_generica, lista, *fila, offset_estructura);
+    return sub != nullptr ? columna_generica->func_tooltip(sub) : nullptr;
 }
 
 } // namespace

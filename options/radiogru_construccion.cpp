@@ -85,10 +85,14 @@ std::vector<Celdas> calcula_celdas(radiogru_t* grupo, uint32_t presentacion, uin
     for (uint32_t i = 0; i < n; ++i) {
         i_boton_t* b = grupo->botones[i];
         Celdas& c = celdas[i];
-        if (presentacion == presentacion::lista_grupanel || presentacion == presentacion::desplegable) {
+        if (presentacion == presentacion::lista_grupanel) {
             c = {i, 0, i, 0, i, 0};
-            if (presentacion == presentacion::desplegable)
-                c.fila_panel = 0;
+            continue;
+        }
+        if (presentacion == presentacion::desplegable) {
+            // The drop-down fills cell (0, 0); panels of their own stand in
+            // the cell beside it rather than over it.
+            c = {i, 0, i, 0, 0, columna_panel ? 1u : 0u};
             continue;
         }
         const bool fila_dada = b->ind_fila_ini != ninguno, columna_dada = b->ind_columna_ini != ninguno;
@@ -143,8 +147,11 @@ void tamano_grid(const std::vector<Celdas>& celdas, uint32_t presentacion, uint3
 {
     *filas = 1;
     *columnas = 1;
-    if (presentacion == presentacion::desplegable)
+    if (presentacion == presentacion::desplegable) {
+        for (const Celdas& c : celdas)
+            *columnas = std::max(*columnas, c.columna_panel + 1);
         return;
+    }
     for (const Celdas& c : celdas) {
         *filas = std::max({*filas, c.fila_panel + 1, c.fila_fin + 1});
         *columnas = std::max({*columnas, c.columna_panel + 1, c.columna_fin + 1});
@@ -285,7 +292,7 @@ void crea_prefijo(radiogru_t* grupo, const i_boton_t* b, const Celdas& c, bool s
     panel_alinearPegado(caja, vk_alinea::centro_vertical);
     if (b->margen_izquierdo != 0)
         panel_setMargen(caja, b->margen_izquierdo, 0);
-    REQUIRE(c.columna_ini > 0);
+    REQUIRE_TEXT_OR(c.columna_ini > 0, "ind_columna_ini > 0", );
     coloca(grupo, panel_getComp(caja), c.fila_ini, c.columna_ini - 1, c.fila_fin, c.columna_ini - 1);
 }
 
@@ -410,7 +417,10 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
         d.ind_panel_en_capas = capa++;
         return;
     }
-    case contenedor::dinamico: REQUIRE(d.panel_asociado_opcional == nullptr); return;
+    case contenedor::dinamico:
+        // A panel beside panel callbacks was reported at the start of the
+        // build; the dynamic panel shows only what the callbacks build.
+        return;
     case contenedor::solapas: {
         REQUIRE(debajo == false);
         REQUIRE_TEXT_OR(d.panel_asociado_opcional != nullptr && compartido == ninguno,
@@ -583,18 +593,25 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
     REQUIRE_TEXT_OR(!grupo->construido, "radio_grupo->radiogrp == NULL", nullptr);
     grupo->construido = true;
     const Resumen r = resume(grupo);
+    if (r.panel_simple && r.callback)
+        error_interno("hay_panel_simple == FALSO", vk_modulo, __LINE__, 0);
     Panel_t* resultado = nullptr;
     if (grupo->botones.empty() && o.presentacion != presentacion::desplegable) {
         capas->tipo_contenedor = contenedor::ninguno;
         crea_contenedor_radios(grupo, o.presentacion, 1, 1);
         resultado = termina_panel_radios(grupo, o.presentacion, o.posicion, o.en_grid_usuario);
     } else {
-        REQUIRE_TEXT_OR(o.num_filas > 0, "num_filas > 0", nullptr);
+        uint32_t num_filas = o.num_filas;
+        if (num_filas == 0) {
+            // Reported, and laid out one option a row, so that the group is
+            // not lost with the caller.
+            error_interno("num_filas > 0", vk_modulo, __LINE__, 0);
+            num_filas = radiogru_filas_automaticas(grupo);
+        }
         grupo->radiogrp = radiogru_crea_radiogrp(grupo, o.presentacion);
         if (grupo->radiogrp == nullptr)
             return nullptr;
-        const std::vector<Celdas> celdas =
-            calcula_celdas(grupo, o.presentacion, o.num_filas, r, capas->tipo_contenedor);
+        const std::vector<Celdas> celdas = calcula_celdas(grupo, o.presentacion, num_filas, r, capas->tipo_contenedor);
         uint32_t filas = 1, columnas = 1;
         tamano_grid(celdas, o.presentacion, &filas, &columnas);
         crea_contenedor_radios(grupo, o.presentacion, filas, columnas);
@@ -800,19 +817,25 @@ i_datos_panel_capas_t* nuevo_registro_capas(radiogru_t* grupo, uint32_t tipo)
     return capas;
 }
 
-/// Fixes every option's cells row by row before a one-row build.
-bool coloca_por_columnas(radiogru_t* grupo, uint32_t columnas)
+/// Fixes every option's cells row by row before a one-row build; an option
+/// that has cells already is reported and keeps them.
+void coloca_por_columnas(radiogru_t* grupo, uint32_t columnas)
 {
-    REQUIRE_OR(columnas > 0, false);
+    REQUIRE(columnas > 0);
     const bool prefijo = hay_columna_prefijo(grupo, resume(grupo));
     for (uint32_t i = 0; i < grupo->botones.size(); ++i) {
         i_boton_t* b = grupo->botones[i];
-        REQUIRE_TEXT_OR(b->ind_fila_ini == ninguno, "boton->ind_fila_ini == ULONG_MAX", false);
-        REQUIRE_TEXT_OR(b->ind_columna_ini == ninguno, "boton->ind_columna_ini == ULONG_MAX", false);
+        if (b->ind_fila_ini != ninguno) {
+            error_interno("boton->ind_fila_ini == ULONG_MAX", vk_modulo, __LINE__, 0);
+            continue;
+        }
+        if (b->ind_columna_ini != ninguno) {
+            error_interno("boton->ind_columna_ini == ULONG_MAX", vk_modulo, __LINE__, 0);
+            continue;
+        }
         b->ind_fila_ini = b->ind_fila_fin = i / columnas;
         b->ind_columna_ini = b->ind_columna_fin = prefijo ? 2 * (i % columnas) + 1 : i % columnas;
     }
-    return true;
 }
 
 } // namespace
@@ -904,12 +927,12 @@ Panel_t* radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_pane
 {
     if (!radiogru_valido(grupo, __LINE__))
         return nullptr;
-    if (o.exige_panel_capas && o.panel_capas == nullptr) {
+    // Without the address the group is built without a container, so that
+    // it is not lost with the caller.
+    if (o.exige_panel_capas && o.panel_capas == nullptr)
         error_interno("(panel_capas_vormika_asociados) != NULL", vk_modulo, __LINE__, 0);
-        return nullptr;
-    }
-    if (o.columnas_fijas != 0 && !coloca_por_columnas(grupo, o.columnas_fijas))
-        return nullptr;
+    if (o.columnas_fijas != 0 && !grupo->construido)
+        coloca_por_columnas(grupo, o.columnas_fijas);
     const Resumen r = resume(grupo);
     const uint32_t tipo =
         o.panel_capas != nullptr ? tipo_contenedor_efectivo(r, contenedor::capas, true) : contenedor::ninguno;
@@ -970,9 +993,16 @@ Panel_t* radiogru_anade_en_panel_grid(radiogru_t* grupo, Panel_t* panel_grid)
     if (!radiogru_valido(grupo, __LINE__))
         return nullptr;
     REQUIRE_NOT_NULL_OR(panel_grid, nullptr);
-    REQUIRE_TEXT_OR(grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == contenedor_radios::grid_usuario &&
-                        grupo->contenedor_panel_radios.panel_grid_usuario == panel_grid,
-                    "panel == panel_grid", nullptr);
+    auto& c = grupo->contenedor_panel_radios;
+    if (c.tipo_contenedor_panel_radios != contenedor_radios::grid_usuario || c.panel_grid_usuario != panel_grid) {
+        error_interno("panel == panel_grid", vk_modulo, __LINE__, 0);
+        // A grid never given before is taken as given now, so that the
+        // group is built into it and not lost; another container stays.
+        if (c.tipo_contenedor_panel_radios != contenedor_radios::creado_por_radiogru)
+            return nullptr;
+        c.tipo_contenedor_panel_radios = contenedor_radios::grid_usuario;
+        c.panel_grid_usuario = panel_grid;
+    }
     return radiogru_panel_generico(grupo, {.num_filas = radiogru_filas_automaticas(grupo), .en_grid_usuario = true});
 }
 

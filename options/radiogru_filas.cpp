@@ -256,16 +256,19 @@ i_edit_t* popup_capas_abajo(const WCHAR* titulo, const WCHAR* ayuda, radiogru_t*
 i_edit_t* popup_con_ed_capas(const WCHAR* titulo, radiogru_t* grupo, i_edit_t** ed_capas, bool importacion,
                              const WCHAR* tooltip, callback_t* accion)
 {
-    if (!radiogru_valido(grupo, __LINE__) || ed_capas == nullptr) {
-        if (ed_capas == nullptr)
-            error_interno("(ed_capas) != NULL", vk_modulo, __LINE__, 0);
+    if (!radiogru_valido(grupo, __LINE__)) {
         callback_nousar_destruye(&accion);
         return nullptr;
     }
+    // Without the address the row is built without a container, so that
+    // the group is not lost with the caller.
+    if (ed_capas == nullptr)
+        error_interno("(ed_capas) != NULL", vk_modulo, __LINE__, 0);
     limpia_titulo(grupo);
     Panel_t* capas = nullptr;
-    Panel_t* panel = radiogru_panel_popup_con_capas(grupo, &capas);
-    *ed_capas = pnpanel_ed_panel(capas);
+    Panel_t* panel = radiogru_panel_popup_con_capas(grupo, ed_capas != nullptr ? &capas : nullptr);
+    if (ed_capas != nullptr)
+        *ed_capas = pnpanel_ed_panel(capas);
     i_edit_t* fila = crea_ed_sttext_y_panel(titulo, panel, importacion ? alineacion_ed(grupo, 1) : 1, grupo);
     if (importacion)
         pnpanel_ed_set_boton_adicional_importacion_edit_u(fila, tooltip, accion, nullptr);

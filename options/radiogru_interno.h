@@ -159,6 +159,19 @@ struct i_boton_t
     }
 };
 
+struct i_datos_ed_asociado_t;
+
+/// What joins a record of a row shown for some values to the component it
+/// shows: each side may die first; the one that dies first marks it, the
+/// other frees it.
+struct i_enlace_ed_asociado_t
+{
+    i_datos_ed_asociado_t* registro = nullptr;
+    bool comp_vivo = true;
+    bool registro_vivo = true;
+};
+VK_TYPE_TAG(i_enlace_ed_asociado_t);
+
 /// A row or component shown only for some values.
 struct i_datos_ed_asociado_t
 {
@@ -167,6 +180,9 @@ struct i_datos_ed_asociado_t
     radiogru_func_visible_t func_visible = nullptr;
     std::optional<std::vector<uint32_t>> valores; // absent: every value
     uint32_t tipo_visibilidad = 0;
+    i_enlace_ed_asociado_t* enlace = nullptr;
+    /// The row or component died before the group: nothing left to show.
+    bool muerto = false;
 };
 
 /// A picture button of the picture form.
@@ -315,6 +331,9 @@ void radiogru_conecta_radiogrp(radiogru_t* grupo, Componente_t* comp);
 void radiogru_registra_finalizar(radiogru_t* grupo, Componente_t* ancla);
 void radiogru_anade_aceptar(radiogru_t* grupo, Componente_t* comp);
 void radiogru_aplica_eds_asociados(radiogru_t* grupo, uint32_t valor);
+/// Frees a record of a row shown for some values, leaving its link to the
+/// component when that is still alive.
+void radiogru_destruye_ed_asociado(i_datos_ed_asociado_t* registro);
 /// Selects an index as code does (Part of the set-value road).
 void radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar);
 Componente_t* radiogru_comp_control(const radiogru_t* grupo);

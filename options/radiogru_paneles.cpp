@@ -17,11 +17,26 @@ uint32_t filas_r(radiogru_t* grupo)
     return grupo != nullptr ? radiogru_filas_automaticas(grupo) : 1;
 }
 
+/// Rows of the options in `columnas` columns. No columns is reported and
+/// gives the automatic rows, so that the group is built and not lost.
 uint32_t filas_de_columnas(radiogru_t* grupo, uint32_t columnas)
 {
-    if (grupo == nullptr || columnas == 0)
+    if (grupo == nullptr)
         return 1;
+    if (columnas == 0) {
+        error_interno("num_columnas > 0", vk_modulo, __LINE__, 0);
+        return filas_r(grupo);
+    }
     return std::max<uint32_t>(1, radiogru_num_filas_a_partir_de_num_columnas(grupo, columnas));
+}
+
+/// Columns of a row-by-row grid; none is reported and gives one row of all
+/// the options.
+uint32_t columnas_fijas(uint32_t columnas)
+{
+    if (columnas == 0)
+        error_interno("num_columnas > 0", vk_modulo, __LINE__, 0);
+    return columnas;
 }
 
 /// Sets the title first. A group that has one already keeps it (the setter
@@ -39,9 +54,8 @@ Panel_t* imagenes(radiogru_t* grupo, uint32_t filas, uint32_t aspecto, Panel_t**
     if (!radiogru_valido(grupo, __LINE__))
         return nullptr;
     grupo->tipo_aspecto_boton_imagen = aspecto;
-    return radiogru_panel_generico(grupo, {.presentacion = presentacion::botones_imagen,
-                                           .num_filas = std::max<uint32_t>(1, filas),
-                                           .panel_capas = capas});
+    return radiogru_panel_generico(
+        grupo, {.presentacion = presentacion::botones_imagen, .num_filas = filas, .panel_capas = capas});
 }
 
 Panel_t* boton_seleccion(radiogru_t* grupo, const WCHAR* titulo, uint32_t columnas, Panel_t** capas, bool tamano)
@@ -138,28 +152,17 @@ Panel_t* radiogru_panel_horizontal_con_capas_y_titulo(radiogru_t* grupo, const c
 
 Panel_t* radiogru_panel_grid_horizontal(radiogru_t* grupo, uint32_t num_columnas)
 {
-    if (num_columnas == 0) {
-        error_interno("num_columnas > 0", vk_modulo, __LINE__, 0);
-        return nullptr;
-    }
-    return radiogru_panel_generico(grupo, {.num_filas = 1, .columnas_fijas = num_columnas});
+    return radiogru_panel_generico(grupo, {.num_filas = 1, .columnas_fijas = columnas_fijas(num_columnas)});
 }
 
 Panel_t* radiogru_panel_grid_horizontal_con_capas(radiogru_t* grupo, uint32_t num_columnas, Panel_t** panel_capas)
 {
-    if (num_columnas == 0) {
-        error_interno("num_columnas > 0", vk_modulo, __LINE__, 0);
-        return nullptr;
-    }
-    return radiogru_panel_generico(grupo, {.num_filas = 1, .panel_capas = panel_capas, .columnas_fijas = num_columnas});
+    return radiogru_panel_generico(
+        grupo, {.num_filas = 1, .panel_capas = panel_capas, .columnas_fijas = columnas_fijas(num_columnas)});
 }
 
 Panel_t* radiogru_panel_columnas_con_capas(radiogru_t* grupo, uint32_t num_columnas, Panel_t** panel_capas)
 {
-    if (num_columnas == 0) {
-        error_interno("num_columnas > 0", vk_modulo, __LINE__, 0);
-        return nullptr;
-    }
     return radiogru_panel_generico(
         grupo,
         {.num_filas = filas_de_columnas(grupo, num_columnas), .panel_capas = panel_capas, .exige_panel_capas = true});
@@ -260,10 +263,6 @@ Panel_t* radiogru_panel_grid_con_capas_derecha_en_borde(radiogru_t* grupo, uint3
 
 Panel_t* radiogru_panel_columnas_con_capas_abajo(radiogru_t* grupo, uint32_t num_columnas)
 {
-    if (num_columnas == 0) {
-        error_interno("num_columnas > 0", vk_modulo, __LINE__, 0);
-        return nullptr;
-    }
     return con_capas(grupo, presentacion::radios, filas_de_columnas(grupo, num_columnas), contenedor::capas,
                      linea::simple, posicion::abajo);
 }
@@ -336,9 +335,11 @@ Panel_t* radiogru_panel_vertical_con_panel_capas_derecha(radiogru_t* grupo)
 
 Panel_t* radiogru_panel_vertical_con_panel_capas_derecha_en_bordes(radiogru_t* grupo, uint32_t tipo_linea_separacion)
 {
+    // A line type out of range is reported and the group built without a
+    // line, so that it is not lost with the caller.
     if (tipo_linea_separacion > linea::sin_linea_b) {
         REPORT_UNHANDLED();
-        return nullptr;
+        tipo_linea_separacion = linea::sin_linea;
     }
     return con_capas(grupo, presentacion::radios, filas_r(grupo), contenedor::capas, tipo_linea_separacion,
                      posicion::derecha_en_bordes);

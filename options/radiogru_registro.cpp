@@ -232,7 +232,7 @@ void radiogru_destruye_radiogru(void** dato)
     for (i_boton_t* b : g->botones)
         destruye_boton(b);
     for (i_datos_ed_asociado_t* e : g->datos_eds_asociados)
-        vk::destroy(&e);
+        radiogru_destruye_ed_asociado(e);
     vk::destroy(&g->radiogrp);
     callback_nousar_destruye(&g->callback_receptor_boton);
     // Receivers never handed to a control are the group's to free.
@@ -489,6 +489,6 @@ void radiogru_destruye_vacio(radiogru_t** grupo)
     REQUIRE_NOT_NULL(grupo);
     if (!radiogru_valido(*grupo, __LINE__))
         return;
-    REQUIRE(radiogru_esta_vacio(*grupo) == CIERTO);
+    REQUIRE_TEXT_OR(radiogru_esta_vacio(*grupo) == CIERTO, "radiogru_esta_vacio(*radio_grupo) == CIERTO", );
     radiogru_destruye_radiogru(reinterpret_cast<void**>(grupo));
 }

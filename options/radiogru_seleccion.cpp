@@ -117,6 +117,8 @@ qzbool radiogru_se_puede_finalizar(radiogru_t* grupo)
 
 bool aplica_ed(const i_datos_ed_asociado_t* e, uint32_t valor, pnpanel_redisp_t* redisp)
 {
+    if (e->muerto)
+        return false;
     bool mostrado = true;
     if (e->valores)
         mostrado = std::find(e->valores->begin(), e->valores->end(), valor) != e->valores->end();
@@ -127,6 +129,41 @@ bool aplica_ed(const i_datos_ed_asociado_t* e, uint32_t valor, pnpanel_redisp_t*
     else
         pnpanel_aplica_tipo_visibilidad_a_comp(e->comp, e->tipo_visibilidad, mostrado ? CIERTO : FALSO);
     return mostrado;
+}
+
+/// The component shown or hidden dies: its record forgets it.
+void radiogru_olvida_ed_asociado(void** dato)
+{
+    auto* enlace = static_cast<i_enlace_ed_asociado_t*>(*dato);
+    *dato = nullptr;
+    if (enlace == nullptr)
+        return;
+    enlace->comp_vivo = false;
+    if (!enlace->registro_vivo) {
+        vk::destroy(&enlace);
+        return;
+    }
+    enlace->registro->ed = nullptr;
+    enlace->registro->comp = nullptr;
+    enlace->registro->muerto = true;
+}
+
+/// A new record, watching the component it shows so that it does not reach
+/// it after it died.
+i_datos_ed_asociado_t* nuevo_ed_asociado(i_edit_t* ed, Componente_t* comp, uint32_t tipo_visibilidad)
+{
+    auto* registro = vk::make<i_datos_ed_asociado_t>();
+    registro->ed = ed;
+    registro->comp = comp;
+    registro->tipo_visibilidad = tipo_visibilidad;
+    Componente_t* vigilado = ed != nullptr ? pnpanel_ed_get_comp_edicion_principal(ed) : comp;
+    if (vigilado != nullptr) {
+        registro->enlace = vk::make<i_enlace_ed_asociado_t>();
+        registro->enlace->registro = registro;
+        comp_destruyeDato(vigilado, vk::type_tag<i_enlace_ed_asociado_t>::value, registro->enlace,
+                          radiogru_olvida_ed_asociado);
+    }
+    return registro;
 }
 
 /// The value shown now: the live control's while built, the bound
@@ -271,6 +308,19 @@ void radiogru_aplica_eds_asociados(radiogru_t* grupo, uint32_t valor)
     pnpanel_fin_redisp(&redisp);
 }
 
+void radiogru_destruye_ed_asociado(i_datos_ed_asociado_t* registro)
+{
+    if (registro == nullptr)
+        return;
+    if (i_enlace_ed_asociado_t* enlace = registro->enlace) {
+        enlace->registro_vivo = false;
+        enlace->registro = nullptr;
+        if (!enlace->comp_vivo)
+            vk::destroy(&enlace);
+    }
+    vk::destroy(&registro);
+}
+
 void radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
@@ -345,10 +395,7 @@ void radiogru_nousar_append_ed_asociado(radiogru_t* grupo, i_edit_t* ed, Compone
         if (e->ed == ed && e->comp == comp)
             registro = e;
     if (registro == nullptr) {
-        registro = vk::make<i_datos_ed_asociado_t>();
-        registro->ed = ed;
-        registro->comp = comp;
-        registro->tipo_visibilidad = tipo_visibilidad;
+        registro = nuevo_ed_asociado(ed, comp, tipo_visibilidad);
         grupo->datos_eds_asociados.push_back(registro);
     }
     if (!registro->valores)
@@ -366,11 +413,8 @@ void radiogru_nousar_append_ed_asociado_func(radiogru_t* grupo, i_edit_t* ed, Co
     bool existe = false;
     for (const i_datos_ed_asociado_t* e : grupo->datos_eds_asociados)
         existe = existe || (e->ed == ed && e->comp == comp);
-    REQUIRE(existe == false);
-    auto* registro = vk::make<i_datos_ed_asociado_t>();
-    registro->ed = ed;
-    registro->comp = comp;
+    REQUIRE_TEXT_OR(!existe, "existe == FALSO", );
+    i_datos_ed_asociado_t* registro = nuevo_ed_asociado(ed, comp, tipo_visibilidad);
     registro->func_visible = func_visible;
-    registro->tipo_visibilidad = tipo_visibilidad;
     grupo->datos_eds_asociados.push_back(registro);
 }

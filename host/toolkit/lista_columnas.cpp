@@ -332,7 +332,9 @@ Columna_t* lista_nousar_columnaCreaGenericaUConDatoExtra_u(
                                   .editable = editable,
                                   .ordenable = ordenable,
                                   .datos_columna = datos_columna});
-    // A number shown as text reads best on the right.
+    // A number shown as text lines up with the other numbers, on the right.
+    if (c != nullptr)
+        c->numero_en_texto = true;
     return c;
 }
 

@@ -312,7 +312,9 @@ std::optional<QString> Lista_t::escribe_celda(uint32_t f, uint32_t c, const QVar
     if (col->al_cambiar != nullptr)
         col->al_cambiar(dato, col->datos_columna);
     externa = {f, c, v};
-    {
+    // The receivers of a column whose cells show a button are the button's:
+    // they run when it is pressed, not when a value is typed or pasted.
+    if (!col->con_botones) {
         Evento_t evento{this, 0, false};
         for (auto& r : col->receptores) {
             r->manejador(&evento, r->bloque);
@@ -531,9 +533,13 @@ void VkDelegadoLista::setModelData(QWidget* editor, QAbstractItemModel*, const Q
     const auto f = static_cast<uint32_t>(indice.row());
     const auto c = static_cast<uint32_t>(indice.column());
     QVariant nuevo;
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // A pop-up left with no entry chosen (the value was none of them)
+        // is no choice: the value stays.
+        if (combo->currentIndex() < 0)
+            return;
         nuevo = static_cast<qlonglong>(combo->currentIndex());
-    else if (auto* fecha = qobject_cast<QDateTimeEdit*>(editor))
+    } else if (auto* fecha = qobject_cast<QDateTimeEdit*>(editor))
         nuevo = fecha->dateTime();
     else if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
         // An untouched cell is not written again.

@@ -277,8 +277,12 @@ bool Lista_t::celda_editable(uint32_t f, uint32_t c)
         return false;
     if (col->origen == OrigenColumna::generica && col->set == nullptr)
         return false;
+    // A row that reaches no record has nothing to write into.
+    void* dato = dato_de(col, f);
+    if (dato == nullptr)
+        return false;
     if (col->es_editable != nullptr)
-        return col->es_editable(dato_de(col, f), col->datos_columna) == CIERTO;
+        return col->es_editable(dato, col->datos_columna) == CIERTO;
     return true;
 }
 
@@ -483,7 +487,11 @@ void Lista_t::ordena(uint32_t c, bool descendente, bool avisa)
         for (uint32_t i = 0; i < n; ++i)
             registros[i] = dato_de(col, i);
         ordena_estable(perm, [&](uint32_t a, uint32_t b) {
-            const int r = col->compara(registros[a], registros[b], col->datos_columna);
+            // Rows that reach no record come first; the caller's comparator
+            // only ever sees records.
+            const bool sin_a = registros[a] == nullptr, sin_b = registros[b] == nullptr;
+            const int r = sin_a || sin_b ? static_cast<int>(sin_b) - static_cast<int>(sin_a)
+                                         : col->compara(registros[a], registros[b], col->datos_columna);
             return descendente ? r > 0 : r < 0;
         });
     } else {
@@ -624,8 +632,8 @@ QVariant VkModeloLista::data(const QModelIndex& indice, int rol) const
                                                                        : QVariant();
     }
     case Qt::TextAlignmentRole: {
-        const bool numero =
-            col->valor == ValorCelda::real || col->valor == ValorCelda::entero || col->valor == ValorCelda::con_signo;
+        const bool numero = col->valor == ValorCelda::real || col->valor == ValorCelda::entero ||
+                            col->valor == ValorCelda::con_signo || col->numero_en_texto;
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (numero && !col->alinea_izquierda ? Qt::AlignRight : Qt::AlignLeft));
     }

@@ -45,6 +45,7 @@ struct Columna_t
     bool editable = false;
     bool ordenable = true;
     bool alinea_izquierda = false;
+    bool numero_en_texto = false; // a number the caller's functions show and read as text
     bool con_hora = false;
     double minimo = 0, maximo = 0, precision = 0;
     uint32_t unidad = VK_SIN_UNIDAD; // real numbers are held in its basis, shown in the current system

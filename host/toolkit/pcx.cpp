@@ -12,6 +12,11 @@ constexpr uint8_t marca_fabricante = 0x0A;
 constexpr uint8_t codificacion_rle = 1;
 constexpr uint8_t marca_paleta = 0x0C;
 constexpr int largo_paleta_256 = 768;
+/// One byte pair of the compressed rows gives at most 63 bytes.
+constexpr size_t bytes_maximos_por_byte = 63;
+/// Pictures that would take more memory than this are refused.
+constexpr size_t bytes_maximos_imagen = 256u * 1024 * 1024;
+constexpr size_t bytes_por_pixel = 4;
 
 int u16(const QByteArray& b, int i)
 {
@@ -48,11 +53,17 @@ QImage vk_lee_pcx(const QByteArray& bytes, int lado_maximo)
     if (por_linea == 0 || por_linea < (ancho * bits + 7) / 8 || por_linea > lado_maximo)
         return {};
 
-    // Decode every scan line of every plane; the runs may cross lines.
+    // Decode every scan line of every plane; the runs may cross lines. A
+    // header that claims more than the file can hold, or a picture too large
+    // to keep, is refused before anything is allocated for it.
     const size_t largo_fila = static_cast<size_t>(por_linea) * static_cast<size_t>(planos);
-    std::vector<uint8_t> filas(largo_fila * static_cast<size_t>(alto));
-    size_t pos = largo_cabecera;
+    const size_t largo_filas = largo_fila * static_cast<size_t>(alto);
     const auto total = static_cast<size_t>(bytes.size());
+    if (largo_filas > (total - largo_cabecera) * bytes_maximos_por_byte ||
+        static_cast<size_t>(ancho) * static_cast<size_t>(alto) * bytes_por_pixel > bytes_maximos_imagen)
+        return {};
+    std::vector<uint8_t> filas(largo_filas);
+    size_t pos = largo_cabecera;
     size_t escrito = 0;
     while (escrito < filas.size()) {
         if (pos >= total)

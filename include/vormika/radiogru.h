@@ -174,7 +174,12 @@ VORMIKA_API void radiogru_destruye_vacio(radiogru_t** grupo);
 // for the caller to place (the columns, horizontal and vertical forms need
 // the address; the others build without a container when it is null); the
 // other forms place it themselves below or beside the options, with or
-// without a separator line. Titles are copied.
+// without a separator line. Titles are copied. Asking for no rows or no
+// columns, leaving out a needed address or giving a line type out of range is
+// reported as an internal error and the group is built all the same (with its
+// automatic rows, without the container or the line), so that it is not lost.
+// A drop-down whose options bring panels but no container shows the selected
+// option's panel beside it.
 // Title styles: 0 plain and 1 bold text beside the group, 2 bold and the
 // group shaded, 3 and 4 a title above (4 indented), 5 and 6 a bold title
 // above (6 indented), 7 and 9 a framed group (9 indented), 8 a plain group.
@@ -279,7 +284,9 @@ VORMIKA_API Panel_t* radiogru_panel_popup_con_capas_derecha(radiogru_t* grupo);
 VORMIKA_API uint32_t radiogru_num_filas_a_partir_de_num_columnas(radiogru_t* grupo, uint32_t num_columnas);
 /// Lays the radios out into the caller's grid, given before with
 /// radiogru_set_contenedor_radios_panel_grid, and returns that grid, which
-/// owns the group from then on. No title and no container.
+/// owns the group from then on. No title and no container. A grid not given
+/// before is an internal error and is taken as given now; after another
+/// container the result is null.
 VORMIKA_API Panel_t* radiogru_anade_en_panel_grid(radiogru_t* grupo, Panel_t* panel_grid);
 /// The group as a bare drop-down, which owns it: no finish check, no
 /// options' panels, no rows following it.
@@ -357,7 +364,8 @@ VORMIKA_API i_edit_t* radiogru_ed_popup_capas_abajo(const char* titulo, radiogru
 VORMIKA_API i_edit_t* radiogru_ed_popup_capas_abajo_con_boton_ayuda_u(const WCHAR* titulo, const WCHAR* ayuda,
                                                                       radiogru_t* grupo);
 /// The drop-down row; the row of the options' panels goes to `*ed_capas`,
-/// for the caller to place.
+/// for the caller to place (a null address is an internal error, and the row
+/// is built without the options' panels).
 VORMIKA_API i_edit_t* radiogru_ed_popup_con_ed_capas_u(const WCHAR* titulo, radiogru_t* grupo, i_edit_t** ed_capas);
 /// The same with an import button beside the drop-down: `tooltip` is
 /// copied, `accion` taken over and run with the dialog on each press.

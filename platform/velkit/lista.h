@@ -313,7 +313,8 @@ void lista_nousar_columnaEstableceBotones(Imagen_t* icono, const char* texto, Co
 void lista_nousar_columnaEstableceBotones_u(Imagen_t* icono, const WCHAR* texto, Columna_t* columna,
                                             vk_lista_boton_visible_t visible, void* dato);
 /// Run, with the list's component as the event's, after a cell of the column
-/// was written or its button pressed; the row is selected first.
+/// was written; on a column whose cells show a button, when the button is
+/// pressed instead. The row is selected first.
 void lista_anadeReceptorDeColumna(Columna_t* columna, ReceptorAccion_t* receptor);
 
 // Rows. Operations that take an index do nothing with one outside the list.

@@ -111,6 +111,48 @@ TEST_F(ImageButtons, AnUnpressedSmallIconBecomesABitmapAndGetsNoBorderUntilPress
     }
 }
 
+TEST_F(ImageButtons, ShadedButtonsGetAThinFrameOnlyAroundSmallPictures)
+{
+    struct Caso
+    {
+        int32_t aspecto;
+        int lado; // 0: no picture
+        int marco;
+    };
+    const Caso casos[] = {
+        {imagbot_aspecto::boton, 0, 1},
+        {imagbot_aspecto::boton, 16, 1},
+        {imagbot_aspecto::boton, 17, 2},
+        {imagbot_aspecto::boton_seleccionado_en_fondo_blanco, 40, 2},
+    };
+    for (const Caso& c : casos) {
+        Panel_t* p =
+            imagbot_crea_boton_imagen("b", c.lado == 0 ? nullptr : picture(c.lado, c.lado), {.aspecto = c.aspecto});
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            EXPECT_EQ(u.geometry("b").top() - u.geometry("capsula").top(), c.marco)
+                << "look " << c.aspecto << ", side " << c.lado;
+            u.press_ok();
+        });
+    }
+}
+
+TEST_F(ImageButtons, TheConvertedIconKeepsItsDarkPixelsAndLosesItsBackground)
+{
+    // A 16 x 16 PNG-kind icon: transparent all round, one opaque black pixel.
+    QImage dibujo(16, 16, QImage::Format_ARGB32);
+    dibujo.fill(Qt::transparent);
+    dibujo.setPixel(8, 8, 0xFF000000);
+    Imagen_t* icono = vk_imagen_desde_qimage(dibujo);
+    icono->tipo = vk_tipo_imagen::png;
+    Panel_t* p = imagbot_crea_boton_imagen("b", icono, {.aspecto = imagbot_aspecto::foto});
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        const QImage mostrada = comp_getIcono(u.find("foto/b"))->imagen;
+        EXPECT_EQ(qAlpha(mostrada.pixel(0, 0)), 0) << "the white it was laid on is transparent";
+        EXPECT_EQ(mostrada.pixel(8, 8), 0xFF000000u) << "the drawing stays";
+        u.press_ok();
+    });
+}
+
 TEST_F(ImageButtons, TheBevelRingsShadeFromTheBaseColour)
 {
     Panel_t* p = imagbot_crea_boton_imagen("b", picture(10, 10), {.pulsado = CIERTO, .aspecto = imagbot_aspecto::foto});

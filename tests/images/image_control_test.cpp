@@ -9,9 +9,11 @@
 
 #include "platform/fundal.h"
 #include "platform/fundal2.h"
+#include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -19,14 +21,25 @@
 
 namespace {
 
-// What the file dialog answers next, and the folder it was opened in.
+// What the file dialog answers next, and what it was last opened with.
 QString respuesta;
 QString carpeta_abierta;
+QString nombre_abierto;
+QString titulo_abierto;
+QStringList patrones_abiertos;
 
-QString responde(const QString& carpeta, const QString&, const QString&, const QStringList&)
+QString responde(const QString& carpeta, const QString& nombre, const QString& titulo, const QStringList& patrones)
 {
     carpeta_abierta = carpeta;
+    nombre_abierto = nombre;
+    titulo_abierto = titulo;
+    patrones_abiertos = patrones;
     return respuesta;
+}
+
+const WCHAR* wide(const QString& texto)
+{
+    return reinterpret_cast<const WCHAR*>(texto.utf16());
 }
 
 class ImageControl : public vktest::Fixture
@@ -86,6 +99,40 @@ TEST_F(ImageControl, AChosenFileIsShownAndWrittenOnlyOnAccept)
     ASSERT_NE(registro, nullptr);
     EXPECT_EQ(color_of(registro), 0x00AA00u);
     imagnfic_destruye(&registro);
+}
+
+TEST_F(ImageControl, TheFileDialogOffersEveryKindAndOpensWhereAsked)
+{
+    // Where the choice from disk opens now: another test may have moved it.
+    respuesta.clear();
+    imagnfic_t* nada = nullptr;
+    EXPECT_EQ(pnselimg_se_selecciona_imagen_de_disco(nullptr, &nada), FALSO);
+    EXPECT_EQ(nada, nullptr);
+    const QString recordada = carpeta_abierta;
+    EXPECT_TRUE(nombre_abierto.isEmpty());
+    EXPECT_EQ(titulo_abierto, "Select an image.");
+    EXPECT_EQ(patrones_abiertos, QStringList({"*.ico;*.bmp;*.cur;*.jpeg;*.jpg;*.png;*.wmf;*.emf;*.pcx", "*.ico",
+                                              "*.bmp", "*.cur", "*.jpeg;*.jpg", "*.png", "*.wmf", "*.emf", "*.pcx"}));
+
+    // By name: the current file's folder and name, or the first folder.
+    const QString actual = file("plans/site.png");
+    EXPECT_EQ(pnselimg_selecciona_nombre_fichero_imagen_disco(nullptr, wide(actual)), nullptr) << "cancelled";
+    EXPECT_EQ(carpeta_abierta, file("plans/"));
+    EXPECT_EQ(nombre_abierto, "site.png");
+    for (const WCHAR* ninguno : {static_cast<const WCHAR*>(nullptr), static_cast<const WCHAR*>(u"")}) {
+        EXPECT_EQ(pnselimg_selecciona_nombre_fichero_imagen_disco(nullptr, ninguno), nullptr);
+        EXPECT_EQ(carpeta_abierta, QDir::homePath() + "/");
+        EXPECT_TRUE(nombre_abierto.isEmpty());
+    }
+    respuesta = file("elsewhere/chosen.png");
+    WCHAR* elegido = pnselimg_selecciona_nombre_fichero_imagen_disco(nullptr, nullptr);
+    EXPECT_EQ(vktest::utf8(elegido), respuesta.toStdString());
+    widestr_nousar_destruye(&elegido, "test", __LINE__);
+
+    // Neither that choice nor a cancelled one moved the remembered folder.
+    respuesta.clear();
+    EXPECT_EQ(pnselimg_se_selecciona_imagen_de_disco(nullptr, &nada), FALSO);
+    EXPECT_EQ(carpeta_abierta, recordada);
 }
 
 TEST_F(ImageControl, BadFilesAreReportedAndLeaveTheOldPicture)
@@ -189,6 +236,31 @@ TEST_F(ImageControl, TheEnlargedViewEditsTheSameWorkingCopy)
             u.press_ok();
         });
     EXPECT_EQ(imagnfic_es_imagen_vacia_o_en_blanco(registro), CIERTO);
+    imagnfic_destruye(&registro);
+}
+
+TEST_F(ImageControl, ARecordWhoseFileIsGoneShowsBlankAndOpensEnlarged)
+{
+    const QString perdido = file("gone.png");
+    imagnfic_t* registro =
+        imagnfic_crea_imagen_de_disco(vk_tipo_imagen::png, reinterpret_cast<const WCHAR*>(perdido.utf16()));
+    imagnfic_t* visto = imagnfic_copia(registro);
+    Panel_t* vista = pnselimg_panel_visualizacion_imagen_de_disco(visto, 50, 50);
+    imagnfic_destruye(&visto);
+    vktest::run_dialog(vista, [&](vktest::User& u) {
+        u.pixel("imagen/imagen", 5, 5);
+        u.press_ok();
+    });
+    vktest::run_dialog(pnselimg_imagen_disco_con_ver_ampliado(&registro, 100, 100), [&](vktest::User& u) {
+        EXPECT_FALSE(u.visible("borrar_usuario")) << "nothing to delete";
+        u.pixel("Imagen/usuario/usuario/usuario", 5, 5);
+        u.expect_dialog([](vktest::User& d) {
+            d.pixel("usuario/usuario/usuario", 5, 5);
+            d.press_ok();
+        });
+        u.click("ampliar_imagen");
+        u.press_ok();
+    });
     imagnfic_destruye(&registro);
 }
 

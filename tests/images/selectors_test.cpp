@@ -165,6 +165,9 @@ TEST_F(Selectors, BadShapesAndChoicesAreInternalErrors)
     a = entries(2);
     EXPECT_EQ(imagsel_panel(&a, 2, 2, FALSO, FALSO, &eleccion), nullptr);
     EXPECT_EQ(take_internal_errors().size(), 1u);
+    // Without an array the picture handed over is freed, not leaked.
+    imagsel_append_imagen_u(nullptr, u"Lost", picture(0xFF112233));
+    expect_internal_error("(array) != NULL");
 }
 
 const char* text_of(uint32_t valor)
@@ -209,6 +212,15 @@ TEST_F(Selectors, PositionedImagesShowOneStripPerGroupInNumberOrder)
         u.press_ok();
     });
     EXPECT_EQ(gruimagen_num_imagenes(g), 3u) << "the group stays the caller's";
+    // Laid out vertically: the groups side by side, each group's pictures stacked.
+    EXPECT_EQ(gruimagen_set_disposicion_vertical_imagenes(g), g);
+    vktest::run_dialog(gruimagen_panel(g), [&](vktest::User& u) {
+        EXPECT_LT(u.geometry("imagen_posicionada_1").left(), u.geometry("imagen_posicionada_0").left())
+            << "group 0 first";
+        EXPECT_EQ(u.geometry("imagen_posicionada_0").left(), u.geometry("imagen_posicionada_2").left());
+        EXPECT_LT(u.geometry("imagen_posicionada_0").top(), u.geometry("imagen_posicionada_2").top());
+        u.press_ok();
+    });
 
     gruimagen_t* con_hueco = gruimagen_crea();
     for (uint32_t grupo : {0u, 2u}) {

@@ -15,7 +15,10 @@
 #include "support/handler.h"
 #include "support/memory.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QTableView>
+#include <QTest>
 
 #include <cstddef>
 #include <string>
@@ -210,6 +213,10 @@ void destruye_fila(void** f)
 {
     auto* fila = static_cast<fila_t*>(*f);
     elemento_t* e = fila->e;
+    if (e == nullptr) {
+        vk::destroy(reinterpret_cast<fila_t**>(f));
+        return;
+    }
     widestr_nousar_destruye(&e->nombre, "test", __LINE__);
     qzarstr_destruye(&e->codigo);
     vk::destroy(&e->sub);
@@ -343,6 +350,11 @@ TEST_F(TypedColumns, EveryTypeShowsItsFieldWithItsTitle)
             {peso, "3.25"},      {fecha, "09/03/2024"}, {carga, "1.50"}};
         for (const auto& [columna, visto] : esperado)
             EXPECT_EQ(texto(u, 0, columna), visto) << titulo(columna);
+        // Numbers line up on the right, also those shown as text.
+        for (const int columna : {longitud, espesor, cantidad, carga})
+            EXPECT_TRUE(lista->modelo()->index(0, columna).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                        Qt::AlignRight)
+                << titulo(columna);
         EXPECT_FALSE(marcada(0, activo));
         EXPECT_TRUE(marcada(1, activo));
         u.press_ok();
@@ -414,6 +426,7 @@ TEST_F(TypedColumns, RefusedValuesShowWhyAndKeepTheOldValue)
         for (const Caso& c : {Caso{carga, "abc", "The string entered is not a number."},
                               Caso{carga, "10.02", "out of range:\n(0.0, 10.0)"},
                               Caso{espesor, "0", "greater than zero"}, Caso{espesor, "80", "(0.0, 50.0)"},
+                              Caso{espesor, "abc", "not a number"}, Caso{espesor, "1e1", "not a number"},
                               Caso{nombre, "x", "A name has two letters at least."}, Caso{longitud, "101", "100 m"}}) {
             const std::string antes = texto(u, 1, c.columna);
             u.expect_message(c.mensaje);
@@ -426,6 +439,28 @@ TEST_F(TypedColumns, RefusedValuesShowWhyAndKeepTheOldValue)
     EXPECT_NEAR(e(1)->sub->carga, 9500, 1e-9);
     EXPECT_EQ(vktest::utf8(e(1)->nombre), "pilar");
     EXPECT_DOUBLE_EQ(e(1)->espesor, 0.012);
+}
+
+TEST_F(TypedColumns, APopUpLeftWithNoChoiceWritesNothing)
+{
+    // Values none of the pop-up's entries stand for.
+    e(0)->material = 99;
+    e(0)->forma = 7;
+    todas_las_columnas();
+    vktest::run_dialog(panel(), [&](vktest::User& u) {
+        for (const int columna : {material, forma}) {
+            vktest::click_cell(u, "lista", 0, columna);
+            QTest::keyClick(lista->vista(), Qt::Key_F2);
+            auto* combo = lista->vista()->viewport()->findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->currentIndex(), -1);
+            QTest::keyClick(combo, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        u.press_ok();
+    });
+    EXPECT_EQ(e(0)->material, 99u);
+    EXPECT_EQ(e(0)->forma, 7u);
 }
 
 TEST_F(TypedColumns, SortingFollowsEachTypesOrder)
@@ -499,6 +534,10 @@ TEST_F(TypedColumns, ACellButtonEditsTheRowInADialogAndRedrawsItWhenAccepted)
         vktest::press_cell_button(u, "lista", 0, 0);
         // Row 1 shows no button: pressing where it would be opens nothing.
         vktest::press_cell_button(u, "lista", 1, 0);
+        // Typing into a cell of the column writes it and opens no dialog.
+        vktest::edit_cell(u, "lista", 1, 0, "7");
+        vktest::edit_cell(u, "lista", 0, 0, "8");
+        EXPECT_EQ(texto(u, 1, 0), "7");
         // With no row selected the column's receiver does nothing.
         lista_setIndiceSeleccionado(lista, VK_NINGUNO);
         Evento_t evento{lista, 0, false};
@@ -506,8 +545,8 @@ TEST_F(TypedColumns, ACellButtonEditsTheRowInADialogAndRedrawsItWhenAccepted)
             receptor->manejador(&evento, receptor->bloque);
         u.press_ok();
     });
-    EXPECT_EQ(e(0)->cantidad, 9u);
-    EXPECT_EQ(e(1)->cantidad, 4u);
+    EXPECT_EQ(e(0)->cantidad, 8u);
+    EXPECT_EQ(e(1)->cantidad, 7u);
 }
 
 WCHAR* tooltip_nombre(void* s)
@@ -539,6 +578,27 @@ TEST_F(TypedColumns, CellTooltipsAndRowChecksFindTheRowsElement)
     });
 }
 
+TEST_F(TypedColumns, ARowThatReachesNoElementIsLeftAlone)
+{
+    anade(nullptr);
+    lscolgen_t* r =
+        registra(lscolgen_nousar_crea_columna_CADENA_u(u"Nombre", nullptr, &get_nombre, &set_nombre, nullptr, CIERTO));
+    lscolgen_nousar_set_func_tooltip(r, &tooltip_nombre);
+    callback_t* cb = vk::callback<panel_boton>(nullptr);
+    lscolgen_nousar_set_establece_como_boton(r, &cb);
+    vktest::run_dialog(panel(), [&](vktest::User& u) {
+        // The caller's functions are never handed a missing element.
+        EXPECT_EQ(texto(u, 2, 0), "");
+        EXPECT_FALSE(lista->modelo()->index(2, 0).data(Qt::ToolTipRole).isValid());
+        EXPECT_FALSE(lista->modelo()->flags(lista->modelo()->index(2, 0)) & Qt::ItemIsEditable);
+        vktest::press_cell_button(u, "lista", 2, 0);
+        lista_columnaOrganiza(lista, lista->columna(0));
+        EXPECT_EQ(e(0), nullptr);
+        EXPECT_EQ(vktest::utf8(e(1)->nombre), "pilar");
+        u.press_ok();
+    });
+}
+
 TEST_F(TypedColumns, ReadOnlyColumnsAndTheExtraDatumForms)
 {
     lscolgen_t* r = registra(lscolgen_nousar_crea_columna_DOUBLE_u_dato_extra(
@@ -560,6 +620,26 @@ TEST_F(TypedColumns, ReadOnlyColumnsAndTheExtraDatumForms)
         u.press_ok();
     });
     EXPECT_DOUBLE_EQ(e(0)->longitud, 4.5);
+}
+
+TEST_F(TypedColumns, AMissingGetterIsReportedByItsFieldsName)
+{
+    registra(lscolgen_nousar_crea_columna_DOUBLE_u(u"L", nullptr, 0, 100, 0.01, VK_SIN_UNIDAD, nullptr, &set_longitud,
+                                                   nullptr, nullptr));
+    registra(lscolgen_nousar_crea_columna_BOOL_dato_extra_u(u"A", nullptr, nullptr, &set_activo_de, nullptr, &marca,
+                                                            nullptr));
+    Componente_t* comp = panel_getComp(panel());
+    const char* campos[] = {"(columna_generica->func_get_double) != NULL",
+                            "(columna_generica->func_get_bool_dato_extra) != NULL"};
+    for (uint32_t c = 0; c < 2; ++c) {
+        // Sorting two rows asks both rows' values once.
+        lista_columnaOrganiza(lista, lista->columna(c));
+        const std::vector<vktest::InternalError> errores = take_internal_errors();
+        EXPECT_EQ(errores.size(), 2u);
+        for (const vktest::InternalError& error : errores)
+            EXPECT_EQ(error.expresion, campos[c]);
+    }
+    comp_destruye(&comp);
 }
 
 int destruidos = 0;

@@ -271,6 +271,37 @@ TEST_F(Layout, RowsShownForSomeValuesFollowTheSelectionWithOneRelayout)
     });
 }
 
+// A component shown for some values may die before the group (a panel
+// rebuilt, a row taken away): the group forgets it and goes on with the
+// others.
+TEST_F(Layout, AComponentShownForSomeValuesThatDiesFirstIsForgotten)
+{
+    uint32_t v = 1;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    for (uint32_t i = 1; i <= 3; ++i)
+        add(g, (std::string("r") + std::to_string(i)).c_str(), u"Option", i);
+    Panel_t* p = panel_crea("raiz");
+    Componente_t* pasajero = sttext_creaSimple_u(u"Goes away");
+    Componente_t* fijo = sttext_creaSimple_u(u"Stays");
+    radiogru_nousar_append_ed_asociado(g, nullptr, pasajero, 2, 1);
+    radiogru_nousar_append_ed_asociado_func(
+        g, nullptr, fijo, [](uint32_t valor) { return valor == 2 ? CIERTO : FALSO; }, 1);
+    panel_anade(p, pasajero);
+    panel_anade(p, fijo);
+    panel_anadePanel(p, radiogru_panel_vertical(g));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        u.click("r2");
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(pasajero), CIERTO);
+        comp_destruye(&pasajero);
+        u.click("r3");
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(fijo), FALSO);
+        u.click("r2");
+        EXPECT_EQ(comp_esVisibleCompSinMirarPadres(fijo), CIERTO);
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 2u);
+}
+
 TEST_F(Layout, TheDropDownsTooltipIsTheSelectedOptionsOrTheGroupsOwn)
 {
     uint32_t v = 0;
@@ -450,6 +481,295 @@ TEST_F(Layout, ASharedPanelInGroupPanelsIsRefusedAndKeptOnce)
         EXPECT_TRUE(u.visible("p0_check"));
         u.press_cancel();
     });
+}
+
+TEST_F(Layout, ADropDownsOwnPanelsStandBesideItNotOverIt)
+{
+    uint32_t v = 0;
+    qzbool d = FALSO;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    add(g, "uno", u"One", 0, page("p0", &d));
+    add(g, "dos", u"Two", 1);
+    vktest::run_dialog(radiogru_panel_popup(g), [&](vktest::User& u) {
+        const QRect caja = u.geometry("grupo/grupo"), panel = u.geometry("p0_check");
+        EXPECT_GT(panel.left(), caja.right());
+        EXPECT_FALSE(panel.intersects(caja));
+        u.choose("grupo/grupo", "Two");
+        EXPECT_FALSE(u.visible("p0_check"));
+        u.choose("grupo/grupo", "One");
+        u.click("p0_check");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 0u);
+    EXPECT_EQ(d, CIERTO);
+}
+
+// A call the group cannot follow as asked is reported, and the group is
+// built all the same: the user can still choose, OK still writes, and the
+// group is freed with its panel.
+TEST_F(Layout, MisuseIsReportedAndTheGroupIsBuiltAllTheSame)
+{
+    struct Case
+    {
+        const char* error;
+        Panel_t* (*build)(radiogru_t*);
+        bool callback = false;
+    };
+    const Case cases[] = {
+        {"num_filas > 0", [](radiogru_t* g) { return radiogru_panel_grid(g, 0); }},
+        {"num_filas > 0", [](radiogru_t* g) { return radiogru_panel_imagenes_aspecto_ex(g, 0, 0, nullptr); }},
+        {"num_columnas > 0", [](radiogru_t* g) { return radiogru_panel_grid_horizontal(g, 0); }},
+        {"num_columnas > 0", [](radiogru_t* g) { return radiogru_panel_columnas_con_capas_abajo(g, 0); }},
+        {"num_columnas > 0",
+         [](radiogru_t* g) {
+             Panel_t* capas = nullptr;
+             Panel_t* p = radiogru_panel_columnas_con_capas(g, 0, &capas);
+             return pnpanel_crea_en_vertical_2("raiz", p, capas, 2);
+         }},
+        {"(panel_capas_vormika_asociados) != NULL",
+         [](radiogru_t* g) { return radiogru_panel_vertical_con_capas(g, nullptr); }},
+        {"default", [](radiogru_t* g) { return radiogru_panel_vertical_con_panel_capas_derecha_en_bordes(g, 9); }},
+        {"panel == panel_grid",
+         [](radiogru_t* g) {
+             return radiogru_anade_en_panel_grid(g, panel_creaConDisposicion("mio", dispcaja_creaGrid(2, 1)));
+         }},
+        {"hay_panel_simple == FALSO", &radiogru_panel_vertical, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        uint32_t v = 0;
+        qzbool d = FALSO;
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+        add(g, "uno", u"One", 0, c.callback ? page("p0", &d) : nullptr);
+        radiogru_nousar_anade_u(g, "dos", nullptr, u"Two", nullptr, nullptr, nullptr, none, none, 1, nullptr, nullptr,
+                                c.callback ? vk::callback<callback_page>(1u) : nullptr, nullptr, ulong_name);
+        Panel_t* p = c.build(g);
+        const auto errors = take_internal_errors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].expresion.find(c.error), std::string::npos) << errors[0].expresion;
+        ASSERT_NE(p, nullptr);
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            u.click("dos");
+            u.press_ok();
+        });
+        take_internal_errors();
+        EXPECT_EQ(v, 1u);
+    }
+}
+
+// The panels that place the container themselves, one row each: where the
+// container goes, the line between it and the radios, and the rows of the
+// radios. Options 0 and 2 bring panels of their own.
+TEST_F(Layout, EachPlacingFormPutsTheContainerAndItsLineWhereItSays)
+{
+    struct Form
+    {
+        const char* name;
+        Panel_t* (*build)(radiogru_t*);
+        const char* holder;
+        const char* line; // null: none
+        bool beside;
+        bool one_row;
+        bool drop_down = false;
+    };
+    constexpr const char* below = "radiogru_con_panel_abajo";
+    constexpr const char* right = "radiogru_con_panel_derecha";
+    constexpr const char* below_in_borders = "linea_horizontal_con_panel_capas";
+    constexpr const char* right_in_borders = "linea_vertical_con_panel_capas";
+    constexpr const char* line_h = "pnpanel_linea_horizontal";
+    constexpr const char* line_v = "pnpanel_linea_vertical";
+    constexpr const char* plain_h = "pnfondo_linea_horizontal";
+    constexpr const char* plain_v = "pnfondo_linea_vertical";
+    const Form forms[] = {
+        {"grid", [](radiogru_t* g) { return radiogru_panel_grid(g, 3); }, below, plain_h, false, false},
+        {"grid_con_capas_derecha_en_borde",
+         [](radiogru_t* g) { return radiogru_panel_grid_con_capas_derecha_en_borde(g, 3); }, right_in_borders, plain_v,
+         true, false},
+        {"columnas_con_capas_abajo", [](radiogru_t* g) { return radiogru_panel_columnas_con_capas_abajo(g, 1); }, below,
+         plain_h, false, false},
+        {"horizontal_con_filas",
+         [](radiogru_t* g) {
+             return radiogru_panel_horizontal_con_filas_con_panel_capas_abajo_sin_linea_separacion(g, 1);
+         },
+         below, nullptr, false, true},
+        {"horizontal_abajo", &radiogru_panel_horizontal_con_panel_capas_abajo, below, line_h, false, true},
+        {"horizontal_abajo_en_bordes", &radiogru_panel_horizontal_con_panel_capas_abajo_en_bordes, below_in_borders,
+         line_h, false, true},
+        {"horizontal_abajo_sin_linea", &radiogru_panel_horizontal_con_panel_capas_abajo_sin_linea_separacion, below,
+         nullptr, false, true},
+        {"horizontal_derecha", &radiogru_panel_horizontal_con_panel_capas_derecha, right, nullptr, true, true},
+        {"horizontal_sin_linea_abajo_en_bordes",
+         &radiogru_panel_horizontal_con_panel_capas_sin_linea_separacion_abajo_en_bordes, below_in_borders, nullptr,
+         false, true},
+        {"vertical_abajo", &radiogru_panel_vertical_con_panel_capas_abajo, below, plain_h, false, false},
+        {"vertical_abajo_en_bordes", &radiogru_panel_vertical_con_panel_capas_abajo_en_bordes, below_in_borders,
+         plain_h, false, false},
+        {"vertical_abajo_sin_linea", &radiogru_panel_vertical_con_panel_capas_abajo_sin_linea_separacion, below,
+         nullptr, false, false},
+        {"vertical_derecha", &radiogru_panel_vertical_con_panel_capas_derecha, right, plain_v, true, false},
+        {"vertical_derecha_en_bordes",
+         [](radiogru_t* g) { return radiogru_panel_vertical_con_panel_capas_derecha_en_bordes(g, 1); },
+         right_in_borders, line_v, true, false},
+        {"vertical_derecha_sin_linea", &radiogru_panel_vertical_con_panel_capas_derecha_sin_linea_separacion, right,
+         nullptr, true, false},
+        {"vertical_sin_linea_abajo_en_bordes",
+         &radiogru_panel_vertical_con_panel_capas_sin_linea_separacion_abajo_en_bordes, below_in_borders, nullptr,
+         false, false},
+        {"popup_abajo", &radiogru_panel_popup_con_capas_abajo, below, nullptr, false, true, true},
+        {"popup_abajo_en_bordes", &radiogru_panel_popup_con_capas_abajo_en_bordes, below_in_borders, nullptr, false,
+         true, true},
+        {"popup_derecha", &radiogru_panel_popup_con_capas_derecha, right, nullptr, true, true, true},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        uint32_t v = 0;
+        qzbool d0 = FALSO, d2 = FALSO;
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+        add(g, "uno", u"One", 0, page("p0", &d0));
+        add(g, "dos", u"Two", 1);
+        add(g, "tres", u"Three", 2, page("p2", &d2));
+        vktest::run_dialog(f.build(g), [&](vktest::User& u) {
+            EXPECT_NE(u.try_find(f.holder), nullptr);
+            for (const char* line : {line_h, line_v, plain_h, plain_v})
+                EXPECT_EQ(u.try_find(line) != nullptr, f.line != nullptr && std::string(f.line) == line) << line;
+            const QRect options = f.drop_down ? u.geometry("grupo/grupo") : u.geometry("grupo/tres");
+            const QRect panel = u.geometry("p0_check");
+            if (f.beside)
+                EXPECT_GT(panel.left(), options.right());
+            else
+                EXPECT_GT(panel.top(), options.bottom());
+            if (!f.drop_down) {
+                const QRect uno = u.geometry("grupo/uno"), dos = u.geometry("grupo/dos");
+                EXPECT_EQ(uno.top() == dos.top(), f.one_row);
+            }
+            f.drop_down ? u.choose("grupo/grupo", "Three") : u.click("grupo/tres");
+            EXPECT_FALSE(u.visible("p0_check"));
+            u.click("p2_check");
+            u.press_ok();
+        });
+        EXPECT_EQ(v, 2u);
+        EXPECT_EQ(d2, CIERTO);
+    }
+}
+
+// The panels that hand the container back, or place none, one row each: the
+// presentation, the rows of the radios and the container handed back, which
+// shows the chosen option's panel once the caller has placed it.
+TEST_F(Layout, EachFormThatHandsTheContainerBackLaysTheOptionsOutAsItSays)
+{
+    enum Shape {
+        column,     // one option a row
+        row,        // all in one row
+        two_by_two, // two per row, row by row
+        two_cols,   // two columns, column by column
+        drop_down,
+        group_panels
+    };
+    struct Form
+    {
+        const char* name;
+        Panel_t* (*build)(radiogru_t*, Panel_t**);
+        Shape shape;
+        bool container;
+    };
+    const Form forms[] = {
+        {"vertical", [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical(g); }, column, false},
+        {"vertical_con_capas", &radiogru_panel_vertical_con_capas, column, true},
+        {"vertical_con_titulo_u",
+         [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_con_titulo_u(g, u"Kind", 0); }, column, false},
+        {"vertical_con_titulo",
+         [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_con_titulo(g, "Kind", 3); }, column, false},
+        {"vertical_con_capas_y_titulo_u",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_vertical_con_capas_y_titulo_u(g, u"Kind", 7, c); },
+         column, true},
+        {"vertical_con_capas_y_titulo",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_vertical_con_capas_y_titulo(g, "Kind", 5, c); }, column,
+         true},
+        {"vertical_gruvormika", [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_gruvormika(g); },
+         group_panels, false},
+        {"horizontal", [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal(g); }, row, false},
+        {"horizontal_con_capas", &radiogru_panel_horizontal_con_capas, row, true},
+        {"horizontal_con_titulo_u",
+         [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal_con_titulo_u(g, u"Kind", 1); }, row, false},
+        {"horizontal_con_titulo",
+         [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal_con_titulo(g, "Kind", 8); }, row, false},
+        {"horizontal_con_capas_y_titulo_u",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_horizontal_con_capas_y_titulo_u(g, u"Kind", c); }, row,
+         true},
+        {"horizontal_con_capas_y_titulo",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_horizontal_con_capas_y_titulo(g, "Kind", c); }, row,
+         true},
+        {"grid_horizontal", [](radiogru_t* g, Panel_t**) { return radiogru_panel_grid_horizontal(g, 2); }, two_by_two,
+         false},
+        {"grid_horizontal_con_capas",
+         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_grid_horizontal_con_capas(g, 2, c); }, two_by_two,
+         true},
+        {"columnas_con_capas", [](radiogru_t* g, Panel_t** c) { return radiogru_panel_columnas_con_capas(g, 2, c); },
+         two_cols, true},
+        {"popup", [](radiogru_t* g, Panel_t**) { return radiogru_panel_popup(g); }, drop_down, false},
+        {"popup_con_capas", &radiogru_panel_popup_con_capas, drop_down, true},
+        {"popup_con_titulo_u", [](radiogru_t* g, Panel_t**) { return radiogru_panel_popup_con_titulo_u(g, u"Kind"); },
+         drop_down, false},
+        {"popup_con_titulo", [](radiogru_t* g, Panel_t**) { return radiogru_panel_popup_con_titulo(g, "Kind"); },
+         drop_down, false},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        uint32_t v = 0;
+        qzbool d0 = FALSO, d2 = FALSO;
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+        add(g, "uno", u"One", 0, f.container ? page("p0", &d0) : nullptr);
+        add(g, "dos", u"Two", 1);
+        add(g, "tres", u"Three", 2, f.container ? page("p2", &d2) : nullptr);
+        add(g, "cuatro", u"Four", 3);
+        Panel_t* capas = nullptr;
+        Panel_t* p = f.build(g, f.container ? &capas : nullptr);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(capas != nullptr, f.container);
+        if (capas != nullptr) {
+            EXPECT_STREQ(comp_getNombre(panel_getComp(capas)), "capas_radiogru");
+            p = pnpanel_crea_en_vertical_2("raiz", p, capas, 2);
+        }
+        vktest::run_dialog(p, [&](vktest::User& u) {
+            if (f.shape == drop_down) {
+                EXPECT_EQ(u.try_find("grupo/uno"), nullptr);
+                u.choose("grupo/grupo", "Three");
+            } else {
+                const auto top = [&](const char* name) { return u.geometry(std::string("grupo/") + name).top(); };
+                const auto left = [&](const char* name) { return u.geometry(std::string("grupo/") + name).left(); };
+                EXPECT_EQ(u.try_find("radio") != nullptr, f.shape == group_panels);
+                switch (f.shape) {
+                case column:
+                case group_panels:
+                    EXPECT_LT(top("uno"), top("dos"));
+                    EXPECT_LT(top("tres"), top("cuatro"));
+                    EXPECT_EQ(left("uno"), left("cuatro"));
+                    break;
+                case row:
+                    EXPECT_EQ(top("uno"), top("cuatro"));
+                    EXPECT_LT(left("tres"), left("cuatro"));
+                    break;
+                case two_by_two:
+                    EXPECT_EQ(top("uno"), top("dos"));
+                    EXPECT_LT(top("dos"), top("tres"));
+                    break;
+                case two_cols:
+                    EXPECT_EQ(top("uno"), top("tres"));
+                    EXPECT_LT(top("uno"), top("dos"));
+                    break;
+                default: break;
+                }
+                u.click("grupo/tres");
+            }
+            if (f.container) {
+                EXPECT_FALSE(u.visible("p0_check"));
+                u.click("p2_check");
+            }
+            u.press_ok();
+        });
+        EXPECT_EQ(v, 2u);
+        EXPECT_EQ(d2, f.container ? CIERTO : FALSO);
+    }
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+#include <QComboBox>
+
+#include <functional>
 #include <string>
 
 namespace {
@@ -238,6 +241,96 @@ TEST_F(Rows, TheImportButtonRunsItsActionAndTheBareDropDownTakesReceiversAfterIt
         u.press_ok();
     });
     EXPECT_EQ(w, 0u);
+}
+
+// Without an address for the panels' row the drop-down row is reported and
+// still built, so that the group is neither lost nor unusable.
+TEST_F(Rows, ADropDownRowWithoutAnAddressForItsPanelsRowIsStillBuilt)
+{
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("tipo", &v, nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "a", nullptr, u"Plain", nullptr, nullptr, nullptr, none, none, 0, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    radiogru_nousar_anade_u(g, "b", nullptr, u"Ribbed", nullptr, nullptr, nullptr, none, none, 1, nullptr, nullptr,
+                            nullptr, nullptr, ulong_name);
+    i_edit_t* fila = radiogru_ed_popup_con_ed_capas_u(u"Kind", g, nullptr);
+    expect_internal_error("(ed_capas) != NULL");
+    ASSERT_NE(fila, nullptr);
+    vktest::run_dialog(pnpanel_panel_edit(fila), [&](vktest::User& u) {
+        u.choose("tipo/tipo", "Ribbed");
+        u.press_ok();
+    });
+    EXPECT_EQ(v, 1u);
+}
+
+// The looks set before the build, each seen against the same group built
+// without it.
+TEST_F(Rows, EachLookSetterChangesWhatTheUserSees)
+{
+    struct Case
+    {
+        const char* name;
+        bool drop_down;
+        void (*set)(radiogru_t*);
+        std::function<void(vktest::User&, const QRect& plain)> check;
+    };
+    const Case cases[] = {
+        {"ancho_minimo", true, [](radiogru_t* g) { radiogru_set_ancho_minimo_pixels_popup(g, 300); },
+         [](vktest::User& u, const QRect&) { EXPECT_GE(u.geometry("grupo/grupo").width(), 300); }},
+        {"ancho_maximo", true, [](radiogru_t* g) { radiogru_set_ancho_maximo_pixels_popup(g, 40); },
+         [](vktest::User& u, const QRect& plain) {
+             EXPECT_LE(u.geometry("grupo/grupo").width(), 40);
+             EXPECT_GT(plain.width(), 40);
+         }},
+        {"lineas_visibles", true, [](radiogru_t* g) { radiogru_set_num_lineas_visibles_popup(g, 3); },
+         [](vktest::User& u, const QRect&) {
+             EXPECT_EQ(static_cast<QComboBox*>(u.widget("grupo/grupo"))->maxVisibleItems(), 3);
+         }},
+        {"sin_foco", true, [](radiogru_t* g) { radiogru_set_puede_tener_foco_popup(g, FALSO); },
+         [](vktest::User& u, const QRect&) { EXPECT_EQ(u.widget("grupo/grupo")->focusPolicy(), Qt::NoFocus); }},
+        {"ancho_max_texto", false, [](radiogru_t* g) { radiogru_set_ancho_max_texto(g, 6); },
+         [](vktest::User& u, const QRect& plain) { EXPECT_GT(u.geometry("grupo/uno").height(), plain.height()); }},
+        {"margenes_radios", false, [](radiogru_t* g) { radiogru_set_margenes_panel_radios(g, 0, 0, 25, 0); },
+         [](vktest::User& u, const QRect& plain) { EXPECT_GE(u.geometry("grupo/uno").left() - plain.left(), 25); }},
+        {"num_columnas", false, [](radiogru_t* g) { radiogru_set_num_columnas_radios(g, 2); },
+         [](vktest::User& u, const QRect&) {
+             EXPECT_EQ(u.geometry("grupo/uno").top(), u.geometry("grupo/tres").top());
+             EXPECT_LT(u.geometry("grupo/uno").right(), u.geometry("grupo/tres").left());
+         }},
+        {"en_horizontal", false,
+         [](radiogru_t* g) {
+             radiogru_set_num_columnas_radios(g, 2);
+             radiogru_set_disponer_botones_en_horizontal_en_lugar_de_vertical(g);
+         },
+         [](vktest::User& u, const QRect&) {
+             EXPECT_EQ(u.geometry("grupo/uno").top(), u.geometry("grupo/dos").top());
+             EXPECT_LT(u.geometry("grupo/uno").bottom(), u.geometry("grupo/tres").top());
+         }},
+    };
+    const auto build = [](uint32_t* v, bool drop_down, void (*set)(radiogru_t*)) {
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", v, nullptr, nullptr, ulong_name);
+        const char* names[] = {"uno", "dos", "tres", "cuatro"};
+        for (uint32_t i = 0; i < 4; ++i)
+            radiogru_nousar_anade_u(g, names[i], nullptr, u"A somewhat long option text", nullptr, nullptr, nullptr,
+                                    none, none, i, nullptr, nullptr, nullptr, nullptr, ulong_name);
+        if (set != nullptr)
+            set(g);
+        return drop_down ? radiogru_panel_popup(g) : radiogru_panel_vertical(g);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint32_t v = 0;
+        const std::string control = c.drop_down ? "grupo/grupo" : "grupo/uno";
+        QRect plain;
+        vktest::run_dialog(build(&v, c.drop_down, nullptr), [&](vktest::User& u) {
+            plain = u.geometry(control);
+            u.press_cancel();
+        });
+        vktest::run_dialog(build(&v, c.drop_down, c.set), [&](vktest::User& u) {
+            c.check(u, plain);
+            u.press_cancel();
+        });
+    }
 }
 
 } // namespace

@@ -242,12 +242,17 @@ TEST_F(Values, MisuseIsReportedAndLosesNothing)
                             nullptr, nullptr, "OTRO");
     expect_internal_error("cad_cadenas_iguales");
     radiogru_destruye_vacio(&g);
-    expect_internal_error("radiogru_esta_vacio");
+    expect_internal_error("radiogru_esta_vacio(*radio_grupo) == CIERTO");
+    Componente_t* fila = sttext_creaSimple_u(u"Only for one");
+    radiogru_nousar_append_ed_asociado(g, nullptr, fila, 1, 1);
+    radiogru_nousar_append_ed_asociado_func(g, nullptr, fila, nullptr, 1);
+    expect_internal_error("existe == FALSO");
     EXPECT_EQ(radiogru_esta_vacio(g), FALSO);
     Panel_t* p = radiogru_panel_vertical(g);
     EXPECT_EQ(radiogru_panel_vertical(g), nullptr);
     expect_internal_error("radio_grupo->radiogrp == NULL");
     comp_destruye(reinterpret_cast<Componente_t**>(&p));
+    comp_destruye(&fila);
 
     radiogru_t* vacio = ulong_group(&v);
     radiogru_desactiva_boton(vacio);
