@@ -93,6 +93,8 @@ public:
         : Componente_t(nombre_area, new VkArea(filas, columnas))
     {
         area()->setReadOnly(solo_lectura);
+        // A larger dialog shows more of the text: the area takes the room.
+        crece = true;
         QObject::connect(area(), &QPlainTextEdit::textChanged, area(), [this] {
             if (!area()->isReadOnly())
                 vk_notifica_cambio(this);
