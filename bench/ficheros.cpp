@@ -31,7 +31,7 @@ std::u16string w(const fs::path& p)
 /// A directory of `n` project files, made once.
 fs::path obras(uint32_t n)
 {
-    const fs::path d = raiz() / ("obras_" + std::to_string(n));
+    fs::path d = raiz() / ("obras_" + std::to_string(n));
     if (fs::exists(d / "hecho"))
         return d;
     fs::create_directories(d);
@@ -48,7 +48,7 @@ fs::path obras(uint32_t n)
 /// empty, made once.
 fs::path subdirectorios(uint32_t n)
 {
-    const fs::path d = raiz() / ("dirs_" + std::to_string(n));
+    fs::path d = raiz() / ("dirs_" + std::to_string(n));
     if (fs::exists(d / "hecho.txt"))
         return d;
     for (uint32_t i = 0; i < n; ++i) {

@@ -88,20 +88,12 @@ Bordes bordes_de(uint32_t modo)
     return {m.primero_de_letra ? pnpaleta_ancho_font_px(factor_letra_borde) : m.primero, m.otros};
 }
 
-bool tiene_salto(const WCHAR* texto)
-{
-    for (const WCHAR* c = texto; *c != 0; ++c)
-        if (*c == u'\n' || *c == u'\r')
-            return true;
-    return false;
-}
-
 uint32_t resuelve_tamano(uint32_t tamano, const WCHAR* texto, uint32_t ancho)
 {
     if (tamano != tamano_alerta::automatico)
         return tamano;
     const bool corto =
-        widestr_nousar_hay_texto(texto) == CIERTO && !tiene_salto(texto) && widestr_longitud(texto) <= ancho;
+        widestr_nousar_hay_texto(texto) == CIERTO && !pnpanel_tiene_salto(texto) && widestr_longitud(texto) <= ancho;
     return corto ? tamano_alerta::mediano : tamano_alerta::grande;
 }
 

@@ -61,7 +61,8 @@ void pnpanel_dibuja_texto_vertical(Evento_t* evento, Componente_t* area, Imagen_
         imagen_getDimension(icono, &w, &h);
         const int32_t xi = xt - static_cast<int32_t>(w / 2);
         const int32_t yi = yt + largo / 2 + separacion_icono;
-        datgraf_dibujaImagenenEnCuadro(datos, icono, xi, yi, w, h, 0, 0, 1);
+        datgraf_dibujaImagenenEnCuadro(datos, icono, xi, yi, static_cast<int32_t>(w), static_cast<int32_t>(h), FALSO,
+                                       FALSO, CIERTO);
     }
     datgraf_setEstiloTexto(datos, vk_estilo_texto::negrita);
     if (destacado == CIERTO) {

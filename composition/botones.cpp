@@ -209,7 +209,7 @@ Panel_t* pnpanel_panel_con_boton(Panel_t* panel, Componente_t* boton, qzbool con
         panel_setEnBorde(exterior, celda, vk_borde::este);
     } else {
         Panel_t* separado = panel_creaConDisposicion("boton_con_separacion", dispcaja_creaGrid(1, 2));
-        panel_anadeEnGrid(separado, 0, 0, sttext_crea_u(u"   ", 0));
+        panel_anadeEnGrid(separado, 0, 0, sttext_crea_u(u"   ", vk_justifica::izquierda));
         panel_setEnGrid(separado, 0, 1, celda);
         panel_alinear(separado, vk_alinea::izquierda);
         panel_setEnBorde(exterior, separado, vk_borde::sur);

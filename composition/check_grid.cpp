@@ -97,7 +97,8 @@ void fila_double(Panel_t* panel, const char* nombre, const WCHAR* texto, const W
         d.con_defecto ? nousar_editdoub_creaConValorDefecto_u(nombre, valor, d.valor_defecto, minimo, maximo, precision,
                                                               unidad, texto, ancho, d.edit_estado_defecto)
                       : editdoub_nousar_crea_u(nombre, valor, minimo, maximo, precision, unidad, texto, ancho);
-    pon_fila({panel, fila, columna, check, editdoub_getComp(edit), sttext_crea_u(cnv_strextunids(unidad), 0), tipo});
+    pon_fila({panel, fila, columna, check, editdoub_getComp(edit),
+              sttext_crea_u(cnv_strextunids(unidad), vk_justifica::izquierda), tipo});
     devuelve(check_out, check);
     devuelve(edit_out, edit);
 }

@@ -56,7 +56,7 @@ void pnpanel_receptor_visibilidad_comp(Evento_t*, Componente_t* check, Component
 
 } // namespace
 
-bool pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo, int16_t forzar_activo, qzbool estado,
+bool pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool forzar_activo, qzbool estado,
                                      qzbool* visible, qzbool* con_resize, qzbool* activo)
 {
     REQUIRE_NOT_NULL_OR(visible, false);
@@ -70,7 +70,7 @@ bool pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo,
     const bool marcado = estado == CIERTO;
     *visible = evalua(r.visible, marcado);
     *con_resize = r.con_resize ? CIERTO : FALSO;
-    if (r.activo != Sigue::forzado || forzar_activo == 1)
+    if (r.activo != Sigue::forzado || forzar_activo == CIERTO)
         *activo = evalua(r.activo, marcado);
     return true;
 }
@@ -92,7 +92,7 @@ void pnpanel_aplica_tipo_visibilidad_estado(Componente_t* comp, pnpanel_tipo_vis
 {
     // A type out of range is reported and leaves the component as it is.
     qzbool visible = CIERTO, con_resize = FALSO, activo = CIERTO;
-    if (pnpanel_estado_tipo_visibilidad(tipo, 1, estado, &visible, &con_resize, &activo))
+    if (pnpanel_estado_tipo_visibilidad(tipo, CIERTO, estado, &visible, &con_resize, &activo))
         pnpanel_aplica_visibilidad_comp(comp, visible, con_resize, activo);
 }
 

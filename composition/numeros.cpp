@@ -67,10 +67,10 @@ Panel_t* pnpanel_panel_numero_ulong_en_celdas(const char* nombre, const NumeroUL
             : nousar_editulon_crea_u(nombre, n.variable, n.minimo, n.maximo, n.paso, n.unidad, campo, n.ancho);
     const bool unidades = n.con_unidades == CIERTO;
     Panel_t* panel = panel_creaConDisposicion("ULong", dispcaja_creaGrid(1, unidades ? 3 : 2));
-    panel_anadeEnGrid(panel, 0, 0, sttext_crea_u(titulo, 0));
+    panel_anadeEnGrid(panel, 0, 0, sttext_crea_u(titulo, vk_justifica::izquierda));
     panel_anadeEnGrid(panel, 0, 1, editulon_getComp(e));
     if (unidades)
-        panel_anadeEnGrid(panel, 0, 2, sttext_crea_u(cnv_strextunids(n.unidad), 0));
+        panel_anadeEnGrid(panel, 0, 2, sttext_crea_u(cnv_strextunids(n.unidad), vk_justifica::izquierda));
     separa_columnas(panel, unidades);
     devuelve(n.edit, editulon_getComp(e));
     return panel;
@@ -95,12 +95,12 @@ Panel_t* pnpanel_panel_numero_double_en_caja(const char* nombre, const NumeroDou
     Panel_t* panel = panel_creaConDisposicion("Double", dispcaja_creaCajaHorizontal());
     panel_set_margen_entre_celdas(panel, pnpaleta_tamano(vk_tamano::margen_celdas));
     if (n.titulo != nullptr)
-        panel_anade(panel, sttext_crea_u(n.titulo, 0));
+        panel_anade(panel, sttext_crea_u(n.titulo, vk_justifica::izquierda));
     EditDouble_t* e = editdoub_nousar_crea_u(nombre, n.variable, n.minimo, n.maximo, n.precision, n.unidad,
                                              n.titulo_campo != nullptr ? n.titulo_campo : n.titulo, n.ancho);
     panel_anade(panel, editdoub_getComp(e));
     if (n.texto_unidad != nullptr)
-        panel_anade(panel, sttext_crea_u(n.texto_unidad, 0));
+        panel_anade(panel, sttext_crea_u(n.texto_unidad, vk_justifica::izquierda));
     // Title, edit and unit stay together however wide the row is, the title
     // and the unit on the line of the edit's text.
     panel_alinearPegado(panel, vk_alinea::izquierda);
@@ -118,7 +118,7 @@ Panel_t* pnpanel_panel_numero_ulong(const char* nombre, const WCHAR* titulo, uin
     Panel_t* panel = panel_creaConDisposicion("ULong", dispcaja_creaCajaHorizontal());
     panel_set_margen_entre_celdas(panel, pnpaleta_tamano(vk_tamano::margen_celdas));
     if (titulo != nullptr)
-        panel_anade(panel, sttext_crea_u(titulo, 0));
+        panel_anade(panel, sttext_crea_u(titulo, vk_justifica::izquierda));
     EditULong_t* e = nousar_editulon_crea_u(nombre, variable, minimo, maximo, paso_unidad, VK_SIN_UNIDAD,
                                             titulo_campo != nullptr ? titulo_campo : titulo, ancho);
     panel_anade(panel, editulon_getComp(e));
@@ -220,7 +220,7 @@ void pnpanel_set_en_grid_num_double_izq_texto_con_ayuda_u(Panel_t* grid, const c
                                                           uint32_t fila, uint32_t columna)
 {
     REQUIRE_NOT_NULL(grid);
-    Componente_t* texto = sttext_crea_u(o_vacio(titulo), 0);
+    Componente_t* texto = sttext_crea_u(o_vacio(titulo), vk_justifica::izquierda);
     if (ayuda != nullptr)
         comp_setAyuda_u(texto, ayuda);
     // The title centred on the row, level with the edit beside it.

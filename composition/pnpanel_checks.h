@@ -24,9 +24,9 @@ inline constexpr pnpanel_tipo_visibilidad_check_edit_t ultimo = 8;
 
 /// The three flags of a type for a check state. Answers false, writing
 /// nothing, for a type above 8 (reported) or a null output (reported).
-/// `forzar_activo` 1 enables the component for the types that do not decide
+/// `forzar_activo` CIERTO enables the component for the types that do not decide
 /// it themselves; otherwise `*activo` stays as the caller set it.
-bool pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo, int16_t forzar_activo, qzbool estado,
+bool pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool forzar_activo, qzbool estado,
                                      qzbool* visible, qzbool* con_resize, qzbool* activo);
 /// Shows or hides (hiding keeps the layout unless `con_resize`), exempts a
 /// hidden component from validation and enables or disables it.

@@ -42,6 +42,8 @@ Componente_t* pnpanel_crea_texto_con_aspecto(const WCHAR* texto, uint16_t ancho,
 /// (65535 breaks only at line breaks).
 Componente_t* pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, uint32_t justificacion,
                                           pnpanel_aspecto_texto_t aspecto, uint16_t ancho, uint16_t ancho_maximo);
+/// Whether the text (which may be null) holds a line break.
+bool pnpanel_tiene_salto(const WCHAR* texto);
 /// CIERTO when `ancho` is neither 0 nor 65535 and the text has more
 /// characters than that.
 qzbool pnpanel_texto_supera_ancho(const WCHAR* texto, uint16_t ancho);

@@ -46,17 +46,11 @@ void rueda(Evento_t* evento, pnscrollview_t* sv)
     pnscrollbar_t* h = sv->pnscrollbar_horz;
     pnscrollbar_t* v = sv->pnscrollbar_vert;
     Componente_t* bajo = evtraton_getComponente(evento);
-    pnscrollbar_t* eje = nullptr;
-    if (es_barra(h, bajo))
-        eje = h;
-    else if (es_barra(v, bajo))
-        eje = v;
-    else if (v != nullptr && v->requerido == CIERTO)
-        eje = v;
-    else if (h != nullptr && h->requerido == CIERTO)
-        eje = h;
-    else
-        eje = v;
+    // The wheel turns the bar under the pointer; elsewhere the vertical one,
+    // unless only the horizontal one is needed.
+    const bool solo_horizontal =
+        !es_barra(v, bajo) && !(v != nullptr && v->requerido == CIERTO) && h != nullptr && h->requerido == CIERTO;
+    pnscrollbar_t* eje = es_barra(h, bajo) || solo_horizontal ? h : v;
     if (eje == nullptr)
         return;
     const int32_t giro = evtraton_getIncrementoRueda(evento);

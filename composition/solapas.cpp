@@ -50,8 +50,8 @@ void pnpanel_aplica_activacion_solapa(Evento_t*, Tab_t* tab, Panel_t* capas, uin
 {
     qzbool visible = CIERTO, con_resize = FALSO, activo = CIERTO;
     // A type out of range is reported and leaves the page as it is.
-    if (!pnpanel_estado_tipo_visibilidad(tipo, 1, tab_getEstadoActivacionSolapa(tab, indice), &visible, &con_resize,
-                                         &activo))
+    if (!pnpanel_estado_tipo_visibilidad(tipo, CIERTO, tab_getEstadoActivacionSolapa(tab, indice), &visible,
+                                         &con_resize, &activo))
         return;
     dispcapa_muestraCapa(capas, visible == CIERTO ? capa_contenido : capa_vacia);
     panel_setActivo(capas, activo);

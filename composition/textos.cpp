@@ -107,14 +107,6 @@ constexpr std::array<LetraAspecto, 6> letras_aspecto = {{
     {vk_letra::nota, vk_letra::nota},
 }};
 
-bool tiene_salto(const WCHAR* texto)
-{
-    for (const WCHAR* c = texto; c != nullptr && *c != 0; ++c)
-        if (*c == u'\n' || *c == u'\r')
-            return true;
-    return false;
-}
-
 } // namespace
 
 void pnpanel_append_texto_informacion_a_panel(Panel_t* panel, const char* texto, uint32_t ancho_maximo,
@@ -207,7 +199,7 @@ Componente_t* pnpanel_crea_texto_con_aspecto(const WCHAR* texto, uint16_t ancho,
 Componente_t* pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, uint32_t justificacion,
                                           pnpanel_aspecto_texto_t aspecto, uint16_t ancho, uint16_t ancho_maximo)
 {
-    if (!tiene_salto(texto)) {
+    if (!pnpanel_tiene_salto(texto)) {
         Componente_t* comp = pnpanel_crea_texto_con_aspecto(texto, ancho, negrita, justificacion, aspecto);
         pnpanel_ajusta_ancho_texto(comp, ancho_maximo);
         return comp;
@@ -221,6 +213,14 @@ Componente_t* pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, ui
     panel_alinear(panel, vk_alinea::expandido_horizontal);
     panel_alinear_ex(panel, vk_alinea::centro_vertical, CIERTO, 0, 0);
     return panel_getComp(panel);
+}
+
+bool pnpanel_tiene_salto(const WCHAR* texto)
+{
+    for (const WCHAR* c = texto; c != nullptr && *c != 0; ++c)
+        if (*c == u'\n' || *c == u'\r')
+            return true;
+    return false;
 }
 
 qzbool pnpanel_texto_supera_ancho(const WCHAR* texto, uint16_t ancho)

@@ -27,20 +27,13 @@ constexpr uint16_t sin_ancho_fijo = 0;
 /// A tab is shown as this many spaces.
 constexpr const WCHAR* espacios_tabulador = u"     ";
 
-bool tiene_salto(const WCHAR* texto)
-{
-    for (const WCHAR* c = texto; *c != 0; ++c)
-        if (*c == u'\n' || *c == u'\r')
-            return true;
-    return false;
-}
-
 /// A tooltip of no title and at most one short line is centred vertically.
 bool es_una_linea(const WCHAR* titulo, const WCHAR* texto, uint32_t ancho)
 {
     if (widestr_nousar_hay_texto(titulo) == CIERTO)
         return false;
-    return widestr_nousar_hay_texto(texto) == FALSO || (!tiene_salto(texto) && widestr_longitud(texto) <= ancho);
+    return widestr_nousar_hay_texto(texto) == FALSO ||
+           (!pnpanel_tiene_salto(texto) && widestr_longitud(texto) <= ancho);
 }
 
 uint32_t alineacion_vertical(bool una_linea)

@@ -50,7 +50,7 @@ void pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(i_edit_t* edit_check, i
     REQUIRE(i_es_edit_check(edit_check) == CIERTO);
     auto& c = edit_check->entidad_ed_check;
     if (c.edits_asociados == nullptr) {
-        REQUIRE(edit_check->entidad_ed_check.tipo_visibilidad_edits_asociados == NULL);
+        REQUIRE_NULL(edit_check->entidad_ed_check.tipo_visibilidad_edits_asociados);
         c.edits_asociados = arr_CreaPunteroConTipo(0, i_tag_edit);
         c.tipo_visibilidad_edits_asociados = arr_CreaULong(0);
     }
@@ -92,14 +92,14 @@ void pnpanel_ed_set_comp_unidades_especial(i_edit_t* edit, Componente_t* comp)
 void pnpanel_ed_set_icono_titulo(i_edit_t* edit, Imagen_t* icono)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->icono_titulo == NULL);
+    REQUIRE_NULL(edit->icono_titulo);
     edit->icono_titulo = icono;
 }
 
 void pnpanel_ed_set_imagen_titulo(i_edit_t* edit, Imagen_t* imagen)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->imagen_titulo == NULL);
+    REQUIRE_NULL(edit->imagen_titulo);
     edit->imagen_titulo = imagen;
 }
 
@@ -211,7 +211,7 @@ void pnpanel_ed_set_boton_adicional_edit_u(i_edit_t* edit, Imagen_t* icono, cons
                                            const WCHAR* texto_tooltip, callback_t* callback, Componente_t** out_boton)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->boton_adicional.comp_boton == NULL);
+    REQUIRE_NULL(edit->boton_adicional.comp_boton);
     auto& b = edit->boton_adicional;
     b.texto_boton = i_copia_texto(texto);
     b.texto_tooltip_boton = i_copia_texto(texto_tooltip);
@@ -229,7 +229,7 @@ void pnpanel_ed_set_boton_adicional_edit(i_edit_t* edit, Imagen_t* icono, const 
 void pnpanel_ed_set_boton_adicional_comp_edit(i_edit_t* edit, Componente_t* comp)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->boton_adicional.comp_boton == NULL);
+    REQUIRE_NULL(edit->boton_adicional.comp_boton);
     edit->boton_adicional.comp_boton = comp;
 }
 
@@ -237,7 +237,7 @@ void pnpanel_ed_set_boton_adicional_importacion_edit_u(i_edit_t* edit, const WCH
                                                        Componente_t** out_boton)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->boton_adicional.comp_boton == NULL);
+    REQUIRE_NULL(edit->boton_adicional.comp_boton);
     Imagen_t* icono = imagen_nousar_carga_recurso(icono_recurso_f_ant, 0, vk_modulo, "f_ant");
     pnpanel_ed_set_boton_adicional_edit_u(edit, icono, nullptr, texto_tooltip, callback, out_boton);
     if (edit->tipo != i_MULTIEDIT && edit->tipo <= i_tipo_edit::ultimo && i_es_edit_check(edit) == CIERTO)
@@ -270,7 +270,7 @@ void pnpanel_ed_set_lanzar_boton_adicional_al_pulsar_check(i_edit_t* edit)
 void pnpanel_ed_set_panel_adicional_edit(i_edit_t* edit, Panel_t* panel)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->panel_adicional == NULL);
+    REQUIRE_NULL(edit->panel_adicional);
     edit->panel_adicional = panel;
 }
 
@@ -285,14 +285,14 @@ void pnpanel_ed_set_tipo_visiblidad_check_panel_adicional(i_edit_t* edit, pnpane
 void pnpanel_ed_set_callback_boton_edit(i_edit_t* edit, callback_t* callback)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->entidad_ed_boton.callback_boton == NULL);
+    REQUIRE_NULL(edit->entidad_ed_boton.callback_boton);
     edit->entidad_ed_boton.callback_boton = callback;
 }
 
 void pnpanel_ed_set_callback_descripcion_boton_edit(i_edit_t* edit, callback_t* callback, uint16_t max_caracteres)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->entidad_ed_boton.callback_descripcion_boton == NULL);
+    REQUIRE_NULL(edit->entidad_ed_boton.callback_descripcion_boton);
     edit->entidad_ed_boton.callback_descripcion_boton = callback;
     edit->entidad_ed_boton.max_caracteres_descripcion = max_caracteres;
 }
@@ -300,7 +300,7 @@ void pnpanel_ed_set_callback_descripcion_boton_edit(i_edit_t* edit, callback_t* 
 void pnpanel_ed_set_callback_tooltip_boton_edit(i_edit_t* edit, callback_t* callback)
 {
     REQUIRE_NOT_NULL(edit);
-    REQUIRE(edit->entidad_ed_boton.callback_tooltip_u_boton == NULL);
+    REQUIRE_NULL(edit->entidad_ed_boton.callback_tooltip_u_boton);
     edit->entidad_ed_boton.callback_tooltip_u_boton = callback;
 }
 

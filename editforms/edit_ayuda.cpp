@@ -205,7 +205,7 @@ void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayu
         return;
     }
     if (datos_ayuda->ayuda_callback_opc != nullptr) {
-        REQUIRE(datos_ayuda->func_ayuda_documento_opc == NULL);
+        REQUIRE_NULL(datos_ayuda->func_ayuda_documento_opc);
         callback_nousar_lanza_void_dato(datos_ayuda->ayuda_callback_opc, padre);
         return;
     }
@@ -213,7 +213,7 @@ void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayu
     void* documento = datos_ayuda->func_ayuda_documento_opc();
     Panel_t* panel = nullptr;
     if (datos_ayuda->func_pnvisdoc_panel_documento_con_botones_opc != nullptr) {
-        REQUIRE(datos_ayuda->func_pnlvdocu_crea_panel_documento_con_tamanyo_opc == NULL);
+        REQUIRE_NULL(datos_ayuda->func_pnlvdocu_crea_panel_documento_con_tamanyo_opc);
         panel = datos_ayuda->func_pnvisdoc_panel_documento_con_botones_opc(&documento);
     } else {
         REQUIRE_NOT_NULL(datos_ayuda->func_pnlvdocu_crea_panel_documento_con_tamanyo_opc);

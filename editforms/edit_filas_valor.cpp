@@ -20,11 +20,6 @@ using vk::Wide;
 
 namespace {
 
-namespace aspecto_texto {
-inline constexpr uint32_t simple = 0;
-inline constexpr uint32_t negrita = 1;
-} // namespace aspecto_texto
-
 struct OpcionesTextoSimple
 {
     const WCHAR* titulo = nullptr;
@@ -38,7 +33,7 @@ i_edit_t* crea_ed_texto_simple(const OpcionesTextoSimple& o, StText_t** out)
     i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_SIMPLE);
     edit->entidad_ed_texto_simple.titulo = i_copia_texto(o.titulo);
     edit->entidad_ed_texto_simple.texto_unidades = i_copia_texto(o.texto_unidades);
-    Componente_t* comp = o.negrita == CIERTO ? sttext_crea_u(i_texto_o_vacio(o.texto), aspecto_texto::negrita)
+    Componente_t* comp = o.negrita == CIERTO ? sttext_creaNegrita_u(i_texto_o_vacio(o.texto))
                                              : sttext_creaSimple_u(i_texto_o_vacio(o.texto));
     edit->entidad_ed_texto_simple.comp_sttext = comp;
     if (out != nullptr)

@@ -248,7 +248,7 @@ Panel_t* pnpanel_crea_caja_titulo_edit(uint32_t nivel, Imagen_t** icono, Compone
 Panel_t* pnpanel_crea_panel_subtitulo(i_subtitulo_edit_t* subtitulo)
 {
     REQUIRE_NOT_NULL_OR(subtitulo, nullptr);
-    REQUIRE_OR(subtitulo->panel_capas_subtitulo == NULL, nullptr);
+    REQUIRE_NULL_OR(subtitulo->panel_capas_subtitulo, nullptr);
     Panel_t* capas = panel_creaConDisposicion("subt", dispcapa_creaDisposicionEnCapas());
     subtitulo->comp_sttext_simple = sttext_creaSimple_u(u"");
     subtitulo->comp_sttext_negrita = sttext_creaNegrita_u(u"");
@@ -341,7 +341,8 @@ Componente_t* pnpanel_crea_texto_unidades(const i_valor_fila_t& v, qzbool negrit
     const WCHAR* texto = pnpanel_texto_unidades_edit(v.doble, v.texto_unidades);
     if (texto == nullptr)
         return nullptr;
-    return negrita == CIERTO ? sttext_creaNegritaConJustificacion_u(texto, 0) : sttext_crea_u(texto, 0);
+    return negrita == CIERTO ? sttext_creaNegritaConJustificacion_u(texto, vk_justifica::izquierda)
+                             : sttext_crea_u(texto, vk_justifica::izquierda);
 }
 
 Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v, qzbool negrita,

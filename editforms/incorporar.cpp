@@ -36,14 +36,6 @@ constexpr uint32_t coma = 1;
 constexpr uint32_t parentesis = 2;
 } // namespace union_
 
-/// Frames of pnpanel_panel_comp_con_boton_incorporar.
-namespace modo_marco {
-constexpr uint32_t simple = 0;
-constexpr uint32_t margen_vertical = 1;
-constexpr uint32_t alineado = 2;
-constexpr uint32_t alineado_con_margen = 3;
-} // namespace modo_marco
-
 constexpr uint32_t alineacion_panel_fila = 1;
 
 } // namespace
@@ -320,9 +312,9 @@ i_edit_t* pnpanel_crea_texto_con_boton_incorporar(Datos& datos, const OpcionesCo
     } else {
         comp = edits_separados(c);
     }
-    Panel_t* panel =
-        pnpanel_panel_comp_con_boton_incorporar("incorporar_codigo", comp, nullptr, o.tooltip,
-                                                vk::action_receiver<receptor_incorporar>(c), modo_marco::alineado);
+    Panel_t* panel = pnpanel_panel_comp_con_boton_incorporar("incorporar_codigo", comp, nullptr, o.tooltip,
+                                                             vk::action_receiver<receptor_incorporar>(c),
+                                                             pnpanel_modo_incorporar::alineado);
     vk::on_event<receptor_aceptar>(panel_getComp(panel), vk_evento::aceptado, c);
     vk::tie(panel_getComp(panel), c);
     if (control != nullptr)
@@ -418,7 +410,7 @@ void pnpanel_cambia_2_textos_posibles_control_texto_incorporar(Control* control,
 Panel_t* pnpanel_panel_comp_con_boton_incorporar(const char* nombre, Componente_t* comp, Imagen_t* icono,
                                                  const WCHAR* tooltip, ReceptorAccion_t* accion, uint32_t modo)
 {
-    if (comp == nullptr || modo > modo_marco::alineado_con_margen) {
+    if (comp == nullptr || modo > pnpanel_modo_incorporar::alineado_con_margen) {
         error_interno(comp == nullptr ? "(comp) != NULL" : "modo <= 3", vk_modulo, __LINE__, 0);
         imagen_destruye_opcional(&icono);
         rcp_destruye(&accion);
@@ -435,11 +427,11 @@ Panel_t* pnpanel_panel_comp_con_boton_incorporar(const char* nombre, Componente_
     panel_setEnBorde(panel, boton, vk_borde::este);
     panel_setMargen(boton, pnpaleta_tamano(vk_tamano::marco_pequeno), 0);
     panel_setMarco(panel, pnpaleta_tamano(vk_tamano::marco_pequeno));
-    if (modo == modo_marco::margen_vertical || modo == modo_marco::alineado_con_margen) {
+    if (modo == pnpanel_modo_incorporar::margen_vertical || modo == pnpanel_modo_incorporar::alineado_con_margen) {
         const uint16_t margen = pnpaleta_tamano(vk_tamano::marco_pequeno);
         panel_setMargenVertical(boton, margen, margen);
     }
-    if (modo == modo_marco::alineado || modo == modo_marco::alineado_con_margen)
+    if (modo == pnpanel_modo_incorporar::alineado || modo == pnpanel_modo_incorporar::alineado_con_margen)
         panel = pnpanel_encapsula_panel_alineado(panel, pnpanel_alineacion::centro_izquierda);
     return panel;
 }

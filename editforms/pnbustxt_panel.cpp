@@ -40,16 +40,6 @@ constexpr uint32_t ancho_lista = 400;
 constexpr uint32_t alto_lista = 400;
 constexpr uint32_t margen_entre_celdas = 1;
 
-/// Windows virtual-key codes of the keys that move within the edit.
-namespace tecla {
-constexpr uint32_t fin = 35;
-constexpr uint32_t inicio = 36;
-constexpr uint32_t izquierda = 37;
-constexpr uint32_t arriba = 38;
-constexpr uint32_t derecha = 39;
-constexpr uint32_t abajo = 40;
-} // namespace tecla
-
 // The list's rows belong to the record: the list's destructor leaves them.
 void no_destruye_fila(void**) {}
 
@@ -179,7 +169,7 @@ Panel_t* panel_lista(pnbustxt_t* b)
 void receptor_tecla_filtro(Evento_t* evento, callback_t* filtro, Lista_t* lista)
 {
     switch (evttecla_getCodigo(evento)) {
-    case tecla::abajo:
+    case vk_codigo_tecla::abajo:
         if (lista != nullptr) {
             // Down lands on the first row when none is selected, as it
             // would had the list had the focus already.
@@ -189,11 +179,11 @@ void receptor_tecla_filtro(Evento_t* evento, callback_t* filtro, Lista_t* lista)
             evttecla_consume(evento);
         }
         return;
-    case tecla::arriba:
-    case tecla::izquierda:
-    case tecla::derecha:
-    case tecla::inicio:
-    case tecla::fin: return;
+    case vk_codigo_tecla::arriba:
+    case vk_codigo_tecla::izquierda:
+    case vk_codigo_tecla::derecha:
+    case vk_codigo_tecla::inicio:
+    case vk_codigo_tecla::fin: return;
     default: callback_nousar_lanza_void(filtro);
     }
 }

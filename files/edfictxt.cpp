@@ -401,7 +401,7 @@ void edfictxt_edicion_leeFichero(const char* path, edfictxt_fnc_control_versione
                                  edfictxt_fnc_control_versiones_t fnc_check_out, qzbool compilar, edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
-    REQUIRE(edicion->panel_edicion == NULL);
+    REQUIRE_NULL(edicion->panel_edicion);
     REQUIRE_NOT_NULL(path);
     edfictxt_asigna_fichero(edicion, path, fnc_get, fnc_check_out, compilar);
     edfictxt_carga_fichero_en_edit(edicion);

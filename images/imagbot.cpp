@@ -98,14 +98,12 @@ uint32_t valor_transparencia(Imagen_t* imagen)
 // The relief and state looks of the framed and shaded buttons.
 Aspecto aspecto_pulsable(const BotonImagen& o, uint32_t transparente)
 {
-    uint32_t relieve = vk_relieve_boton::realzado, estado = vk_estado_boton::color;
-    if (o.activo == FALSO)
-        relieve = vk_relieve_boton::sin_marco, estado = vk_estado_boton::apagado;
-    else if (o.pulsado == CIERTO)
-        relieve = vk_relieve_boton::sin_marco, estado = vk_estado_boton::color;
-    else if (o.aspecto == imagbot_aspecto::foto_gris)
-        relieve = vk_relieve_boton::sin_marco, estado = vk_estado_boton::apagado;
-    return {relieve, 1, transparente, estado, vk_texto_boton::al_lado};
+    // Raised only while enabled, not pressed and in colour; dimmed while
+    // disabled, and in the grey look until pressed.
+    const bool sin_marco = o.activo == FALSO || o.pulsado == CIERTO || o.aspecto == imagbot_aspecto::foto_gris;
+    const bool apagado = o.activo == FALSO || (o.pulsado != CIERTO && o.aspecto == imagbot_aspecto::foto_gris);
+    return {sin_marco ? vk_relieve_boton::sin_marco : vk_relieve_boton::realzado, 1, transparente,
+            apagado ? vk_estado_boton::apagado : vk_estado_boton::color, vk_texto_boton::al_lado};
 }
 
 // The steps every look but the ribbon shares.

@@ -77,7 +77,7 @@ struct OpcionesBoton
 
 void no_dibuja(qzarplan_t*, void* item_nulo)
 {
-    REQUIRE(item_nulo == NULL);
+    REQUIRE_NULL(item_nulo);
 }
 
 Imagen_t* muestra(uint32_t color, uint32_t ancho, uint32_t alto)

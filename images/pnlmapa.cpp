@@ -122,6 +122,7 @@ pnlmapa_t* vivo(uint64_t id)
 
 void* como_dato(uint64_t id)
 {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the datum is an id, never dereferenced
     return reinterpret_cast<void*>(static_cast<uintptr_t>(id));
 }
 

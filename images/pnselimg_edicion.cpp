@@ -121,7 +121,7 @@ Panel_t* crea_grid(ArrPuntero array, uint32_t num_celdas, uint32_t columnas, uin
     if (num_celdas > n)
         REQUIRE_NOT_NULL_OR(callback_arrastradas_imagenes, nullptr);
     else
-        REQUIRE_OR(callback_arrastradas_imagenes == NULL, nullptr);
+        REQUIRE_NULL_OR(callback_arrastradas_imagenes, nullptr);
     REQUIRE_OR(columnas >= 1, nullptr);
     const uint32_t filas = num_celdas <= columnas ? 1 : (num_celdas + columnas - 1) / columnas;
     const uint32_t columnas_grid = num_celdas <= columnas ? num_celdas : columnas;

@@ -10,6 +10,8 @@
 #include "platform/qzarmsgs.h"
 #include "platform/velkit.h"
 
+#include <string>
+
 VK_MODULO("comptrio (VORMIKA.DLL)")
 
 namespace comptrio {
@@ -195,40 +197,34 @@ const WCHAR* titulo_de(Nivel nivel)
                                    : nousar_original_u(msg_entorno_datos_obra);
 }
 
+// The panel of one kind (consultation or editing) from the builder the caller
+// gave for it: a plain one, which wants no extra data, or one that takes the
+// extra data, which must then be there. `nombre_con_extra` names the latter
+// in the internal errors.
+template <class Datos, class Simple, class ConExtra>
+Panel_t* panel_de(Simple simple, ConExtra con_extra, void* datextra, Datos datos, const WCHAR* titulo,
+                  const std::string& nombre_con_extra)
+{
+    if (simple != nullptr) {
+        REQUIRE_TEXT_OR(datextra == nullptr, "datextra == NULL", nullptr);
+        REQUIRE_TEXT_OR(con_extra == nullptr, (nombre_con_extra + " == NULL").c_str(), nullptr);
+        return simple(datos, titulo);
+    }
+    REQUIRE_NOT_NULL_OR(datextra, nullptr);
+    REQUIRE_TEXT_OR(con_extra != nullptr, ("(" + nombre_con_extra + ") != NULL").c_str(), nullptr);
+    return con_extra(datos, datextra, titulo);
+}
+
 Panel_t* panel_consulta(const datos_panel_t* datos_panel, void* datos, const WCHAR* titulo)
 {
-    if (datos_panel->fncptr_panel_consulta != nullptr) {
-        const void* datextra = datos_panel->datextra;
-        const comptrio_fncptr_panel_consulta_datextra_t fncptr_panel_consulta_datextra =
-            datos_panel->fncptr_panel_consulta_datextra;
-        REQUIRE_TEXT_OR(datextra == nullptr, "datextra == NULL", nullptr);
-        REQUIRE_TEXT_OR(fncptr_panel_consulta_datextra == nullptr, "fncptr_panel_consulta_datextra == NULL", nullptr);
-        return datos_panel->fncptr_panel_consulta(datos, titulo);
-    }
-    void* datextra = datos_panel->datextra;
-    const comptrio_fncptr_panel_consulta_datextra_t fncptr_panel_consulta_datextra =
-        datos_panel->fncptr_panel_consulta_datextra;
-    REQUIRE_NOT_NULL_OR(datextra, nullptr);
-    REQUIRE_NOT_NULL_OR(fncptr_panel_consulta_datextra, nullptr);
-    return fncptr_panel_consulta_datextra(datos, datextra, titulo);
+    return panel_de(datos_panel->fncptr_panel_consulta, datos_panel->fncptr_panel_consulta_datextra,
+                    datos_panel->datextra, datos, titulo, "fncptr_panel_consulta_datextra");
 }
 
 Panel_t* panel_edicion(const datos_panel_t* datos_panel, void** datos, const WCHAR* titulo)
 {
-    if (datos_panel->fncptr_panel_edicion != nullptr) {
-        const void* datextra = datos_panel->datextra;
-        const comptrio_fncptr_panel_edicion_datextra_t fncptr_panel_edicion_datextra =
-            datos_panel->fncptr_panel_edicion_datextra;
-        REQUIRE_TEXT_OR(datextra == nullptr, "datextra == NULL", nullptr);
-        REQUIRE_TEXT_OR(fncptr_panel_edicion_datextra == nullptr, "fncptr_panel_edicion_datextra == NULL", nullptr);
-        return datos_panel->fncptr_panel_edicion(datos, titulo);
-    }
-    void* datextra = datos_panel->datextra;
-    const comptrio_fncptr_panel_edicion_datextra_t fncptr_panel_edicion_datextra =
-        datos_panel->fncptr_panel_edicion_datextra;
-    REQUIRE_NOT_NULL_OR(datextra, nullptr);
-    REQUIRE_NOT_NULL_OR(fncptr_panel_edicion_datextra, nullptr);
-    return fncptr_panel_edicion_datextra(datos, datextra, titulo);
+    return panel_de(datos_panel->fncptr_panel_edicion, datos_panel->fncptr_panel_edicion_datextra,
+                    datos_panel->datextra, datos, titulo, "fncptr_panel_edicion_datextra");
 }
 
 Panel_t* panel_de_nivel(datos_panel_t* datos_panel, Nivel nivel)

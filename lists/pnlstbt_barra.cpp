@@ -35,13 +35,6 @@ VK_MESSAGE(msg_pnlstbt_bajar, "pnlstbt.msg", 282, 138677,
 
 namespace {
 
-/// Windows virtual-key codes the list answers.
-namespace tecla {
-inline constexpr uint32_t intro = 13;
-inline constexpr uint32_t mas_teclado_numerico = 107;
-inline constexpr uint32_t menos_teclado_numerico = 109;
-} // namespace tecla
-
 /// The toolbar's frame, in pixels.
 constexpr uint16_t marco_toolbar = 1;
 /// The scroll view that lets a toolbar wider than the list scroll sideways:
@@ -153,11 +146,11 @@ void pnlstbt_receptor_tecla(Evento_t* evento, Componente_t* anadir, Componente_t
     const uint32_t codigo = evttecla_getCodigo(evento);
     Componente_t* boton = nullptr;
     if (inputevt_estaPulsadoControl(evttecla_getModificadores(evento)) != CIERTO) {
-        if (codigo == tecla::mas_teclado_numerico)
+        if (codigo == vk_codigo_tecla::numerico_mas)
             boton = anadir;
-        else if (codigo == tecla::menos_teclado_numerico)
+        else if (codigo == vk_codigo_tecla::numerico_menos)
             boton = borrar;
-    } else if (codigo == tecla::intro) {
+    } else if (codigo == vk_codigo_tecla::intro) {
         boton = editar;
     }
     if (boton == nullptr)

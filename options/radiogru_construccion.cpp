@@ -575,7 +575,7 @@ void radiogru_panel_tooltips(radiogru_t* grupo, uint32_t presentacion, uint32_t 
     for (const i_boton_t* b : grupo->botones) {
         const WCHAR* t =
             b->tooltip ? radiogru_ptr(b->tooltip) : (radiogru_hay_texto(b->texto) ? radiogru_ptr(b->texto) : u"");
-        Componente_t* texto = sttext_crea_u(t, 0);
+        Componente_t* texto = sttext_crea_u(t, vk_justifica::izquierda);
         sttext_establaceAnchoMaximoPixels(sttext_getStText(texto), ancho);
         Panel_t* envoltorio = pnpanel_encapsula(texto, vk_alinea::arriba);
         panel_alinear(envoltorio, vk_alinea::expandido_horizontal);

@@ -36,6 +36,3 @@ qzbool ES_CERO_PREC(double valor, double precision);
 double prec_redondea_decimales(double valor, double precision);
 /// -1, 0 or 1.
 int ebamath_compara_dos_ulong(uint32_t a, uint32_t b);
-/// `valor` rounded to the decimals that `paso` tells apart (5e-10 keeps nine);
-/// a step of 1 or more, or a value that is no finite number, is left alone.
-double prec_redondea_decimales(double valor, double paso);

@@ -61,9 +61,6 @@ int widestr_nousar_compara(const WCHAR* a, const WCHAR* b);
 int widestr_nousar_compara_distinguiendo_may_y_min(const WCHAR* a, const WCHAR* b);
 /// The order of two ANSI texts, byte by byte; null first.
 int cad_cadenas_compara(const char* a, const char* b);
-/// The number at the start of `texto` (blanks before it skipped), as the
-/// runtime's atof reads it with a point; 0 when there is none.
-double widestr_nousar_atof(const WCHAR* texto);
 /// 1 when `texto` ends with `final`, letters compared regardless of case
 /// (beyond ASCII too). Null texts end with nothing.
 qzbool widestr_nousar_es_subcadena_final_may_o_min(const WCHAR* texto, const WCHAR* final);

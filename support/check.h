@@ -56,5 +56,23 @@
         }                                                                                                              \
     } while (0)
 
+/// Reports "x == NULL" when `x` is already set, and returns (with `retorno`,
+/// in the _OR form).
+#define REQUIRE_NULL(x)                                                                                                \
+    do {                                                                                                               \
+        if ((x) != nullptr) {                                                                                          \
+            error_interno(#x " == NULL", vk_modulo, __LINE__, 0);                                                      \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (0)
+
+#define REQUIRE_NULL_OR(x, retorno)                                                                                    \
+    do {                                                                                                               \
+        if ((x) != nullptr) {                                                                                          \
+            error_interno(#x " == NULL", vk_modulo, __LINE__, 0);                                                      \
+            return retorno;                                                                                            \
+        }                                                                                                              \
+    } while (0)
+
 /// Reports an enumeration value that no case handles (does not return).
 #define REPORT_UNHANDLED() error_interno_default_error(0, 0, vk_modulo, __LINE__, 0)

@@ -44,12 +44,9 @@ T lee(const uint8_t* bytes, size_t& desplazamiento)
         double d = 0;
         std::memcpy(&d, bytes + desplazamiento, 8);
         valor = static_cast<T>(d);
-    } else if constexpr (std::is_pointer_v<T>) {
-        uintptr_t bits = 0;
-        std::memcpy(&bits, bytes + desplazamiento, 8);
-        valor = reinterpret_cast<T>(bits);
     } else {
-        std::memcpy(&valor, bytes + desplazamiento, sizeof(T));
+        // Integers and pointers alike, in their own width.
+        std::memcpy(&valor, bytes + desplazamiento, ancho_de<T>());
     }
     desplazamiento += ancho_de<T>();
     return valor;
@@ -213,6 +210,9 @@ void* callback_adapter(bloque_parametros_t* bloque)
     } else if constexpr (std::is_pointer_v<typename detail::firma<decltype(F)>::resultado>) {
         return const_cast<void*>(static_cast<const void*>(B::llama(bloque)));
     } else {
+        // A number comes back in the pointer-sized result, and the launcher
+        // reads it as the number it is.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): a number, never an address
         return reinterpret_cast<void*>(static_cast<uintptr_t>(B::llama(bloque)));
     }
 }

@@ -22,7 +22,6 @@ namespace {
 constexpr uint16_t lado_a_lado = 0;
 constexpr uint16_t apilado = 1;
 constexpr uint16_t grosor_marco = 6;
-constexpr uint32_t decimales = 2;
 constexpr double precision = 0.01;
 
 // The design values of one material.

@@ -6,6 +6,8 @@
 
 #include "vormika/pnpanel.h"
 
+#include "support/handler.h"
+
 #include "platform/fundal.h"
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
@@ -74,18 +76,10 @@ qzbool propone_altura(Dialogo_t*)
     return CIERTO;
 }
 
-// Runs with the dialog of the press in the block's first value.
-void* adaptador_propone_altura(bloque_parametros_t* bloque)
-{
-    Dialogo_t* dialogo = nullptr;
-    std::memcpy(&dialogo, qzarspy_bloque_bytes(bloque), sizeof dialogo);
-    return reinterpret_cast<void*>(static_cast<uintptr_t>(propone_altura(dialogo)));
-}
-
+// The dialog of the press comes as the callback's datum.
 callback_t* callback_altura()
 {
-    constexpr uint32_t ancho_puntero = 8;
-    return callback_nousar_crea(&adaptador_propone_altura, qzarspy_parametro(1, ancho_puntero, uint64_t{0}));
+    return vk::callback<propone_altura>(static_cast<Dialogo_t*>(nullptr));
 }
 
 Panel_t* construye()

@@ -45,7 +45,7 @@ Estado s_estado;
 fs::path directorio_muestra()
 {
     const char* tmp = std::getenv("TMPDIR");
-    const fs::path dir = fs::path(tmp != nullptr && tmp[0] != 0 ? tmp : "/tmp") / "vormika-gallery-filefields";
+    fs::path dir = fs::path(tmp != nullptr && tmp[0] != 0 ? tmp : "/tmp") / "vormika-gallery-filefields";
     fs::create_directories(dir / "Resultados");
     return dir;
 }
@@ -59,7 +59,7 @@ WCHAR* wide(const fs::path& p)
 
 fs::path fichero_muestra()
 {
-    const fs::path p = directorio_muestra() / "Cargas de viento.txt";
+    fs::path p = directorio_muestra() / "Cargas de viento.txt";
     std::ofstream(p, std::ios::binary) << "; Cargas de viento de la nave\r\n"
                                           "zona = II\r\n"
                                           "presion_basica = 0.42 kN/m2\r\n"

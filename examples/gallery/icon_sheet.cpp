@@ -69,10 +69,13 @@ std::vector<uint32_t> lados(vk_func_icono_t builder)
     return resultado;
 }
 
-Panel_t* texto(const std::string& t, uint32_t aspecto)
+Panel_t* texto(const std::string& t, bool negrita)
 {
     const std::u16string u(t.begin(), t.end());
-    return pnpanel_encapsula(sttext_crea_u(reinterpret_cast<const WCHAR*>(u.c_str()), aspecto), vk_alinea::izquierda);
+    const auto* w = reinterpret_cast<const WCHAR*>(u.c_str());
+    return pnpanel_encapsula(negrita ? sttext_creaNegritaConJustificacion_u(w, vk_justifica::izquierda)
+                                     : sttext_crea_u(w, vk_justifica::izquierda),
+                             vk_alinea::izquierda);
 }
 
 // The icon's images side by side, bottom-aligned, with its name beneath.
@@ -84,7 +87,7 @@ Panel_t* celda(const IconoHoja& icono)
         panel_anadePanel(imagenes, pnpanel_panel_imagen_transparente(imagen));
     }
     return pnpanel_encapsula_panel_con_tamanyo(pnpanel_crea_en_vertical_2(icono.nombre, imagenes,
-                                                                          texto(icono.nombre, 0),
+                                                                          texto(icono.nombre, false),
                                                                           pnpanel_alineacion::arriba_izquierda_margen),
                                                ancho_celda, alto_celda);
 }
@@ -97,7 +100,7 @@ Panel_t* carpeta(std::span<const IconoHoja> de_carpeta)
     for (size_t i = 0; i < de_carpeta.size(); ++i)
         panel_setEnGrid(rejilla, static_cast<uint32_t>(i / columnas), static_cast<uint32_t>(i % columnas),
                         celda(de_carpeta[i]));
-    return pnpanel_crea_en_vertical_2(de_carpeta.front().carpeta, texto(de_carpeta.front().carpeta, 1), rejilla,
+    return pnpanel_crea_en_vertical_2(de_carpeta.front().carpeta, texto(de_carpeta.front().carpeta, true), rejilla,
                                       pnpanel_alineacion::arriba_izquierda_margen);
 }
 

@@ -73,7 +73,9 @@ Panel_t* colores()
 
 Panel_t* panel_ayuda()
 {
-    return pnpanel_encapsula(sttext_crea_u(u"Loads are combined with the factors of the chosen code.", 0), 0);
+    return pnpanel_encapsula(
+        sttext_crea_u(u"Loads are combined with the factors of the chosen code.", vk_justifica::izquierda),
+        vk_alinea::izquierda);
 }
 
 void muestra_manual(Evento_t* evento, bloque_parametros_t*)
@@ -112,7 +114,7 @@ Panel_t* lampara()
     return titulado(u"A drawn lamp", pnpanel_encapsula(botondib_nousar_crea_boton_dibujado(
                                                            "lampara", 20, 20, &dibuja_lampara, nullptr,
                                                            rcpaccion_creaConDato(&conmuta_lampara, nullptr), nullptr),
-                                                       0));
+                                                       vk_alinea::izquierda));
 }
 
 Panel_t* ilustraciones()
@@ -126,7 +128,9 @@ Panel_t* ilustraciones()
     return titulado(u"Illustration of the report",
                     imagnsel_panel_edicion_con_valor_defecto(
                         ilustracion, ilustracion_programa, ilustracion_defecto, ilustracion_predefinida,
-                        pnpanel_encapsula(sttext_crea_u(u"Printed beside the title", 0), 0), 64, 64));
+                        pnpanel_encapsula(sttext_crea_u(u"Printed beside the title", vk_justifica::izquierda),
+                                          vk_alinea::izquierda),
+                        64, 64));
 }
 
 Panel_t* respuestas()

@@ -119,7 +119,7 @@ Panel_t* eleccion_de_perfil()
 Panel_t* construye()
 {
     auto* nav = new Navegacion;
-    nav->rotulo = sttext_crea_u(u"", 0);
+    nav->rotulo = sttext_crea_u(u"", vk_justifica::izquierda);
     muestra(nav, 1);
 
     mncamgru_t* izq_der =
@@ -140,7 +140,7 @@ Panel_t* construye()
 
     Panel_t* navegadores =
         pnpanel_crea_en_vertical_2("navegadores", barra, vertical, pnpanel_alineacion::arriba_izquierda_margen);
-    Panel_t* rotulo = pnpanel_encapsula(nav->rotulo, 0);
+    Panel_t* rotulo = pnpanel_encapsula(nav->rotulo, vk_alinea::izquierda);
     Panel_t* navegacion =
         pnpanel_crea_en_vertical_2("navegacion", navegadores, rotulo, pnpanel_alineacion::arriba_izquierda_margen);
     pnpanel_pon_titulo_a_panel_u(u"Moving between floors", &navegacion);

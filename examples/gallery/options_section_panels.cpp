@@ -53,7 +53,7 @@ Panel_t* cimentaciones()
 Panel_t* pagina_fase(const char* nombre, const char16_t* texto)
 {
     Panel_t* p = panel_crea(nombre);
-    panel_anade(p, sttext_crea_u(texto, 0));
+    panel_anade(p, sttext_crea_u(texto, vk_justifica::izquierda));
     return p;
 }
 

@@ -56,7 +56,8 @@ Panel_t* gallery_section_checks()
     pnpanel_pon_checkbox_a_panel_u("con_voladizo", u"Cantilever at the free end", &opciones.con_voladizo, &voladizo);
 
     Panel_t* numeros = panel_creaConDisposicion("numeros", dispcaja_creaGrid(2, 2));
-    Panel_t* titulo_barras = pnpanel_encapsula(sttext_crea_u(u"Bars", 0), vk_alinea::centro_vertical);
+    Panel_t* titulo_barras =
+        pnpanel_encapsula(sttext_crea_u(u"Bars", vk_justifica::izquierda), vk_alinea::centro_vertical);
     panel_setEnGrid(numeros, 0, 0, titulo_barras);
     panel_setEnGrid(numeros, 0, 1,
                     pnpanel_panel_numero_ulong("barras", nullptr, &opciones.barras, u"Bars", 2, 12, nullptr, 4));

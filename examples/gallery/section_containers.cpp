@@ -26,7 +26,7 @@ Ajustes ajustes;
 
 Panel_t* fila(const WCHAR* titulo, Componente_t* control)
 {
-    Panel_t* texto = pnpanel_encapsula(sttext_crea_u(titulo, 0), vk_alinea::izquierda);
+    Panel_t* texto = pnpanel_encapsula(sttext_crea_u(titulo, vk_justifica::izquierda), vk_alinea::izquierda);
     return pnpanel_crea_en_horizontal_mismo_ancho_2("fila", texto, pnpanel_encapsula_comp_alineado(control, 4),
                                                     pnpanel_alineacion::centro_izquierda_margen);
 }
@@ -52,7 +52,8 @@ Panel_t* gallery_section_containers()
         pnpanel_alineacion::arriba_ancho_margen);
     pnpanel_set_margen_exterior(datos, 1);
 
-    Componente_t* nota = sttext_crea_u(u"Values are written back only when the dialog is accepted.", 0);
+    Componente_t* nota =
+        sttext_crea_u(u"Values are written back only when the dialog is accepted.", vk_justifica::izquierda);
     sttext_setTipoLetra(sttext_getStText(nota), vk_letra::pequena);
     Panel_t* notas = pnpanel_encapsula_panel_info(pnpanel_encapsula(nota, vk_alinea::izquierda));
 

@@ -26,9 +26,9 @@ qzbool con_apoyos = FALSO;
 
 Panel_t* fila(const WCHAR* titulo, Componente_t* control)
 {
-    return pnpanel_crea_en_horizontal_mismo_ancho_2("fila", pnpanel_encapsula(sttext_crea_u(titulo, 0), 0),
-                                                    pnpanel_encapsula_comp_alineado(control, 4),
-                                                    pnpanel_alineacion::centro_izquierda_margen);
+    return pnpanel_crea_en_horizontal_mismo_ancho_2(
+        "fila", pnpanel_encapsula(sttext_crea_u(titulo, vk_justifica::izquierda), vk_alinea::izquierda),
+        pnpanel_encapsula_comp_alineado(control, 4), pnpanel_alineacion::centro_izquierda_margen);
 }
 
 Panel_t* edicion_viga(void* dato)
@@ -42,7 +42,7 @@ Panel_t* resumen_viga(void* dato)
 {
     const std::string cifra = std::to_string(static_cast<Viga*>(dato)->luz / 12);
     const std::u16string texto = u"Depth suggested: " + std::u16string(cifra.begin(), cifra.end()) + u" cm";
-    return pnpanel_encapsula(sttext_crea_u(texto.c_str(), 2), 0);
+    return pnpanel_encapsula(sttext_crea_u(texto.c_str(), vk_justifica::derecha), vk_alinea::izquierda);
 }
 
 // The system's information icon, at 16 pixels.
@@ -53,7 +53,7 @@ Imagen_t* icono_info()
 
 Panel_t* texto(const WCHAR* t)
 {
-    return pnpanel_encapsula(sttext_crea_u(t, 0), 0);
+    return pnpanel_encapsula(sttext_crea_u(t, vk_justifica::izquierda), vk_alinea::izquierda);
 }
 
 // The same small content framed by four styles side by side.
@@ -70,7 +70,7 @@ Panel_t* estilos()
 
 Panel_t* parte(const WCHAR* texto)
 {
-    Panel_t* p = pnpanel_encapsula(sttext_crea_u(texto, 0), vk_alinea::centro_horizontal);
+    Panel_t* p = pnpanel_encapsula(sttext_crea_u(texto, vk_justifica::izquierda), vk_alinea::centro_horizontal);
     pnpanel_sombrea_panel(p);
     return p;
 }

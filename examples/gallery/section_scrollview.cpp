@@ -21,11 +21,11 @@ Panel_t* fila(int planta)
                                            : u"offices, open plan with two cores and a light well";
     return pnpanel_crea_en_horizontal_3(
         "fila",
-        pnpanel_encapsula_panel_con_tamanyo(pnpanel_encapsula(sttext_crea_u(nombre.c_str(), 0), vk_alinea::izquierda),
-                                            72, 0),
-        pnpanel_encapsula_panel_con_tamanyo(pnpanel_encapsula(sttext_crea_u(cota.c_str(), 0), vk_alinea::izquierda), 96,
-                                            0),
-        pnpanel_encapsula(sttext_crea_u(uso.c_str(), 0), vk_alinea::izquierda),
+        pnpanel_encapsula_panel_con_tamanyo(
+            pnpanel_encapsula(sttext_crea_u(nombre.c_str(), vk_justifica::izquierda), vk_alinea::izquierda), 72, 0),
+        pnpanel_encapsula_panel_con_tamanyo(
+            pnpanel_encapsula(sttext_crea_u(cota.c_str(), vk_justifica::izquierda), vk_alinea::izquierda), 96, 0),
+        pnpanel_encapsula(sttext_crea_u(uso.c_str(), vk_justifica::izquierda), vk_alinea::izquierda),
         pnpanel_alineacion::arriba_izquierda_pegado);
 }
 

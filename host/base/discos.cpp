@@ -6,6 +6,7 @@
 #include "platform/qzardir.h"
 
 #include "host/base/interno.h"
+#include "host/base/qzardir_interno.h"
 
 #include <fstream>
 #include <optional>
@@ -55,23 +56,16 @@ bool es_montaje_de_directorio(const std::string& punto)
     return respuesta.value_or(false);
 }
 
-std::u16string_view sin_barra_final(std::u16string_view r)
-{
-    while (r.size() > 1 && r.back() == u'/')
-        r.remove_suffix(1);
-    return r;
-}
-
 } // namespace
 
 qzbool discos_es_unidad_subst(const WCHAR* unidad)
 {
     if (unidad == nullptr || unidad[0] == 0)
         return FALSO;
-    const std::u16string_view nombre = sin_barra_final(unidad);
+    const std::u16string_view nombre = vk_host::sin_barra_final(unidad);
     if (subst_prueba().has_value()) {
         for (const std::u16string& r : *subst_prueba())
-            if (sin_barra_final(r) == nombre)
+            if (vk_host::sin_barra_final(r) == nombre)
                 return CIERTO;
         return FALSO;
     }

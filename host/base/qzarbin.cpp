@@ -112,13 +112,6 @@ std::u16string directorio_ejemplos_por_defecto()
     return vk_host::utf8_a_utf16(programa.substr(0, barra == std::string::npos ? 0 : barra + 1) + "ejemplos");
 }
 
-std::u16string_view sin_barra_final(std::u16string_view r)
-{
-    while (r.size() > 1 && r.back() == u'/')
-        r.remove_suffix(1);
-    return r;
-}
-
 } // namespace
 
 qzbool qzarbin_es_fichero_qzar_valido(const WCHAR* ruta)
@@ -186,7 +179,8 @@ qzbool qzarbin_es_directorio_ejemplos(const WCHAR* directorio)
     if (directorio == nullptr || directorio[0] == 0)
         return FALSO;
     const std::u16string ejemplos = directorio_ejemplos().value_or(directorio_ejemplos_por_defecto());
-    return !ejemplos.empty() && sin_barra_final(ejemplos) == sin_barra_final(directorio) ? CIERTO : FALSO;
+    return !ejemplos.empty() && vk_host::sin_barra_final(ejemplos) == vk_host::sin_barra_final(directorio) ? CIERTO
+                                                                                                           : FALSO;
 }
 
 void qzarbin_define_directorio_ejemplos(const WCHAR* directorio)

@@ -1,5 +1,6 @@
 // What the file functions of the base libraries share: the machine path of a
-// wide text and the writing protection tests may set.
+// wide text, the writing protection tests may set and the trimming of a
+// path's trailing slashes.
 #pragma once
 
 #include "platform/vk_types.h"
@@ -16,6 +17,14 @@ std::optional<std::string> ruta_maquina(const WCHAR* ruta);
 
 /// True when a test protected `ruta` or a directory above it from writing.
 bool escritura_protegida(const std::string& ruta);
+
+/// A path without its trailing slashes; the root stays "/".
+inline std::u16string_view sin_barra_final(std::u16string_view ruta)
+{
+    while (ruta.size() > 1 && ruta.back() == u'/')
+        ruta.remove_suffix(1);
+    return ruta;
+}
 
 /// Saves `bytes` as the whole file at the machine path `ruta`, through a
 /// temporary file in the same directory renamed over the old one: a link is

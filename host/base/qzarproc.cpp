@@ -86,6 +86,7 @@ int32_t proceso_ejecuta_y_lee(const std::vector<std::string>& argumentos, std::s
         return vk_proceso_no_iniciado;
     std::vector<std::string> copias = argumentos;
     std::vector<char*> argv;
+    argv.reserve(copias.size() + 1);
     for (auto& c : copias)
         argv.push_back(c.data());
     argv.push_back(nullptr);

@@ -1,6 +1,7 @@
 // Opening a document or a web address with the program the desktop
 // associates with it.
 #include "host/driver_hooks.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/velkit/dialogo.h"
@@ -52,7 +53,7 @@ QString texto_fallo(const QString& documento)
 
 qzbool dialogo_abre_documento_con_programa_asociado_u(Dialogo_t* padre, const WCHAR* documento)
 {
-    const QString texto = documento != nullptr ? QString::fromUtf16(documento) : QString();
+    const QString texto = vk_qstring(documento);
     const QUrl url = direccion_de(texto);
     if (url.isValid() && arranca(QString::fromLatin1(abridor_del_escritorio), {url.toString(QUrl::FullyEncoded)}))
         return CIERTO;

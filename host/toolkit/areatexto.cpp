@@ -2,6 +2,7 @@
 // given ANSI bytes keeps them and answers them unchanged while the user has
 // not edited, whatever their line ends; byte offsets of that text select.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/glifora2.h"
 #include "platform/qzarstr.h"
@@ -72,7 +73,7 @@ QString muestra_de(std::string_view bytes)
         }
     }
     WCHAR* wide = glifora2_ANSI_a_UNICODE(sin_retornos.c_str());
-    const QString q = QString::fromUtf16(wide);
+    QString q = QString::fromUtf16(wide);
     glifora2_destruye_UNICODE(&wide);
     return q;
 }
@@ -137,7 +138,7 @@ public:
         // An edited text ends its lines the way the text it was given did.
         QString t = area()->document()->toRawText();
         t.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-        const std::string b = bytes_de(t);
+        std::string b = bytes_de(t);
         if (!con_retornos_)
             return b;
         std::string r;
@@ -227,7 +228,7 @@ Componente_t* edittext_creaAreaTextoSoloLectura_u(const char* nombre, const WCHA
                                                   uint32_t columnas, uint32_t barras)
 {
     auto* a = new VkAreaTexto(nombre, filas, columnas, true);
-    a->muestra_inicial(texto != nullptr ? QString::fromUtf16(texto) : QString());
+    a->muestra_inicial(vk_qstring(texto));
     pon_barras(a->area(), barras);
     return a;
 }

@@ -3,6 +3,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/teclarapida_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
@@ -61,11 +62,6 @@ private:
     QString texto_;
 };
 
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
-
 Componente_t* con_receptor(VkBoton* b, ReceptorAccion_t* receptor)
 {
     if (receptor != nullptr)
@@ -77,7 +73,7 @@ Componente_t* con_receptor(VkBoton* b, ReceptorAccion_t* receptor)
 
 Componente_t* boton_crea_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor)
 {
-    return con_receptor(new VkBoton(nombre, a_qstring(texto)), receptor);
+    return con_receptor(new VkBoton(nombre, vk_qstring(texto)), receptor);
 }
 
 Componente_t* boton_crea(const char* nombre, const char* texto, ReceptorAccion_t* receptor)
@@ -87,7 +83,7 @@ Componente_t* boton_crea(const char* nombre, const char* texto, ReceptorAccion_t
 
 Componente_t* boton_creaPequeno_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor)
 {
-    auto* b = new VkBoton(nombre, a_qstring(texto));
+    auto* b = new VkBoton(nombre, vk_qstring(texto));
     b->boton()->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 4px; }"));
     return con_receptor(b, receptor);
 }
@@ -95,7 +91,7 @@ Componente_t* boton_creaPequeno_u(const char* nombre, const WCHAR* texto, Recept
 Componente_t* boton_creaConImagen_u(const char* nombre, const WCHAR* texto, Imagen_t* imagen, uint32_t,
                                     ReceptorAccion_t* receptor)
 {
-    auto* b = new VkBoton(nombre, a_qstring(texto));
+    auto* b = new VkBoton(nombre, vk_qstring(texto));
     if (imagen != nullptr)
         comp_setIcono(b, imagen);
     return con_receptor(b, receptor);

@@ -1,6 +1,7 @@
 // Buttons in the toolkit's looks.
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/boton.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr const char* modulo = "velkit botones";
 constexpr int holgura_px = 3;
-
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
 
 // The picture drawn faded: its colours halfway to grey and lightened, alpha kept.
 QPixmap apagada(const QPixmap& origen)
@@ -83,10 +79,10 @@ Componente_t* boton_creaConAspecto_u(const char* nombre, const WCHAR* texto, Ima
     estado =
         valor_conocido(estado, {vk_estado_boton::normal, vk_estado_boton::color, vk_estado_boton::apagado}, __LINE__);
     texto_pos = valor_conocido(texto_pos, {vk_texto_boton::al_lado, vk_texto_boton::debajo}, __LINE__);
-    auto* b = new VkBotonAspecto(nombre, a_qstring(texto));
+    auto* b = new VkBotonAspecto(nombre, vk_qstring(texto));
     QToolButton* w = b->boton();
     b->apagado = estado == vk_estado_boton::apagado;
-    w->setToolButtonStyle(a_qstring(texto).isEmpty()            ? Qt::ToolButtonIconOnly
+    w->setToolButtonStyle(vk_qstring(texto).isEmpty()           ? Qt::ToolButtonIconOnly
                           : imagen == nullptr                   ? Qt::ToolButtonTextOnly
                           : texto_pos == vk_texto_boton::debajo ? Qt::ToolButtonTextUnderIcon
                                                                 : Qt::ToolButtonTextBesideIcon);

@@ -4,6 +4,7 @@
 #include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr const char* modulo = "velkit drop-downs";
 constexpr int lado_icono = 16;
-
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
 
 /// What the drop-down is bound to.
 enum class Vinculo { ninguno, indice, valor, texto };
@@ -78,8 +74,7 @@ struct CajaSeleccion_t : Componente_t
         switch (vinculo) {
         case Vinculo::indice:
             *dato_indice = seleccion;
-            if (guardar_programa && programa != nullptr)
-                *programa = seleccion;
+            programa.escribe(seleccion);
             break;
         case Vinculo::valor:
             if (seleccion != VK_NINGUNO)
@@ -196,8 +191,7 @@ struct CajaSeleccion_t : Componente_t
     bool busca_inicial_hecha = false;
     // Default-value drop-downs: the program-level index written on accept
     // when the user asked for it.
-    uint32_t* programa = nullptr;
-    bool guardar_programa = false;
+    VkValorPrograma<uint32_t> programa;
     std::vector<Entrada> entradas;
     uint32_t seleccion = VK_NINGUNO;
     QString texto_libre; // an editable drop-down's text while nothing is selected
@@ -252,12 +246,9 @@ Componente_t* nousar_cajasel_creaULongConValorDefecto(const char* nombre, uint32
     auto* caja = static_cast<CajaSeleccion_t*>(nousar_cajasel_creaULong(nombre, indice));
     if (caja == nullptr)
         return nullptr;
-    caja->programa = indice_programa;
-    std::function<void()> guardar;
-    if (indice_programa != nullptr)
-        guardar = [caja] { caja->guardar_programa = !caja->guardar_programa; };
+    caja->programa.variable = indice_programa;
     vk_ofrece_valor_defecto(
-        caja->widget, [caja, indice_defecto] { caja->selecciona(indice_defecto); }, std::move(guardar));
+        caja->widget, [caja, indice_defecto] { caja->selecciona(indice_defecto); }, caja->programa.conmuta());
     return caja;
 }
 
@@ -281,7 +272,7 @@ Componente_t* nousar_cajasel_creaEditable_u(const char* nombre, WCHAR** texto)
     }
     auto* caja = new CajaSeleccion_t(nombre, Vinculo::texto, true);
     caja->dato_texto = texto;
-    caja->texto_libre = a_qstring(*texto);
+    caja->texto_libre = vk_qstring(*texto);
     caja->muestra_seleccion();
     return caja;
 }
@@ -299,7 +290,7 @@ Componente_t* cajasel_getComp(CajaSeleccion_t* caja)
 void cajasel_anade_u(CajaSeleccion_t* caja, const WCHAR* texto)
 {
     if (caja_o_error(caja, __LINE__) != nullptr)
-        caja->anade(a_qstring(texto), QIcon(), QString(), VK_NINGUNO, true);
+        caja->anade(vk_qstring(texto), QIcon(), QString(), VK_NINGUNO, true);
 }
 
 void cajasel_anade_ex_u(CajaSeleccion_t* caja, Imagen_t* icono, const WCHAR* texto, const WCHAR* linea2, uint32_t valor,
@@ -311,13 +302,13 @@ void cajasel_anade_ex_u(CajaSeleccion_t* caja, Imagen_t* icono, const WCHAR* tex
     }
     const QPixmap p = icono != nullptr ? vk_imagen_pixmap(icono, lado_icono) : QPixmap();
     imagen_destruye_opcional(&icono);
-    caja->anade(a_qstring(texto), p.isNull() ? QIcon() : QIcon(p), a_qstring(linea2), valor, activo == CIERTO);
+    caja->anade(vk_qstring(texto), p.isNull() ? QIcon() : QIcon(p), vk_qstring(linea2), valor, activo == CIERTO);
 }
 
 void cajasel_anadeNoCorrelativo_u(CajaSeleccion_t* caja, const WCHAR* texto, uint32_t valor)
 {
     if (caja_o_error(caja, __LINE__) != nullptr)
-        caja->anade(a_qstring(texto), QIcon(), QString(), valor, true);
+        caja->anade(vk_qstring(texto), QIcon(), QString(), valor, true);
 }
 
 void cajasel_anadeArray(CajaSeleccion_t* caja, ArrCADENA textos, uint32_t indice)
@@ -334,7 +325,7 @@ void cajasel_anadeArray_u(CajaSeleccion_t* caja, ArrCADENA_u textos, uint32_t in
     if (caja_o_error(caja, __LINE__) == nullptr)
         return;
     anade_textos(
-        caja, arr_NumElemsCADENA_u(textos), [textos](uint32_t i) { return a_qstring(arr_GetCADENA_u(textos, i)); },
+        caja, arr_NumElemsCADENA_u(textos), [textos](uint32_t i) { return vk_qstring(arr_GetCADENA_u(textos, i)); },
         indice);
 }
 

@@ -4,6 +4,7 @@
 #include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/teclarapida_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr const char* modulo = "velkit checks";
-
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
 
 // The whole box takes the click, label and empty room beside it included, as
 // a check box does on the platform the library was made for; Qt's own takes
@@ -65,8 +61,7 @@ struct Check_t : Componente_t
         const qzbool valor = check()->isChecked() ? CIERTO : FALSO;
         if (dato != nullptr)
             *dato = valor;
-        if (guardar_programa && programa != nullptr)
-            *programa = valor;
+        programa.escribe(valor);
     }
     void set_texto(const QString& texto) override
     {
@@ -98,14 +93,13 @@ struct Check_t : Componente_t
     QString original;
     char tecla = 0;
     int max_caracteres = 0;
-    qzbool* programa = nullptr;
-    bool guardar_programa = false;
+    VkValorPrograma<qzbool> programa;
     std::vector<QPointer<QWidget>> gobernados;
 };
 
 Componente_t* nousar_check_crea_u(const char* nombre, const WCHAR* texto, qzbool* dato)
 {
-    return new Check_t(nombre, a_qstring(texto), dato);
+    return new Check_t(nombre, vk_qstring(texto), dato);
 }
 
 Componente_t* nousar_check_crea(const char* nombre, const char* texto, qzbool* dato)
@@ -115,19 +109,16 @@ Componente_t* nousar_check_crea(const char* nombre, const char* texto, qzbool* d
 
 Componente_t* check_creaSinDato_u(const char* nombre, const WCHAR* texto)
 {
-    return new Check_t(nombre, a_qstring(texto), nullptr);
+    return new Check_t(nombre, vk_qstring(texto), nullptr);
 }
 
 Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR* texto, qzbool* dato, qzbool defecto,
                                                  qzbool* valor_programa)
 {
-    auto* c = new Check_t(nombre, a_qstring(texto), dato);
-    c->programa = valor_programa;
-    std::function<void()> guardar;
-    if (valor_programa != nullptr)
-        guardar = [c] { c->guardar_programa = !c->guardar_programa; };
+    auto* c = new Check_t(nombre, vk_qstring(texto), dato);
+    c->programa.variable = valor_programa;
     vk_ofrece_valor_defecto(
-        c->widget, [c, defecto] { comp_setMarcado(c, defecto == CIERTO ? CIERTO : FALSO); }, std::move(guardar));
+        c->widget, [c, defecto] { comp_setMarcado(c, defecto == CIERTO ? CIERTO : FALSO); }, c->programa.conmuta());
     return c;
 }
 

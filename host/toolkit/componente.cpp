@@ -394,7 +394,7 @@ void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
     if (comp == nullptr || comp->widget == nullptr)
         return;
     QPalette p = comp->widget->palette();
-    p.setColor(QPalette::Window, QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    p.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(rgb)));
     comp->widget->setPalette(p);
     comp->widget->setAutoFillBackground(true);
 }

@@ -8,6 +8,7 @@
 
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/letra_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/sttext.h"
 
@@ -67,11 +68,6 @@ QFont fuente(const DatosGraficos_t& datos, uint16_t alto, uint16_t ancho)
     f.setItalic((datos.estilo_texto & vk_estilo_texto::cursiva) != 0);
     f.setUnderline((datos.estilo_texto & vk_estilo_texto::subrayado) != 0);
     return f;
-}
-
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
 }
 
 // Paints through the receivers of the widget's component. A filter is called
@@ -316,14 +312,14 @@ void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x
         error_interno("alineacion <= 9", modulo, __LINE__, 0);
         return;
     }
-    const QString t = a_qstring(texto);
+    const QString t = vk_qstring(texto);
     const QFont f = fuente(*datos, alto, ancho);
     const QFontMetrics m(f);
     const int largo = longitud > 0 ? longitud : m.horizontalAdvance(t);
     // The text's own frame: the anchor at the origin, the line along x.
     int dx = 0, dy = 0;
     if (alineacion != vk_referencia_texto::linea_base) {
-        const int columna = (alineacion - 1) % 3, fila = (alineacion - 1) / 3;
+        const auto columna = static_cast<int>((alineacion - 1) % 3), fila = static_cast<int>((alineacion - 1) / 3);
         dx = -largo * columna / 2;
         dy = fila == 0 ? m.ascent() : fila == 1 ? (m.ascent() - m.descent()) / 2 : -m.descent();
     }
@@ -349,7 +345,7 @@ void datgraf_longitudTrozoTexto_u(DatosGraficos_t* datos, const WCHAR* texto, ui
     *longitud = 0;
     if (!hay_datos(datos, __LINE__) || texto == nullptr)
         return;
-    const QString t = a_qstring(texto);
+    const QString t = vk_qstring(texto);
     if (inicio >= t.size())
         return;
     *longitud = QFontMetrics(fuente(*datos, alto, ancho)).horizontalAdvance(t.mid(inicio, num_caracteres));

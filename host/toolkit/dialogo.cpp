@@ -7,6 +7,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/orden_tab_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzarmsgs.h"
@@ -188,7 +189,7 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
     auto* ventana = new VkDialog(d, ventana_padre(d->padre));
     d->ventana = ventana;
     ventana->setObjectName(QString::fromStdString(d->nombre));
-    ventana->setWindowTitle(titulo != nullptr ? QString::fromUtf16(titulo) : QString());
+    ventana->setWindowTitle(vk_qstring(titulo));
     auto* capa = new QVBoxLayout(ventana);
     capa->setSizeConstraint(d->redimensionable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     if (d->panel != nullptr) {
@@ -287,7 +288,7 @@ uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto, const W
     d.nombre = "mensaje";
     d.padre = padre;
     d.tipo_mensaje = tipo;
-    d.texto = texto != nullptr ? QString::fromUtf16(texto) : QString();
+    d.texto = vk_qstring(texto);
     auto* ventana = new VkDialog(&d, ventana_padre(padre));
     d.ventana = ventana;
     ventana->setObjectName(QStringLiteral("mensaje"));
@@ -492,11 +493,10 @@ uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WC
                                   const WCHAR* texto_aceptar, const WCHAR* texto_cancelar, const WCHAR* texto_tercero,
                                   qzbool redimensionable, uint32_t)
 {
-    auto a_qstring = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
     return lanza_okcancel(nombre, padre, titulo, panel, redimensionable, __LINE__, [&](Dialogo_t& d) {
-        d.texto_ok = a_qstring(texto_aceptar);
-        d.texto_cancelar = a_qstring(texto_cancelar);
-        d.texto_tercero = a_qstring(texto_tercero);
+        d.texto_ok = vk_qstring(texto_aceptar);
+        d.texto_cancelar = vk_qstring(texto_cancelar);
+        d.texto_tercero = vk_qstring(texto_tercero);
         d.sin_cancelar = d.texto_cancelar.isEmpty();
     });
 }
@@ -692,7 +692,7 @@ Dialogo_t* dialogo_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* tit
     d->tipo = TipoDialogo::simple;
     d->nombre = nombre != nullptr ? nombre : "";
     d->padre = padre;
-    d->titulo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+    d->titulo = vk_qstring(titulo);
     return d;
 }
 

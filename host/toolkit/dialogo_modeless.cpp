@@ -4,6 +4,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/dialogo_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/user32.h"
@@ -51,7 +52,7 @@ Dialogo_t* crea(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, bool 
     d->tipo = TipoDialogo::modeless;
     d->nombre = nombre != nullptr ? nombre : "";
     d->padre = padre;
-    d->titulo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+    d->titulo = vk_qstring(titulo);
     d->redimensionable = redimensionable;
     d->con_cierre = con_cierre;
     if (padre != nullptr)

@@ -26,7 +26,7 @@ uint32_t di2_dialogoEditTexto_u(Dialogo_t* padre, const WCHAR* titulo, const WCH
         return 0;
     }
     Panel_t* panel = panel_creaConDisposicion("di2_texto", dispcaja_creaCajaHorizontal());
-    panel_anade(panel, sttext_crea_u(etiqueta != nullptr ? etiqueta : u"", 0));
+    panel_anade(panel, sttext_crea_u(etiqueta != nullptr ? etiqueta : u"", vk_justifica::izquierda));
     EditText_t* edit =
         nousar_edittext_creaConDato_u("texto", texto, std::clamp<uint32_t>(max_caracteres, 1, ancho_maximo_edit));
     if (max_caracteres > 0)

@@ -238,8 +238,8 @@ bool VkLayout::sin_huecos() const
 {
     std::vector<bool> filas, columnas;
     for (const auto& h : hijos_) {
-        const auto f_fin = static_cast<size_t>(h.celda.fila + h.celda.filas);
-        const auto c_fin = static_cast<size_t>(h.celda.columna + h.celda.columnas);
+        const auto f_fin = static_cast<size_t>(h.celda.fila) + static_cast<size_t>(h.celda.filas);
+        const auto c_fin = static_cast<size_t>(h.celda.columna) + static_cast<size_t>(h.celda.columnas);
         filas.resize(std::max(filas.size(), f_fin), false);
         columnas.resize(std::max(columnas.size(), c_fin), false);
         std::fill(filas.begin() + h.celda.fila, filas.begin() + static_cast<long>(f_fin), true);
@@ -439,7 +439,7 @@ void VkLayout::reparte_natural(Ejes& e) const
     std::vector<int>& v = vertical ? e.filas : e.columnas;
     const double largo = std::max(v[lados[0]] / p, v[lados[1]] / (1.0 - p));
     const int total = static_cast<int>(std::ceil(largo - 1e-9));
-    v[lados[0]] = static_cast<int>(total * p + 0.5);
+    v[lados[0]] = static_cast<int>(std::lround(total * p));
     v[lados[1]] = total - v[lados[0]];
 }
 
@@ -574,7 +574,7 @@ void VkLayout::coloca_proporcional(const QRect& r)
     const int largo = vertical ? r.height() : r.width();
     const int grosor = grosor_divisor(vertical);
     const int util = std::max(0, largo - grosor);
-    const int primero = static_cast<int>(util * std::clamp(proporcion, 0.0, 1.0) + 0.5);
+    const int primero = static_cast<int>(std::lround(util * std::clamp(proporcion, 0.0, 1.0)));
     int cursor = vertical ? r.top() : r.left();
     bool primer_panel = true;
     for (auto& h : hijos_) {

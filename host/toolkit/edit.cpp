@@ -2,6 +2,7 @@
 // an out-of-range value as it is and refuses it on OK with the range; it never
 // clamps. Variables are written only on accept.
 #include "host/toolkit/edit_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/fundal.h"
@@ -24,8 +25,8 @@ namespace {
 constexpr const char* modulo = "velkit edits";
 
 using vk_edit::decimales_de;
-using vk_edit::escribe_variable;
-using vk_edit::lee_real;
+using vk_edit::EditNumerico;
+using vk_edit::EditReal;
 using vk_edit::lee_variable;
 using vk_edit::ofrece_defecto;
 using vk_edit::VkLineEdit;
@@ -93,8 +94,7 @@ namespace {
 struct VkEditTextDefecto : VkEditTexto
 {
     VkEditTextDefecto(const char* n, WCHAR** dato_caller, const WCHAR* defecto, qzbool* estado, uint32_t caracteres)
-        : VkEditTexto(n, dato_caller, caracteres),
-          valor_defecto(defecto != nullptr ? QString::fromUtf16(defecto) : QString()), estado_defecto(estado)
+        : VkEditTexto(n, dato_caller, caracteres), valor_defecto(vk_qstring(defecto)), estado_defecto(estado)
     {
         if (estado_defecto != nullptr && *estado_defecto == CIERTO)
             muestra(valor_defecto);
@@ -112,18 +112,17 @@ struct VkEditTextDefecto : VkEditTexto
 } // namespace
 
 template <class T>
-struct VkEditEntero : VkEdit
+struct VkEditEntero : EditNumerico<T>
 {
     VkEditEntero(const char* n, T* dato_caller, T minimo_, T maximo_, const WCHAR* titulo, uint32_t caracteres)
-        : VkEdit(n, caracteres, titulo), dato(dato_caller), minimo(minimo_), maximo(maximo_)
+        : EditNumerico<T>(n, dato_caller, caracteres, titulo), minimo(minimo_), maximo(maximo_)
     {
-        linea()->setAlignment(Qt::AlignRight);
-        if (dato != nullptr)
-            muestra(QString::number(lee_variable(dato)));
+        if (this->dato != nullptr)
+            this->muestra(QString::number(lee_variable(this->dato)));
     }
-    std::optional<T> valor() const
+    std::optional<T> valor() const override
     {
-        const auto v = lee_entero(linea()->text());
+        const auto v = lee_entero(this->linea()->text());
         if (!v || *v < minimo || *v > maximo)
             return std::nullopt;
         return static_cast<T>(*v);
@@ -132,23 +131,12 @@ struct VkEditEntero : VkEdit
     {
         if (valor())
             return true;
-        r.mensaje = lee_entero(linea()->text())
-                        ? vk_texto_rango(titulo_campo, QString::number(minimo), QString::number(maximo))
-                        : vk_texto_no_numero(titulo_campo);
+        r.mensaje = lee_entero(this->linea()->text())
+                        ? vk_texto_rango(this->titulo_campo, QString::number(minimo), QString::number(maximo))
+                        : vk_texto_no_numero(this->titulo_campo);
         return false;
     }
-    void escribe() override
-    {
-        const auto v = valor();
-        if (v && dato != nullptr)
-            escribe_variable(dato, *v);
-        if (v && guardar_programa && programa != nullptr)
-            escribe_variable(programa, *v);
-    }
-    T* dato;
     T minimo, maximo;
-    T* programa = nullptr;
-    bool guardar_programa = false;
 };
 
 struct EditULong_t : VkEditEntero<uint32_t>
@@ -163,14 +151,13 @@ struct EditUShort_t : VkEditEntero<uint16_t>
 
 // A double edit in a unit: the variable holds the value in the unit code's
 // basis, the user sees and types it in the unit of the current system.
-struct EditDouble_t : VkEdit
+struct EditDouble_t : EditReal
 {
     EditDouble_t(const char* n, double* dato_caller, double minimo_, double maximo_, double precision, uint32_t unidad_,
                  const WCHAR* titulo, uint32_t caracteres)
-        : VkEdit(n, caracteres, titulo), dato(dato_caller), minimo(minimo_), maximo(maximo_),
+        : EditReal(n, dato_caller, caracteres, titulo), minimo(minimo_), maximo(maximo_),
           decimales(decimales_de(precision)), unidad(unidad_)
     {
-        linea()->setAlignment(Qt::AlignRight);
         if (dato != nullptr)
             pon_numero(lee_variable(dato));
     }
@@ -183,26 +170,9 @@ struct EditDouble_t : VkEdit
         const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));
         return simbolo.isEmpty() ? formatea(interno) : formatea(interno) + QLatin1Char(' ') + simbolo;
     }
-    // The text shows a rounded number; while the user leaves it alone, the
-    // exact number is what counts, so accepting never rounds the caller's
-    // value.
-    void pon_numero(double interno)
-    {
-        exacto = interno;
-        texto_exacto = formatea(interno);
-        muestra(texto_exacto);
-    }
-    /// The held value of what is shown.
-    std::optional<double> leido() const
-    {
-        if (linea()->text() == texto_exacto)
-            return exacto;
-        const auto externo = lee_real(linea()->text());
-        if (!externo)
-            return std::nullopt;
-        return cnv_convierte(*externo, unidad, FALSO);
-    }
-    std::optional<double> valor() const
+    void pon_numero(double interno) { muestra_exacto(interno, formatea(interno)); }
+    double interno_de(double externo) const override { return cnv_convierte(externo, unidad, FALSO); }
+    std::optional<double> valor() const override
     {
         const auto v = leido();
         if (!v)
@@ -221,23 +191,10 @@ struct EditDouble_t : VkEdit
                             : vk_texto_no_numero(titulo_campo);
         return false;
     }
-    void escribe() override
-    {
-        const auto v = valor();
-        if (v && dato != nullptr)
-            escribe_variable(dato, *v);
-        if (v && guardar_programa && programa != nullptr)
-            escribe_variable(programa, *v);
-    }
-    double* dato;
     double minimo, maximo;
     double paso = 0;
     int decimales;
     uint32_t unidad;
-    double exacto = 0;
-    QString texto_exacto;
-    double* programa = nullptr;
-    bool guardar_programa = false;
 };
 
 EditText_t* nousar_edittext_creaConDato_u(const char* nombre, WCHAR** dato, uint32_t num_caracteres)
@@ -305,7 +262,7 @@ EditULong_t* nousar_editulon_creaConValorDefecto_u(const char* nombre, uint32_t*
                                                    const WCHAR* titulo_campo, uint32_t ancho, uint32_t* programa)
 {
     EditULong_t* e = nousar_editulon_crea_u(nombre, dato, minimo, maximo, paso, unidad, titulo_campo, ancho);
-    ofrece_defecto<EditULong_t, uint32_t>(e, defecto, programa, [](uint32_t v) { return QString::number(v); });
+    ofrece_defecto<uint32_t>(e, programa, [e, defecto] { e->muestra(QString::number(defecto)); });
     return e;
 }
 
@@ -386,7 +343,7 @@ EditDouble_t* nousar_editdoub_creaConValorDefecto_u(const char* nombre, double* 
                                                     const WCHAR* titulo_campo, uint32_t ancho, double* programa)
 {
     EditDouble_t* e = editdoub_nousar_crea_u(nombre, dato, minimo, maximo, precision, unidad, titulo_campo, ancho);
-    ofrece_defecto<EditDouble_t, double>(e, defecto, programa, [e](double v) { return e->formatea(v); });
+    ofrece_defecto<double>(e, programa, [e, defecto] { e->muestra(e->formatea(defecto)); });
     return e;
 }
 
@@ -430,13 +387,13 @@ const WCHAR* comp_getTituloCampo_ParaTooltipRango(Componente_t* comp)
 void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titulo)
 {
     if (auto* edit = dynamic_cast<VkEdit*>(comp))
-        edit->titulo_campo = titulo != nullptr ? QString::fromUtf16(titulo) : QString();
+        edit->titulo_campo = vk_qstring(titulo);
 }
 
 void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
 {
     if (comp != nullptr && comp->widget != nullptr)
-        comp->widget->setToolTip(texto != nullptr ? QString::fromUtf16(texto) : QString());
+        comp->widget->setToolTip(vk_qstring(texto));
 }
 
 // Widths of edits in characters, for forms that line their edits up.

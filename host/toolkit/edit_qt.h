@@ -4,6 +4,7 @@
 
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/defecto_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include <QLineEdit>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace vk_edit {
 
@@ -49,8 +51,7 @@ private:
 struct EditText_t : Componente_t
 {
     EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
-        : Componente_t(nombre_edit, new vk_edit::VkLineEdit(caracteres)),
-          titulo_campo(titulo != nullptr ? QString::fromUtf16(titulo) : QString())
+        : Componente_t(nombre_edit, new vk_edit::VkLineEdit(caracteres)), titulo_campo(vk_qstring(titulo))
     {
         QObject::connect(linea(), &QLineEdit::textEdited, linea(), [this] { vk_notifica_cambio(this); });
         QObject::connect(linea(), &QLineEdit::editingFinished, linea(), [this] {
@@ -117,21 +118,80 @@ void escribe_variable(T* dato, T valor)
     std::memcpy(dato, &valor, sizeof valor);
 }
 
-// The context menu of a default-value edit.
-template <class E, class T>
-void ofrece_defecto(E* edit, T defecto, T* programa, std::function<QString(T)> texto)
+/// A numeric edit bound to the caller's variable, right-aligned. On accept
+/// the value it holds (none while what is shown is refused) is written to the
+/// variable, and to the program-level variable too when the user marked it.
+template <class T>
+struct EditNumerico : EditText_t
 {
-    edit->programa = programa;
-    std::function<void()> guardar;
-    if (programa != nullptr)
-        guardar = [edit] { edit->guardar_programa = !edit->guardar_programa; };
+    EditNumerico(const char* nombre_edit, T* dato_caller, uint32_t caracteres, const WCHAR* titulo)
+        : EditText_t(nombre_edit, caracteres, titulo), dato(dato_caller)
+    {
+        linea()->setAlignment(Qt::AlignRight);
+    }
+    virtual std::optional<T> valor() const = 0;
+    void escribe() override
+    {
+        const auto v = valor();
+        if (!v)
+            return;
+        if (dato != nullptr)
+            escribe_variable(dato, *v);
+        programa.escribe(*v);
+    }
+
+    T* dato;
+    VkValorPrograma<T> programa;
+};
+
+/// A number edit that shows its value rounded: while the text stays as
+/// shown, the exact value behind it is what counts, so accepting never
+/// rounds the caller's value.
+struct EditReal : EditNumerico<double>
+{
+    using EditNumerico::EditNumerico;
+
+    /// Shows `texto` for the held value `interno`.
+    void muestra_exacto(double interno, const QString& texto)
+    {
+        exacto_ = interno;
+        texto_exacto_ = texto;
+        muestra(texto);
+    }
+    /// Whether the user typed over what was shown.
+    bool tecleado() const { return linea()->text() != texto_exacto_; }
+    /// The held value of what is shown, or none when it is no number.
+    std::optional<double> leido() const
+    {
+        if (!tecleado())
+            return exacto_;
+        const auto externo = lee_real(linea()->text());
+        if (!externo)
+            return std::nullopt;
+        return interno_de(*externo);
+    }
+    /// The held value of a number typed in the shown unit.
+    virtual double interno_de(double externo) const = 0;
+
+private:
+    double exacto_ = 0;
+    QString texto_exacto_;
+};
+
+/// The context menu of a default-value edit: "return to default" runs
+/// `pon_defecto` and tells of the change; "save as program value" marks the
+/// value for `programa`.
+template <class T>
+void ofrece_defecto(EditNumerico<T>* edit, T* programa, std::function<void()> pon_defecto)
+{
+    edit->programa.variable = programa;
     vk_ofrece_valor_defecto(
         edit->widget,
-        [edit, defecto, texto] {
-            edit->muestra(texto(defecto));
+        [edit, pon_defecto = std::move(pon_defecto)] {
+            pon_defecto();
             vk_notifica_cambio(edit);
         },
-        std::move(guardar));
+        edit->programa.conmuta());
 }
 
 } // namespace vk_edit

@@ -3,6 +3,7 @@
 // in the shown unit, which follows the system of units. Variables are written
 // only on accept.
 #include "host/toolkit/edit_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzarstr.h"
@@ -15,38 +16,26 @@ namespace {
 
 constexpr const char* modulo = "qzudconf unit edits";
 
-using vk_edit::escribe_variable;
-using vk_edit::lee_real;
 using vk_edit::lee_variable;
 
 /// What a unit edit refuses besides a value out of the use's range.
 enum class Comprobacion { no_negativo, mayor_que_cero };
 
-QString texto_de(WCHAR* texto)
-{
-    QString q = texto != nullptr ? QString::fromUtf16(texto) : QString();
-    widestr_nousar_destruye(&texto, modulo, __LINE__);
-    return q;
-}
-
 } // namespace
 
-struct Editud2_t : EditText_t
+struct Editud2_t : vk_edit::EditReal
 {
     Editud2_t(uso_unidad_t* uso_, const char* n, double* dato_caller, const WCHAR* titulo, uint32_t caracteres)
-        : EditText_t(n, caracteres, titulo), uso(uso_), dato(dato_caller)
+        : EditReal(n, dato_caller, caracteres, titulo), uso(uso_)
     {
-        linea()->setAlignment(Qt::AlignRight);
         pon_valor(dato != nullptr ? lee_variable(dato) : 0.0);
     }
 
-    /// Shows a held value; while the text stays as shown, that exact value is
-    /// what counts, so accepting never rounds the caller's value.
+    /// Shows a held value in the shown unit.
     void pon_valor(double interno)
     {
-        exacto = interno;
-        texto_exacto = texto_de(qzudcuso_texto_ex(uso, interno, vk_texto_uso::solo_numero, 0));
-        muestra(texto_exacto);
+        muestra_exacto(interno, vk_qstring_libera(qzudcuso_texto_ex(uso, interno, vk_texto_uso::solo_numero, 0), modulo,
+                                                  __LINE__));
     }
 
     /// The shown value of a held one, unrounded.
@@ -55,15 +44,9 @@ struct Editud2_t : EditText_t
         return interno / qzudcuso_valor_externo_a_interno_sin_redondeo(uso, 1.0);
     }
 
-    /// The held value of what is shown.
-    std::optional<double> leido() const
+    double interno_de(double externo) const override
     {
-        if (linea()->text() == texto_exacto)
-            return exacto;
-        const auto externo = lee_real(linea()->text());
-        if (!externo)
-            return std::nullopt;
-        return qzudcuso_valor_externo_a_interno_sin_redondeo(uso, *externo);
+        return qzudcuso_valor_externo_a_interno_sin_redondeo(uso, externo);
     }
 
     /// The held value within the use's range, or nothing when it lies
@@ -74,8 +57,7 @@ struct Editud2_t : EditText_t
         double minimo = 0, maximo = 0;
         if (qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo) != CIERTO)
             return interno;
-        const bool tecleado = linea()->text() != texto_exacto;
-        const double redondeo = tecleado ? 0.5 * qzudcuso_valor_externo_incremento(uso) : 0.0;
+        const double redondeo = tecleado() ? 0.5 * qzudcuso_valor_externo_incremento(uso) : 0.0;
         // A limit converted to the other system of units comes back with
         // rounding noise.
         auto holgura = [redondeo](double limite) {
@@ -96,7 +78,7 @@ struct Editud2_t : EditText_t
         return c == Comprobacion::no_negativo ? !(interno < 0) : interno > 0;
     }
 
-    std::optional<double> valor() const
+    std::optional<double> valor() const override
     {
         const auto leido_ = leido();
         const auto v = leido_ ? en_rango(*leido_) : std::nullopt;
@@ -120,8 +102,9 @@ struct Editud2_t : EditText_t
             double minimo = 0, maximo = 0;
             qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo);
             const double a_interno = qzudcuso_valor_externo_a_interno_sin_redondeo(uso, 1.0);
-            r.mensaje = vk_texto_rango(titulo_campo, texto_de(qzudcuso_texto_con_unidades(uso, minimo * a_interno)),
-                                       texto_de(qzudcuso_texto_con_unidades(uso, maximo * a_interno)));
+            r.mensaje = vk_texto_rango(
+                titulo_campo, vk_qstring_libera(qzudcuso_texto_con_unidades(uso, minimo * a_interno), modulo, __LINE__),
+                vk_qstring_libera(qzudcuso_texto_con_unidades(uso, maximo * a_interno), modulo, __LINE__));
             return false;
         }
         for (Comprobacion c : comprobaciones)
@@ -133,22 +116,8 @@ struct Editud2_t : EditText_t
         return true;
     }
 
-    void escribe() override
-    {
-        const auto v = valor();
-        if (v && dato != nullptr)
-            escribe_variable(dato, *v);
-        if (v && guardar_programa && programa != nullptr)
-            escribe_variable(programa, *v);
-    }
-
     uso_unidad_t* uso;
-    double* dato;
-    double exacto = 0;
-    QString texto_exacto;
     std::vector<Comprobacion> comprobaciones;
-    double* programa = nullptr;
-    bool guardar_programa = false;
 };
 
 namespace {
@@ -200,17 +169,7 @@ Componente_t* qzudcpn_edit_unidades_con_valor_por_defecto(uso_unidad_t* uso, con
         *edit_ud = edit;
     if (edit == nullptr)
         return nullptr;
-    edit->programa = programa;
-    std::function<void()> guardar;
-    if (programa != nullptr)
-        guardar = [edit] { edit->guardar_programa = !edit->guardar_programa; };
-    vk_ofrece_valor_defecto(
-        edit->widget,
-        [edit, valor_defecto] {
-            edit->pon_valor(valor_defecto);
-            vk_notifica_cambio(edit);
-        },
-        std::move(guardar));
+    vk_edit::ofrece_defecto<double>(edit, programa, [edit, valor_defecto] { edit->pon_valor(valor_defecto); });
     return edit;
 }
 

@@ -3,6 +3,7 @@
 #include "host/driver_hooks.h"
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/dialogo_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
@@ -33,11 +34,6 @@ namespace {
 constexpr const char* modulo = "velkit ficheros";
 
 vk_respuesta_fichero_t respuesta_prueba = nullptr;
-
-QString q(const WCHAR* t)
-{
-    return t != nullptr ? QString::fromUtf16(t) : QString();
-}
 
 // "Images (*.png *.jpg)" from a description and "*.png;*.jpg".
 QString filtro_qt(const FiltroFicheros_t::Filtro& f)
@@ -114,7 +110,7 @@ void pnlFiW95_AppendFiltro(FiltroFicheros_t* filtros, const WCHAR* descripcion, 
         error_interno("(filtros) != NULL", modulo, __LINE__, 0);
         return;
     }
-    filtros->filtros.push_back({q(descripcion), q(patron)});
+    filtros->filtros.push_back({vk_qstring(descripcion), vk_qstring(patron)});
 }
 
 void pnlFiW95_DestruyeFiltro(FiltroFicheros_t** filtros)
@@ -145,13 +141,14 @@ uint32_t pnlFiW95_Lanzar_Dialogo_Estandar_de_Ficheros_Simple_Seleccion(Dialogo_t
     QString elegido;
     QString filtro_usado;
     if (respuesta_prueba != nullptr) {
-        elegido = respuesta_prueba(carpeta_local(q(directorio)), q(nombre), q(titulo), patrones);
+        elegido =
+            respuesta_prueba(carpeta_local(vk_qstring(directorio)), vk_qstring(nombre), vk_qstring(titulo), patrones);
     } else {
-        QString inicio = carpeta_local(q(directorio));
-        if (!q(nombre).isEmpty())
-            inicio = inicio.isEmpty() ? q(nombre) : inicio + q(nombre);
-        elegido = QFileDialog::getOpenFileName(ventana_de(padre), q(titulo), inicio, textos.join(QStringLiteral(";;")),
-                                               &filtro_usado);
+        QString inicio = carpeta_local(vk_qstring(directorio));
+        if (!vk_qstring(nombre).isEmpty())
+            inicio = inicio.isEmpty() ? vk_qstring(nombre) : inicio + vk_qstring(nombre);
+        elegido = QFileDialog::getOpenFileName(ventana_de(padre), vk_qstring(titulo), inicio,
+                                               textos.join(QStringLiteral(";;")), &filtro_usado);
     }
     if (elegido.isEmpty())
         return 0;
@@ -172,19 +169,21 @@ WCHAR* pnlFiW95_SeleccionaUnFicheroConUnFiltro(Dialogo_t* padre, const WCHAR* di
         return nullptr;
     }
     // "*.*" is every file here, names without a point included.
-    const QString patron =
-        patron_filtro == nullptr || q(patron_filtro) == QStringLiteral("*.*") ? QStringLiteral("*") : q(patron_filtro);
+    const QString patron = patron_filtro == nullptr || vk_qstring(patron_filtro) == QStringLiteral("*.*")
+                               ? QStringLiteral("*")
+                               : vk_qstring(patron_filtro);
     QString elegido;
     if (respuesta_prueba != nullptr) {
-        elegido = respuesta_prueba(carpeta_local(q(directorio)), q(fichero), q(titulo), QStringList{patron});
+        elegido = respuesta_prueba(carpeta_local(vk_qstring(directorio)), vk_qstring(fichero), vk_qstring(titulo),
+                                   QStringList{patron});
     } else {
-        QString inicio = carpeta_local(q(directorio));
-        if (!q(fichero).isEmpty())
-            inicio = inicio.isEmpty() ? q(fichero) : QDir(inicio).filePath(q(fichero));
-        const QString filtro = filtro_qt({q(descripcion_filtro), patron});
-        elegido = guardar ? QFileDialog::getSaveFileName(ventana_de(padre), q(titulo), inicio, filtro, nullptr,
+        QString inicio = carpeta_local(vk_qstring(directorio));
+        if (!vk_qstring(fichero).isEmpty())
+            inicio = inicio.isEmpty() ? vk_qstring(fichero) : QDir(inicio).filePath(vk_qstring(fichero));
+        const QString filtro = filtro_qt({vk_qstring(descripcion_filtro), patron});
+        elegido = guardar ? QFileDialog::getSaveFileName(ventana_de(padre), vk_qstring(titulo), inicio, filtro, nullptr,
                                                          QFileDialog::DontConfirmOverwrite)
-                          : QFileDialog::getOpenFileName(ventana_de(padre), q(titulo), inicio, filtro);
+                          : QFileDialog::getOpenFileName(ventana_de(padre), vk_qstring(titulo), inicio, filtro);
     }
     if (elegido.isEmpty())
         return nullptr;

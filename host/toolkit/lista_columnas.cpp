@@ -2,6 +2,7 @@
 // and their settings.
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/fundal.h"
 #include "platform/qzarmem.h"
@@ -19,17 +20,12 @@ QString desde_ansi(const char* t)
     return t != nullptr ? QString::fromUtf8(t) : QString();
 }
 
-QString desde_wide(const WCHAR* t)
-{
-    return t != nullptr ? QString::fromUtf16(t) : QString();
-}
-
 QStringList textos_de(ArrCADENA_u textos)
 {
     QStringList salida;
     if (textos != nullptr)
         for (uint32_t i = 0; i < arr_NumElemsCADENA_u(textos); ++i)
-            salida << desde_wide(arr_GetCADENA_u(textos, i));
+            salida << vk_qstring(arr_GetCADENA_u(textos, i));
     return salida;
 }
 
@@ -208,7 +204,7 @@ Columna_t* lista_nousar_columnaCreaU(const WCHAR* titulo, const char* tipo_colum
                                      vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t tipo_campo,
                                      qzbool editable, qzbool ordenable)
 {
-    return crea_campo(desde_wide(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, ordenable);
+    return crea_campo(vk_qstring(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, ordenable);
 }
 
 Columna_t* lista_nousar_columnaCreaNum_u(const WCHAR* titulo, const char* tipo_columna, size_t offset,
@@ -222,7 +218,7 @@ Columna_t* lista_nousar_columnaCreaNum_u(const WCHAR* titulo, const char* tipo_c
         return nullptr;
     }
     Columna_t* c =
-        crea_campo(desde_wide(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, ordenable);
+        crea_campo(vk_qstring(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, ordenable);
     c->minimo = minimo;
     c->maximo = maximo;
     c->precision = precision;
@@ -294,7 +290,7 @@ Columna_t* lista_nousar_columnaCreaGenDouble_u(const WCHAR* titulo, size_t offse
                                                double minimo, double maximo, double precision, uint32_t unidad,
                                                qzbool editable, qzbool ordenable, void* datos_columna)
 {
-    return crea_generica({.titulo = desde_wide(titulo),
+    return crea_generica({.titulo = vk_qstring(titulo),
                           .offset = offset,
                           .fila_a_estructura = fila_a_estructura,
                           .valor = ValorCelda::real,
@@ -319,7 +315,7 @@ Columna_t* lista_nousar_columnaCreaGenericaUConDatoExtra_u(
     vk_lista_es_editable_t es_editable, vk_lista_compara_t compara, qzbool editable, qzbool ordenable,
     void* datos_columna)
 {
-    Columna_t* c = crea_generica({.titulo = desde_wide(titulo),
+    Columna_t* c = crea_generica({.titulo = vk_qstring(titulo),
                                   .offset = offset,
                                   .fila_a_estructura = fila_a_estructura,
                                   .valor = ValorCelda::texto_u,
@@ -355,7 +351,7 @@ Columna_t* lista_nousar_columnaCreaGenericaUnicode(
     vk_lista_compara_t compara, qzbool editable, qzbool ordenable, void** datos_columna)
 {
     void* datos = datos_columna != nullptr ? qzarspy_nousar_asigna_doble_puntero(datos_columna) : nullptr;
-    Columna_t* c = crea_generica({.titulo = desde_wide(titulo),
+    Columna_t* c = crea_generica({.titulo = vk_qstring(titulo),
                                   .offset = 0,
                                   .fila_a_estructura = fila_a_estructura != nullptr ? fila_a_estructura : &la_fila,
                                   .valor = ValorCelda::texto_u,
@@ -374,7 +370,7 @@ Columna_t* lista_nousar_columnaCreaGenericaUnicode(
         return nullptr;
     }
     c->destruye_datos = destruye_datos;
-    c->tooltip = desde_wide(tooltip);
+    c->tooltip = vk_qstring(tooltip);
     return c;
 }
 
@@ -385,7 +381,7 @@ Columna_t* lista_nousar_columnaCreaGenCadena_u(const WCHAR* titulo, size_t offse
                                                vk_lista_compara_t compara, qzbool editable, qzbool ordenable,
                                                void* datos_columna)
 {
-    return crea_generica({.titulo = desde_wide(titulo),
+    return crea_generica({.titulo = vk_qstring(titulo),
                           .offset = offset,
                           .fila_a_estructura = fila_a_estructura,
                           .valor = ValorCelda::texto,
@@ -407,7 +403,7 @@ Columna_t* lista_nousar_columnaCreaGenCadena_U(const WCHAR* titulo, size_t offse
                                                vk_lista_es_editable_t es_editable, vk_lista_compara_t compara,
                                                qzbool editable, qzbool ordenable, void* datos_columna)
 {
-    return crea_generica({.titulo = desde_wide(titulo),
+    return crea_generica({.titulo = vk_qstring(titulo),
                           .offset = offset,
                           .fila_a_estructura = fila_a_estructura,
                           .valor = ValorCelda::texto_u,
@@ -429,7 +425,7 @@ Columna_t* lista_nousar_columnaCreaGenPopupArr_u(const WCHAR* titulo, size_t off
                                                  vk_lista_es_editable_t es_editable, vk_lista_compara_t compara,
                                                  qzbool editable, qzbool ordenable, void* datos_columna)
 {
-    return crea_generica({.titulo = desde_wide(titulo),
+    return crea_generica({.titulo = vk_qstring(titulo),
                           .offset = offset,
                           .fila_a_estructura = fila_a_estructura,
                           .valor = ValorCelda::enumerado,
@@ -452,7 +448,7 @@ Columna_t* lista_nousar_columnaCreaGenBoolUnicode(const WCHAR* titulo, size_t of
                                                   vk_lista_es_editable_t es_editable, vk_lista_compara_t compara,
                                                   qzbool editable, qzbool ordenable, void* datos_columna)
 {
-    return crea_generica({.titulo = desde_wide(titulo),
+    return crea_generica({.titulo = vk_qstring(titulo),
                           .offset = offset,
                           .fila_a_estructura = fila_a_estructura,
                           .valor = ValorCelda::booleano,
@@ -474,7 +470,7 @@ Columna_t* lista_nousar_columnaCreaGenULong_u(const WCHAR* titulo, size_t offset
                                               vk_lista_compara_t compara, double minimo, double maximo, qzbool editable,
                                               qzbool ordenable, void* datos_columna)
 {
-    return crea_generica({.titulo = desde_wide(titulo),
+    return crea_generica({.titulo = vk_qstring(titulo),
                           .offset = offset,
                           .fila_a_estructura = fila_a_estructura,
                           .valor = ValorCelda::entero,
@@ -498,7 +494,7 @@ Columna_t* lista_nousar_columnaCreaGenLong_u(const WCHAR* titulo, size_t offset,
                                              vk_lista_compara_t compara, double minimo, double maximo, qzbool editable,
                                              qzbool ordenable, void* datos_columna)
 {
-    return crea_generica({.titulo = desde_wide(titulo),
+    return crea_generica({.titulo = vk_qstring(titulo),
                           .offset = offset,
                           .fila_a_estructura = fila_a_estructura,
                           .valor = ValorCelda::con_signo,
@@ -521,7 +517,7 @@ Columna_t* lista_nousar_columnaCreaGenTM_u(const WCHAR* titulo, size_t offset,
                                            vk_lista_es_editable_t es_editable, vk_lista_compara_t compara,
                                            qzbool editable, qzbool ordenable, qzbool con_hora, void* datos_columna)
 {
-    return crea_generica({.titulo = desde_wide(titulo),
+    return crea_generica({.titulo = vk_qstring(titulo),
                           .offset = offset,
                           .fila_a_estructura = fila_a_estructura,
                           .valor = ValorCelda::fecha,
@@ -546,7 +542,7 @@ Columna_t* lista_nousar_columnaCreaCalculada2U(const WCHAR* titulo, const char* 
         error_interno_default_error(static_cast<int>(tipo_campo), 0, modulo, __LINE__, 0);
         return nullptr;
     }
-    return crea_calculada(desde_wide(titulo), tipo_columna, *v, valor, dato, editable);
+    return crea_calculada(vk_qstring(titulo), tipo_columna, *v, valor, dato, editable);
 }
 
 Columna_t* lista_nousar_columnaCreaCalculadaNum2(const char* titulo, const char* tipo_columna, uint32_t tipo_campo,
@@ -578,7 +574,7 @@ Columna_t* lista_nousar_columnaCreaCalculadaCheckBox2(const char* titulo, const 
 void lista_celdaSetCadenaU(Lista_t* lista, uint32_t fila, uint32_t columna, const WCHAR* texto)
 {
     if (lista != nullptr)
-        lista->calculada = {fila, columna, desde_wide(texto)};
+        lista->calculada = {fila, columna, vk_qstring(texto)};
 }
 
 void lista_celdaSetDouble(Lista_t* lista, uint32_t fila, uint32_t columna, double valor)
@@ -637,13 +633,13 @@ void lista_columnaAlinearIzquierda(Columna_t* columna)
 void lista_columnaSetTooltip_u(Columna_t* columna, const WCHAR* texto)
 {
     if (columna != nullptr)
-        columna->tooltip = desde_wide(texto);
+        columna->tooltip = vk_qstring(texto);
 }
 
 void lista_columnaSetAyuda_u(Columna_t* columna, const WCHAR* texto)
 {
     if (columna != nullptr)
-        columna->ayuda = desde_wide(texto);
+        columna->ayuda = vk_qstring(texto);
 }
 
 void lista_columnaSetTooltipParaCelda_u(Columna_t* columna, callback_t** callback)
@@ -685,7 +681,7 @@ void lista_nousar_columnaEstableceBotones(Imagen_t* icono, const char* texto, Co
 void lista_nousar_columnaEstableceBotones_u(Imagen_t* icono, const WCHAR* texto, Columna_t* columna,
                                             vk_lista_boton_visible_t visible, void* dato)
 {
-    establece_botones(icono, desde_wide(texto), columna, visible, dato);
+    establece_botones(icono, vk_qstring(texto), columna, visible, dato);
 }
 
 void lista_anadeReceptorDeColumna(Columna_t* columna, ReceptorAccion_t* receptor)

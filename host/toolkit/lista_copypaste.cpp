@@ -2,6 +2,7 @@
 // multiple assignment, and the icons and texts of those actions.
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/fundalw.h"
@@ -184,7 +185,7 @@ void lista_asigmult_lanza_gestion_asignacion_multiple(Lista_t* lista)
     const std::u16string titulo =
         vk_lista_texto(vk_texto_lista::valor_para).arg(lista->columna(columna)->titulo).toStdU16String();
     if (dlgokcan_lanza_u("asignacion_multiple", lista_getDialogo(lista), titulo.c_str(), panel, FALSO, 0) == 1) {
-        const QString texto = valor != nullptr ? QString::fromUtf16(valor) : QString();
+        const QString texto = vk_qstring(valor);
         for (const uint32_t f : filas)
             if (lista->celda_editable(f, columna) && lista->escribe_celda(f, columna, texto, true))
                 break;

@@ -3,6 +3,8 @@
 // accept road (open editors, row checks, the working copy written back).
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
+#include "host/toolkit/tecla_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/fundal.h"
@@ -27,54 +29,6 @@ namespace {
 
 constexpr const char* modulo = "velkit lista edicion";
 
-// Windows virtual-key codes of the keys a list's key receivers are told of.
-uint32_t tecla_virtual(int tecla, Qt::KeyboardModifiers mods)
-{
-    if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
-        return static_cast<uint32_t>('A' + (tecla - Qt::Key_A));
-    if (mods & Qt::KeypadModifier) {
-        switch (tecla) {
-        case Qt::Key_Plus: return 107;
-        case Qt::Key_Minus: return 109;
-        case Qt::Key_Enter: return 13;
-        default: break;
-        }
-    }
-    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
-        return static_cast<uint32_t>('0' + (tecla - Qt::Key_0));
-    switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_F2: return 113;
-    default: return 0;
-    }
-}
-
-/// Modifier bits handed with a key: 1 Shift, 2 Control, 4 Alt.
-uint32_t modificadores(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1u : 0u) | (m & Qt::ControlModifier ? 2u : 0u) | (m & Qt::AltModifier ? 4u : 0u);
-}
-
-QString libera_mensaje(WCHAR* msg)
-{
-    const QString s = msg != nullptr ? QString::fromUtf16(msg) : QString();
-    widestr_nousar_destruye(&msg, modulo, __LINE__);
-    return s;
-}
-
 QString numero(double v)
 {
     return QString::number(v, 'g', 12);
@@ -90,8 +44,9 @@ QString con_unidad(double guardado, uint32_t unidad)
 
 qzbool se_puede_finalizar(bloque_parametros_t* bloque)
 {
-    Lista_t* lista = nullptr;
-    std::memcpy(&lista, qzarspy_bloque_bytes(bloque), sizeof lista);
+    void* dato = nullptr;
+    std::memcpy(&dato, qzarspy_bloque_bytes(bloque), sizeof dato);
+    auto* lista = static_cast<Lista_t*>(dato);
     if (lista == nullptr)
         return CIERTO;
     if (lista->fila_ok != nullptr)
@@ -220,14 +175,14 @@ std::optional<QString> Lista_t::escribe_celda(uint32_t f, uint32_t c, const QVar
         }
     }
     if (!valido) {
-        const QString texto = libera_mensaje(msg);
+        const QString texto = vk_qstring_libera(msg, modulo, __LINE__);
         if (avisa && !texto.isEmpty()) {
             const std::u16string t = texto.toStdU16String();
             dlgavis_aviso_u(lista_getDialogo(this), t.c_str());
         }
         return texto;
     }
-    libera_mensaje(msg);
+    widestr_nousar_destruye(&msg, modulo, __LINE__);
 
     // The edited row is selected before anything of the caller's runs.
     desde_codigo = true;
@@ -443,11 +398,11 @@ void VkVistaLista::keyPressEvent(QKeyEvent* evento)
 {
     // Keys typed in a cell editor are the editor's, never the receivers'.
     if (state() != QAbstractItemView::EditingState) {
-        const uint32_t vk = tecla_virtual(evento->key(), evento->modifiers());
+        const uint32_t vk = vk_codigo_de_tecla(evento->key(), evento->modifiers());
         if (vk != 0) {
             bool parado = false;
             Evento_t e{lista_, vk, false};
-            e.modificadores = modificadores(evento->modifiers());
+            e.modificadores = vk_modificadores_de(evento->modifiers());
             for (size_t i = 0; i < lista_->receptores.size() && !parado; ++i) {
                 Receptor_t* r = lista_->receptores[i].get();
                 if (r->tipo != TipoReceptor::tecla)

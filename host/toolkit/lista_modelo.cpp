@@ -1,8 +1,10 @@
 // The list's model over the caller's array: creation, cells as the view asks
 // for them, row operations, selection and the bound index, and sorting.
 #include "host/toolkit/dialogo_qt.h"
+#include "host/toolkit/edit_qt.h"
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/fundal.h"
 #include "platform/qzarmem.h"
@@ -31,21 +33,9 @@ T lee(const void* base, size_t offset)
     return v;
 }
 
-int decimales(double precision)
-{
-    if (!(precision > 0) || precision >= 1)
-        return 0;
-    return std::clamp(static_cast<int>(std::ceil(-std::log10(precision) - 1e-9)), 0, 15);
-}
-
 QString desde_ansi(const char* t)
 {
     return t != nullptr ? QString::fromUtf8(t) : QString();
-}
-
-QString desde_wide(const WCHAR* t)
-{
-    return t != nullptr ? QString::fromUtf16(t) : QString();
 }
 
 // A stable merge sort that asks only "is b before a". Comparators with a
@@ -196,7 +186,7 @@ QVariant Lista_t::valor_celda(uint32_t f, uint32_t c)
     case OrigenColumna::campo:
         switch (col->valor) {
         case ValorCelda::texto: return desde_ansi(lee<const char*>(dato, col->offset));
-        case ValorCelda::texto_u: return desde_wide(lee<const WCHAR*>(dato, col->offset));
+        case ValorCelda::texto_u: return vk_qstring(lee<const WCHAR*>(dato, col->offset));
         case ValorCelda::real: return lee<double>(dato, col->offset);
         default: return static_cast<qlonglong>(lee<uint32_t>(dato, col->offset));
         }
@@ -210,7 +200,7 @@ QVariant Lista_t::valor_celda(uint32_t f, uint32_t c)
         }
         case ValorCelda::texto_u: {
             WCHAR* t = reinterpret_cast<vk_lista_get_texto_u_t>(col->get)(dato, col->datos_columna);
-            const QString s = desde_wide(t);
+            const QString s = vk_qstring(t);
             widestr_nousar_destruye(&t, modulo, __LINE__);
             return s;
         }
@@ -254,7 +244,8 @@ QString Lista_t::texto_celda(uint32_t f, uint32_t c)
         return {};
     switch (col->valor) {
     case ValorCelda::real:
-        return QString::number(cnv_convierte(v.toDouble(), col->unidad, CIERTO), 'f', decimales(col->precision));
+        return QString::number(cnv_convierte(v.toDouble(), col->unidad, CIERTO), 'f',
+                               vk_edit::decimales_de(col->precision));
     case ValorCelda::entero:
     case ValorCelda::con_signo: return QString::number(v.toLongLong());
     case ValorCelda::booleano: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
@@ -675,7 +666,7 @@ QVariant VkModeloLista::data(const QModelIndex& indice, int rol) const
             return {};
         uint32_t fila = f;
         auto* texto = static_cast<WCHAR*>(callback_nousar_lanza_puntero_dato(col->callback_tooltip, &fila));
-        const QString s = desde_wide(texto);
+        const QString s = vk_qstring(texto);
         widestr_nousar_destruye(&texto, modulo, __LINE__);
         return s.isEmpty() ? QVariant() : QVariant(s);
     }

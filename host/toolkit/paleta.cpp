@@ -111,8 +111,6 @@ uint32_t color_de(const std::array<ColorTema, N>& tabla, uint32_t codigo, int li
     return modo_oscuro ? tabla[0].oscuro : tabla[0].claro;
 }
 constexpr uint32_t ventana_oscura = 0x2B2F34;
-constexpr uint32_t fondo_pagina_claro = 0xFCFDFD;
-constexpr uint32_t fondo_pagina_oscuro = 0x2A2F35;
 
 constexpr std::array<uint32_t, 4> fondos_grupo_claro = {0xE8EDF3, 0xF2F5F8, 0xF8FAFB, 0xFFFFFF};
 constexpr std::array<uint32_t, 4> fondos_grupo_oscuro = {0x2B3138, 0x323941, 0x383F48, 0x3E4650};
@@ -129,8 +127,8 @@ uint16_t pnpaleta_tamano(uint32_t codigo)
 
 uint32_t pnpaleta_color_rgbe_tema_fondo_grupanel(Panel_t*, uint32_t nivel, uint32_t)
 {
-    const auto& fondos = modo_oscuro ? fondos_grupo_oscuro : fondos_grupo_claro;
-    return fondos[std::min<size_t>(nivel, fondos.size() - 1)];
+    const auto& tabla = modo_oscuro ? fondos_grupo_oscuro : fondos_grupo_claro;
+    return tabla[std::min<size_t>(nivel, tabla.size() - 1)];
 }
 
 uint32_t pnpaleta_color_rgbe_tema_fondo(uint32_t codigo)

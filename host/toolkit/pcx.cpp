@@ -11,7 +11,7 @@ constexpr int largo_cabecera = 128;
 constexpr uint8_t marca_fabricante = 0x0A;
 constexpr uint8_t codificacion_rle = 1;
 constexpr uint8_t marca_paleta = 0x0C;
-constexpr int largo_paleta_256 = 768;
+constexpr size_t largo_paleta_256 = 768;
 /// One byte pair of the compressed rows gives at most 63 bytes.
 constexpr size_t bytes_maximos_por_byte = 63;
 /// Pictures that would take more memory than this are refused.
@@ -23,7 +23,7 @@ int u16(const QByteArray& b, int i)
     return static_cast<uint8_t>(b[i]) | (static_cast<uint8_t>(b[i + 1]) << 8);
 }
 
-QRgb color_paleta(const uint8_t* p, int i)
+QRgb color_paleta(const uint8_t* p, size_t i)
 {
     return qRgb(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
 }
@@ -82,7 +82,7 @@ QImage vk_lee_pcx(const QByteArray& bytes, int lado_maximo)
 
     const uint8_t* paleta256 = nullptr;
     if (indexado) {
-        if (total < static_cast<size_t>(largo_paleta_256 + 1) || total - largo_paleta_256 - 1 < pos ||
+        if (total < largo_paleta_256 + 1 || total - largo_paleta_256 - 1 < pos ||
             d[total - largo_paleta_256 - 1] != marca_paleta)
             return {};
         paleta256 = d + total - largo_paleta_256;
@@ -100,7 +100,8 @@ QImage vk_lee_pcx(const QByteArray& bytes, int lado_maximo)
             else if (mono)
                 destino[x] = bit(0) != 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
             else
-                destino[x] = color_paleta(d + 16, bit(0) | (bit(1) << 1) | (bit(2) << 2) | (bit(3) << 3));
+                destino[x] =
+                    color_paleta(d + 16, static_cast<size_t>(bit(0) | (bit(1) << 1) | (bit(2) << 2) | (bit(3) << 3)));
         }
     }
     return imagen;

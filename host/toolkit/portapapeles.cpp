@@ -1,4 +1,5 @@
 // The clipboard, through Qt's.
+#include "host/toolkit/texto_qt.h"
 #include "platform/fundalw.h"
 
 #include <QClipboard>
@@ -34,7 +35,7 @@ ArrCADENA_u portapapeles_lineas_texto_unicode()
 
 void portapapeles_set_texto_unicode(const WCHAR* texto)
 {
-    QGuiApplication::clipboard()->setText(texto != nullptr ? QString::fromUtf16(texto) : QString());
+    QGuiApplication::clipboard()->setText(vk_qstring(texto));
 }
 
 void portapapeles_set_texto_multilinea_unicode(ArrCADENA_u lineas)
@@ -43,7 +44,7 @@ void portapapeles_set_texto_multilinea_unicode(ArrCADENA_u lineas)
     const uint32_t n = lineas != nullptr ? arr_NumElemsCADENA_u(lineas) : 0;
     for (uint32_t i = 0; i < n; ++i) {
         const WCHAR* linea = arr_GetCADENA_u(lineas, i);
-        texto += (linea != nullptr ? QString::fromUtf16(linea) : QString()) + QLatin1Char('\n');
+        texto += (vk_qstring(linea)) + QLatin1Char('\n');
     }
     QGuiApplication::clipboard()->setText(texto);
 }

@@ -5,6 +5,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/defecto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr const char* modulo = "velkit radio groups";
-
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
 
 // The whole radio takes the click, label and the room beside it included.
 class VkRadioButton : public QRadioButton
@@ -55,8 +51,7 @@ struct RadioGrupo_t : Componente_t
     void escribe() override
     {
         *dato = seleccion;
-        if (guardar_programa && programa != nullptr)
-            *programa = seleccion;
+        programa.escribe(seleccion);
     }
 
     void muestra_seleccion();
@@ -105,8 +100,7 @@ struct RadioGrupo_t : Componente_t
     uint32_t seleccion = VK_NINGUNO;
     std::vector<Radio_t*> radios;
     int max_caracteres = 0;
-    uint32_t* programa = nullptr;
-    bool guardar_programa = false;
+    VkValorPrograma<uint32_t> programa;
     // Default-value groups: what the context menu of every radio offers.
     bool con_defecto = false;
     std::function<void()> volver, guardar;
@@ -171,7 +165,7 @@ RadioGrupo_t* grupo_o_error(RadioGrupo_t* grupo, int linea)
 Radio_t* nuevo_radio(RadioGrupo_t* grupo, const char* nombre, const WCHAR* texto)
 {
     const auto indice = static_cast<uint32_t>(grupo->radios.size());
-    auto* r = new Radio_t(nombre, a_qstring(texto), grupo, indice);
+    auto* r = new Radio_t(nombre, vk_qstring(texto), grupo, indice);
     grupo->radios.push_back(r);
     if (grupo->seleccion == VK_NINGUNO && indice == grupo->inicial)
         grupo->seleccion = indice;
@@ -224,11 +218,10 @@ Componente_t* nousar_radiogrp_creaConValorDefecto(const char* nombre, uint32_t* 
         return nullptr;
     }
     auto* g = new RadioGrupo_t(nombre, indice);
-    g->programa = indice_programa;
+    g->programa.variable = indice_programa;
     g->con_defecto = true;
     g->volver = [g, indice_defecto] { g->selecciona(indice_defecto); };
-    if (indice_programa != nullptr)
-        g->guardar = [g] { g->guardar_programa = !g->guardar_programa; };
+    g->guardar = g->programa.conmuta();
     return g;
 }
 

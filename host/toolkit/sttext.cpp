@@ -5,6 +5,7 @@
 #include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/letra_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
@@ -188,11 +189,6 @@ struct StText_t : Componente_t
 
 namespace {
 
-QString de_wide(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
-}
-
 QString de_ansi(const char* texto)
 {
     return QString::fromUtf8(texto != nullptr ? texto : "");
@@ -260,7 +256,7 @@ Componente_t* linea(bool horizontal, int grosor)
 
 Componente_t* sttext_crea_u(const WCHAR* texto, uint32_t justificacion)
 {
-    return crea(de_wide(texto), justificacion, vk_letra::normal);
+    return crea(vk_qstring(texto), justificacion, vk_letra::normal);
 }
 
 Componente_t* sttext_crea(const char* texto, uint32_t justificacion)
@@ -270,7 +266,7 @@ Componente_t* sttext_crea(const char* texto, uint32_t justificacion)
 
 Componente_t* sttext_creaSimple_u(const WCHAR* texto)
 {
-    return crea(de_wide(texto), vk_justifica::izquierda, vk_letra::normal);
+    return crea(vk_qstring(texto), vk_justifica::izquierda, vk_letra::normal);
 }
 
 Componente_t* sttext_creaSimple(const char* texto)
@@ -280,7 +276,7 @@ Componente_t* sttext_creaSimple(const char* texto)
 
 Componente_t* sttext_creaNegrita_u(const WCHAR* texto)
 {
-    return crea(de_wide(texto), vk_justifica::izquierda, vk_letra::negrita);
+    return crea(vk_qstring(texto), vk_justifica::izquierda, vk_letra::negrita);
 }
 
 Componente_t* sttext_creaNegrita(const char* texto)
@@ -290,12 +286,12 @@ Componente_t* sttext_creaNegrita(const char* texto)
 
 Componente_t* sttext_creaNegritaConJustificacion_u(const WCHAR* texto, uint32_t justificacion)
 {
-    return crea(de_wide(texto), justificacion, vk_letra::negrita);
+    return crea(vk_qstring(texto), justificacion, vk_letra::negrita);
 }
 
 Componente_t* sttext_creaEx_u(const WCHAR* texto, uint32_t justificacion, uint32_t ancho)
 {
-    return crea_ex(de_wide(texto), justificacion, ancho);
+    return crea_ex(vk_qstring(texto), justificacion, ancho);
 }
 
 Componente_t* sttext_creaEx(const char* texto, uint32_t justificacion, uint32_t ancho)
@@ -305,7 +301,7 @@ Componente_t* sttext_creaEx(const char* texto, uint32_t justificacion, uint32_t 
 
 Componente_t* sttext_crea_enlace_sencillo_u(const WCHAR* texto, ReceptorAccion_t* receptor)
 {
-    StText_t* s = crea(de_wide(texto), vk_justifica::izquierda, vk_letra::normal);
+    StText_t* s = crea(vk_qstring(texto), vk_justifica::izquierda, vk_letra::normal);
     s->hazlo_enlace();
     if (receptor != nullptr)
         comp_anadeReceptorAccion(s, receptor);
@@ -373,7 +369,7 @@ void sttext_setColorTexto(StText_t* sttext, uint32_t rgb)
     if (rgb == VK_NINGUNO)
         p = QPalette();
     else
-        p.setColor(QPalette::WindowText, QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        p.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(rgb)));
     sttext->etiqueta()->setPalette(p);
 }
 

@@ -3,6 +3,7 @@
 // ancestors, innermost first, before the widget itself sees it.
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/dialogo_qt.h"
+#include "host/toolkit/tecla_qt.h"
 
 #include "platform/qzarmem.h"
 #include "platform/qzassert.h"
@@ -18,59 +19,6 @@
 namespace {
 
 constexpr const char* modulo = "velkit teclas";
-
-// Windows virtual-key codes of the keys that have one here.
-uint32_t tecla_virtual(int tecla, Qt::KeyboardModifiers mods)
-{
-    if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
-        return static_cast<uint32_t>('A' + (tecla - Qt::Key_A));
-    if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12)
-        return static_cast<uint32_t>(112 + (tecla - Qt::Key_F1));
-    if (mods & Qt::KeypadModifier) {
-        if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
-            return static_cast<uint32_t>(96 + (tecla - Qt::Key_0));
-        switch (tecla) {
-        case Qt::Key_Asterisk: return 106;
-        case Qt::Key_Plus: return 107;
-        case Qt::Key_Minus: return 109;
-        case Qt::Key_Period: return 110;
-        case Qt::Key_Slash: return 111;
-        case Qt::Key_Enter: return 13;
-        default: break;
-        }
-    }
-    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
-        return static_cast<uint32_t>('0' + (tecla - Qt::Key_0));
-    switch (tecla) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    default: return 0;
-    }
-}
-
-uint32_t modificadores(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? vk_modificador::mayusculas : 0u) |
-           (m & Qt::ControlModifier ? vk_modificador::control : 0u) | (m & Qt::AltModifier ? vk_modificador::alt : 0u);
-}
 
 bool tiene_receptor_tecla(const Componente_t* comp, bool tras_control)
 {
@@ -113,8 +61,8 @@ Componente_t* destino(QWidget* w)
 bool lanza(Componente_t* comp, QKeyEvent* tecla, bool tras_control)
 {
     Evento_t evento;
-    evento.codigo = tecla_virtual(tecla->key(), tecla->modifiers());
-    evento.modificadores = modificadores(tecla->modifiers());
+    evento.codigo = vk_codigo_de_tecla(tecla->key(), tecla->modifiers());
+    evento.modificadores = vk_modificadores_de(tecla->modifiers());
     const QString texto = tecla->text();
     if (!texto.isEmpty() && texto.at(0).unicode() < 128)
         evento.caracter = static_cast<char>(texto.at(0).unicode());
@@ -232,9 +180,62 @@ void comp_anadeReceptorTeclaTrasControl(Componente_t* comp, ReceptorTecla_t* rec
     comp_anadeReceptorTecla(comp, receptor);
 }
 
+uint32_t vk_codigo_de_tecla(int tecla, Qt::KeyboardModifiers mods)
+{
+    using namespace vk_codigo_tecla;
+    if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
+        return static_cast<uint32_t>('A' + (tecla - Qt::Key_A));
+    if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12)
+        return f1 + static_cast<uint32_t>(tecla - Qt::Key_F1);
+    if (mods & Qt::KeypadModifier) {
+        if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
+            return numerico_cero + static_cast<uint32_t>(tecla - Qt::Key_0);
+        switch (tecla) {
+        case Qt::Key_Asterisk: return numerico_por;
+        case Qt::Key_Plus: return numerico_mas;
+        case Qt::Key_Minus: return numerico_menos;
+        case Qt::Key_Period: return numerico_punto;
+        case Qt::Key_Slash: return numerico_barra;
+        case Qt::Key_Enter: return intro;
+        default: break;
+        }
+    }
+    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
+        return static_cast<uint32_t>('0' + (tecla - Qt::Key_0));
+    switch (tecla) {
+    case Qt::Key_Backspace: return retroceso;
+    case Qt::Key_Tab: return tabulador;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return intro;
+    case Qt::Key_Escape: return escape;
+    case Qt::Key_Space: return espacio;
+    case Qt::Key_PageUp: return pagina_arriba;
+    case Qt::Key_PageDown: return pagina_abajo;
+    case Qt::Key_End: return fin;
+    case Qt::Key_Home: return inicio;
+    case Qt::Key_Left: return izquierda;
+    case Qt::Key_Up: return arriba;
+    case Qt::Key_Right: return derecha;
+    case Qt::Key_Down: return abajo;
+    case Qt::Key_Insert: return insertar;
+    case Qt::Key_Delete: return suprimir;
+    case Qt::Key_Plus: return mas;
+    case Qt::Key_Comma: return coma;
+    case Qt::Key_Minus: return menos;
+    case Qt::Key_Period: return punto;
+    default: return 0;
+    }
+}
+
+uint32_t vk_modificadores_de(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? vk_modificador::mayusculas : 0u) |
+           (m & Qt::ControlModifier ? vk_modificador::control : 0u) | (m & Qt::AltModifier ? vk_modificador::alt : 0u);
+}
+
 char evttecla_getChar(Evento_t* evento)
 {
-    return evento != nullptr ? evento->caracter : 0;
+    return evento != nullptr ? evento->caracter : '\0';
 }
 
 uint32_t evttecla_getCodigo(Evento_t* evento)

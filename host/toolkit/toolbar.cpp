@@ -3,6 +3,7 @@
 #include "host/toolkit/arbmenu_qt.h"
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/componente.h"
@@ -320,8 +321,8 @@ Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* tex
 {
     if (estilo != vk_estilo_ribbon::plano && estilo != vk_estilo_ribbon::plano_fijo)
         error_interno("a ribbon button look the toolkit knows", modulo, __LINE__, 0);
-    auto* b = new VkBotonRibbon(nombre, texto != nullptr ? QString::fromUtf16(texto) : QString(), cara_ribbon(tamano),
-                                estilo != vk_estilo_ribbon::plano_fijo, tamano == vk_tamano_ribbon::grande);
+    auto* b = new VkBotonRibbon(nombre, vk_qstring(texto), cara_ribbon(tamano), estilo != vk_estilo_ribbon::plano_fijo,
+                                tamano == vk_tamano_ribbon::grande);
     if (icono != nullptr)
         comp_setIcono(b, icono);
     if (tooltip != nullptr)
@@ -388,8 +389,7 @@ Componente_t* tbboton_crea(const char* nombre, Imagen_t* icono)
 Componente_t* tbboton_creaEx_u(const char* nombre, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip,
                                ReceptorAccion_t* receptor, uint32_t)
 {
-    auto a_qstring = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
-    auto* boton = new VkBotonBarra(nombre, a_qstring(texto), a_qstring(tooltip));
+    auto* boton = new VkBotonBarra(nombre, vk_qstring(texto), vk_qstring(tooltip));
     if (icono != nullptr)
         comp_setIcono(boton, icono);
     boton->aplica_estilo();

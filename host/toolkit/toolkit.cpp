@@ -1,5 +1,6 @@
 // Fonts by code and the measures of texts in them.
 #include "host/toolkit/letra_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzarstr.h"
@@ -44,7 +45,7 @@ QFont vk_fuente(uint32_t tipo_letra)
 void toolkit_getDimensionTexto(const WCHAR* texto, uint32_t tipo_letra, uint32_t* ancho, uint32_t* alto)
 {
     const QFontMetrics fm(vk_fuente(tipo_letra));
-    const QString t = texto != nullptr ? QString::fromUtf16(texto) : QString();
+    const QString t = vk_qstring(texto);
     int w = 0;
     int lineas = 0;
     for (const QString& linea : t.split(QLatin1Char('\n'))) {
@@ -70,8 +71,7 @@ namespace {
 
 WCHAR* texto_signo(const WCHAR* campo, int regla)
 {
-    const std::u16string t =
-        vk_texto_signo(campo != nullptr ? QString::fromUtf16(campo) : QString(), regla).toStdU16String();
+    const std::u16string t = vk_texto_signo(vk_qstring(campo), regla).toStdU16String();
     return widestr_nousar_copia(t.c_str(), "velkit toolkit", __LINE__);
 }
 
@@ -94,8 +94,7 @@ WCHAR* toolkit_TextoMayorIgualQueCero_ParaMsgError(const WCHAR* campo)
 
 WCHAR* toolkit_TextoRango_ParaMsgError(const WCHAR* campo, const WCHAR* minimo, const WCHAR* maximo)
 {
-    auto texto = [](const WCHAR* t) { return t != nullptr ? QString::fromUtf16(t) : QString(); };
-    const QString mensaje = vk_texto_rango(texto(campo), texto(minimo), texto(maximo));
+    const QString mensaje = vk_texto_rango(vk_qstring(campo), vk_qstring(minimo), vk_qstring(maximo));
     return widestr_nousar_copia(reinterpret_cast<const WCHAR*>(mensaje.utf16()), "velkit textos", __LINE__);
 }
 

@@ -2,6 +2,7 @@
 // fetches nothing from the network, so a web address shows a note with a
 // link that hands the address to the desktop's browser.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
 #include "platform/qzassert.h"
@@ -159,7 +160,7 @@ void web_cargaPagina_u(Web_t* vista, const WCHAR* pagina)
         error_interno("(vista) != NULL", modulo, __LINE__, 0);
         return;
     }
-    vista->carga(pagina != nullptr ? QString::fromUtf16(pagina) : QString());
+    vista->carga(vk_qstring(pagina));
 }
 
 void web_bloquea_eventos(Web_t* vista, qzbool bloquea)

@@ -11,8 +11,6 @@ Componente_t* boton_creaPequeno_u(const char* nombre, const WCHAR* texto, Recept
 /// A button showing `imagen` (or nothing, when null) beside its text.
 Componente_t* boton_creaConImagen_u(const char* nombre, const WCHAR* texto, Imagen_t* imagen, uint32_t reservado,
                                     ReceptorAccion_t* receptor);
-/// A button showing only an image.
-Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor);
 /// A flat button of a fixed size showing only an image; a width or height
 /// of 0 fits it to its image.
 Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,

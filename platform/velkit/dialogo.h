@@ -75,15 +75,12 @@ void dlgavis_fallo(Dialogo_t* padre, const char* texto);
 uint32_t dlgavis_preguntar(Dialogo_t* padre, const char* texto);
 /// A help text under a title, without an icon.
 void dlgavis_ayuda_sin_icono(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* texto);
-/// The dialog whose tree holds the component, or null.
-Dialogo_t* comp_getDialogo(Componente_t* comp);
 /// 1 for Yes.
 uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto);
 /// 1 for Yes; No is the default answer.
 uint32_t dlgavis_preguntar_no_por_defecto_u(Dialogo_t* padre, const WCHAR* texto);
-/// dlgokcan_lanzaDialogoAceptado_u with the original toolkit's last argument
-/// (`reservado`, not used here): a dialog without Cancel, which a choice
-/// inside it usually ends.
+/// dlgokcan_lanzaDialogoAceptado_u with one more argument (`reservado`, not
+/// used): a dialog without Cancel, which a choice inside it usually ends.
 uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                 qzbool redimensionable, uint32_t reservado);
 

@@ -26,8 +26,6 @@ EditText_t* nousar_edittext_creaConValorDefecto_u(const char* nombre, WCHAR** da
 void edittext_setAlinearDerecha(Componente_t* comp);
 Componente_t* edittext_getComp(EditText_t* edit);
 EditText_t* edittext_getEditText(Componente_t* comp);
-/// Right-aligns the text of an edit.
-void edittext_setAlinearDerecha(Componente_t* comp);
 /// Selects the whole text of the edit (its only line, 0).
 void edittext_seleccionaLinea(EditText_t* edit, uint32_t linea);
 /// The text being typed, lent.

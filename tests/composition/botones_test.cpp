@@ -49,7 +49,7 @@ TEST_F(Botones, CancelAndExitEndTheDialogUnaccepted)
         EXPECT_EQ(marcado, FALSO) << "nothing is written";
     }
     qzbool marcado = FALSO;
-    Panel_t* p = pnpanel_panel_con_boton_salir(con_check(sttext_crea_u(u"x", 0), &marcado));
+    Panel_t* p = pnpanel_panel_con_boton_salir(con_check(sttext_crea_u(u"x", vk_justifica::izquierda), &marcado));
     const auto r = vktest::run_dialog(p, [&](vktest::User& u) {
         EXPECT_EQ(u.text("salir/botonCancelar"), "Exit");
         u.click("marca");
@@ -67,8 +67,9 @@ TEST_F(Botones, AHelpTextButtonShowsItsTextUnderItsTitle)
         const char* esperado;
     };
     for (const Caso& c : {Caso{u"Loads", "Loads"}, Caso{nullptr, ""}, Caso{u"", ""}}) {
-        Panel_t* p = pnpanel_panel_con_boton_ayuda_texto_u(pnpanel_encapsula(sttext_crea_u(u"data", 0), 0), FALSO,
-                                                           c.titulo, u"Loads are factored.");
+        Panel_t* p = pnpanel_panel_con_boton_ayuda_texto_u(
+            pnpanel_encapsula(sttext_crea_u(u"data", vk_justifica::izquierda), vk_alinea::izquierda), FALSO, c.titulo,
+            u"Loads are factored.");
         vktest::run_dialog(p, [&](vktest::User& u) {
             u.expect_dialog([&](vktest::User& m) {
                 EXPECT_EQ(m.message_text(), "Loads are factored.");
@@ -89,7 +90,7 @@ struct Construcciones
 Panel_t* construye(Construcciones* c)
 {
     ++c->veces;
-    return pnpanel_encapsula(sttext_crea_u(u"built on demand", 0), 0);
+    return pnpanel_encapsula(sttext_crea_u(u"built on demand", vk_justifica::izquierda), vk_alinea::izquierda);
 }
 
 TEST_F(Botones, TheDialogButtonBuildsItsPanelOnEveryClick)
@@ -101,7 +102,7 @@ TEST_F(Botones, TheDialogButtonBuildsItsPanelOnEveryClick)
         pnpanel_boton_con_callback_panel_u(nombre, nullptr, u"Details", nullptr, u"Detail", &cb, FALSO);
     std::strcpy(nombre, "xxxxxxx"); // the button keeps its own copy
     EXPECT_EQ(vktest::utf8(comp_getToolTip_u(boton)), "Detail") << "the title stands in for the tooltip";
-    vktest::run_dialog(pnpanel_encapsula(boton, 0), [&](vktest::User& u) {
+    vktest::run_dialog(pnpanel_encapsula(boton, vk_alinea::izquierda), [&](vktest::User& u) {
         for (int i = 0; i < 2; ++i) {
             u.expect_dialog([&](vktest::User& d) {
                 EXPECT_EQ(vk_host_ventana(d.dialog())->objectName().toStdString(), "detalle");
@@ -119,7 +120,7 @@ TEST_F(Botones, TheDialogButtonBuildsItsPanelOnEveryClick)
     Componente_t* aceptado =
         pnpanel_boton_con_callback_panel("aceptado", pnpanel_icono_ayuda(), nullptr, nullptr, nullptr, &cb2, CIERTO);
     EXPECT_EQ(vktest::utf8(comp_getToolTip_u(aceptado)), "") << "neither tooltip nor title: none";
-    vktest::run_dialog(pnpanel_encapsula(aceptado, 0), [&](vktest::User& u) {
+    vktest::run_dialog(pnpanel_encapsula(aceptado, vk_alinea::izquierda), [&](vktest::User& u) {
         u.expect_dialog([&](vktest::User& d) {
             EXPECT_EQ(vk_host_boton_cancelar(d.dialog()), nullptr) << "the already-accepted kind";
             d.press_escape();
@@ -195,7 +196,8 @@ TEST_F(Botones, GridNumberPanelsHaveAUnitColumnOnlyWithUnits)
 
 TEST_F(Botones, TheButtonBelowAPanelIsIndented)
 {
-    Panel_t* panel = pnpanel_encapsula(sttext_crea_u(u"a wide line of data", 0), 0);
+    Panel_t* panel =
+        pnpanel_encapsula(sttext_crea_u(u"a wide line of data", vk_justifica::izquierda), vk_alinea::izquierda);
     Panel_t* p = pnpanel_panel_con_boton_indentado_debajo_de_panel_dado(panel, boton_crea_u("b", u"Go", nullptr));
     vktest::run_dialog(p, [&](vktest::User& u) {
         const QRect datos = u.geometry("con_boton/capsula");

@@ -76,7 +76,7 @@ TEST_F(Checks, EveryVisibilityTypeFollowsItsCheck)
         SCOPED_TRACE("type " + std::to_string(f.tipo));
         Componente_t* check = check_creaSinDato_u("check", u"Use");
         comp_setMarcado(check, CIERTO);
-        Componente_t* edit = sttext_crea_u(u"tied", 0);
+        Componente_t* edit = sttext_crea_u(u"tied", vk_justifica::izquierda);
         pnpanel_asocia_comp_a_check(check, edit, f.tipo);
         vktest::run_dialog(caja({check, edit}), [&](vktest::User& u) {
             EXPECT_EQ(visible(edit), f.visible_marcado);
@@ -118,7 +118,7 @@ TEST_F(Checks, AHiddenEditIsNotValidatedNorWritten)
 TEST_F(Checks, ShowingTheDialogAppliesTheRuleAgain)
 {
     Componente_t* check = check_creaSinDato_u("check", u"Use");
-    Componente_t* edit = sttext_crea_u(u"tied", 0);
+    Componente_t* edit = sttext_crea_u(u"tied", vk_justifica::izquierda);
     pnpanel_asocia_comp_a_check(check, edit, pnpanel_visibilidad::activo_si_marcado);
     comp_setActivo(edit, CIERTO); // changed behind the rule's back
     vktest::run_dialog(caja({check, edit}), [&](vktest::User& u) {
@@ -130,7 +130,7 @@ TEST_F(Checks, ShowingTheDialogAppliesTheRuleAgain)
 TEST_F(Checks, ATypeAboveEightIsReportedAndLeavesTheComponentAlone)
 {
     Componente_t* check = check_creaSinDato_u("check", u"Use");
-    Componente_t* edit = sttext_crea_u(u"tied", 0);
+    Componente_t* edit = sttext_crea_u(u"tied", vk_justifica::izquierda);
     comp_setActivo(edit, FALSO);
     pnpanel_asocia_comp_a_check(check, edit, 9);
     expect_internal_error("");
@@ -142,12 +142,12 @@ TEST_F(Checks, ATypeAboveEightIsReportedAndLeavesTheComponentAlone)
     });
 
     qzbool v = 7, r = 7, a = 7;
-    EXPECT_FALSE(pnpanel_estado_tipo_visibilidad(12, 1, CIERTO, &v, &r, &a));
+    EXPECT_FALSE(pnpanel_estado_tipo_visibilidad(12, CIERTO, CIERTO, &v, &r, &a));
     expect_internal_error("");
     EXPECT_EQ(v, 7);
     EXPECT_EQ(r, 7);
     EXPECT_EQ(a, 7);
-    pnpanel_estado_tipo_visibilidad(0, 0, CIERTO, &v, &r, &a);
+    pnpanel_estado_tipo_visibilidad(0, FALSO, CIERTO, &v, &r, &a);
     EXPECT_EQ(a, 7) << "without forcing, types 0 to 3 and 6 leave the enabled flag";
 }
 
@@ -156,7 +156,7 @@ TEST_F(Checks, ACheckWithManyTiedComponentsCostsOneLayout)
     Componente_t* check = check_creaSinDato_u("check", u"Use");
     Panel_t* p = caja({check});
     for (int i = 0; i < 5; ++i) {
-        Componente_t* t = sttext_crea_u(u"tied", 0);
+        Componente_t* t = sttext_crea_u(u"tied", vk_justifica::izquierda);
         panel_anade(p, t);
         pnpanel_asocia_comp_a_check(check, t, pnpanel_visibilidad::visible_si_marcado_redispone);
     }
@@ -215,7 +215,7 @@ TEST_F(Checks, OnlyTheFirstCheckOverAPanelIndentsIt)
         {pon_u, true}, {pnpanel_pon_checkbox_a_panel_con_linea_horizontal, false}, {izquierda, false}};
     for (const Caso& c : casos) {
         qzbool usa = CIERTO;
-        Panel_t* panel = pnpanel_encapsula(sttext_crea_u(u"content", 0), vk_alinea::izquierda);
+        Panel_t* panel = pnpanel_encapsula(sttext_crea_u(u"content", vk_justifica::izquierda), vk_alinea::izquierda);
         c.pon("usa", "Use", &usa, &panel);
         vktest::run_dialog(panel, [&](vktest::User& u) {
             const int margen = u.geometry("capas_para_check/capsula").left() - u.geometry("capas_para_check").left();
@@ -228,8 +228,10 @@ TEST_F(Checks, OnlyTheFirstCheckOverAPanelIndentsIt)
 TEST_F(Checks, LayeredPanelsFollowAnExistingCheckEitherWay)
 {
     Componente_t* check = check_creaSinDato_u("check", u"Use");
-    Panel_t* directo = pnpanel_encapsula(sttext_crea_u(u"shown when ticked", 0), vk_alinea::izquierda);
-    Panel_t* inverso = pnpanel_encapsula(sttext_crea_u(u"shown when not", 0), vk_alinea::izquierda);
+    Panel_t* directo =
+        pnpanel_encapsula(sttext_crea_u(u"shown when ticked", vk_justifica::izquierda), vk_alinea::izquierda);
+    Panel_t* inverso =
+        pnpanel_encapsula(sttext_crea_u(u"shown when not", vk_justifica::izquierda), vk_alinea::izquierda);
     pnpanel_asocia_checkbox_a_panel(check, &directo);
     pnpanel_asocia_checkbox_a_panel_inverso(check, &inverso);
     Panel_t* p = caja({check, panel_getComp(directo), panel_getComp(inverso)});
@@ -249,7 +251,7 @@ TEST_F(Checks, TheBlindStartsFromTheVariable)
 {
     qzbool valor = CIERTO;
     Componente_t* check = nullptr;
-    Panel_t* panel = pnpanel_encapsula(sttext_crea_u(u"blind", 0), vk_alinea::izquierda);
+    Panel_t* panel = pnpanel_encapsula(sttext_crea_u(u"blind", vk_justifica::izquierda), vk_alinea::izquierda);
     Panel_t* p = pnpanel_check_con_panel_efecto_persiana("persiana", &valor, u"Open", u"help", CIERTO, panel, &check);
     EXPECT_FALSE(visible(panel_getComp(panel))) << "inverted with a value of 1: hidden";
     vktest::run_dialog(p, [&](vktest::User& u) {
@@ -443,8 +445,8 @@ TEST_F(Checks, EditsInAUnitShowTheCurrentSystem)
     qzarconf_set_sistema_unidades_inglesas(CIERTO);
     Componente_t* e = editdoub_getComp(edit);
     comp_setTexto_u(e, u"10.00"); // ft: exactly the maximum
-    const auto r =
-        vktest::run_dialog(caja({e, sttext_crea_u(cnv_strextunids(vk_unidad::metros), 0)}), [&](vktest::User& u) {
+    const auto r = vktest::run_dialog(
+        caja({e, sttext_crea_u(cnv_strextunids(vk_unidad::metros), vk_justifica::izquierda)}), [&](vktest::User& u) {
             EXPECT_EQ(u.text("caja/sttext"), "ft");
             u.type("luz", "10.5");
             u.expect_message("10.00 ft");

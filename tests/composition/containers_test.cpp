@@ -25,7 +25,7 @@ Componente_t* comp(Panel_t* p)
 
 Panel_t* dato()
 {
-    return pnpanel_encapsula(sttext_crea_u(u"datos", 0), vk_alinea::izquierda);
+    return pnpanel_encapsula(sttext_crea_u(u"datos", vk_justifica::izquierda), vk_alinea::izquierda);
 }
 
 bool oculto(Componente_t* c)
@@ -297,9 +297,9 @@ TEST_F(Containers, BoxesTakeOverTheirPartsAndFreeThem)
 {
     uint32_t valor = 5;
     EditULong_t* edit = nousar_editulon_crea_u("valor", &valor, 0, 100, 1, VK_SIN_UNIDAD, u"Valor", 4);
-    Panel_t* caja =
-        pnpanel_crea_en_vertical_3("caja", pnpanel_encapsula(editulon_getComp(edit), 0), pnpanel_separacion_doble(),
-                                   pnpanel_linea_horizontal_con_margen(), arriba_izquierda_margen);
+    Panel_t* caja = pnpanel_crea_en_vertical_3("caja", pnpanel_encapsula(editulon_getComp(edit), vk_alinea::izquierda),
+                                               pnpanel_separacion_doble(), pnpanel_linea_horizontal_con_margen(),
+                                               arriba_izquierda_margen);
     const auto r = vktest::run_dialog(caja, [&](vktest::User& u) {
         u.type("valor", "42");
         u.press_ok();

@@ -107,7 +107,7 @@ TEST_F(GroupPanels, CheckModesThreeAndFourSwapLayers)
         SCOPED_TRACE(modo);
         qzbool marcado = FALSO;
         Panel_t* falso = panel_crea("falso");
-        panel_anade(falso, sttext_crea_u(u"sin marcar", 0));
+        panel_anade(falso, sttext_crea_u(u"sin marcar", vk_justifica::izquierda));
         Panel_t* g = modo == 3 ? grupanel_panel_con_check_y_panel_datos_cierto_falso_u(u"t", &marcado, datos(), falso,
                                                                                        20, nullptr)
                                : grupanel_panel_con_check_u(u"t", &marcado, datos(), modo, 20, nullptr);
@@ -517,11 +517,16 @@ TEST_F(GroupPanels, DataCanSitInTheTitleBar)
 
 TEST_F(GroupPanels, CheckTitlesAreBoldByStyleAndTitlesWrapAtTheirLimit)
 {
-    for (const auto& [estilo, negrita] : {std::pair{8u, true}, {31u, true}, {20u, false}, {33u, false}}) {
-        SCOPED_TRACE(estilo);
+    struct Caso
+    {
+        uint32_t estilo;
+        bool negrita;
+    };
+    for (const Caso caso : {Caso{8u, true}, Caso{31u, true}, Caso{20u, false}, Caso{33u, false}}) {
+        SCOPED_TRACE(caso.estilo);
         qzbool m = FALSO;
-        run_dialog(grupanel_panel_con_check_u(u"t", &m, datos(), 0, estilo, nullptr), [&](User& u) {
-            EXPECT_EQ(u.widget("check")->font().bold(), negrita);
+        run_dialog(grupanel_panel_con_check_u(u"t", &m, datos(), 0, caso.estilo, nullptr), [&](User& u) {
+            EXPECT_EQ(u.widget("check")->font().bold(), caso.negrita);
             u.press_cancel();
         });
     }

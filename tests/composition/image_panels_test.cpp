@@ -114,7 +114,7 @@ TEST_F(ImagePanels, SunkenPicturesHaveABorderAndTooltipsAreCopied)
 TEST_F(ImagePanels, APictureBesideItsTextAndAWizardPage)
 {
     Panel_t* con_texto = pnpanel_panel_imagen_con_texto(imagen_de_prueba(), "Sección en I");
-    Panel_t* datos = pnpanel_encapsula(sttext_crea_u(u"Paso 1", 0), vk_alinea::izquierda);
+    Panel_t* datos = pnpanel_encapsula(sttext_crea_u(u"Paso 1", vk_justifica::izquierda), vk_alinea::izquierda);
     Panel_t* asistente = pnpanel_panel_asistente("paso", imagen_de_prueba(), datos);
     run_dialog(pnpanel_crea_en_vertical_2("todo", con_texto, asistente, 0), [&](User& user) {
         EXPECT_EQ(user.text("imagen_con_texto/sttext"), "Sección en I");
@@ -144,8 +144,9 @@ TEST_F(ImagePanels, ADataPanelBesideAPicture)
     for (const Caso c : {Caso{false, FALSO}, Caso{true, FALSO}, Caso{true, CIERTO}}) {
         SCOPED_TRACE(testing::Message() << (c.crece ? "growing" : "fixed") << (c.con_marco ? ", framed" : ""));
         Panel_t* datos =
-            c.crece ? pnpanel_encapsula_panel_en_bordes(pnpanel_encapsula_comp_en_bordes(sttext_crea_u(u"Perfil", 0)))
-                    : pnpanel_encapsula(sttext_crea_u(u"Perfil", 0), vk_alinea::izquierda);
+            c.crece ? pnpanel_encapsula_panel_en_bordes(
+                          pnpanel_encapsula_comp_en_bordes(sttext_crea_u(u"Perfil", vk_justifica::izquierda)))
+                    : pnpanel_encapsula(sttext_crea_u(u"Perfil", vk_justifica::izquierda), vk_alinea::izquierda);
         if (c.crece)
             panel_estableceDimensiones(datos, VK_NINGUNO, VK_NINGUNO);
         Panel_t* panel = pnpanel_panel_imagen_y_datos(imagen_de_prueba(), datos, "Sección", c.con_marco);
@@ -205,13 +206,17 @@ TEST_F(ImagePanels, FillerPanelsTakeTheirRoom)
 
 TEST_F(ImagePanels, TheNoDataPanelSaysEmptyInTheCurrentLanguage)
 {
-    for (const auto& [idioma, texto] :
-         {std::pair{vk_idioma::ingles, "Empty"}, std::pair{vk_idioma::espanol, "Vacío"}}) {
-        msidioma_set_idioma(idioma);
+    struct Caso
+    {
+        uint32_t idioma;
+        const char* texto;
+    };
+    for (const Caso caso : {Caso{vk_idioma::ingles, "Empty"}, Caso{vk_idioma::espanol, "Vacío"}}) {
+        msidioma_set_idioma(caso.idioma);
         Panel_t* panel = pnpanel_encapsula_panel_en_bordes(pnpanel_panel_sin_datos());
         panel_estableceDimensiones(panel, 200, 120);
         run_dialog(panel, [&](User& user) {
-            EXPECT_EQ(user.text("sttext"), texto);
+            EXPECT_EQ(user.text("sttext"), caso.texto);
             const QRect fuera = user.geometry("capsula");
             const QRect dentro = user.geometry("sttext");
             EXPECT_EQ(fuera.size(), QSize(200, 120)) << "it fills its room";

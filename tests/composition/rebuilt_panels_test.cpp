@@ -32,7 +32,7 @@ VK_TYPE_TAG(Viga);
 
 namespace {
 
-constexpr const char* tipo_viga = "struct Viga *";
+constexpr const char* tipo_viga = vk::type_tag<Viga>::value;
 
 Viga* nueva_viga(uint32_t luz)
 {
@@ -64,7 +64,7 @@ Panel_t* panel_vista(void* dato)
     const std::u16string texto =
         std::u16string(u"luz ") + std::u16string(QString::number(static_cast<Viga*>(dato)->luz).toStdU16String());
     Panel_t* p = panel_crea("vista");
-    panel_anade(p, sttext_crea_u(texto.c_str(), 0));
+    panel_anade(p, sttext_crea_u(texto.c_str(), vk_justifica::izquierda));
     return p;
 }
 
@@ -391,7 +391,7 @@ TEST_F(RebuiltPanels, ANewLazyCallbackRebuildsAtOnceOnlyWhenAsked)
 Panel_t* parte(const char* nombre)
 {
     Panel_t* p = panel_crea(nombre);
-    panel_anade(p, sttext_crea_u(u"parte", 0));
+    panel_anade(p, sttext_crea_u(u"parte", vk_justifica::izquierda));
     return p;
 }
 

@@ -28,7 +28,7 @@ class Texts : public vktest::Fixture
 Panel_t* datos()
 {
     Panel_t* p = panel_crea("datos");
-    panel_anade(p, sttext_crea_u(u"contenido de los datos", 0));
+    panel_anade(p, sttext_crea_u(u"contenido de los datos", vk_justifica::izquierda));
     return p;
 }
 

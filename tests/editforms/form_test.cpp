@@ -386,7 +386,7 @@ TEST_F(EditForm, StatusIconJoinsTheUnitsAndFollowsTheCheck)
         "cv", u"Limitar", &con, pnpanel_visibilidad::siempre_visible, nullptr, &v, 0, 9, u"plantas", nullptr);
     pnpanel_ed_set_con_icono_estado(check);
     Panel_t* adicional = panel_crea("adicional");
-    panel_anade(adicional, sttext_crea_u(u"por planta", 0));
+    panel_anade(adicional, sttext_crea_u(u"por planta", vk_justifica::izquierda));
     pnpanel_ed_set_panel_adicional_edit(check, adicional);
     pnpanel_ed_set_tipo_visiblidad_check_panel_adicional(check, pnpanel_visibilidad::visible_si_marcado);
     i_edit_t* texto = pnpanel_ed_texto_con_texto_unidades_u("t", u"Referencia", &t, 10, u"código", nullptr);
@@ -428,9 +428,9 @@ TEST_F(EditForm, CheckWithTwoPanelsShowsItsAdditionalButtonWhenLeftAligned)
 {
     qzbool c = CIERTO;
     Panel_t* si = panel_crea("si");
-    panel_anade(si, sttext_crea_u(u"Con cubierta", 0));
+    panel_anade(si, sttext_crea_u(u"Con cubierta", vk_justifica::izquierda));
     Panel_t* no = panel_crea("no");
-    panel_anade(no, sttext_crea_u(u"Sin cubierta", 0));
+    panel_anade(no, sttext_crea_u(u"Sin cubierta", vk_justifica::izquierda));
     i_edit_t* fila = pnpanel_ed_check_y_panel_activado_desactivado_u("c", u"Cubierta", &c, nullptr, si, no, 0, 0);
     pnpanel_ed_set_boton_adicional_edit_u(fila, nullptr, u"Detalles", nullptr, nullptr, nullptr);
     run_dialog(pnpanel_crea_en_vertical_edits_2("forma", pnpanel_ed_ali_izquierda(), fila), [&](User& u) {

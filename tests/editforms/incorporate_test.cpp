@@ -294,14 +294,16 @@ TEST_F(IncorporateText, ListsOfDifferentLengthsAreRefused)
 
 TEST_F(IncorporateText, TheButtonFrameRefusesWhatItCannotFrame)
 {
-    EXPECT_EQ(pnpanel_panel_comp_con_boton_incorporar("x", nullptr, nullptr, nullptr, nullptr, 0), nullptr);
+    using namespace pnpanel_modo_incorporar;
+    EXPECT_EQ(pnpanel_panel_comp_con_boton_incorporar("x", nullptr, nullptr, nullptr, nullptr, simple), nullptr);
     expect_internal_error("(comp) != NULL");
-    EXPECT_EQ(pnpanel_panel_comp_con_boton_incorporar("x", sttext_crea_u(u"t", 0), nullptr, nullptr, nullptr, 4),
+    EXPECT_EQ(pnpanel_panel_comp_con_boton_incorporar("x", sttext_crea_u(u"t", vk_justifica::izquierda), nullptr,
+                                                      nullptr, nullptr, alineado_con_margen + 1),
               nullptr);
     expect_internal_error("modo <= 3");
-    for (uint32_t modo = 0; modo <= 3; ++modo) {
-        Panel_t* p =
-            pnpanel_panel_comp_con_boton_incorporar("x", sttext_crea_u(u"t", 0), nullptr, u"tip", nullptr, modo);
+    for (uint32_t modo : {simple, margen_vertical, alineado, alineado_con_margen}) {
+        Panel_t* p = pnpanel_panel_comp_con_boton_incorporar("x", sttext_crea_u(u"t", vk_justifica::izquierda), nullptr,
+                                                             u"tip", nullptr, modo);
         ASSERT_NE(p, nullptr);
         Componente_t* c = panel_getComp(p);
         comp_destruye(&c);

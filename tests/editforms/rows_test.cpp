@@ -1,6 +1,7 @@
 // Value rows, check rows and their adjustments: each control exists at
 // creation, bound to the caller's variable, and a person edits it in a
 // dialog through a plain panel (forms are laid out elsewhere).
+#include "host/driver_hooks.h"
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
@@ -12,6 +13,7 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -81,6 +83,21 @@ TEST_F(EditRows, NumberTextKeepsItsDecimals)
     for (const auto& c : casos) {
         i_edit_t* edit = pnpanel_ed_texto_double_simple_sinconv_u(u"Luz", c.numero, c.decimales, u"m", nullptr);
         EXPECT_EQ(std::u16string(comp_getTexto_u(edit->entidad_ed_texto_simple.comp_sttext)), c.esperado);
+        pnpanel_destruye_edit(&edit);
+    }
+}
+
+// The bold form differs from the plain one by its weight only: both texts
+// stand at the left.
+TEST_F(EditRows, TextWithUnitsIsBoldOnlyWhenAskedAndLeftAligned)
+{
+    for (const bool negrita : {false, true}) {
+        i_edit_t* edit = negrita ? pnpanel_ed_texto_simple_con_unidades_y_negrita_u(u"Luz", u"7.5", u"m", nullptr)
+                                 : pnpanel_ed_texto_simple_con_unidades_u(u"Luz", u"7.5", u"m", nullptr);
+        auto* etiqueta = qobject_cast<QLabel*>(vk_host_widget(edit->entidad_ed_texto_simple.comp_sttext));
+        ASSERT_NE(etiqueta, nullptr);
+        EXPECT_EQ(etiqueta->font().bold(), negrita);
+        EXPECT_TRUE(etiqueta->alignment() & Qt::AlignLeft) << negrita;
         pnpanel_destruye_edit(&edit);
     }
 }
@@ -282,7 +299,7 @@ void recibe_dialogo(Dialogo_t* dialogo)
 Panel_t* panel_ayuda_prueba()
 {
     Panel_t* panel = panel_crea("ayuda");
-    panel_anade(panel, sttext_crea_u(u"Panel de ayuda", 0));
+    panel_anade(panel, sttext_crea_u(u"Panel de ayuda", vk_justifica::izquierda));
     return panel;
 }
 

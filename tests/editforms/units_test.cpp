@@ -56,7 +56,7 @@ protected:
 };
 
 // A plain panel holding the given controls; the row dies with the panel.
-Panel_t* panel_de(i_edit_t* edit, std::vector<Componente_t*> comps)
+Panel_t* panel_de(i_edit_t* edit, const std::vector<Componente_t*>& comps)
 {
     Panel_t* panel = panel_crea("datos");
     for (Componente_t* c : comps)

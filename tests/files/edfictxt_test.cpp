@@ -37,7 +37,7 @@ protected:
     }
     fs::path escribe(const std::string& nombre, const std::string& bytes)
     {
-        const fs::path p = temp_dir() / nombre;
+        fs::path p = temp_dir() / nombre;
         std::ofstream(p, std::ios::binary) << bytes;
         return p;
     }
@@ -58,7 +58,7 @@ protected:
     /// its own into args.txt beside it, and fails, which nobody minds.
     fs::path herramienta()
     {
-        const fs::path p = escribe("herramienta de prueba",
+        fs::path p = escribe("herramienta de prueba",
                                    "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexit 3\n");
         fs::permissions(p, fs::perms::owner_all);
         setenv("VORMIKA_PATH_TREBONIX", p.c_str(), 1);

@@ -47,7 +47,7 @@ protected:
     /// A directory below the test's own, made with its parents.
     std::filesystem::path dir(const std::filesystem::path& relativa)
     {
-        const auto p = temp_dir() / relativa;
+        auto p = temp_dir() / relativa;
         std::filesystem::create_directories(p);
         return p;
     }

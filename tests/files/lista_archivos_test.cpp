@@ -143,7 +143,9 @@ TEST_F(FileList, ListsTheProjectFilesOfTheFiltersSelectableAndNewestFirst)
     proyecto("nuevo.ABC", {u"New"});
     proyecto("otro.abcd", {u"Wrong extension"});
     proyecto("roto.abc", {u"Broken", Contenido::normal, 0, true});
-    std::ofstream(obras_ / "vacio.abc");
+    {
+        std::ofstream vacio(obras_ / "vacio.abc");
+    }
     std::ofstream(obras_ / "texto.abc") << "not a project";
     edad("viejo.abc", 48);
     edad("nuevo.ABC", 1);

@@ -80,7 +80,7 @@ protected:
     }
     fs::path fichero(const fs::path& relativa)
     {
-        const fs::path p = temp_dir() / relativa;
+        fs::path p = temp_dir() / relativa;
         fs::create_directories(p.parent_path());
         toca(p);
         return p;
@@ -92,7 +92,7 @@ protected:
         ArrPuntero registro = ultfichsel_lee_todos_los_ultimos_ficheros_seleccionados();
         WCHAR* ultimo = nullptr;
         const qzbool hay = ultfichsel_ultimo_fichero_seleccionado_si_existe(registro, clave, clave2, &ultimo);
-        const std::string r = hay == CIERTO ? vktest::utf8(ultimo) : "(none)";
+        std::string r = hay == CIERTO ? vktest::utf8(ultimo) : "(none)";
         widestr_nousar_destruye(&ultimo, "test", __LINE__);
         arr_DestruyeEstructurasConTipo(&registro, ultfichsel_destruye);
         return r;

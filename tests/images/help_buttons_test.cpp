@@ -77,7 +77,7 @@ TEST_F(HelpButtons, ADrawnButtonShowsWhatItsHandlerLeft)
     EXPECT_EQ(w, 20u);
     EXPECT_EQ(h, 20u);
     EXPECT_EQ(centre_of_icon(boton), 0x202020u);
-    vktest::run_dialog(pnpanel_encapsula(boton, 0), [&](vktest::User& u) {
+    vktest::run_dialog(pnpanel_encapsula(boton, vk_alinea::izquierda), [&](vktest::User& u) {
         u.click("lampara");
         EXPECT_TRUE(lampara.encendida);
         EXPECT_EQ(centre_of_icon(u.find("lampara")), 0xFFCC00u) << "painted again after the caller's handler";
@@ -120,7 +120,7 @@ TEST_F(HelpButtons, TheToolbarHelpShowsItsOwnCopyOfTheText)
     Componente_t* barra = toolbar_creaEx("barra", FALSO, CIERTO, 0);
     toolbar_anadeBoton(barra, ansi);
     toolbar_anadeBoton(barra, wide);
-    vktest::run_dialog(pnpanel_encapsula(barra, 0), [&](vktest::User& u) {
+    vktest::run_dialog(pnpanel_encapsula(barra, vk_alinea::izquierda), [&](vktest::User& u) {
         u.expect_message("Loads are factored.");
         u.click("ayuda_ansi");
         u.expect_message("Spans in metres.");
@@ -133,7 +133,7 @@ TEST_F(HelpButtons, TheToolbarHelpShowsItsOwnCopyOfTheText)
 
 Panel_t* panel_de_ayuda()
 {
-    return pnpanel_encapsula(sttext_crea_u(u"Caller's panel", 0), 0);
+    return pnpanel_encapsula(sttext_crea_u(u"Caller's panel", vk_justifica::izquierda), vk_alinea::izquierda);
 }
 
 TEST_F(HelpButtons, TheHelpDialogShowsItsTextAboveThePanel)
@@ -143,7 +143,7 @@ TEST_F(HelpButtons, TheHelpDialogShowsItsTextAboveThePanel)
         Componente_t* boton = btnayuda_creaBotonAyudaConPanel("ayuda", "Loads", "Loads are factored.",
                                                               con_panel ? &panel_de_ayuda : nullptr);
         EXPECT_EQ(tooltip(boton), invitacion);
-        vktest::run_dialog(pnpanel_encapsula(boton, 0), [&](vktest::User& u) {
+        vktest::run_dialog(pnpanel_encapsula(boton, vk_alinea::izquierda), [&](vktest::User& u) {
             u.expect_dialog([&](vktest::User& d) {
                 EXPECT_EQ(title(d), "Loads");
                 EXPECT_EQ(d.text("ayuda/texto/mensaje"), "Loads are factored.");
@@ -160,7 +160,7 @@ TEST_F(HelpButtons, TheHelpDialogShowsItsTextAboveThePanel)
 TEST_F(HelpButtons, TheHelpDialogWithoutHeaderHoldsOnlyThePanel)
 {
     Componente_t* boton = btnayuda_creaBotonAyudaConPanelSinTextoCabecera_u("ayuda", u"Spans", &panel_de_ayuda);
-    vktest::run_dialog(pnpanel_encapsula(boton, 0), [&](vktest::User& u) {
+    vktest::run_dialog(pnpanel_encapsula(boton, vk_alinea::izquierda), [&](vktest::User& u) {
         u.expect_dialog([&](vktest::User& d) {
             EXPECT_EQ(title(d), "Spans");
             EXPECT_EQ(d.try_find("mensaje"), nullptr);
@@ -171,7 +171,7 @@ TEST_F(HelpButtons, TheHelpDialogWithoutHeaderHoldsOnlyThePanel)
         u.press_cancel();
     });
     Componente_t* sin_funcion = btnayuda_creaBotonAyudaConPanelSinTextoCabecera_u("ayuda", u"Spans", nullptr);
-    vktest::run_dialog(pnpanel_encapsula(sin_funcion, 0), [&](vktest::User& u) {
+    vktest::run_dialog(pnpanel_encapsula(sin_funcion, vk_alinea::izquierda), [&](vktest::User& u) {
         u.click("ayuda");
         expect_internal_error("(func_panel) != NULL");
         u.press_cancel();
@@ -191,7 +191,7 @@ TEST_F(HelpButtons, TheImageHelpShowsAFreshCopyOnEveryPress)
     Componente_t* boton = btnayuda_creaBotonAyudaConImagen_u("ayuda_imagen", u"The section of the beam.", &imagen);
     EXPECT_NE(imagen, nullptr) << "the caller's pointer is left as it was";
     EXPECT_EQ(tooltip(boton), invitacion);
-    vktest::run_dialog(pnpanel_encapsula(boton, 0), [&](vktest::User& u) {
+    vktest::run_dialog(pnpanel_encapsula(boton, vk_alinea::izquierda), [&](vktest::User& u) {
         Imagen_t* anterior = nullptr;
         for (int i = 0; i < 2; ++i) {
             u.expect_dialog([&](vktest::User& d) {

@@ -27,7 +27,7 @@ protected:
     {
         QImage imagen(8, 8, QImage::Format_ARGB32);
         imagen.fill(color);
-        const QString path = QString::fromStdString((temp_dir() / nombre).string());
+        QString path = QString::fromStdString((temp_dir() / nombre).string());
         imagen.save(path, "png");
         return path;
     }

@@ -48,7 +48,7 @@ protected:
     {
         QImage imagen(8, 8, QImage::Format_ARGB32);
         imagen.fill(color);
-        const QString path = QString::fromStdString((temp_dir() / nombre).string());
+        QString path = QString::fromStdString((temp_dir() / nombre).string());
         imagen.save(path, "png");
         return path;
     }
@@ -60,8 +60,9 @@ protected:
     }
     Panel_t* edit(imagnsel_t* valor, imagnsel_t* programa, const imagnsel_t* defecto)
     {
-        return imagnsel_panel_edicion_con_valor_defecto(valor, programa, defecto, predefinida,
-                                                        pnpanel_encapsula(sttext_crea_u(u"Size", 0), 0), 60, 60);
+        return imagnsel_panel_edicion_con_valor_defecto(
+            valor, programa, defecto, predefinida,
+            pnpanel_encapsula(sttext_crea_u(u"Size", vk_justifica::izquierda), vk_alinea::izquierda), 60, 60);
     }
     Imagen_t* predefinida = nullptr;
 };

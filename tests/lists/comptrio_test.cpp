@@ -88,14 +88,14 @@ Panel_t* consulta(void* datos, const WCHAR* titulo)
 {
     Panel_t* p = panel_crea(nivel_de(titulo));
     const std::string numero = std::to_string(static_cast<Datos*>(datos)->plantas);
-    panel_anade(p, sttext_crea(numero.c_str(), 0));
+    panel_anade(p, sttext_crea(numero.c_str(), vk_justifica::izquierda));
     return p;
 }
 
 Panel_t* vacio(void*)
 {
     Panel_t* p = panel_crea("vacio");
-    panel_anade(p, sttext_crea("No data yet", 0));
+    panel_anade(p, sttext_crea("No data yet", vk_justifica::izquierda));
     return p;
 }
 

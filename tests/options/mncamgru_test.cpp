@@ -255,7 +255,7 @@ TEST_F(GroupMenu, ActivationRefreshes)
     mncamgru_t* d = mncamgru_nousar_crea_izquierda_derecha(u"Groups", nullptr, nullptr, nullptr, nullptr, nullptr,
                                                            nullptr, cambia, nullptr, &l, nullptr, nullptr, opciones);
     mncamgru_define_grupos(d, 2, 0);
-    Panel_t* p = pnpanel_encapsula(sttext_crea_u(u"form", 0), 0);
+    Panel_t* p = pnpanel_encapsula(sttext_crea_u(u"form", vk_justifica::izquierda), vk_alinea::izquierda);
     mncamgru_anyade_receptor_activado(d, panel_getComp(p));
     auto* siguiente = static_cast<ArbolMenu_t*>(arr_GetPunteroConTipo(opciones, 2, tipo_opcion));
     ASSERT_STREQ(arbmenu_getNombre(siguiente), "SubirG");
@@ -273,8 +273,8 @@ TEST_F(GroupMenu, ActivationRefreshes)
 TEST_F(GroupMenu, CopyPanelExplainsWhatToPress)
 {
     Componente_t* boton = boton_crea_u("copiar", u"Copy", nullptr);
-    Panel_t* p =
-        mncamgru_panel_copiar_con_explicacion(pnpanel_encapsula(sttext_crea_u(u"groups", 0), 0), boton, u"Copy");
+    Panel_t* p = mncamgru_panel_copiar_con_explicacion(
+        pnpanel_encapsula(sttext_crea_u(u"groups", vk_justifica::izquierda), vk_alinea::izquierda), boton, u"Copy");
     ASSERT_EQ(comp_getNumHijos(panel_getComp(p)), 4u);
     EXPECT_EQ(comp_getHijo(panel_getComp(p), 2), boton);
     vktest::run_dialog(p, [&](vktest::User& u) {

@@ -58,9 +58,10 @@ radiogru_t* picture_group(uint32_t* v, int n, bool first_icon_only = false)
 std::string press_path(vktest::User& u, int i)
 {
     const std::string name = "op" + std::to_string(i);
+    const std::string paso = "/" + name;
     std::string path = "capsula/grupo/" + name;
-    while (u.try_find(path + "/" + name) != nullptr)
-        path += "/" + name;
+    while (u.try_find(path + paso) != nullptr)
+        path += paso;
     return path;
 }
 
@@ -138,7 +139,8 @@ TEST_F(Pictures, TheSelectionButtonOpensByItselfWhenNothingIsChosenAndCancelKeep
     {
         bool pick, accept;
     };
-    for (const auto [pick, accept] : {Case{false, false}, Case{true, true}, Case{true, false}}) {
+    for (const Case c : {Case{false, false}, Case{true, true}, Case{true, false}}) {
+        const bool pick = c.pick, accept = c.accept;
         const bool chosen = pick && accept;
         uint32_t v = none;
         radiogru_t* g = picture_group(&v, 3);

@@ -106,7 +106,7 @@ std::vector<Imagen> lee_icono(const uint8_t* bytes, uint64_t tamanyo)
         return imagenes;
     }
     for (uint32_t i = 0; i < cuantas; ++i) {
-        const uint8_t* entrada = bytes + 6 + 16 * i;
+        const uint8_t* entrada = bytes + 6 + 16 * size_t{i};
         const uint32_t lado = entrada[0] == 0 ? 256 : entrada[0];
         const uint32_t bits = lee16(entrada + 6);
         const uint32_t longitud = lee32(entrada + 8);

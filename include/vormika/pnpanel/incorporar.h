@@ -51,11 +51,19 @@ VORMIKA_API void pnpanel_cambia_2_textos_posibles_control_texto_incorporar(pnpan
                                                                            ArrCADENA_u* textos_posibles1,
                                                                            ArrCADENA_u* textos_posibles2);
 
+/// Frames of pnpanel_panel_comp_con_boton_incorporar.
+namespace pnpanel_modo_incorporar {
+inline constexpr uint32_t simple = 0;              // as it is
+inline constexpr uint32_t margen_vertical = 1;     // the button with margins above and below
+inline constexpr uint32_t alineado = 2;            // the panel aligned to the left and centred
+inline constexpr uint32_t alineado_con_margen = 3; // both
+} // namespace pnpanel_modo_incorporar
+
 /// A panel `nombre` of `comp` (taken over) with a small button at its right
 /// showing `icono` (taken over; null: a left arrow) and `tooltip` (or null),
-/// which raises `accion` (taken over). `modo`: 0 as it is, 1 the button with
-/// margins above and below, 2 the panel aligned to the left and centred, 3
-/// both. A null component or another mode is an internal error.
+/// which raises `accion` (taken over), framed as `modo`
+/// (pnpanel_modo_incorporar). A null component or another mode is an
+/// internal error.
 VORMIKA_API Panel_t* pnpanel_panel_comp_con_boton_incorporar(const char* nombre, Componente_t* comp, Imagen_t* icono,
                                                              const WCHAR* tooltip, ReceptorAccion_t* accion,
                                                              uint32_t modo);

@@ -28,7 +28,7 @@ void* record(void* dato, Llamada* llamada, uint32_t valor)
 
 qzbool is_even(void* dato, uint32_t divisor)
 {
-    return reinterpret_cast<uintptr_t>(dato) % divisor == 0 ? CIERTO : FALSO;
+    return *static_cast<const uint32_t*>(dato) % divisor == 0 ? CIERTO : FALSO;
 }
 
 int runs = 0;
@@ -66,8 +66,9 @@ TEST_F(Callbacks, TheDatumTakesTheFirstValueForOneLaunchOnly)
 TEST_F(Callbacks, ABooleanResultComesBack)
 {
     callback_t* cb = vk::callback<is_even>(nullptr, 2u);
-    EXPECT_EQ(callback_nousar_lanza_qzbool_dato(cb, reinterpret_cast<void*>(uintptr_t{8})), CIERTO);
-    EXPECT_EQ(callback_nousar_lanza_qzbool_dato(cb, reinterpret_cast<void*>(uintptr_t{7})), FALSO);
+    uint32_t ocho = 8, siete = 7;
+    EXPECT_EQ(callback_nousar_lanza_qzbool_dato(cb, &ocho), CIERTO);
+    EXPECT_EQ(callback_nousar_lanza_qzbool_dato(cb, &siete), FALSO);
     callback_nousar_destruye(&cb);
 }
 

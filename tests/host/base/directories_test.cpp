@@ -24,7 +24,7 @@ class Directories : public vktest::Fixture
 protected:
     fs::path dir(const std::string& nombre)
     {
-        const fs::path p = temp_dir() / nombre;
+        fs::path p = temp_dir() / nombre;
         fs::create_directories(p);
         return p;
     }

@@ -128,7 +128,7 @@ TEST_F(Memory, NarrowValuesAndNullsAndFunctionsFitTheirWidths)
     EXPECT_EQ(read_at<double>(bloque, 0), 1.25);
     EXPECT_EQ(read_at<int32_t>(bloque, 8), -2);
     EXPECT_EQ(read_at<uint8_t>(bloque, 12), 0xFE);
-    const auto funcion = reinterpret_cast<int (*)(int)>(read_at<uintptr_t>(bloque, 13));
+    const auto funcion = read_at<int (*)(int)>(bloque, 13);
     EXPECT_EQ(funcion(1), 2);
     EXPECT_EQ(read_at<uint64_t>(bloque, 21), 0u);
     qzarspy_bloque_destruye(&bloque);

@@ -25,7 +25,7 @@ protected:
     static std::u16string w(const fs::path& p) { return vk_host::utf8_a_utf16(p.string()); }
     fs::path fichero(const std::string& nombre) const
     {
-        const fs::path p = temp_dir() / nombre;
+        fs::path p = temp_dir() / nombre;
         std::ofstream(p) << "x";
         return p;
     }

@@ -56,14 +56,13 @@ TEST_F(Texts, Utf8BecomesUtf16)
 TEST_F(Texts, BytesThatAreNotUtf8SurviveTheWayBack)
 {
     const std::string casos[] = {
-        "\xFF",             // never part of UTF-8
-        "caf\xE9",          // Latin-1
-        "\xE2\x82",         // a sequence cut short
-        "\xC0\xAF",         // an overlong form
-        "\xED\xA0\x80",     // an encoded surrogate
-        "\xF4\x90\x80\x80", // past U+10FFFF
-        "a\x80"
-        "b\xC3\xA9\xC3", // mixed with valid text
+        "\xFF",                  // never part of UTF-8
+        "caf\xE9",               // Latin-1
+        "\xE2\x82",              // a sequence cut short
+        "\xC0\xAF",              // an overlong form
+        "\xED\xA0\x80",          // an encoded surrogate
+        "\xF4\x90\x80\x80",      // past U+10FFFF
+        "a\x80\x62\xC3\xA9\xC3", // mixed with valid text: "a", a stray byte, "b", "é", a cut "é"
     };
     for (const std::string& bytes : casos) {
         const std::u16string wide = to_wide(bytes);

@@ -165,14 +165,14 @@ Panel_t* edit_suelto(uint32_t* dato)
 
 Panel_t* solo_textos(uint32_t*)
 {
-    return panel_con("raiz", {sttext_crea_u(u"text", 0), comp(bloque("b", 1, 1))});
+    return panel_con("raiz", {sttext_crea_u(u"text", vk_justifica::izquierda), comp(bloque("b", 1, 1))});
 }
 
 Panel_t* edit_oculto(uint32_t* dato)
 {
     Componente_t* e = edit_numero("n", dato, 0, 9);
     comp_setVisible(e, FALSO);
-    return panel_con("raiz", {sttext_crea_u(u"text", 0), e});
+    return panel_con("raiz", {sttext_crea_u(u"text", vk_justifica::izquierda), e});
 }
 
 Panel_t* edit_oculto_sin_espacio(uint32_t* dato)

@@ -172,7 +172,7 @@ TEST_F(Drawing, MeasuresCountOnlyTheCharactersAskedForAndFollowTheStyle)
     EXPECT_NEAR(trozo * 2, todo, 2) << "the angle does not change a length";
     EXPECT_EQ(fuera, 0);
     EXPECT_GT(negrita, todo);
-    EXPECT_NEAR(doble, 2 * todo, todo / 4) << "a cell twice as wide stretches the characters";
+    EXPECT_NEAR(doble, 2 * todo, todo / 4.0) << "a cell twice as wide stretches the characters";
 }
 
 TEST_F(Drawing, PicturesAreStretchedOrCentredAndCut)

@@ -334,11 +334,18 @@ TEST_F(Lists, KeysTypedInACellEditorDoNotReachTheListsKeyReceiver)
     lista->receptores.emplace_back(r);
     vktest::run_dialog(p, [&](vktest::User& u) {
         vktest::click_cell(u, "lista", 0, 0);
+        // A key has the code it has anywhere else, function keys included.
+        // A typed character opens the cell's editor, which takes what follows.
+        QTest::keyClick(u.widget("lista"), Qt::Key_F5);
         QTest::keyClick(u.widget("lista"), Qt::Key_Plus, Qt::KeypadModifier);
-        EXPECT_EQ(teclas, std::vector<uint32_t>{107});
+        using namespace vk_codigo_tecla;
+        const std::vector<uint32_t> fuera = {f1 + 4, numerico_mas};
+        EXPECT_EQ(teclas, fuera);
         // F2 opens the editor, on the list; what is typed then is the editor's.
         vktest::edit_cell(u, "lista", 0, 0, "xyz");
-        EXPECT_EQ(teclas, (std::vector<uint32_t>{107, 113}));
+        std::vector<uint32_t> con_f2 = fuera;
+        con_f2.push_back(f1 + 1);
+        EXPECT_EQ(teclas, con_f2);
         u.press_ok();
     });
 }

@@ -102,7 +102,7 @@ TEST_F(TableLayout, IndentationAndResizableMark)
     EXPECT_EQ(comp_getTipoComponente(comp(forma)), vk_tipo_componente::panel);
     Panel_t* dinamico = panel_crea_dinamico("din");
     EXPECT_EQ(comp_getTipoComponente(comp(dinamico)), vk_tipo_componente::panel_dinamico);
-    Componente_t* texto = sttext_crea_u(u"t", 0);
+    Componente_t* texto = sttext_crea_u(u"t", vk_justifica::izquierda);
     EXPECT_EQ(comp_getTipoComponente(texto), vk_tipo_componente::control);
     comp_destruye(&texto);
     Componente_t* cd = comp(dinamico);
@@ -138,7 +138,7 @@ TEST_F(TableLayout, NumericEditsShowAtLeastTheColumnsAskedAndLimitTyping)
     uint32_t a = 5, b = 7;
     Componente_t* estrecho = edit_numero("estrecho", &a, 0, 99999999);
     Componente_t* ancho = edit_numero("ancho", &b, 0, 99999999);
-    Componente_t* texto = sttext_crea_u(u"no", 0);
+    Componente_t* texto = sttext_crea_u(u"no", vk_justifica::izquierda);
     EXPECT_EQ(edittext_getEditNumerico(texto), nullptr);
     comp_destruye(&texto);
     edittext_setMinColumnas(edittext_getEditNumerico(ancho), 20);

@@ -1,0 +1,17 @@
+// The platform's texts as the toolkit holds them. Internal to host/toolkit.
+#pragma once
+
+#include "platform/vk_types.h"
+
+#include <QString>
+
+/// A caller's text, which may be null: null gives the empty text.
+inline QString vk_qstring(const WCHAR* texto)
+{
+    return texto != nullptr ? QString::fromUtf16(texto) : QString();
+}
+
+/// A text the toolkit was handed to free, which may be null: its contents,
+/// once it is freed. `modulo` and `linea` say who freed it, should it be no
+/// live text.
+QString vk_qstring_libera(WCHAR* texto, const char* modulo, int linea);
