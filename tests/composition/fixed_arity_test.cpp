@@ -172,6 +172,7 @@ struct Pagina
     std::u16string titulo;
     std::u16string ayuda;
     Panel_t* panel = nullptr;
+    Imagen_t* icono = nullptr;
     uint32_t indice = 99;
     uint32_t valor = 0;
 };
@@ -192,8 +193,8 @@ template <typename F, std::size_t... I>
 Panel_t* con_paginas(F f, std::vector<Pagina>& p, Tab_t** tab, std::index_sequence<I...>)
 {
     auto pagina = [](Pagina& x) {
-        return std::make_tuple(x.titulo.c_str(), x.ayuda.c_str(), static_cast<Imagen_t*>(nullptr), x.panel,
-                               static_cast<qzbool*>(nullptr), pnpanel_tipo_visibilidad_check_edit_t{0}, &x.indice);
+        return std::make_tuple(x.titulo.c_str(), x.ayuda.c_str(), x.icono, x.panel, static_cast<qzbool*>(nullptr),
+                               pnpanel_tipo_visibilidad_check_edit_t{0}, &x.indice);
     };
     return std::apply(f, std::tuple_cat(std::make_tuple("tabs"), pagina(p[I])..., std::make_tuple(uint32_t{0}, tab)));
 }
@@ -229,6 +230,8 @@ TEST_F(FixedArity, EveryTabContainerBindsEachPageToItsOwnTitleAndIndex)
             paginas[i].ayuda = u"Ayuda " + n;
             paginas[i].valor = static_cast<uint32_t>(i);
             paginas[i].panel = pagina_con_edit(edit_de(i), &paginas[i].valor);
+            if (i == 1)
+                paginas[i].icono = imagen_creaPredefinida(0, 16, 16);
         }
         Tab_t* tab = nullptr;
         Panel_t* panel = s.crea(paginas, &tab);
@@ -243,6 +246,7 @@ TEST_F(FixedArity, EveryTabContainerBindsEachPageToItsOwnTitleAndIndex)
                 const std::string letra(1, static_cast<char>('A' + i));
                 EXPECT_EQ(w->tabText(static_cast<int>(i)).toStdString(), " Hoja " + letra + " ");
                 EXPECT_EQ(w->tabToolTip(static_cast<int>(i)).toStdString(), "Ayuda " + letra);
+                EXPECT_EQ(w->tabIcon(static_cast<int>(i)).isNull(), i != 1) << "only the second page has an icon";
                 w->setCurrentIndex(static_cast<int>(i));
                 EXPECT_TRUE(u.visible(edit_de(i) + "/" + edit_de(i))) << "page " << i << " shows its own panel";
                 u.type(edit_de(i) + "/" + edit_de(i), std::to_string(100 + i));

@@ -88,6 +88,8 @@ TEST_F(RowAdjustmentExports, EachAdjustmentShowsOnTheRow)
          }},
         {"tooltip", [](i_edit_t* e) { pnpanel_ed_set_tooltip(e, u"Entre caras"); },
          [](vktest::User& u, QWidget*) { EXPECT_EQ(vktest::utf8(comp_getToolTip_u(u.find("luz"))), "Entre caras"); }},
+        {"tooltip_rango", [](i_edit_t* e) { pnpanel_ed_set_tooltip_rango(e, u"Entre 0 y 50"); },
+         [](vktest::User& u, QWidget*) { EXPECT_EQ(u.widget("luz")->toolTip().toStdString(), "Entre 0 y 50"); }},
         {"boton_adicional_edit",
          [](i_edit_t* e) {
              pnpanel_ed_set_boton_adicional_edit(e, nullptr, "Medir", "Mide la luz", vk::callback<pulsado>(nullptr),
@@ -118,12 +120,14 @@ TEST_F(RowAdjustmentExports, EachAdjustmentShowsOnTheRow)
 TEST_F(RowAdjustmentExports, AFreeStandingAdditionalButtonRunsItsCallback)
 {
     Componente_t* boton = nullptr;
+    Imagen_t* icono = imagen_creaPredefinida(0, 16, 16);
     Panel_t* panel =
-        pnpanel_panel_boton_adicional_ed(nullptr, u"Medir", u"Mide la luz", vk::callback<pulsado>(nullptr), &boton);
+        pnpanel_panel_boton_adicional_ed(icono, u"Medir", u"Mide la luz", vk::callback<pulsado>(nullptr), &boton);
     ASSERT_NE(boton, nullptr);
     const int antes = pulsaciones;
     vktest::run_dialog(panel, [&](vktest::User& u) {
         EXPECT_EQ(u.text("bot_adi"), "Medir");
+        EXPECT_FALSE(qobject_cast<QAbstractButton*>(u.widget("bot_adi"))->icon().isNull()) << "the icon shows";
         EXPECT_EQ(vktest::utf8(comp_getToolTip_u(boton)), "Mide la luz");
         u.click("bot_adi");
         u.press_cancel();
