@@ -101,7 +101,10 @@ Panel_t* pnpanel_panel_numero_double_en_caja(const char* nombre, const NumeroDou
     panel_anade(panel, editdoub_getComp(e));
     if (n.texto_unidad != nullptr)
         panel_anade(panel, sttext_crea_u(n.texto_unidad, vk_justifica::izquierda));
-    panel_alinear(panel, vk_alinea::izquierda);
+    // Title, edit and unit stay together however wide the row is, the title
+    // and the unit on the line of the edit's text.
+    panel_alinearPegado(panel, vk_alinea::izquierda);
+    panel_alinear(panel, vk_alinea::centro_vertical);
     devuelve(n.edit, editdoub_getComp(e));
     return panel;
 }
@@ -119,7 +122,8 @@ Panel_t* pnpanel_panel_numero_ulong(const char* nombre, const WCHAR* titulo, uin
     EditULong_t* e = nousar_editulon_crea_u(nombre, variable, minimo, maximo, paso_unidad, VK_SIN_UNIDAD,
                                             titulo_campo != nullptr ? titulo_campo : titulo, ancho);
     panel_anade(panel, editulon_getComp(e));
-    panel_alinear(panel, vk_alinea::izquierda);
+    panel_alinearPegado(panel, vk_alinea::izquierda);
+    panel_alinear(panel, vk_alinea::centro_vertical);
     devuelve(edit, editulon_getComp(e));
     return panel;
 }
@@ -219,7 +223,11 @@ void pnpanel_set_en_grid_num_double_izq_texto_con_ayuda_u(Panel_t* grid, const c
     Componente_t* texto = sttext_crea_u(o_vacio(titulo), vk_justifica::izquierda);
     if (ayuda != nullptr)
         comp_setAyuda_u(texto, ayuda);
-    panel_anadeEnGrid(grid, fila, columna, texto);
+    // The title centred on the row, level with the edit beside it.
+    Panel_t* celda = panel_crea("titulo");
+    panel_anade(celda, texto);
+    panel_alinear(celda, vk_alinea::centro_vertical);
+    panel_setEnGrid(grid, fila, columna, celda);
     panel_setEnGrid(grid, fila, columna + 1,
                     pnpanel_panel_numero_double_texto_u(nombre, nullptr, variable, titulo, minimo, maximo, unidad,
                                                         precision, edit, ancho, con_unidades));

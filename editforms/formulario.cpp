@@ -418,6 +418,8 @@ i_tabla_edits_t* crea_tabla_edits(const char* nombre, uint32_t num_tabla, const 
     char* nombre_tabla = nousar_formatea("tabla_%s", nombre != nullptr ? nombre : "");
     t->panel = panel_creaConDisposicion(nombre_tabla, disptabla_crea());
     qzarstr_destruye(&nombre_tabla);
+    // Room between the longest title and the values, whatever frame a value has.
+    panel_setSeparacionColumna(t->panel, t->columna_titulo, 0, pnpaleta_tamano(vk_tamano::separacion_simple));
     switch (aspecto_tabla == 1 ? izquierda : alineacion_textos) {
     case izquierda:
     case izquierda_completo:

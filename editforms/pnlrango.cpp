@@ -184,6 +184,8 @@ Panel_t* pnlrango_crea_panel_de_rango_y_dame_editulon(uint32_t* valor, uint32_t 
     comp_setColorFondo(datos->texto_posicion, pnpaleta_color_rgbe_tema_fondo(vk_fondo_tema::dialogo));
     Panel_t* texto_pegado = pnpanel_encapsula_pegado(datos->texto_posicion);
     comp_setTipoBorde(panel_getComp(texto_pegado), vk_tipo_borde::grupo);
+    // The frame is as tall as the buttons; the position sits in its middle.
+    panel_alinearPegado(texto_pegado, vk_alinea::centro_vertical);
 
     *editulon = datos->editulon;
     if (datos_panel != nullptr)

@@ -3,6 +3,17 @@
 
 #include "platform/vk_types.h"
 
+/// How a picture is taken. Zero sizes keep the dialog's natural size; a
+/// larger size shows how the layout grows (the dialog is made resizable).
+struct vk_captura_t
+{
+    int ancho = 0;
+    int alto = 0;
+    /// The tab page shown by the dialog's first tab control, or -1 for the
+    /// one it opens on.
+    int solapa = -1;
+};
+
 /// Shows `panel` in a dialog titled `titulo`, lays it out, saves the dialog
 /// as a PNG file and destroys it. False when the file could not be written.
-bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fichero);
+bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fichero, const vk_captura_t& como = {});

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Saves a picture of every gallery page into docs/images, for the README and
-# the documents. Needs an optimised build (make build).
+# the documents. Needs an optimised build (make build), or the gallery named
+# by GALLERY.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-gallery=build/release/gallery
+gallery=${GALLERY:-build/release/gallery}
 export QT_QPA_PLATFORM=offscreen
 for page in $("$gallery" --list); do
   "$gallery" --page "$page" --screenshot "docs/images/$page.png"

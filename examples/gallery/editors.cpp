@@ -244,7 +244,8 @@ Panel_t* construye()
     panel_anadePanel(pagina, textos_y_busqueda());
     panel_anadePanel(pagina, deslizadores());
     panel_alinear(pagina, vk_alinea::expandido_horizontal);
-    panel_alinear(pagina, vk_alinea::arriba);
+    // The groups one under the other; a taller dialog leaves its room below.
+    panel_alinearPegado(pagina, vk_alinea::arriba);
     panel_set_margen_entre_celdas(pagina, 6);
     return pagina;
 }

@@ -170,6 +170,9 @@ void fila(Panel_t* campos, uint32_t n, const WCHAR* titulo, Panel_t* campo)
 Panel_t* campos_de_fichero()
 {
     const fs::path dir = directorio_muestra();
+    // The page opened again after Cancel: the names it made then go first.
+    for (WCHAR** nombre : {&s_estado.entrada, &s_estado.salida, &s_estado.directorio})
+        widestr_nousar_destruye(nombre, "gallery", __LINE__);
     s_estado.entrada = wide(dir / "Cargas de viento.txt");
     s_estado.salida = wide(dir / "Resultados" / "Informe de cargas.txt");
     s_estado.directorio = wide(dir / "Resultados");
@@ -179,6 +182,8 @@ Panel_t* campos_de_fichero()
     fila(campos, 1, u"Report:", pnselfic_panel_nombre_fichero_salida_u(u"*.txt", nullptr, &s_estado.salida, nullptr));
     fila(campos, 2, u"Results folder:", pnselfic_panel_nombre_directorio_u(nullptr, &s_estado.directorio, nullptr));
     panel_setColumnaDeTamanoFijo(campos, 0);
+    // Room between the longest title and its field.
+    panel_setSeparacionColumna(campos, 0, 0, pnpaleta_tamano(vk_tamano::separacion_simple));
     panel_set_margen_entre_celdas(campos, pnpaleta_tamano(vk_tamano::marco_pequeno));
     panel_setMargenVertical(campos, 0, pnpaleta_tamano(vk_tamano::separacion_doble));
     pnpanel_pon_titulo_a_panel_u(u"File names, written on OK", &campos);

@@ -197,6 +197,9 @@ Panel_t* selector_y_campo()
     texto_elegido = sttext_creaSimple_u(u"(none chosen)");
     panel_anade(fila, texto_elegido);
     panel_alinearPegado(fila, vk_alinea::centro_vertical);
+    // The button as wide as its text, the answer just after it.
+    panel_alinearPegado(fila, vk_alinea::izquierda);
+    panel_set_margen_entre_celdas(fila, pnpaleta_tamano(vk_tamano::separacion_simple));
     panel_anade(panel, panel_getComp(fila));
     callback_t* cb = vk::callback<cambio_unidad>(static_cast<void*>(nullptr), static_cast<void*>(nullptr));
     panel_anade(panel, panel_getComp(pnseldir_panel_seleccion_unidad(nullptr, nullptr, FALSO, &cb, nullptr)));
@@ -207,16 +210,14 @@ Panel_t* selector_y_campo()
 Panel_t* construye()
 {
     prepara_muestras();
-    pnlfichaux_registra_gestor_ultimos_directorios(id_galeria);
+    // An application registers its recent directories once, as it starts;
+    // the page does it the first time it opens, however it was closed.
+    static const bool registrado = (pnlfichaux_registra_gestor_ultimos_directorios(id_galeria), true);
+    (void)registrado;
     return pnpanel_crea_en_vertical_2("ficheros", panel_obras(), selector_y_campo(),
                                       pnpanel_alineacion::arriba_izquierda_margen);
 }
 
-void tras_aceptar()
-{
-    pnlfichaux_desregistra_gestor_ultimos_directorios(id_galeria);
-}
-
-const GalleryRegistration registro({"files", "Files and directories", construye, tras_aceptar});
+const GalleryRegistration registro({"files", "Files and directories", construye, nullptr});
 
 } // namespace

@@ -46,8 +46,9 @@ Panel_t* construye()
         pnpanel_crea_en_vertical_2("imagenes", selector, fija, pnpanel_alineacion::arriba_izquierda_margen);
     Panel_t* izquierda = pnpanel_crea_en_vertical_3("imagenes", arriba, disco, gallery_images_windows(),
                                                     pnpanel_alineacion::arriba_izquierda_margen);
+    // The two columns side by side; a larger dialog leaves its room to the right.
     return pnpanel_crea_en_horizontal_2("imagenes", izquierda, gallery_section_buttons(),
-                                        pnpanel_alineacion::arriba_izquierda_margen);
+                                        pnpanel_alineacion::arriba_izquierda_pegado_margen);
 }
 
 void tras_aceptar()

@@ -1,5 +1,6 @@
 // The library's example application: opens one page of the gallery in an
 // OK/Cancel dialog, or saves it as a picture.
+#include "examples/gallery/icon_sheet.h"
 #include "examples/gallery/pages.h"
 #include "host/screenshot.h"
 #include "host/start.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -16,10 +18,14 @@ namespace {
 
 void print_help()
 {
-    std::puts("usage: gallery [--page NAME] [--screenshot FILE] [--language es|en] [--list] [--help]\n"
+    std::puts("usage: gallery [--page NAME] [--screenshot FILE [--size WxH] [--tab N]] [--icons FILE]\n"
+              "               [--language es|en] [--list] [--help]\n"
               "  --list             names the pages\n"
               "  --page NAME        opens that page (the first one otherwise)\n"
               "  --screenshot FILE  saves the page as a PNG picture and exits\n"
+              "  --size WxH         takes the picture with the dialog enlarged to W by H pixels\n"
+              "  --tab N            takes the picture with the page's tab N (from 0) in front\n"
+              "  --icons FILE       saves a sheet of every icon of the library as a PNG picture and exits\n"
               "  --language es|en   the library's own texts in Spanish or English\n"
               "Set VORMIKA_OSCURO=1 for the dark theme. Without a display, set QT_QPA_PLATFORM=offscreen to take a "
               "screenshot.");
@@ -33,12 +39,27 @@ const GalleryPage* find_page(const std::string& nombre)
     return nullptr;
 }
 
+// "WxH" with both numbers positive.
+bool lee_tamano(const std::string& texto, vk_captura_t& como)
+{
+    int ancho = 0;
+    int alto = 0;
+    char sobra = 0;
+    if (std::sscanf(texto.c_str(), "%dx%d%c", &ancho, &alto, &sobra) != 2 || ancho <= 0 || alto <= 0)
+        return false;
+    como.ancho = ancho;
+    como.alto = alto;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::string nombre;
     std::string captura;
+    std::string hoja_iconos;
+    vk_captura_t como;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -54,6 +75,15 @@ int main(int argc, char** argv)
             nombre = argv[++i];
         } else if (arg == "--screenshot" && i + 1 < argc) {
             captura = argv[++i];
+        } else if (arg == "--icons" && i + 1 < argc) {
+            hoja_iconos = argv[++i];
+        } else if (arg == "--size" && i + 1 < argc) {
+            if (!lee_tamano(argv[++i], como)) {
+                std::fprintf(stderr, "gallery: --size takes WIDTHxHEIGHT in pixels, e.g. 1200x800\n");
+                return 2;
+            }
+        } else if (arg == "--tab" && i + 1 < argc) {
+            como.solapa = std::atoi(argv[++i]);
         } else if (arg == "--language" && i + 1 < argc) {
             const std::string idioma = argv[++i];
             if (idioma != "es" && idioma != "en") {
@@ -87,8 +117,10 @@ int main(int argc, char** argv)
     }
 
     int resultado = 0;
-    if (!captura.empty()) {
-        resultado = vk_host_captura_panel(pagina->construye(), pagina->nombre.c_str(), captura.c_str()) ? 0 : 1;
+    if (!hoja_iconos.empty()) {
+        resultado = vk_host_captura_panel(gallery_icon_sheet(), "icons", hoja_iconos.c_str(), como) ? 0 : 1;
+    } else if (!captura.empty()) {
+        resultado = vk_host_captura_panel(pagina->construye(), pagina->nombre.c_str(), captura.c_str(), como) ? 0 : 1;
     } else {
         const std::u16string titulo(pagina->descripcion.begin(), pagina->descripcion.end());
         if (dlgokcan_lanza_u("gallery", nullptr, reinterpret_cast<const WCHAR*>(titulo.c_str()), pagina->construye(),

@@ -147,8 +147,8 @@ Panel_t* construye()
 
     Panel_t* arriba = pnpanel_crea_en_horizontal_2("elecciones", grupo_de_checks(), eleccion_de_perfil(),
                                                    pnpanel_alineacion::arriba_izquierda_margen);
-    Panel_t* pagina =
-        pnpanel_crea_en_vertical_2("checkgroups", arriba, navegacion, pnpanel_alineacion::arriba_izquierda_margen);
+    Panel_t* pagina = pnpanel_crea_en_vertical_2("checkgroups", arriba, navegacion,
+                                                 pnpanel_alineacion::arriba_izquierda_pegado_margen);
     // The records outlive every toolbar built from them: the page's outer
     // panel is destroyed after its children.
     Componente_t* comp = panel_getComp(pagina);

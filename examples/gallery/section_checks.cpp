@@ -56,12 +56,16 @@ Panel_t* gallery_section_checks()
     pnpanel_pon_checkbox_a_panel_u("con_voladizo", u"Cantilever at the free end", &opciones.con_voladizo, &voladizo);
 
     Panel_t* numeros = panel_creaConDisposicion("numeros", dispcaja_creaGrid(2, 2));
-    panel_anadeEnGrid(numeros, 0, 0, sttext_crea_u(u"Bars", vk_justifica::izquierda));
+    Panel_t* titulo_barras =
+        pnpanel_encapsula(sttext_crea_u(u"Bars", vk_justifica::izquierda), vk_alinea::centro_vertical);
+    panel_setEnGrid(numeros, 0, 0, titulo_barras);
     panel_setEnGrid(numeros, 0, 1,
                     pnpanel_panel_numero_ulong("barras", nullptr, &opciones.barras, u"Bars", 2, 12, nullptr, 4));
     pnpanel_set_en_grid_numero_double_izq_texto_u(numeros, "recubrimiento", u"Cover", &opciones.recubrimiento, 0.01,
                                                   0.1, vk_unidad::centimetros, 0.1, nullptr, 6, CIERTO, 1, 0);
     panel_setSeparacionColumna(numeros, 0, 0, pnpaleta_tamano(vk_tamano::separacion_doble));
+    // The titles as wide as the longest; the numbers follow them.
+    panel_setColumnaDeTamanoFijo(numeros, 0);
     Panel_t* datos = pnpanel_crea_en_vertical_3(
         "datos", voladizo, pnpanel_linea_horizontal_con_margen(),
         pnpanel_panel_con_boton_ayuda_texto_u(numeros, FALSO, u"Cover",

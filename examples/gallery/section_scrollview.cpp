@@ -29,12 +29,13 @@ Panel_t* fila(int planta)
         pnpanel_alineacion::arriba_izquierda_pegado);
 }
 
+// One row under the other from the top, whatever room the view gives.
 Panel_t* plantas()
 {
-    Panel_t* caja = nullptr;
+    Panel_t* caja = panel_creaConDisposicion("plantas", dispcaja_creaCajaVertical());
     for (int i = 0; i < 12; ++i)
-        caja = caja == nullptr ? fila(i)
-                               : pnpanel_crea_en_vertical_2("plantas", caja, fila(i), pnpanel_alineacion::arriba_ancho);
+        panel_anadePanel(caja, fila(i));
+    panel_alinearPegado(caja, vk_alinea::arriba);
     return caja;
 }
 

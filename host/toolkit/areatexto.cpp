@@ -30,6 +30,8 @@ public:
         : filas_(static_cast<int>(std::clamp<uint32_t>(filas, 1, 500))),
           columnas_(static_cast<int>(std::clamp<uint32_t>(columnas, 1, 1000)))
     {
+        // In a dialog Tab goes on to the next control, as in every other field.
+        setTabChangesFocus(true);
     }
     QSize sizeHint() const override
     {
@@ -92,6 +94,8 @@ public:
         : Componente_t(nombre_area, new VkArea(filas, columnas))
     {
         area()->setReadOnly(solo_lectura);
+        // A larger dialog shows more of the text: the area takes the room.
+        crece = true;
         QObject::connect(area(), &QPlainTextEdit::textChanged, area(), [this] {
             if (!area()->isReadOnly())
                 vk_notifica_cambio(this);

@@ -6,6 +6,7 @@
 #include "host/screenshot.h"
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/orden_tab_qt.h"
 #include "host/toolkit/texto_qt.h"
 #include "host/toolkit/textos_host.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -66,6 +68,21 @@ protected:
         const bool hecho = QDialog::event(e);
         --eventos_en_curso_;
         return hecho;
+    }
+    // Tab follows the page as it reads, then the dialog's own buttons.
+    bool focusNextPrevChild(bool adelante) override
+    {
+        if (d_ != nullptr && d_->panel != nullptr) {
+            std::vector<QWidget*> botones;
+            if (auto* caja = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+                for (QAbstractButton* b : caja->buttons())
+                    botones.push_back(b);
+            std::sort(botones.begin(), botones.end(),
+                      [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+            if (vk_tabula(this, vk_orden_tabulacion(d_->panel, botones), adelante))
+                return true;
+        }
+        return QDialog::focusNextPrevChild(adelante);
     }
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -635,19 +652,30 @@ Componente_t* vk_host_comp_de_widget(QWidget* widget)
     return vk_comp_de_widget(widget);
 }
 
-bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fichero)
+bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fichero, const vk_captura_t& como)
 {
     if (panel == nullptr)
         return false;
     Dialogo_t d;
     d.nombre = "captura";
     d.panel = panel;
+    const bool agranda = como.ancho > 0 || como.alto > 0;
+    d.redimensionable = agranda;
     const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
     prepara_okcancel(&d, reinterpret_cast<const WCHAR*>(t.utf16()));
     d.ventana->show();
     QApplication::processEvents();
+    if (como.solapa >= 0)
+        if (auto* solapas = d.ventana->findChild<QTabWidget*>())
+            solapas->setCurrentIndex(std::min(como.solapa, solapas->count() - 1));
     d.ventana->adjustSize();
     QApplication::processEvents();
+    if (agranda) {
+        // Never smaller than the layout allows: a size below it is the natural one.
+        const QSize natural = d.ventana->size();
+        d.ventana->resize(std::max(natural.width(), como.ancho), std::max(natural.height(), como.alto));
+        QApplication::processEvents();
+    }
     const bool ok = d.ventana->grab().save(QString::fromUtf8(fichero), "PNG");
     termina(&d);
     return ok;

@@ -280,6 +280,12 @@ void VkLayout::anade_divisor_borde(Componente_t* comp, uint32_t area)
     anade(comp, celda_de_borde(area));
 }
 
+const VkLayout::Celda* VkLayout::celda_de(const Componente_t* comp) const
+{
+    const auto it = std::find_if(hijos_.begin(), hijos_.end(), [comp](const Hijo& h) { return h.comp == comp; });
+    return it != hijos_.end() ? &it->celda : nullptr;
+}
+
 void VkLayout::quita(Componente_t* comp)
 {
     for (auto it = hijos_.begin(); it != hijos_.end(); ++it) {

@@ -70,6 +70,8 @@ public:
     void anade_divisor_borde(Componente_t* divisor, uint32_t area);
 
     const Disposicion_t& tipo() const { return disposicion_; }
+    /// The cell a child was placed in; null for one this does not lay out.
+    const Celda* celda_de(const Componente_t* comp) const;
 
     // Alignment per axis; "stuck" packs the cells together.
     uint32_t codigo_vertical = vk_alinea::expandido_vertical;

@@ -2,6 +2,7 @@
 #include "platform/velkit/imagen.h"
 #include "host/toolkit/imagen_qt.h"
 #include "platform/qzassert.h"
+#include "platform/velkit/paleta.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -115,6 +116,38 @@ std::vector<QImage> decodifica_icono(const datos_icono_recurso_t& datos)
     return imagenes;
 }
 
+// Glyphs drawn in dark grey (arrows, crosses, chevrons) would vanish on the
+// dark theme's windows: there their lightness is turned over, so that they
+// are drawn light. Icons with colour, or with light parts, stay as drawn.
+constexpr float saturacion_de_glifo = 0.25f;
+constexpr float claridad_de_glifo = 0.45f;
+
+void aclara_glifo_oscuro(QImage& imagen)
+{
+    QImage argb = imagen.convertToFormat(QImage::Format_ARGB32);
+    bool alguno = false;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QColor c = argb.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            if (c.hslSaturationF() > saturacion_de_glifo || c.lightnessF() > claridad_de_glifo)
+                return;
+            alguno = true;
+        }
+    if (!alguno)
+        return;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QColor c = argb.pixelColor(x, y);
+            if (c.alpha() != 0)
+                argb.setPixelColor(x, y,
+                                   QColor::fromHslF(std::max(0.0f, c.hslHueF()), c.hslSaturationF(),
+                                                    1.0f - c.lightnessF(), c.alphaF()));
+        }
+    imagen = std::move(argb);
+}
+
 // Loads an icon through its builder; `tamanyo` 0 asks for the default image (16 pixels, or the smallest).
 Imagen_t* carga_recurso(vk_func_icono_t builder, uint32_t tamanyo, const char* modulo, const char* nombre)
 {
@@ -135,6 +168,9 @@ Imagen_t* carga_recurso(vk_func_icono_t builder, uint32_t tamanyo, const char* m
         error_interno_msg(mensaje.c_str(), modulo_o_velkit(modulo), __LINE__);
         return nullptr;
     }
+    if (pnpaleta_get_dark_mode() == CIERTO)
+        for (QImage& i : tamanyos)
+            aclara_glifo_oscuro(i);
     const int pedido = static_cast<int>(tamanyo != 0 ? std::min(tamanyo, lado_maximo) : tamanyo_por_defecto);
     const bool hay_pedido = tamanyo != 0 || std::any_of(tamanyos.begin(), tamanyos.end(),
                                                         [&](const QImage& i) { return i.width() == pedido; });

@@ -372,6 +372,8 @@ VkVistaLista::VkVistaLista(Lista_t* lista) : lista_(lista)
     horizontalHeader()->setSectionsClickable(true);
     setWordWrap(false);
     setAlternatingRowColors(true);
+    // Rows are chosen with the arrows; Tab goes on to the next control.
+    setTabKeyNavigation(false);
 }
 
 bool VkVistaLista::confirma_editor()

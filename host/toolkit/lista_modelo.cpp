@@ -593,6 +593,9 @@ int VkModeloLista::columnCount(const QModelIndex& padre) const
     return padre.isValid() ? 0 : static_cast<int>(lista_->columnas.size());
 }
 
+// A cell colour lighter than this gets black text, a darker one white.
+constexpr float umbral_fondo_claro = 0.55f;
+
 QVariant VkModeloLista::data(const QModelIndex& indice, int rol) const
 {
     const auto f = static_cast<uint32_t>(indice.row());
@@ -649,6 +652,14 @@ QVariant VkModeloLista::data(const QModelIndex& indice, int rol) const
                                     : col->color_defecto;
         const QColor color = vk_lista_color(codigo);
         return color.isValid() ? QVariant(color) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        // On a cell the caller coloured, text that reads on that colour, in
+        // the dark theme too.
+        const QVariant fondo = data(indice, Qt::BackgroundRole);
+        if (!fondo.canConvert<QColor>())
+            return {};
+        return QColor(fondo.value<QColor>().lightnessF() > umbral_fondo_claro ? Qt::black : Qt::white);
     }
     case Qt::ToolTipRole: {
         if (col->callback_tooltip == nullptr)

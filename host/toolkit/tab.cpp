@@ -27,6 +27,10 @@ struct Tab_t : Componente_t
 {
     explicit Tab_t(const char* nombre_tab) : Componente_t(nombre_tab, new QTabWidget)
     {
+        // Every tab title whole: the control is never narrower than its tabs,
+        // instead of hiding some behind scroll arrows.
+        solapas()->setUsesScrollButtons(false);
+        solapas()->setElideMode(Qt::ElideNone);
         QObject::connect(solapas(), &QTabWidget::currentChanged, solapas(), [this](int) {
             if (anadiendo)
                 return;

@@ -3,14 +3,54 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// The style rings radio buttons and boxes check boxes with a shade of the
+// window colour, which on a dark window is darker still and cannot be seen.
+// In the dark theme they are ringed with the colour of a light window.
+class EstiloOscuro : public QProxyStyle
+{
+public:
+    EstiloOscuro() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                       const QWidget* widget) const override
+    {
+        if (opcion != nullptr && (elemento == PE_IndicatorRadioButton || elemento == PE_IndicatorCheckBox)) {
+            // A copy of the option's own kind: the style reads a check box's
+            // state from it.
+            if (const auto* boton = qstyleoption_cast<const QStyleOptionButton*>(opcion)) {
+                QStyleOptionButton con_aro(*boton);
+                con_aro.palette.setColor(QPalette::Window, aro);
+                QProxyStyle::drawPrimitive(elemento, &con_aro, pintor, widget);
+            } else {
+                QStyleOption con_aro(*opcion);
+                con_aro.palette.setColor(QPalette::Window, aro);
+                QProxyStyle::drawPrimitive(elemento, &con_aro, pintor, widget);
+            }
+            return;
+        }
+        QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
+    }
+
+private:
+    const QColor aro{0xC8, 0xCD, 0xD2};
+};
+
+} // namespace
 
 void vk_aplica_tema(bool oscuro)
 {
     if (qApp == nullptr)
         return;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (oscuro)
+        QApplication::setStyle(new EstiloOscuro);
+    else
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (!oscuro) {
         QApplication::setPalette(QApplication::style()->standardPalette());
         return;

@@ -41,7 +41,9 @@ struct TrackBar_t : Componente_t
         if (std::isnan(paso_de_valor)) // a position that is no number starts the track
             paso_de_valor = 0;
         slider()->setValue(static_cast<int>(std::clamp(paso_de_valor, 0.0, static_cast<double>(slider()->maximum()))));
-        crece = true;
+        // The track does not ask for room of its own: growing with the dialog
+        // would make its row, and every group around it, grow tall. A panel
+        // that wants it wider aligns it so.
         QObject::connect(slider(), &QSlider::valueChanged, slider(), [this](int) {
             const VkDespacho despacho;
             vk_notifica_cambio(this);

@@ -4,7 +4,8 @@
 #include "../vk_types.h"
 
 /// Loads a built-in icon through its builder. The image belongs to the
-/// caller, or to the component it is handed to.
+/// caller, or to the component it is handed to. On the dark theme an icon
+/// drawn only in dark greys (a glyph) comes with its lightness turned over.
 Imagen_t* imagen_nousar_carga_recurso(vk_func_icono_t builder, uint32_t reservado, const char* modulo,
                                       const char* nombre);
 /// The same, choosing the icon's image nearest to `tamanyo` pixels.

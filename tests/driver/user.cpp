@@ -65,16 +65,12 @@ void al_abrir(Dialogo_t* d)
     }
 }
 
-struct Instalador
-{
-    Instalador() { vk_host_set_gancho_dialogo(&al_abrir); }
-};
-
 } // namespace
 
 void install_dialog_hook()
 {
-    static Instalador instalador;
+    // Every time: a test may have put a hook of its own in the meantime.
+    vk_host_set_gancho_dialogo(&al_abrir);
 }
 
 namespace {

@@ -206,6 +206,9 @@ TEST_F(Matrix, IncompatibleCellsAreColouredClearedAndMatchedToo)
         EXPECT_FALSE(fondo(u, numeros_lista, 0, 1).isValid());
         EXPECT_EQ(fondo(u, numeros_lista, 0, 2), vk_lista_color(vk_color_lista::aviso));
         EXPECT_EQ(fondo(u, numeros_lista, 0, 3), vk_lista_color(vk_color_lista::inactivo));
+        // Text on a coloured cell is dark, even where the theme's text is light.
+        EXPECT_EQ(dato(u, numeros_lista, 0, 2, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        EXPECT_FALSE(dato(u, numeros_lista, 0, 1, Qt::ForegroundRole).isValid());
         u.click("borra_valores");
         EXPECT_EQ(fondo(u, numeros_lista, 0, 2), vk_lista_color(vk_color_lista::inactivo));
         EXPECT_EQ(fondo(u, numeros_lista, 1, 3), vk_lista_color(vk_color_lista::inactivo));
