@@ -252,7 +252,7 @@ EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t
 EditULong_t* nousar_editulon_crea(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
                                   uint32_t unidad, const char* titulo_campo, uint32_t ancho)
 {
-    const QString t = QString::fromUtf8(titulo_campo != nullptr ? titulo_campo : "");
+    const QString t = vk_qstring(titulo_campo);
     return nousar_editulon_crea_u(nombre, dato, minimo, maximo, paso, unidad, reinterpret_cast<const WCHAR*>(t.utf16()),
                                   ancho);
 }
