@@ -35,8 +35,6 @@ const WCHAR* cnv_strextunids(uint32_t unidad);
 /// A held value as shown in the unit of the current system (`a_externo` 1),
 /// or a shown value as held (0). No unit and unknown codes leave it alone.
 double cnv_convierte(double valor, uint32_t unidad, qzbool a_externo);
-/// The decimals a unit is usually shown with in the current system.
-uint32_t cnv_decimales_habituales(uint32_t unidad);
 
 /// The colour (0xRRGGBB) darkened by a negative `factor` (-0.25 takes a
 /// quarter off every channel) or lightened towards white by a positive one;

@@ -15,12 +15,6 @@ Componente_t* cbfecha_edita_sin_anyo(const char* nombre, struct tm* fecha);
 Componente_t* cbfecha_edita_timet_solo_fecha(const char* nombre, int64_t* valor);
 /// The local date and time of `*valor`, to the minute.
 Componente_t* cbfecha_edita_timet_fecha_y_hora(const char* nombre, int64_t* valor);
-/// The date typed so far (false when the text is no date).
-qzbool cbfecha_getDatoTM(Componente_t* comp, struct tm* fecha);
-/// Shows a date.
-void cbfecha_setDatoTM(Componente_t* comp, const struct tm* fecha);
-/// -1, 0 or 1 as `a` lies before, on or after `b` (day, month and year).
-int cbfecha_compara_fecha(const struct tm* a, const struct tm* b);
 
 // Source control. The drives where the source-control copies of the files
 // lie: number 1 the working version, number 2 the released one. This machine

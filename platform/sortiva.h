@@ -15,9 +15,6 @@ using vk_apunorde_compara_t = int (*)(const void* elemento1, const void* element
 ApunOrde apunorde_nousar_crea(vk_apunorde_compara_t compara, vk_func_destruye_elemento_t destruye);
 /// Inserts the element (which the array then holds) after those equal to it.
 void apunorde_nousar_inserta(ApunOrde apunorde, void* elemento);
-uint32_t apunorde_numElems(ApunOrde apunorde);
-/// The element at `indice` in order, or null outside the array.
-void* apunorde_nousar_get(ApunOrde apunorde, uint32_t indice);
 /// Destroys the elements with the array's destructor, then the array, and
 /// clears the pointer; tolerates null.
 void apunorde_nousar_destruye(ApunOrde* apunorde);

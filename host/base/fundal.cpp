@@ -22,10 +22,8 @@ struct Unidad
 {
     const WCHAR* simbolo_metrico;
     double factor_metrico; // shown = held × factor
-    uint32_t decimales_metrico;
     const WCHAR* simbolo_ingles;
     double factor_ingles;
-    uint32_t decimales_ingles;
 };
 
 constexpr double pies_por_metro = 1.0 / 0.3048;
@@ -35,15 +33,15 @@ constexpr double psf_por_pascal = 1.0 / 47.880258980336;
 constexpr double libras_por_kilogramo = 1.0 / 0.45359237;
 
 constexpr std::array<Unidad, 9> unidades = {{
-    {u"m", 1.0, 2, u"ft", pies_por_metro, 2},
-    {u"cm", 100.0, 1, u"in", pulgadas_por_metro, 2},
-    {u"mm", 1000.0, 0, u"in", pulgadas_por_metro, 3},
-    {u"kN", 1e-3, 2, u"kip", kips_por_newton, 2},
-    {u"kPa", 1e-3, 2, u"psf", psf_por_pascal, 1},
-    {u"m\u00B2", 1.0, 2, u"ft\u00B2", pies_por_metro* pies_por_metro, 1},
-    {u"\u00B0", 1.0, 1, u"\u00B0", 1.0, 1},
-    {u"kg", 1.0, 1, u"lb", libras_por_kilogramo, 1},
-    {u"kN\u00B7m", 1e-3, 2, u"kip\u00B7ft", kips_por_newton* pies_por_metro, 2},
+    {u"m", 1.0, u"ft", pies_por_metro},
+    {u"cm", 100.0, u"in", pulgadas_por_metro},
+    {u"mm", 1000.0, u"in", pulgadas_por_metro},
+    {u"kN", 1e-3, u"kip", kips_por_newton},
+    {u"kPa", 1e-3, u"psf", psf_por_pascal},
+    {u"m\u00B2", 1.0, u"ft\u00B2", pies_por_metro* pies_por_metro},
+    {u"\u00B0", 1.0, u"\u00B0", 1.0},
+    {u"kg", 1.0, u"lb", libras_por_kilogramo},
+    {u"kN\u00B7m", 1e-3, u"kip\u00B7ft", kips_por_newton* pies_por_metro},
 }};
 
 const Unidad* unidad_de(uint32_t codigo)
@@ -83,14 +81,6 @@ double cnv_convierte(double valor, uint32_t unidad, qzbool a_externo)
 {
     const double factor = vk_host::factor_unidad(unidad);
     return a_externo == CIERTO ? valor * factor : valor / factor;
-}
-
-uint32_t cnv_decimales_habituales(uint32_t unidad)
-{
-    const Unidad* u = unidad_de(unidad);
-    if (u == nullptr)
-        return 0;
-    return inglesas ? u->decimales_ingles : u->decimales_metrico;
 }
 
 uint32_t idcolor_color_rgba_modificado(uint32_t rgb, double factor)

@@ -38,18 +38,6 @@ void apunorde_nousar_inserta(ApunOrde apunorde, void* elemento)
     v.insert(sitio, elemento);
 }
 
-uint32_t apunorde_numElems(ApunOrde apunorde)
-{
-    return apunorde != nullptr ? static_cast<uint32_t>(apunorde->elementos.size()) : 0;
-}
-
-void* apunorde_nousar_get(ApunOrde apunorde, uint32_t indice)
-{
-    if (apunorde == nullptr || indice >= apunorde->elementos.size())
-        return nullptr;
-    return apunorde->elementos[indice];
-}
-
 void apunorde_nousar_destruye(ApunOrde* apunorde)
 {
     if (apunorde == nullptr || *apunorde == nullptr)

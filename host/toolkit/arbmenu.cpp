@@ -194,14 +194,6 @@ qzbool arbmenu_estaPulsado(ArbolMenu_t* nodo)
     return valido(nodo, __LINE__) && nodo->pulsado ? CIERTO : FALSO;
 }
 
-void arbmenu_setTexto_u(ArbolMenu_t* nodo, const WCHAR* texto)
-{
-    if (!valido(nodo, __LINE__))
-        return;
-    nodo->texto = u16(texto);
-    nodo->cambia();
-}
-
 void arbmenu_setToolTip_u(ArbolMenu_t* nodo, const WCHAR* tooltip)
 {
     if (!valido(nodo, __LINE__))

@@ -130,11 +130,6 @@ Check_t* check_getCheck(Componente_t* comp)
     return c;
 }
 
-Componente_t* check_getComp(Check_t* check)
-{
-    return check;
-}
-
 void check_setNegrita(Check_t* check, qzbool negrita)
 {
     if (check == nullptr) {

@@ -524,11 +524,6 @@ void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela_con_escape)
     dialogo->escape_cancela = cancela_con_escape == CIERTO;
 }
 
-Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo)
-{
-    return dialogo != nullptr ? dialogo->padre : nullptr;
-}
-
 qzbool dialogo_esRedimensionable(Dialogo_t* dialogo)
 {
     return dialogo != nullptr && dialogo->redimensionable ? CIERTO : FALSO;

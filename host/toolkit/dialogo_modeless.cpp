@@ -189,13 +189,6 @@ void dialogo_setVisible(Dialogo_t* dialogo, qzbool visible)
         dialogo->ventana->hide();
 }
 
-qzbool dialogo_esVisible(Dialogo_t* dialogo)
-{
-    if (requiere(dialogo, __LINE__) == nullptr)
-        return FALSO;
-    return dialogo->ventana != nullptr && dialogo->ventana->isVisible() ? CIERTO : FALSO;
-}
-
 void dialogo_setIcono(Dialogo_t* dialogo, Imagen_t* icono)
 {
     if (requiere(dialogo, __LINE__) == nullptr) {

@@ -249,14 +249,6 @@ EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t
     return new EditULong_t(nombre, dato, minimo, maximo, titulo_campo, ancho);
 }
 
-EditULong_t* nousar_editulon_crea(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
-                                  uint32_t unidad, const char* titulo_campo, uint32_t ancho)
-{
-    const QString t = vk_qstring(titulo_campo);
-    return nousar_editulon_crea_u(nombre, dato, minimo, maximo, paso, unidad, reinterpret_cast<const WCHAR*>(t.utf16()),
-                                  ancho);
-}
-
 EditULong_t* nousar_editulon_creaConValorDefecto_u(const char* nombre, uint32_t* dato, uint32_t defecto,
                                                    uint32_t minimo, uint32_t maximo, uint32_t paso, uint32_t unidad,
                                                    const WCHAR* titulo_campo, uint32_t ancho, uint32_t* programa)
@@ -333,7 +325,7 @@ EditDouble_t* editdoub_nousar_crea_u(const char* nombre, double* dato, double mi
     return edit;
 }
 
-double editdoub_getPaso(EditDouble_t* edit)
+double vk_edit::paso(EditDouble_t* edit)
 {
     return edit != nullptr && edit->paso > 0 ? edit->paso : 1.0;
 }

@@ -43,6 +43,10 @@ private:
     uint32_t min_columnas_ = 0;
 };
 
+/// The step of a real-number edit's spin buttons: its precision, or 1
+/// without one.
+double paso(EditDouble_t* edit);
+
 } // namespace vk_edit
 
 // What every edit shares: the line, the field title used in messages, the

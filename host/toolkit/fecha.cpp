@@ -132,32 +132,3 @@ Componente_t* cbfecha_edita_timet_fecha_y_hora(const char* nombre, int64_t* valo
 {
     return new VkEditFecha(nombre, TipoFecha::timet_fecha_y_hora, nullptr, valor);
 }
-
-qzbool cbfecha_getDatoTM(Componente_t* comp, struct tm* fecha)
-{
-    auto* edit = dynamic_cast<VkEditFecha*>(comp);
-    if (edit == nullptr || fecha == nullptr)
-        return FALSO;
-    const QDateTime leida = edit->leido();
-    if (!leida.isValid())
-        return FALSO;
-    pon_en_tm(*fecha, leida.date(), edit->tipo != TipoFecha::sin_anyo);
-    return CIERTO;
-}
-
-void cbfecha_setDatoTM(Componente_t* comp, const struct tm* fecha)
-{
-    auto* edit = dynamic_cast<VkEditFecha*>(comp);
-    if (edit == nullptr || fecha == nullptr)
-        return;
-    const QDate d =
-        edit->tipo == TipoFecha::sin_anyo ? QDate(2000, fecha->tm_mon + 1, fecha->tm_mday) : fecha_de_tm(*fecha);
-    edit->linea()->setText(QDateTime(d, QTime(fecha->tm_hour, fecha->tm_min)).toString(patron(edit->tipo)));
-}
-
-int cbfecha_compara_fecha(const struct tm* a, const struct tm* b)
-{
-    const QDate da = fecha_de_tm(*a);
-    const QDate db = fecha_de_tm(*b);
-    return da < db ? -1 : (db < da ? 1 : 0);
-}

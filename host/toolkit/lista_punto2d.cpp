@@ -78,21 +78,6 @@ Componente_t* lista_creaArrPunto2D_u(const char* nombre, const WCHAR* titulo_x, 
     return comp;
 }
 
-Componente_t* lista_creaArrPunto2D(const char* nombre, const char* titulo_x, const char* titulo_y, ArrPunto2D puntos,
-                                   double minimo_x, double maximo_x, double precision_x, uint32_t unidad_x,
-                                   double minimo_y, double maximo_y, double precision_y, uint32_t unidad_y,
-                                   uint32_t ancho, uint32_t alto, qzbool editable, Lista_t** lista)
-{
-    WCHAR* x = glifora2_ANSI_a_UNICODE(titulo_x);
-    WCHAR* y = glifora2_ANSI_a_UNICODE(titulo_y);
-    Componente_t* comp =
-        lista_creaArrPunto2D_u(nombre, x, y, puntos, minimo_x, maximo_x, precision_x, unidad_x, minimo_y, maximo_y,
-                               precision_y, unidad_y, ancho, alto, editable, lista);
-    glifora2_destruye_UNICODE(&x);
-    glifora2_destruye_UNICODE(&y);
-    return comp;
-}
-
 ArrPunto2D lista_datosEdicionPunto2D(Lista_t* lista)
 {
     if (lista == nullptr) {

@@ -83,7 +83,7 @@ Componente_t* spin_crea_con_edit_doble_asociado(const char* nombre, EditDouble_t
     if (edit == nullptr)
         return nullptr;
     return new VkSpin(nombre, editdoub_getComp(edit), [edit](int sentido) {
-        const double paso = editdoub_getPaso(edit);
+        const double paso = vk_edit::paso(edit);
         editdoub_setNumero(edit, editdoub_getNumeroActualEdicion(edit) + sentido * paso);
         vk_lanza(editdoub_getComp(edit), TipoReceptor::accion);
     });

@@ -308,11 +308,6 @@ StText_t* sttext_getStText(Componente_t* comp)
     return dynamic_cast<StText_t*>(comp);
 }
 
-Componente_t* sttext_getComp(StText_t* sttext)
-{
-    return sttext;
-}
-
 void sttext_setTipoLetra(StText_t* sttext, uint32_t tipo_letra)
 {
     if (requiere(sttext, __LINE__) != nullptr)

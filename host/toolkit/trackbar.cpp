@@ -77,11 +77,6 @@ TrackBar_t* trackbar_getTrackBar(Componente_t* comp)
     return dynamic_cast<TrackBar_t*>(comp);
 }
 
-Componente_t* trackbar_getComp(TrackBar_t* trackbar)
-{
-    return trackbar;
-}
-
 double trackbar_getValor(TrackBar_t* trackbar)
 {
     if (trackbar == nullptr) {

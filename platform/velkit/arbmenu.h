@@ -42,7 +42,6 @@ void arbmenu_setActivo(ArbolMenu_t* nodo, qzbool activo);
 qzbool arbmenu_estaActivo(ArbolMenu_t* nodo);
 void arbmenu_setPulsado(ArbolMenu_t* nodo, qzbool pulsado);
 qzbool arbmenu_estaPulsado(ArbolMenu_t* nodo);
-void arbmenu_setTexto_u(ArbolMenu_t* nodo, const WCHAR* texto);
 void arbmenu_setToolTip_u(ArbolMenu_t* nodo, const WCHAR* tooltip);
 void arbmenu_setAyuda_u(ArbolMenu_t* nodo, const WCHAR* ayuda);
 /// The node takes the image over.

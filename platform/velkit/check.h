@@ -17,7 +17,6 @@ Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR
 
 /// The check of a component; an internal error when it is no check.
 Check_t* check_getCheck(Componente_t* comp);
-Componente_t* check_getComp(Check_t* check);
 void check_setNegrita(Check_t* check, qzbool negrita);
 /// The check's text wraps at blanks into lines of at most `ancho`
 /// characters, now and after every later change of the text; the text the

@@ -57,7 +57,6 @@ void dialogo_procesaCierre(Dialogo_t* dialogo);
 uintptr_t dialogo_obtenerHandleDeVentana(Dialogo_t* dialogo);
 /// 0: Escape no longer cancels the dialog.
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela);
-Dialogo_t* dialogo_getDialogoPadre(Dialogo_t* dialogo);
 /// The dialog whose tree holds the component, or null.
 Dialogo_t* comp_getDialogo(Componente_t* comp);
 /// 1 when the user may resize the dialog; 0 for null.
@@ -108,8 +107,6 @@ void dialogo_construir_oculto_sin_redisponer(Dialogo_t* dialogo);
 /// Shows (building it when needed) or hides a modeless window; hiding from
 /// code raises nothing.
 void dialogo_setVisible(Dialogo_t* dialogo, qzbool visible);
-/// 1 while the window shows.
-qzbool dialogo_esVisible(Dialogo_t* dialogo);
 /// The icon of the window, taken over.
 void dialogo_setIcono(Dialogo_t* dialogo, Imagen_t* icono);
 /// 1 (the default): the window is never narrower than its title needs; 0:

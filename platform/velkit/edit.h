@@ -33,8 +33,6 @@ const WCHAR* edittext_getTextoActualEdicion_u(EditText_t* edit);
 
 EditULong_t* nousar_editulon_crea_u(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
                                     uint32_t unidad, const WCHAR* titulo_campo, uint32_t ancho);
-EditULong_t* nousar_editulon_crea(const char* nombre, uint32_t* dato, uint32_t minimo, uint32_t maximo, uint32_t paso,
-                                  uint32_t unidad, const char* titulo_campo, uint32_t ancho);
 EditULong_t* nousar_editulon_creaConValorDefecto_u(const char* nombre, uint32_t* dato, uint32_t defecto,
                                                    uint32_t minimo, uint32_t maximo, uint32_t paso, uint32_t unidad,
                                                    const WCHAR* titulo_campo, uint32_t ancho, uint32_t* programa);
@@ -63,8 +61,6 @@ EditDouble_t* nousar_editdoub_creaConValorDefecto_u(const char* nombre, double* 
 Componente_t* editdoub_getComp(EditDouble_t* edit);
 EditDouble_t* editdoub_getEditDouble(Componente_t* comp);
 double editdoub_getNumero(EditDouble_t* edit);
-/// The step of the edit: its precision, or 1 without one.
-double editdoub_getPaso(EditDouble_t* edit);
 /// The number typed so far (0 when it is no number).
 double editdoub_getNumeroActualEdicion(EditDouble_t* edit);
 void editdoub_setNumero(EditDouble_t* edit, double numero);

@@ -13,11 +13,6 @@
 /// `puntos` (replacing its points) when the dialog is accepted; with 0 it
 /// only shows them. Returns the list's component and writes the list to
 /// `*lista` when given. `puntos` stays the caller's and must outlive the list.
-Componente_t* lista_creaArrPunto2D(const char* nombre, const char* titulo_x, const char* titulo_y, ArrPunto2D puntos,
-                                   double minimo_x, double maximo_x, double precision_x, uint32_t unidad_x,
-                                   double minimo_y, double maximo_y, double precision_y, uint32_t unidad_y,
-                                   uint32_t ancho, uint32_t alto, qzbool editable, Lista_t** lista);
-/// The same with wide titles.
 Componente_t* lista_creaArrPunto2D_u(const char* nombre, const WCHAR* titulo_x, const WCHAR* titulo_y,
                                      ArrPunto2D puntos, double minimo_x, double maximo_x, double precision_x,
                                      uint32_t unidad_x, double minimo_y, double maximo_y, double precision_y,

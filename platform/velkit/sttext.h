@@ -48,7 +48,6 @@ Componente_t* sttext_crea_enlace_sencillo_u(const WCHAR* texto, ReceptorAccion_t
 
 /// The static text of a component, or null when it is none.
 StText_t* sttext_getStText(Componente_t* comp);
-Componente_t* sttext_getComp(StText_t* sttext);
 void sttext_setTipoLetra(StText_t* sttext, uint32_t tipo_letra);
 uint32_t sttext_getTipoLetra(StText_t* sttext);
 void sttext_justificacion(StText_t* sttext, uint32_t justificacion);

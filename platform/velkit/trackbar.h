@@ -14,7 +14,6 @@ Componente_t* trackbar_creaHorizontal(const char* nombre, double* posicion, doub
                                       double incremento);
 /// The slider of a component, or null when it is none.
 TrackBar_t* trackbar_getTrackBar(Componente_t* comp);
-Componente_t* trackbar_getComp(TrackBar_t* trackbar);
 /// The position shown now.
 double trackbar_getValor(TrackBar_t* trackbar);
 /// The positions the slider was created with.

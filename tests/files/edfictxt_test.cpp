@@ -32,6 +32,7 @@ protected:
     {
         subred_prueba_define_unidad(1, nullptr);
         subred_prueba_define_unidad(2, nullptr);
+        subred_prueba_set_version_de_calle(FALSO);
         unsetenv("VORMIKA_PATH_TREBONIX");
         FilesFixture::TearDown();
     }
@@ -261,6 +262,30 @@ TEST_F(TextFileEditor, GetAndCheckOutShowOnlyForALockedFileUnderSourceControl)
     });
     pnledfic_editarFicheroConErrores(nullptr, u"t", 0, 0, con_dos_puntos.c_str(), get_hecho, nullptr, FALSO);
     qzdir_prueba_protege_escritura(nullptr);
+}
+
+TEST_F(TextFileEditor, TheReleasedVersionLooksForItsCopiesOnTheReleasedDrive)
+{
+    const fs::path trabajo = dir("trabajo");
+    const fs::path publicada = dir("publicada");
+    const fs::path p = escribe("f.txt", "bloqueado");
+    fs::create_directories(publicada / p.parent_path().relative_path());
+    std::ofstream(publicada / p.relative_path()) << "copia";
+    subred_prueba_define_unidad(1, trabajo.c_str());
+    subred_prueba_define_unidad(2, publicada.c_str());
+    // The copy lies only on the released drive: the working version does not
+    // see it, the released one does.
+    for (const bool de_calle : {false, true}) {
+        subred_prueba_set_version_de_calle(de_calle ? CIERTO : FALSO);
+        qzdir_prueba_protege_escritura(w(p).c_str());
+        vktest::expect_dialog([&](vktest::User& u) {
+            EXPECT_EQ(u.visible("get"), de_calle);
+            EXPECT_EQ(u.visible("checkout"), de_calle);
+            u.press_ok();
+        });
+        pnledfic_editarFicheroConErrores(nullptr, u"t", 0, 0, p.c_str(), get_hecho, libera_y_check_out, FALSO);
+        qzdir_prueba_protege_escritura(nullptr);
+    }
 }
 
 TEST_F(TextFileEditor, ButtonsStayHiddenUntilAFileIsBound)
