@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && echo 8 || echo $$n)
 PAGE ?=
 
-.PHONY: setup build test run bench check-windows check-package check-window check-library format format-check clean
+.PHONY: setup build test run bench check-windows check-package check-window check-library tidy format format-check clean
 
 setup:
 	@bash tools/setup.sh
@@ -42,6 +42,19 @@ check-window: build
 # Public headers that compile alone, and a library that needs no Qt itself.
 check-library: build
 	bash tools/check_library.sh
+
+# clang-tidy with the checks of .clang-tidy over the project's own sources
+# (not what the build generates); any finding fails, as .clang-tidy makes
+# every warning an error. It reads the compile
+# commands of the sanitize build, which it builds first for the generated
+# headers.
+TIDY_FOLDERS := bench|composition|editforms|examples|files|host|images|include|lists|options|platform|resources|support|tests
+
+tidy: setup
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	run-clang-tidy -p build/sanitize -j $(JOBS) -quiet -extra-arg=-Wno-unknown-warning-option \
+	  '^$(CURDIR)/($(TIDY_FOLDERS))/'
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

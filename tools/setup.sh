@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ ccache clang-format
+  cmake ninja-build g++ ccache clang-format clang-tidy
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool

@@ -2,6 +2,7 @@
 #include "host/toolkit/arbmenu_qt.h"
 
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
@@ -94,7 +95,7 @@ ArbolMenu_t* arbmenu_creaMenu_u(const char* nombre, const WCHAR* texto)
 
 ArbolMenu_t* arbmenu_creaMenu(const char* nombre, const char* texto)
 {
-    const std::u16string t = QString::fromUtf8(texto != nullptr ? texto : "").toStdU16String();
+    const std::u16string t = vk_qstring(texto).toStdU16String();
     return arbmenu_creaMenu_u(nombre, t.c_str());
 }
 

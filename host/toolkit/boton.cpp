@@ -78,7 +78,7 @@ Componente_t* boton_crea_u(const char* nombre, const WCHAR* texto, ReceptorAccio
 
 Componente_t* boton_crea(const char* nombre, const char* texto, ReceptorAccion_t* receptor)
 {
-    return con_receptor(new VkBoton(nombre, QString::fromUtf8(texto != nullptr ? texto : "")), receptor);
+    return con_receptor(new VkBoton(nombre, vk_qstring(texto)), receptor);
 }
 
 Componente_t* boton_creaPequeno_u(const char* nombre, const WCHAR* texto, ReceptorAccion_t* receptor)

@@ -109,6 +109,6 @@ Componente_t* boton_creaConAspecto_u(const char* nombre, const WCHAR* texto, Ima
 Componente_t* boton_creaConImagen(const char* nombre, const char* texto, Imagen_t* imagen, uint32_t reservado,
                                   ReceptorAccion_t* receptor)
 {
-    const QString t = QString::fromUtf8(texto != nullptr ? texto : "");
+    const QString t = vk_qstring(texto);
     return boton_creaConImagen_u(nombre, reinterpret_cast<const WCHAR*>(t.utf16()), imagen, reservado, receptor);
 }

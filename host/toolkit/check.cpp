@@ -104,7 +104,7 @@ Componente_t* nousar_check_crea_u(const char* nombre, const WCHAR* texto, qzbool
 
 Componente_t* nousar_check_crea(const char* nombre, const char* texto, qzbool* dato)
 {
-    return new Check_t(nombre, QString::fromUtf8(texto != nullptr ? texto : ""), dato);
+    return new Check_t(nombre, vk_qstring(texto), dato);
 }
 
 Componente_t* check_creaSinDato_u(const char* nombre, const WCHAR* texto)

@@ -428,7 +428,7 @@ uint32_t dlgokcan_lanza_u(const char* nombre, Dialogo_t* padre, const WCHAR* tit
 uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                         qzbool redimensionable, uint32_t reservado)
 {
-    const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
+    const QString t = vk_qstring(titulo);
     return dlgokcan_lanza_u(nombre, padre, reinterpret_cast<const WCHAR*>(t.utf16()), panel, redimensionable,
                             reservado);
 }
@@ -442,7 +442,7 @@ uint32_t dlgokcan_lanzaDialogo_u(const char* nombre, Dialogo_t* padre, const WCH
 uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                                        qzbool redimensionable)
 {
-    const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
+    const QString t = vk_qstring(titulo);
     return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, reinterpret_cast<const WCHAR*>(t.utf16()), panel,
                                            redimensionable);
 }
@@ -570,7 +570,7 @@ namespace {
 
 std::u16string de_ansi(const char* texto)
 {
-    return QString::fromUtf8(texto != nullptr ? texto : "").toStdU16String();
+    return vk_qstring(texto).toStdU16String();
 }
 
 } // namespace
@@ -661,7 +661,7 @@ bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fiche
     d.panel = panel;
     const bool agranda = como.ancho > 0 || como.alto > 0;
     d.redimensionable = agranda;
-    const QString t = QString::fromUtf8(titulo != nullptr ? titulo : "");
+    const QString t = vk_qstring(titulo);
     prepara_okcancel(&d, reinterpret_cast<const WCHAR*>(t.utf16()));
     d.ventana->show();
     QApplication::processEvents();

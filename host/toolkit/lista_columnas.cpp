@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* modulo = "velkit lista columnas";
 
-QString desde_ansi(const char* t)
-{
-    return t != nullptr ? QString::fromUtf8(t) : QString();
-}
-
 QStringList textos_de(ArrCADENA_u textos)
 {
     QStringList salida;
@@ -197,7 +192,7 @@ Columna_t* lista_nousar_columnaCrea(const char* titulo, const char* tipo_columna
                                     vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t tipo_campo,
                                     qzbool editable, qzbool ordenable)
 {
-    return crea_campo(desde_ansi(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, ordenable);
+    return crea_campo(vk_qstring(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, ordenable);
 }
 
 Columna_t* lista_nousar_columnaCreaU(const WCHAR* titulo, const char* tipo_columna, size_t offset,
@@ -237,7 +232,7 @@ Columna_t* lista_nousar_columnaCreaPopupArr(const char* titulo, const char* tipo
         return nullptr;
     }
     Columna_t* c =
-        crea_campo(desde_ansi(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, CIERTO);
+        crea_campo(vk_qstring(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, CIERTO);
     c->textos = textos_de(textos);
     return c;
 }
@@ -251,7 +246,7 @@ Columna_t* lista_nousar_columnaCreaIcono2(const char* titulo, uint32_t tipo_camp
         return nullptr;
     }
     Columna_t* c =
-        crea_campo(desde_ansi(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, FALSO, ordenable);
+        crea_campo(vk_qstring(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, FALSO, ordenable);
     c->origen = OrigenColumna::campo;
     c->valor = ValorCelda::icono;
     if (imagenes != nullptr && *imagenes != nullptr) {
@@ -554,7 +549,7 @@ Columna_t* lista_nousar_columnaCreaCalculadaNum2(const char* titulo, const char*
         error_interno("tipo_campo == vk_campo::real", modulo, __LINE__, 0);
         return nullptr;
     }
-    Columna_t* c = crea_calculada(desde_ansi(titulo), tipo_columna, ValorCelda::real, valor, dato, editable);
+    Columna_t* c = crea_calculada(vk_qstring(titulo), tipo_columna, ValorCelda::real, valor, dato, editable);
     if (c != nullptr) {
         c->minimo = minimo;
         c->maximo = maximo;
@@ -568,7 +563,7 @@ Columna_t* lista_nousar_columnaCreaCalculadaNum2(const char* titulo, const char*
 Columna_t* lista_nousar_columnaCreaCalculadaCheckBox2(const char* titulo, const char* tipo_columna,
                                                       vk_lista_valor_calculado_t valor, void* dato, const char*)
 {
-    return crea_calculada(desde_ansi(titulo), tipo_columna, ValorCelda::booleano, valor, dato, FALSO);
+    return crea_calculada(vk_qstring(titulo), tipo_columna, ValorCelda::booleano, valor, dato, FALSO);
 }
 
 void lista_celdaSetCadenaU(Lista_t* lista, uint32_t fila, uint32_t columna, const WCHAR* texto)
@@ -675,7 +670,7 @@ void lista_nousar_columnaColorFondo(Columna_t* columna, qzbool con_color, uint32
 void lista_nousar_columnaEstableceBotones(Imagen_t* icono, const char* texto, Columna_t* columna,
                                           vk_lista_boton_visible_t visible, void* dato)
 {
-    establece_botones(icono, desde_ansi(texto), columna, visible, dato);
+    establece_botones(icono, vk_qstring(texto), columna, visible, dato);
 }
 
 void lista_nousar_columnaEstableceBotones_u(Imagen_t* icono, const WCHAR* texto, Columna_t* columna,

@@ -33,11 +33,6 @@ T lee(const void* base, size_t offset)
     return v;
 }
 
-QString desde_ansi(const char* t)
-{
-    return t != nullptr ? QString::fromUtf8(t) : QString();
-}
-
 // A stable merge sort that asks only "is b before a". Comparators with a
 // tolerance are no strict order, which std::sort may not be given.
 template <class Menor>
@@ -185,7 +180,7 @@ QVariant Lista_t::valor_celda(uint32_t f, uint32_t c)
     switch (col->origen) {
     case OrigenColumna::campo:
         switch (col->valor) {
-        case ValorCelda::texto: return desde_ansi(lee<const char*>(dato, col->offset));
+        case ValorCelda::texto: return vk_qstring(lee<const char*>(dato, col->offset));
         case ValorCelda::texto_u: return vk_qstring(lee<const WCHAR*>(dato, col->offset));
         case ValorCelda::real: return lee<double>(dato, col->offset);
         default: return static_cast<qlonglong>(lee<uint32_t>(dato, col->offset));
@@ -194,7 +189,7 @@ QVariant Lista_t::valor_celda(uint32_t f, uint32_t c)
         switch (col->valor) {
         case ValorCelda::texto: {
             char* t = reinterpret_cast<vk_lista_get_texto_t>(col->get)(dato, col->datos_columna);
-            const QString s = desde_ansi(t);
+            const QString s = vk_qstring(t);
             qzarstr_destruye(&t);
             return s;
         }

@@ -15,7 +15,7 @@ constexpr size_t largo_paleta_256 = 768;
 /// One byte pair of the compressed rows gives at most 63 bytes.
 constexpr size_t bytes_maximos_por_byte = 63;
 /// Pictures that would take more memory than this are refused.
-constexpr size_t bytes_maximos_imagen = 256u * 1024 * 1024;
+constexpr size_t bytes_maximos_imagen = size_t{256} * 1024 * 1024;
 constexpr size_t bytes_por_pixel = 4;
 
 int u16(const QByteArray& b, int i)

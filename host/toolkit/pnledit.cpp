@@ -1,5 +1,6 @@
 // Titled number panels.
 #include "platform/velkit/pnledit.h"
+#include "host/toolkit/texto_qt.h"
 #include "platform/fundal.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/edit.h"
@@ -29,7 +30,7 @@ Panel_t* nousar_pnlEdit_NumeroDouble(const char* nombre, const char* titulo, dou
                                      uint32_t unidad, double precision, Componente_t** edit, uint32_t ancho,
                                      qzbool con_unidades, uint32_t reservado)
 {
-    const std::u16string t = QString::fromUtf8(titulo != nullptr ? titulo : "").toStdU16String();
+    const std::u16string t = vk_qstring(titulo).toStdU16String();
     return pnlEdit_nousar_NumeroDouble_u(nombre, t.c_str(), dato, minimo, maximo, unidad, precision, edit, ancho,
                                          con_unidades, reservado);
 }

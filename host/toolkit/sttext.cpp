@@ -189,11 +189,6 @@ struct StText_t : Componente_t
 
 namespace {
 
-QString de_ansi(const char* texto)
-{
-    return QString::fromUtf8(texto != nullptr ? texto : "");
-}
-
 StText_t* crea(const QString& texto, uint32_t justificacion, uint32_t tipo_letra)
 {
     auto* s = new StText_t(texto, justificacion);
@@ -261,7 +256,7 @@ Componente_t* sttext_crea_u(const WCHAR* texto, uint32_t justificacion)
 
 Componente_t* sttext_crea(const char* texto, uint32_t justificacion)
 {
-    return crea(de_ansi(texto), justificacion, vk_letra::normal);
+    return crea(vk_qstring(texto), justificacion, vk_letra::normal);
 }
 
 Componente_t* sttext_creaSimple_u(const WCHAR* texto)
@@ -271,7 +266,7 @@ Componente_t* sttext_creaSimple_u(const WCHAR* texto)
 
 Componente_t* sttext_creaSimple(const char* texto)
 {
-    return crea(de_ansi(texto), vk_justifica::izquierda, vk_letra::normal);
+    return crea(vk_qstring(texto), vk_justifica::izquierda, vk_letra::normal);
 }
 
 Componente_t* sttext_creaNegrita_u(const WCHAR* texto)
@@ -281,7 +276,7 @@ Componente_t* sttext_creaNegrita_u(const WCHAR* texto)
 
 Componente_t* sttext_creaNegrita(const char* texto)
 {
-    return crea(de_ansi(texto), vk_justifica::izquierda, vk_letra::negrita);
+    return crea(vk_qstring(texto), vk_justifica::izquierda, vk_letra::negrita);
 }
 
 Componente_t* sttext_creaNegritaConJustificacion_u(const WCHAR* texto, uint32_t justificacion)
@@ -296,7 +291,7 @@ Componente_t* sttext_creaEx_u(const WCHAR* texto, uint32_t justificacion, uint32
 
 Componente_t* sttext_creaEx(const char* texto, uint32_t justificacion, uint32_t ancho)
 {
-    return crea_ex(de_ansi(texto), justificacion, ancho);
+    return crea_ex(vk_qstring(texto), justificacion, ancho);
 }
 
 Componente_t* sttext_crea_enlace_sencillo_u(const WCHAR* texto, ReceptorAccion_t* receptor)

@@ -11,6 +11,12 @@ inline QString vk_qstring(const WCHAR* texto)
     return texto != nullptr ? QString::fromUtf16(texto) : QString();
 }
 
+/// The same for an ANSI text, which the toolkit reads as UTF-8.
+inline QString vk_qstring(const char* texto)
+{
+    return texto != nullptr ? QString::fromUtf8(texto) : QString();
+}
+
 /// A text the toolkit was handed to free, which may be null: its contents,
 /// once it is freed. `modulo` and `linea` say who freed it, should it be no
 /// live text.

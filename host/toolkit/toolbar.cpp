@@ -449,7 +449,7 @@ Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tama
 Componente_t* tbboton_creaEx(const char* nombre, Imagen_t* icono, const char* texto, const char* tooltip,
                              ReceptorAccion_t* receptor)
 {
-    auto* b = new VkBotonRibbon(nombre, QString::fromUtf8(texto != nullptr ? texto : ""), 0, true, false);
+    auto* b = new VkBotonRibbon(nombre, vk_qstring(texto), 0, true, false);
     if (icono != nullptr)
         comp_setIcono(b, icono);
     if (tooltip != nullptr) {

@@ -55,10 +55,10 @@ struct Caso
 
 TEST_F(NumberPanelExports, EachShowsItsLabelsAndWritesWhatWasTyped)
 {
-    const uint32_t m = vk_unidad::metros;
+    constexpr uint32_t m = vk_unidad::metros;
     const std::vector<Caso> casos = {
         {"ulong_ajustado_izq_der",
-         [m](Valores& v) {
+         [](Valores& v) {
              return pnpanel_panel_numero_ulong_ajustado_izq_der("n", "Vanos", &v.entero, nullptr, 0, 99, m, 1, &v.edit,
                                                                 6, CIERTO);
          },
@@ -72,7 +72,7 @@ TEST_F(NumberPanelExports, EachShowsItsLabelsAndWritesWhatWasTyped)
          {"Vanos"},
          false},
         {"double",
-         [m](Valores& v) {
+         [](Valores& v) {
              return pnpanel_panel_numero_double("n", "Luz", &v.real, nullptr, 0, 99, m, 0.01, &v.edit, 6, CIERTO);
          },
          {"Luz", "m"},
@@ -85,14 +85,14 @@ TEST_F(NumberPanelExports, EachShowsItsLabelsAndWritesWhatWasTyped)
          {"Carga", "kN"},
          true},
         {"double_ajustado_izq_der",
-         [m](Valores& v) {
+         [](Valores& v) {
              return pnpanel_panel_numero_double_ajustado_izq_der("n", "Luz", &v.real, 0, 99, m, 0.01, &v.edit, 6,
                                                                  CIERTO);
          },
          {"Luz", "m"},
          true},
         {"set_en_grid_numero_double_izq",
-         [m](Valores& v) {
+         [](Valores& v) {
              Panel_t* grid = panel_creaConDisposicion("grid", dispcaja_creaGrid(1, 2));
              pnpanel_set_en_grid_numero_double_izq(grid, "n", "Luz", &v.real, 0, 99, m, 0.01, &v.edit, 6, CIERTO, 0, 0);
              return grid;

@@ -60,7 +60,7 @@ protected:
     fs::path herramienta()
     {
         fs::path p = escribe("herramienta de prueba",
-                                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexit 3\n");
+                             "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexit 3\n");
         fs::permissions(p, fs::perms::owner_all);
         setenv("VORMIKA_PATH_TREBONIX", p.c_str(), 1);
         return p;

@@ -77,7 +77,7 @@ std::string recordado(const char* clave)
     ArrPuntero registro = ultfichsel_lee_todos_los_ultimos_ficheros_seleccionados();
     WCHAR* ultimo = nullptr;
     const qzbool hay = ultfichsel_ultimo_fichero_seleccionado_si_existe(registro, clave, nullptr, &ultimo);
-    const std::string r = hay == CIERTO ? vktest::utf8(ultimo) : "(none)";
+    std::string r = hay == CIERTO ? vktest::utf8(ultimo) : "(none)";
     widestr_nousar_destruye(&ultimo, "test", __LINE__);
     arr_DestruyeEstructurasConTipo(&registro, ultfichsel_destruye);
     return r;
