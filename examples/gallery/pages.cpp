@@ -10,6 +10,7 @@
 #include "platform/velkit/tab.h"
 
 #include <algorithm>
+#include <cctype>
 
 GalleryRegistration::GalleryRegistration(GalleryPage pagina)
 {
@@ -23,6 +24,22 @@ std::vector<GalleryPage>& gallery_pages()
 {
     static std::vector<GalleryPage> paginas;
     return paginas;
+}
+
+std::vector<std::string> gallery_page_names()
+{
+    std::vector<std::string> n;
+    for (const GalleryPage& p : gallery_pages())
+        n.push_back(p.nombre);
+    return n;
+}
+
+std::string gallery_page_identifier(std::string nombre)
+{
+    for (char& c : nombre)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+            c = '_';
+    return nombre;
 }
 
 Panel_t* gallery_pagina_de_secciones(const char* nombre, std::span<const GallerySection> secciones)

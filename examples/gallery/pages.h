@@ -27,6 +27,11 @@ struct GalleryPage
 /// Every page, by their order.
 std::vector<GalleryPage>& gallery_pages();
 
+/// The pages' names, by their order.
+std::vector<std::string> gallery_page_names();
+/// A page's name as an identifier: its letters and digits, '_' for the rest.
+std::string gallery_page_identifier(std::string nombre);
+
 /// Registers a page at start-up.
 struct GalleryRegistration
 {

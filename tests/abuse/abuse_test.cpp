@@ -24,7 +24,6 @@
 #include <QWidget>
 
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -293,20 +292,7 @@ TEST_P(Abuse, ARandomUserBreaksNothing)
     keep_tracked_blocks();
 }
 
-std::vector<std::string> nombres()
-{
-    std::vector<std::string> n;
-    for (const GalleryPage& p : gallery_pages())
-        n.push_back(p.nombre);
-    return n;
-}
-
-INSTANTIATE_TEST_SUITE_P(GalleryPages, Abuse, ::testing::ValuesIn(nombres()), [](const auto& caso) {
-    std::string nombre = caso.param;
-    for (char& c : nombre)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return nombre;
-});
+INSTANTIATE_TEST_SUITE_P(GalleryPages, Abuse, ::testing::ValuesIn(gallery_page_names()),
+                         [](const auto& caso) { return gallery_page_identifier(caso.param); });
 
 } // namespace

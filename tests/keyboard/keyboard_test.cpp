@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
@@ -234,20 +233,7 @@ TEST_P(Keyboard, EnterAcceptsAndEscapeCancels)
     keep_tracked_blocks();
 }
 
-std::vector<std::string> nombres()
-{
-    std::vector<std::string> n;
-    for (const GalleryPage& p : gallery_pages())
-        n.push_back(p.nombre);
-    return n;
-}
-
-INSTANTIATE_TEST_SUITE_P(GalleryPages, Keyboard, ::testing::ValuesIn(nombres()), [](const auto& caso) {
-    std::string nombre = caso.param;
-    for (char& c : nombre)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return nombre;
-});
+INSTANTIATE_TEST_SUITE_P(GalleryPages, Keyboard, ::testing::ValuesIn(gallery_page_names()),
+                         [](const auto& caso) { return gallery_page_identifier(caso.param); });
 
 } // namespace
