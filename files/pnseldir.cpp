@@ -243,13 +243,13 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
     vk::on_event<pnseldir_despliega_directorio_inicial>(panel_getComp(principal), vk_evento::dialogo_abierto, &info);
 
     const uint32_t aceptado = dlgokcan_lanza_u("selecDir", o.padre, o.titulo, principal, CIERTO, 0);
-    if (aceptado == 1) {
+    if (aceptado == vk_respuesta_aceptar) {
         *o.seleccionado = info.directorio_actual;
     } else {
         widestr_nousar_destruye(&info.directorio_actual, vk_modulo, __LINE__);
         *o.seleccionado = nullptr;
     }
-    return aceptado == 1 ? CIERTO : FALSO;
+    return aceptado == vk_respuesta_aceptar ? CIERTO : FALSO;
 }
 
 } // namespace

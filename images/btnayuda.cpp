@@ -129,7 +129,7 @@ void dialogo_con_imagen(Evento_t* evento, const WCHAR* texto, Imagen_t* imagen)
     const uint32_t aceptar = dlgokcan_lanza3Botones_u(
         "help_con_imagen", dialogo_getDialogoAccion(evento), nousar_msglocal_original_u(msg_btnayuda_informacion),
         panel, nousar_original_u(msg_botones_aceptar), nullptr, nullptr, CIERTO, 0);
-    REQUIRE(aceptar == CIERTO || aceptar == FALSO);
+    REQUIRE(aceptar == vk_respuesta_aceptar || aceptar == vk_respuesta_cancelar);
 }
 
 } // namespace

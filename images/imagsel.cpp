@@ -159,7 +159,8 @@ void pulsa_seleccion(Evento_t* evento, i_datos_panel_t* seleccionado, uint32_t f
     REQUIRE_NOT_NULL(seleccionado);
     Panel_t* rejilla =
         crea_rejilla(&seleccionado->seleccionado, array, {filas, columnas, aspecto, margen_extra, CIERTO});
-    if (dlgokcan_lanzaAceptado("seleccion", dialogo_getDialogoAccion(evento), u"", rejilla, FALSO, 0) != 1)
+    if (dlgokcan_lanzaAceptado("seleccion", dialogo_getDialogoAccion(evento), u"", rejilla, FALSO, 0) !=
+        vk_respuesta_aceptar)
         return;
     imagsel_t* elegida = entrada(array, seleccionado->seleccionado);
     REQUIRE_NOT_NULL(elegida);

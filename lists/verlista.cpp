@@ -73,7 +73,7 @@ uint32_t verlista_lanzaDialogoDeVerLista(Dialogo_t* padre, const char* nombre, c
     // a dialog left without accepting gives back.
     const uint32_t inicial = v->indice_seleccionado;
     const uint32_t aceptado = dlgokcan_lanzaDialogoAceptado(nombre, padre, titulo, panel, CIERTO);
-    const uint32_t resultado = aceptado != 0 ? v->indice_seleccionado : inicial;
+    const uint32_t resultado = aceptado != vk_respuesta_cancelar ? v->indice_seleccionado : inicial;
     vk::destroy(verlista);
     return resultado;
 }

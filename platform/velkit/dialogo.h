@@ -23,6 +23,11 @@ uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, cons
                                       qzbool redimensionable);
 uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                                        qzbool redimensionable);
+/// What an OK/Cancel dialog answers when it ended by the road of OK.
+inline constexpr uint32_t vk_respuesta_aceptar = 1;
+/// What an OK/Cancel dialog answers when it was cancelled, by Cancel, Escape
+/// or the close control.
+inline constexpr uint32_t vk_respuesta_cancelar = 0;
 /// What dlgokcan_lanza3Botones_u answers for its third button.
 inline constexpr uint32_t vk_respuesta_tercer_boton = 2;
 /// An OK/Cancel dialog whose buttons carry the caller's texts: OK shows
