@@ -1,6 +1,7 @@
 // Help buttons and the help dialogs they open.
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/image.h"
 #include "support/message.h"
 
 #include "resources/icons.h"
@@ -63,11 +64,6 @@ Componente_t* con_tooltip(Componente_t* boton)
 void destruye_texto(void** texto)
 {
     qzarstr_destruye(reinterpret_cast<char**>(texto));
-}
-
-void destruye_imagen(void** imagen)
-{
-    imagen_destruye(reinterpret_cast<Imagen_t**>(imagen));
 }
 
 void muestra_texto(Evento_t* evento, const char* texto)
@@ -189,7 +185,7 @@ Componente_t* btnayuda_creaBotonAyudaConImagen_u(const char*, const WCHAR* texto
         pnpanel_boton_ayuda(pnpanel_icono_ayuda(), vk::action_receiver<dialogo_con_imagen>(copia, propia));
     comp_destruyeDato(boton, tipo_texto_u, copia, &widestr_fun_destruye);
     if (propia != nullptr)
-        comp_destruyeDato(boton, tipo_imagen, propia, &destruye_imagen);
+        comp_destruyeDato(boton, tipo_imagen, propia, &vk::destroy_image);
     return con_tooltip(boton);
 }
 
