@@ -41,7 +41,6 @@ uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WC
                                   qzbool redimensionable, uint32_t reservado);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
-/// The same for any running dialog; 1 when it ended.
 /// A modal dialog without OK and Cancel, which its panel ends: Escape cancels
 /// and the window's close control takes the road of OK. The caller owns it
 /// and frees it with dialogo_destruye.
