@@ -94,7 +94,7 @@ void pulsa_imagen(Evento_t* evento, ArrPuntero array, uint32_t i, i_datos_panel_
         ind_boton_seleccionado->seleccionado = i;
     }
     if (cerrar_al_pulsar == CIERTO)
-        dlgokcan_finalizar(dialogo, 1);
+        dlgokcan_finalizar(dialogo, vk_respuesta_aceptar);
 }
 
 Panel_t* boton_de_imagen(ArrPuntero array, uint32_t i, qzbool pulsado, i_datos_panel_t* seleccionado,

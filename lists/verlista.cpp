@@ -25,7 +25,7 @@ void verlista_receptor_doble_click(Evento_t* evento, uint32_t* indice_selecciona
 {
     REQUIRE_NOT_NULL(indice_seleccionado);
     *indice_seleccionado = lista_getIndiceSeleccionado(lista_getLista(evtitsel_getComponente(evento)));
-    dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), 1);
+    dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), vk_respuesta_aceptar);
 }
 
 } // namespace
