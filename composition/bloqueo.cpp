@@ -5,6 +5,7 @@
 #include "composition/pnpanel_interno.h"
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/image.h"
 #include "support/message.h"
 #include "support/text.h"
 
@@ -38,11 +39,6 @@ constexpr uint32_t tinta_sombra = 15;
 constexpr uint32_t tinta_texto = 8;
 constexpr uint32_t capa_bloqueada = 0;
 constexpr uint32_t capa_desbloqueada = 1;
-
-void destruye_imagen(void** dato)
-{
-    imagen_destruye(reinterpret_cast<Imagen_t**>(dato));
-}
 
 void pnpanel_dibuja_texto_vertical(Evento_t* evento, Componente_t* area, Imagen_t* icono, const WCHAR* texto,
                                    qzbool destacado)
@@ -119,8 +115,8 @@ Panel_t* pnpanel_crea_panel_activacion(Panel_t* panel, const WCHAR* tooltip)
         panel, desbloqueado, nousar_msglocal_original_u(msg_pnpanel_edicion_desbloqueada), tooltip, FALSO, nullptr);
     panel_anadePanel(capas, capa0);
     panel_anadePanel(capas, capa1);
-    comp_destruyeDato(panel_getComp(capas), "struct Imagen_t *", bloqueado, &destruye_imagen);
-    comp_destruyeDato(panel_getComp(capas), "struct Imagen_t *", desbloqueado, &destruye_imagen);
+    comp_destruyeDato(panel_getComp(capas), "struct Imagen_t *", bloqueado, &vk::destroy_image);
+    comp_destruyeDato(panel_getComp(capas), "struct Imagen_t *", desbloqueado, &vk::destroy_image);
     dispcapa_muestraCapa(capas, capa_bloqueada);
     return capas;
 }

@@ -65,7 +65,7 @@ void pnpanel_receptor_ayuda_texto(Evento_t* evento, const WCHAR* titulo, const W
 void pnpanel_receptor_cancelar(Evento_t* evento, bloque_parametros_t* bloque)
 {
     REQUIRE(bloque == nullptr);
-    const qzbool finalizado = dialogo_finalizar(dialogo_getDialogoAccion(evento), 0, 0);
+    const qzbool finalizado = dialogo_finalizar(dialogo_getDialogoAccion(evento), vk_respuesta_cancelar, 0);
     REQUIRE(finalizado == CIERTO);
 }
 

@@ -4,6 +4,7 @@
 #include "resources/icons.h"
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/image.h"
 #include "support/memory.h"
 #include "support/text.h"
 
@@ -21,11 +22,6 @@ constexpr const char* tipo_wchar = "WCHAR *";
 constexpr const char* tipo_imagen = "struct Imagen_t *";
 constexpr const char* tipo_callback_dialogo = "struct CallbackDatoST(void, Dialogo_t) *";
 constexpr const char* nombre_dialogo_ayuda = "ayuda";
-
-void destruye_imagen(void** dato)
-{
-    imagen_destruye(reinterpret_cast<Imagen_t**>(dato));
-}
 
 void destruye_callback(void** dato)
 {
@@ -237,7 +233,7 @@ Componente_t* crea_derecha(Derecha d)
         Componente_t* boton = pnpanel_boton_ayuda(
             pnpanel_icono_ayuda(), vk::action_receiver<grupanel_receptor_ayuda_imagen>(titulo, d.imagen_ayuda));
         comp_destruyeDato(boton, tipo_wchar, titulo, &widestr_fun_destruye);
-        comp_destruyeDato(boton, tipo_imagen, d.imagen_ayuda, &destruye_imagen);
+        comp_destruyeDato(boton, tipo_imagen, d.imagen_ayuda, &vk::destroy_image);
         return boton;
     }
     if (d.func_dialogo != nullptr) {

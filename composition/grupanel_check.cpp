@@ -3,6 +3,7 @@
 #include "composition/grupanel_interno.h"
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/image.h"
 #include "support/memory.h"
 #include "support/text.h"
 
@@ -62,11 +63,6 @@ void grupanel_receptor_check(Evento_t*, Componente_t* check, grupanel_modo_check
     REQUIRE_NOT_NULL(check);
     REQUIRE_NOT_NULL(panel);
     aplica_modo_check(check, modo, panel, bloqueo);
-}
-
-void destruye_imagen(void** dato)
-{
-    imagen_destruye(reinterpret_cast<Imagen_t**>(dato));
 }
 
 void destruye_panel(Panel_t** panel)
@@ -319,7 +315,7 @@ Panel_t* grupanel_panel_con_check_con_ayuda_imagen_inferior_u(const WCHAR* titul
     Panel_t* ayuda = nullptr;
     if (imagen != nullptr) {
         ayuda = pnfondo_panel_imagen_escalada(imagen, escala);
-        comp_destruyeDato(panel_getComp(ayuda), tipo_imagen, imagen, &destruye_imagen);
+        comp_destruyeDato(panel_getComp(ayuda), tipo_imagen, imagen, &vk::destroy_image);
     }
     return crea_con_check({.titulo = titulo,
                            .marcado = marcado,

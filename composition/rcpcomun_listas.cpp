@@ -21,7 +21,7 @@ namespace {
 
 void rcpcomun_receptor_doble_click_acepta(Evento_t* evento)
 {
-    dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), 1);
+    dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), vk_respuesta_aceptar);
 }
 
 /// The texts of a column, destroyed at the end of the scope.

@@ -2,6 +2,7 @@
 // survives from one field, and one dialog, to the next.
 #include "editforms/calc.h"
 
+#include "support/chars.h"
 #include "support/check.h"
 
 #include "platform/fundal.h"
@@ -45,14 +46,9 @@ struct EstadoCalculadora
 
 EstadoCalculadora estado;
 
-bool es_digito(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool en_entrada(char ultima)
 {
-    return es_digito(ultima) || ultima == calc_tecla::punto;
+    return vk::is_digit(ultima) || ultima == calc_tecla::punto;
 }
 
 /// Digits before the point, counting the carry of rounding (9.6 has 2); 0
@@ -238,7 +234,7 @@ bool entrada_llena()
 void despacha(char k)
 {
     if (estado.error != CIERTO) {
-        if (es_digito(k)) {
+        if (vk::is_digit(k)) {
             if (!entrada_llena())
                 entra_digito(k - '0');
         } else if (k == calc_tecla::punto) {
@@ -307,7 +303,7 @@ void calc_pulsa_tecla(char tecla)
 
 qzbool calc_es_tecla(char tecla)
 {
-    if (es_digito(tecla) || esoper(tecla) == CIERTO)
+    if (vk::is_digit(tecla) || esoper(tecla) == CIERTO)
         return CIERTO;
     return tecla != 0 && std::strchr("\x08\x0d<>ACMR", tecla) != nullptr ? CIERTO : FALSO;
 }

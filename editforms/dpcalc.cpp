@@ -218,7 +218,7 @@ void intro(Dialogo_t* dialogo, datosCalc* datos)
     const bool ultimo = pos + 1 == datos->displays.size();
     if (ultimo && datos->cerrar_con_ultimo_intro == CIERTO) {
         REQUIRE_NOT_NULL(dialogo);
-        dialogo_finalizar(dialogo, 1, 0);
+        dialogo_finalizar(dialogo, vk_respuesta_aceptar, 0);
         return;
     }
     hacer_actual(datos, datos->displays[ultimo ? 0 : pos + 1]);

@@ -1,4 +1,5 @@
 // IPv4 address entry.
+#include "support/chars.h"
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/message.h"
@@ -29,21 +30,15 @@ namespace {
 constexpr size_t piezas_direccion = 4;
 constexpr uint32_t ancho_direccion = 15;
 
-template <class C>
-bool es_digito(C c)
-{
-    return c >= '0' && c <= '9';
-}
-
 /// One piece of an address: 0 to 255 without a leading zero.
 template <class C>
 bool pieza_valida(std::basic_string_view<C> pieza)
 {
     switch (pieza.size()) {
-    case 1: return es_digito(pieza[0]);
-    case 2: return pieza[0] >= '1' && pieza[0] <= '9' && es_digito(pieza[1]);
+    case 1: return vk::is_digit(pieza[0]);
+    case 2: return pieza[0] >= '1' && pieza[0] <= '9' && vk::is_digit(pieza[1]);
     case 3: {
-        if (!es_digito(pieza[0]) || !es_digito(pieza[1]) || !es_digito(pieza[2]))
+        if (!vk::is_digit(pieza[0]) || !vk::is_digit(pieza[1]) || !vk::is_digit(pieza[2]))
             return false;
         const int n = (pieza[0] - '0') * 100 + (pieza[1] - '0') * 10 + (pieza[2] - '0');
         return n >= 100 && n <= 255;

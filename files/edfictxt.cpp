@@ -329,7 +329,7 @@ void edfictxt_edita_en_ventana(Evento_t* evento, edicion_t* edicion)
     const uint32_t aceptado =
         dlgokcan_lanzaDialogoCambios("edicion", dialogo_getDialogoAccion(evento), titulo, panel, CIERTO);
     // A read-only file takes nothing back, whatever the window answered.
-    if (aceptado == 1 && editable) {
+    if (aceptado == vk_respuesta_aceptar && editable) {
         comp_setTexto(edicion->edit, texto_editar);
         edicion->editado = true;
         edicion->vaciado_al_guardar = false;

@@ -1,6 +1,7 @@
 // The directory field: an edit bound to the caller's directory, a browse
 // button that opens the directory dialog, and an accept check that refuses an
 // invalid path and offers to create a missing directory.
+#include "support/chars.h"
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
@@ -53,11 +54,6 @@ std::u16string texto_edit(EditText_t* edit)
     return texto != nullptr ? texto : u"";
 }
 
-bool en_blanco(std::u16string_view texto)
-{
-    return texto.find_first_not_of(u" \t") == std::u16string_view::npos;
-}
-
 /// Where browsing starts when the field holds no usable path: the root of
 /// the program's drive.
 std::u16string directorio_por_defecto()
@@ -85,7 +81,7 @@ void pnldir_examinar(Evento_t* evento, pnldir_campo_t* campo)
 {
     Dialogo_t* padre = dialogo_getDialogoAccion(evento);
     std::u16string inicio = texto_edit(campo->edit);
-    if (en_blanco(inicio) || qzdir_es_path_valido_UNICODE(inicio.c_str(), path_completo) != CIERTO)
+    if (vk::is_blank(inicio) || qzdir_es_path_valido_UNICODE(inicio.c_str(), path_completo) != CIERTO)
         inicio = directorio_por_defecto();
     else if (qzdir_existe_directorio_UNICODE(inicio.c_str()) != CIERTO)
         pnldir_pregunta_crear_directorio(padre, campo->idioma, inicio.c_str());

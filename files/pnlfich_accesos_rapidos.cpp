@@ -15,11 +15,6 @@ namespace {
 
 constexpr const WCHAR* nombre_fichero = u"quick_access_dir.txt";
 
-bool existe_directorio(std::u16string_view ruta)
-{
-    return qzdir_existe_directorio_UNICODE(std::u16string(ruta).c_str()) == CIERTO;
-}
-
 /// Entries lose one trailing separator; those that are no valid path go.
 void pnlfich_depura_rutas_accesos_rapidos(ArrCADENA_u lista)
 {
@@ -39,7 +34,7 @@ void pnlfich_elimina_rutas_repetidas(ArrCADENA_u lista)
         bool repetida = false;
         for (uint32_t j = 0; j < i && !repetida; ++j)
             repetida = vk::rutas::locales().misma_ruta(arr_GetCADENA_u(lista, j), arr_GetCADENA_u(lista, i),
-                                                       existe_directorio);
+                                                       vk::rutas::existe_directorio);
         if (repetida)
             arr_BorrarCADENA_u(lista, i);
         else

@@ -16,11 +16,6 @@ namespace {
 
 constexpr vk::rutas::Reglas reglas = vk::rutas::locales();
 
-bool existe_directorio(std::u16string_view ruta)
-{
-    return qzdir_existe_directorio_UNICODE(std::u16string(ruta).c_str()) == CIERTO;
-}
-
 std::u16string texto_de(TreeItem_t* item)
 {
     const WCHAR* texto = tree_getTextoItem_u(item);
@@ -73,13 +68,13 @@ void abre(Tree_t* tree, TreeItem_t* item)
 uint32_t pnlfich_busca_acceso_rapido(ArrCADENA_u lista, std::u16string_view ruta)
 {
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(lista); ++i)
-        if (reglas.misma_ruta(arr_GetCADENA_u(lista, i), ruta, existe_directorio))
+        if (reglas.misma_ruta(arr_GetCADENA_u(lista, i), ruta, vk::rutas::existe_directorio))
             return i;
     uint32_t mejor = VK_NINGUNO;
     size_t longitud = 0;
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(lista); ++i) {
         const std::u16string_view entrada = arr_GetCADENA_u(lista, i);
-        if (entrada.size() > longitud && reglas.es_prefijo(entrada, ruta, existe_directorio)) {
+        if (entrada.size() > longitud && reglas.es_prefijo(entrada, ruta, vk::rutas::existe_directorio)) {
             mejor = i;
             longitud = entrada.size();
         }
@@ -149,7 +144,7 @@ bool pnlfich_despliega_por_unidad(Tree_t* tree, TreeItem_t* raiz, Inicio& inicio
         if (i_pnlFich_getTipoItem(hijo) != pnlfich_item::unidad)
             continue;
         const std::u16string montaje = texto_de(hijo);
-        if (montaje.size() > longitud && reglas.es_prefijo(montaje, inicio.resto, existe_directorio)) {
+        if (montaje.size() > longitud && reglas.es_prefijo(montaje, inicio.resto, vk::rutas::existe_directorio)) {
             mejor = hijo;
             longitud = montaje.size();
         }
@@ -193,7 +188,7 @@ Inicio inicio_en_carpeta(Tree_t* tree, TreeItem_t* raiz, std::u16string ruta)
 {
     Inicio inicio{raiz, std::move(ruta)};
     const std::u16string texto = texto_de(raiz);
-    if (!reglas.es_prefijo(texto, inicio.resto, existe_directorio)) {
+    if (!reglas.es_prefijo(texto, inicio.resto, vk::rutas::existe_directorio)) {
         inicio.sigue = false;
         return inicio;
     }

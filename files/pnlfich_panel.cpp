@@ -71,11 +71,6 @@ constexpr uint32_t debajo = 2;  // DISP_BORDE_SUR
 
 constexpr auto reglas = vk::rutas::locales();
 
-bool existe_directorio(std::u16string_view ruta)
-{
-    return qzdir_existe_directorio_UNICODE(std::u16string(ruta).c_str()) == CIERTO;
-}
-
 std::u16string texto(const WCHAR* t)
 {
     return t != nullptr ? std::u16string(t) : std::u16string();
@@ -151,7 +146,7 @@ void pnlfich_navega_a_ruta_edit(Componente_t* edit, Tree_t* tree, DatosSeleccion
     if (pnlfich_valida_ruta_edit(edit, &largo_w, nullptr) != CIERTO)
         return;
     const vk::OwnedWide largo{largo_w};
-    if (reglas.misma_ruta(largo.get(), actual, existe_directorio))
+    if (reglas.misma_ruta(largo.get(), actual, vk::rutas::existe_directorio))
         return;
     std::u16string ruta = largo.get();
     if (reglas.unidades_por_letra())
@@ -233,7 +228,7 @@ void pnlfich_muestra_ultimos_directorios(Evento_t* evento, Componente_t* boton, 
 bool contiene_ruta(ArrCADENA_u lista, const WCHAR* ruta)
 {
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(lista); ++i)
-        if (reglas.misma_ruta(arr_GetCADENA_u(lista, i), ruta, existe_directorio))
+        if (reglas.misma_ruta(arr_GetCADENA_u(lista, i), ruta, vk::rutas::existe_directorio))
             return true;
     return false;
 }

@@ -58,11 +58,6 @@ struct Opciones
     uint32_t idioma = 0;
 };
 
-bool existe_directorio(const std::u16string& ruta)
-{
-    return qzdir_existe_directorio_UNICODE(ruta.c_str()) == CIERTO;
-}
-
 std::u16string_view sin_blancos(std::u16string_view texto)
 {
     const auto blanco = [](char16_t c) { return c == u' ' || c == u'\t'; };
@@ -149,7 +144,7 @@ void pnseldir_crea_directorio_nuevo(Evento_t* evento, uint32_t idioma, Tree_t* t
         if (limpio.empty())
             continue;
         const std::u16string ruta = vk::rutas::locales().une(base.get(), limpio);
-        if (existe_directorio(ruta) || qzdir_existe_fichero_UNICODE(ruta.c_str()) == CIERTO) {
+        if (vk::rutas::existe_directorio(ruta) || qzdir_existe_fichero_UNICODE(ruta.c_str()) == CIERTO) {
             dlgavis_aviso_u(padre, mensorau_obtener_mensaje(msg_pnseldir_ya_existe, idioma));
             continue;
         }
@@ -167,13 +162,13 @@ void pnseldir_crea_directorio_nuevo(Evento_t* evento, uint32_t idioma, Tree_t* t
 void pnseldir_ir_a_directorio_defecto(Evento_t* evento, Tree_t* tree, const WCHAR* directorio, uint32_t idioma)
 {
     const std::u16string ruta(directorio);
-    if (!existe_directorio(ruta)) {
+    if (!vk::rutas::existe_directorio(ruta)) {
         const vk::OwnedWide pregunta =
             vk::formatted(mensorau_obtener_mensaje(msg_pnseldir_no_existe_crear, idioma), directorio);
         if (dlgavis_preguntar_u(dialogo_getDialogoAccion(evento), pregunta) == respuesta_si)
             qzdir_crea_directorios_UNICODE(directorio, CIERTO);
     }
-    if (existe_directorio(ruta))
+    if (vk::rutas::existe_directorio(ruta))
         pnlFich_desplegarUnaRama_u(tree, directorio);
 }
 
@@ -243,13 +238,13 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
     vk::on_event<pnseldir_despliega_directorio_inicial>(panel_getComp(principal), vk_evento::dialogo_abierto, &info);
 
     const uint32_t aceptado = dlgokcan_lanza_u("selecDir", o.padre, o.titulo, principal, CIERTO, 0);
-    if (aceptado == 1) {
+    if (aceptado == vk_respuesta_aceptar) {
         *o.seleccionado = info.directorio_actual;
     } else {
         widestr_nousar_destruye(&info.directorio_actual, vk_modulo, __LINE__);
         *o.seleccionado = nullptr;
     }
-    return aceptado == 1 ? CIERTO : FALSO;
+    return aceptado == vk_respuesta_aceptar ? CIERTO : FALSO;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "files/pnselfic_interno.h"
 #include "files/rutas.h"
 #include "resources/icons.h"
+#include "support/chars.h"
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
@@ -47,11 +48,6 @@ WCHAR* copia(const WCHAR* texto)
 bool tiene_texto(const WCHAR* texto)
 {
     return texto != nullptr && texto[0] != 0;
-}
-
-bool en_blanco(const WCHAR* texto)
-{
-    return texto == nullptr || std::u16string_view(texto).find_first_not_of(u" \t") == std::u16string_view::npos;
 }
 
 vk::OwnedWide directorio_de(const WCHAR* ruta)
@@ -249,7 +245,7 @@ void pnselfic_claves(const char* clave, const WCHAR* fichero_obra, i_datos_panel
 {
     if (clave == nullptr)
         return;
-    if (!en_blanco(fichero_obra) && qzdir_nombre_fichero_valido(fichero_obra) == CIERTO) {
+    if (!vk::is_blank(fichero_obra) && qzdir_nombre_fichero_valido(fichero_obra) == CIERTO) {
         datos->clave = nousar_formatea(sufijo_con_obra, clave);
         qzardir_directorio_y_nombre_base_fichero_UNICODE(fichero_obra, FALSO, nullptr, &datos->clave2);
     } else {
@@ -281,7 +277,7 @@ Panel_t* pnselfic_panel_nombre_generico(const Campo& o)
         WCHAR* ultimo = nullptr;
         if (ultfichsel_ultimo_fichero_seleccionado_si_existe(registro, datos->clave, datos->clave2, &ultimo) ==
                 CIERTO &&
-            !en_blanco(ultimo))
+            !vk::is_blank(ultimo))
             pnselfic_aplica_ultimo_fichero(datos->nombre, o.tipo, ultimo, datos->edit, &datos->directorio_defecto);
         widestr_nousar_destruye(&ultimo, vk_modulo, __LINE__);
     }

@@ -3,6 +3,7 @@
 #include "files/pnselfic_interno.h"
 #include "files/pnselfic_recursos.h"
 #include "files/rutas.h"
+#include "support/chars.h"
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
@@ -67,8 +68,8 @@ qzbool pnselfic_se_puede_finalizar_nombre_base(Panel_t* panel, pnselfic_nombre_b
     const std::u16string ruta = ruta_completa(*datos, texto);
     // An empty name would name the extension alone.
     WCHAR* explicacion = nullptr;
-    const bool valido = texto.find_first_not_of(u" \t") != std::u16string::npos &&
-                        qzdir_es_path_valido_explicado_UNICODE(ruta.c_str(), &explicacion) == CIERTO;
+    const bool valido =
+        !vk::is_blank(texto) && qzdir_es_path_valido_explicado_UNICODE(ruta.c_str(), &explicacion) == CIERTO;
     const vk::OwnedWide propia{explicacion};
     if (!valido) {
         muestra_error_fichero(padre, msg_pnselfic_nombre_incorrecto, texto.c_str(), propia);

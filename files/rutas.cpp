@@ -1,6 +1,7 @@
 // Path syntax under the two rule sets.
 #include "files/rutas.h"
 
+#include "platform/qzardir.h"
 #include "platform/qzarstr.h"
 
 namespace vk::rutas {
@@ -18,6 +19,11 @@ bool es_letra(char16_t c)
 }
 
 } // namespace
+
+bool existe_directorio(std::u16string_view ruta)
+{
+    return qzdir_existe_directorio_UNICODE(std::u16string(ruta).c_str()) == CIERTO;
+}
 
 bool iguales_sin_mayusculas(std::u16string_view a, std::u16string_view b)
 {

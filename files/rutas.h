@@ -32,6 +32,10 @@ inline constexpr std::u16string_view ruta_nula = u"\\";
 /// that differ in letter case alone.
 using Existe = bool (*)(std::u16string_view ruta);
 
+/// Whether the directory exists on this machine: what the panels hand to
+/// the rules as their Existe.
+bool existe_directorio(std::u16string_view ruta);
+
 /// How two names compare: the same text, the same but for letter case, or
 /// different. Under the Windows rules letter case never counts, so a match
 /// is always `exacta`.

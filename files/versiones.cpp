@@ -1,5 +1,7 @@
 #include "files/versiones.h"
 
+#include "support/chars.h"
+
 #include <algorithm>
 
 namespace vk::versiones {
@@ -11,11 +13,6 @@ constexpr std::u16string_view marca = u"beta";
 char16_t minuscula(char16_t c)
 {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-bool es_digito(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 /// The length of a beta mark starting at `i` (its blank or '-' included),
@@ -31,7 +28,7 @@ size_t largo_marca(std::u16string_view v, size_t i)
         if (minuscula(v[inicio + k]) != marca[k])
             return 0;
     size_t fin = inicio + marca.size();
-    while (fin < v.size() && es_digito(v[fin]))
+    while (fin < v.size() && vk::is_digit(v[fin]))
         ++fin;
     return fin == v.size() || v[fin] == u'.' || v[fin] == u' ' ? fin - i : 0;
 }

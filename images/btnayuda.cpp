@@ -1,6 +1,7 @@
 // Help buttons and the help dialogs they open.
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/image.h"
 #include "support/message.h"
 
 #include "resources/icons.h"
@@ -65,11 +66,6 @@ void destruye_texto(void** texto)
     qzarstr_destruye(reinterpret_cast<char**>(texto));
 }
 
-void destruye_imagen(void** imagen)
-{
-    imagen_destruye(reinterpret_cast<Imagen_t**>(imagen));
-}
-
 void muestra_texto(Evento_t* evento, const char* texto)
 {
     dlgavis_informacion(dialogo_getDialogoAccion(evento), texto);
@@ -129,7 +125,7 @@ void dialogo_con_imagen(Evento_t* evento, const WCHAR* texto, Imagen_t* imagen)
     const uint32_t aceptar = dlgokcan_lanza3Botones_u(
         "help_con_imagen", dialogo_getDialogoAccion(evento), nousar_msglocal_original_u(msg_btnayuda_informacion),
         panel, nousar_original_u(msg_botones_aceptar), nullptr, nullptr, CIERTO, 0);
-    REQUIRE(aceptar == CIERTO || aceptar == FALSO);
+    REQUIRE(aceptar == vk_respuesta_aceptar || aceptar == vk_respuesta_cancelar);
 }
 
 } // namespace
@@ -189,7 +185,7 @@ Componente_t* btnayuda_creaBotonAyudaConImagen_u(const char*, const WCHAR* texto
         pnpanel_boton_ayuda(pnpanel_icono_ayuda(), vk::action_receiver<dialogo_con_imagen>(copia, propia));
     comp_destruyeDato(boton, tipo_texto_u, copia, &widestr_fun_destruye);
     if (propia != nullptr)
-        comp_destruyeDato(boton, tipo_imagen, propia, &destruye_imagen);
+        comp_destruyeDato(boton, tipo_imagen, propia, &vk::destroy_image);
     return con_tooltip(boton);
 }
 

@@ -94,7 +94,7 @@ void pulsa_imagen(Evento_t* evento, ArrPuntero array, uint32_t i, i_datos_panel_
         ind_boton_seleccionado->seleccionado = i;
     }
     if (cerrar_al_pulsar == CIERTO)
-        dlgokcan_finalizar(dialogo, 1);
+        dlgokcan_finalizar(dialogo, vk_respuesta_aceptar);
 }
 
 Panel_t* boton_de_imagen(ArrPuntero array, uint32_t i, qzbool pulsado, i_datos_panel_t* seleccionado,
@@ -159,7 +159,8 @@ void pulsa_seleccion(Evento_t* evento, i_datos_panel_t* seleccionado, uint32_t f
     REQUIRE_NOT_NULL(seleccionado);
     Panel_t* rejilla =
         crea_rejilla(&seleccionado->seleccionado, array, {filas, columnas, aspecto, margen_extra, CIERTO});
-    if (dlgokcan_lanzaAceptado("seleccion", dialogo_getDialogoAccion(evento), u"", rejilla, FALSO, 0) != 1)
+    if (dlgokcan_lanzaAceptado("seleccion", dialogo_getDialogoAccion(evento), u"", rejilla, FALSO, 0) !=
+        vk_respuesta_aceptar)
         return;
     imagsel_t* elegida = entrada(array, seleccionado->seleccionado);
     REQUIRE_NOT_NULL(elegida);

@@ -1,6 +1,7 @@
 // A flat icon button that shows a large picture in a dialog when pressed.
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/image.h"
 
 #include "vormika/pnbotima.h"
 #include "vormika/pnpanel.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr const char* tipo_imagen = "struct Imagen_t *";
 
-void destruye_imagen(void** dato)
-{
-    imagen_destruye_opcional(reinterpret_cast<Imagen_t**>(dato));
-}
-
 void pnbotima_muestra_imagen_grande(Evento_t* evento, Imagen_t* imagen, const WCHAR* titulo)
 {
     Panel_t* detalle = panel_creaConDisposicion("detalle", dispcaja_creaCajaVertical());
@@ -38,7 +34,7 @@ Componente_t* pnbotima_creaBotonImagenAbreImagenGrande(Imagen_t* icono, const WC
 {
     Componente_t* boton = boton_creaIconoPlanoConTamanyo(
         "abreImagenGrande", icono, vk::action_receiver<pnbotima_muestra_imagen_grande>(imagen_grande, titulo), 0, 0);
-    comp_destruyeDato(boton, tipo_imagen, imagen_grande, &destruye_imagen);
+    comp_destruyeDato(boton, tipo_imagen, imagen_grande, &vk::destroy_image);
     comp_puedeTenerFoco(boton, FALSO);
     if (tooltip != nullptr)
         comp_setToolTip_u(boton, tooltip);

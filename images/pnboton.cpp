@@ -42,7 +42,8 @@ std::optional<std::u16string> copia_opcional(const WCHAR* texto)
 void pulsa(Evento_t* evento, qzbool acepta, uint16_t respuesta, uint16_t* respuesta_dialogo)
 {
     REQUIRE_NOT_NULL(respuesta_dialogo);
-    dlgokcan_finalizar(dialogo_getDialogoAccion(evento), acepta == CIERTO ? 1 : 0);
+    dlgokcan_finalizar(dialogo_getDialogoAccion(evento),
+                       acepta == CIERTO ? vk_respuesta_aceptar : vk_respuesta_cancelar);
     *respuesta_dialogo = respuesta;
 }
 

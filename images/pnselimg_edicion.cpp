@@ -3,6 +3,7 @@
 #include "images/pnselimg_interno.h"
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/image.h"
 #include "support/memory.h"
 
 #include "platform/serixa.h"
@@ -62,11 +63,6 @@ Imagen_t* imagen_en(ArrPuntero array, uint32_t i)
     return static_cast<Imagen_t*>(arr_GetPunteroConTipo(array, i));
 }
 
-void destruye_imagen(void** imagen)
-{
-    imagen_destruye_opcional(reinterpret_cast<Imagen_t**>(imagen));
-}
-
 void vacia(ArrPuntero array)
 {
     while (num_imagenes(array) > 0) {
@@ -87,7 +83,7 @@ void copia_en(ArrPuntero destino, ArrPuntero origen)
 i_datos_panel_imagenes_t::~i_datos_panel_imagenes_t()
 {
     callback_nousar_destruye(&callback_arrastradas_imagenes);
-    arr_DestruyeEstructurasConTipo(&copia, &destruye_imagen);
+    arr_DestruyeEstructurasConTipo(&copia, &vk::destroy_image);
 }
 
 // A cell writes its picture into its slot (or appends it, for the extra

@@ -104,7 +104,7 @@ void edita(Dialogo_t* padre, const char* titulo, const Opciones& o)
     }
     if (o.tipo == edmatriz_tipo_t::booleanos && o.editable == CIERTO && o.vacio_permitido != CIERTO)
         vk::can_finish<booleanos_con_contenido>(panel_getComp(panel), lista);
-    if (dlgokcan_lanzaDialogoCambios("ed_matriz", padre, vk::Wide{titulo}, panel, CIERTO) == 1)
+    if (dlgokcan_lanzaDialogoCambios("ed_matriz", padre, vk::Wide{titulo}, panel, CIERTO) == vk_respuesta_aceptar)
         escribe_filas(filas, o);
     destruye_filas(&filas, o.tipo);
 }

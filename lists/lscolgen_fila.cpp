@@ -33,7 +33,7 @@ void pulsa_boton_celda(Evento_t* evento, lscolgen_t* columna_generica, uint64_t 
     if (panel == nullptr)
         return;
     if (dlgokcan_lanza_u(nombre_dialogo_boton, dialogo_getDialogoAccion(evento), columna_generica->titulo, panel, FALSO,
-                         0) == 1)
+                         0) == vk_respuesta_aceptar)
         lista_filaActualizar(lista, fila);
 }
 

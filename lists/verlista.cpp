@@ -25,7 +25,7 @@ void verlista_receptor_doble_click(Evento_t* evento, uint32_t* indice_selecciona
 {
     REQUIRE_NOT_NULL(indice_seleccionado);
     *indice_seleccionado = lista_getIndiceSeleccionado(lista_getLista(evtitsel_getComponente(evento)));
-    dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), 1);
+    dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), vk_respuesta_aceptar);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ uint32_t verlista_lanzaDialogoDeVerLista(Dialogo_t* padre, const char* nombre, c
     // a dialog left without accepting gives back.
     const uint32_t inicial = v->indice_seleccionado;
     const uint32_t aceptado = dlgokcan_lanzaDialogoAceptado(nombre, padre, titulo, panel, CIERTO);
-    const uint32_t resultado = aceptado != 0 ? v->indice_seleccionado : inicial;
+    const uint32_t resultado = aceptado != vk_respuesta_cancelar ? v->indice_seleccionado : inicial;
     vk::destroy(verlista);
     return resultado;
 }

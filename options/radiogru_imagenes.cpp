@@ -73,7 +73,7 @@ void radiogru_lanza_seleccion_imagen(radiogru_t* grupo, Dialogo_t* padre)
                                        grupo->con_margen_extra_boton_imagen ? CIERTO : FALSO, FALSO, &eleccion);
     // The user may leave the set with Cancel: only an accepted pick selects.
     if (dlgokcan_lanzaDialogo_u("seleccion_imagen", padre, radiogru_ptr(grupo->titulo_dialogo_imagen), contenido,
-                                FALSO) == 1 &&
+                                FALSO) == vk_respuesta_aceptar &&
         eleccion != ninguno)
         radiogru_pon_seleccion(grupo, eleccion, true);
 }

@@ -131,7 +131,7 @@ void acepta(Dialogo_t* d)
     if (d->aceptando || d->ventana == nullptr)
         return;
     if (d->tipo == TipoDialogo::mensaje) {
-        d->resultado = 1;
+        d->resultado = vk_respuesta_aceptar;
         d->ventana->done(1);
         return;
     }
@@ -141,7 +141,7 @@ void acepta(Dialogo_t* d)
         vk_acepta_arbol(d->panel, true, true);
     d->aceptando = false;
     if (ok) {
-        d->resultado = 1;
+        d->resultado = vk_respuesta_aceptar;
         d->ventana->done(1);
     }
 }
@@ -156,7 +156,7 @@ void cancela(Dialogo_t* d)
     }
     if (d->tipo != TipoDialogo::mensaje && d->panel != nullptr)
         vk_lanza_en_arbol(d->panel, vk_evento::cancelado, true, false);
-    d->resultado = 0;
+    d->resultado = vk_respuesta_cancelar;
     d->ventana->done(0);
 }
 
@@ -513,7 +513,7 @@ qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)
         error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
         return FALSO;
     }
-    if (aceptar == 1)
+    if (aceptar == vk_respuesta_aceptar)
         acepta(dialogo);
     else
         cancela(dialogo);
@@ -526,7 +526,7 @@ void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar)
         error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
         return;
     }
-    if (aceptar == 1)
+    if (aceptar == vk_respuesta_aceptar)
         acepta(dialogo);
     else
         cancela(dialogo);

@@ -43,7 +43,7 @@ struct Dialogo_t
     QString texto_ok, texto_cancelar, texto_tercero;
     bool sin_cancelar = false;
     QString titulo; // dialogs without buttons, shown when they open
-    uint32_t resultado = 0;
+    uint32_t resultado = vk_respuesta_cancelar;
     QPushButton* boton_ok = nullptr;
     QPushButton* boton_cancelar = nullptr;
     // Message boxes.

@@ -184,7 +184,8 @@ void lista_asigmult_lanza_gestion_asignacion_multiple(Lista_t* lista)
     panel_anade(panel, edittext_getComp(edit));
     const std::u16string titulo =
         vk_lista_texto(vk_texto_lista::valor_para).arg(lista->columna(columna)->titulo).toStdU16String();
-    if (dlgokcan_lanza_u("asignacion_multiple", lista_getDialogo(lista), titulo.c_str(), panel, FALSO, 0) == 1) {
+    if (dlgokcan_lanza_u("asignacion_multiple", lista_getDialogo(lista), titulo.c_str(), panel, FALSO, 0) ==
+        vk_respuesta_aceptar) {
         const QString texto = vk_qstring(valor);
         for (const uint32_t f : filas)
             if (lista->celda_editable(f, columna) && lista->escribe_celda(f, columna, texto, true))

@@ -23,6 +23,11 @@ uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, cons
                                       qzbool redimensionable);
 uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, const char* titulo, Panel_t* panel,
                                        qzbool redimensionable);
+/// What an OK/Cancel dialog answers when it ended by the road of OK.
+inline constexpr uint32_t vk_respuesta_aceptar = 1;
+/// What an OK/Cancel dialog answers when it was cancelled, by Cancel, Escape
+/// or the close control.
+inline constexpr uint32_t vk_respuesta_cancelar = 0;
 /// What dlgokcan_lanza3Botones_u answers for its third button.
 inline constexpr uint32_t vk_respuesta_tercer_boton = 2;
 /// An OK/Cancel dialog whose buttons carry the caller's texts: OK shows
@@ -36,7 +41,6 @@ uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WC
                                   qzbool redimensionable, uint32_t reservado);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
-/// The same for any running dialog; 1 when it ended.
 /// A modal dialog without OK and Cancel, which its panel ends: Escape cancels
 /// and the window's close control takes the road of OK. The caller owns it
 /// and frees it with dialogo_destruye.
