@@ -10,6 +10,7 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -114,20 +115,53 @@ void busqueda_tecla(benchmark::State& state)
 }
 BENCHMARK(busqueda_tecla)->Unit(benchmark::kMillisecond);
 
-// The same keystroke for a table view over Qt's sort-and-filter proxy
-// model, filtering the same texts regardless of letter case and keeping
-// them sorted.
+// The same keystroke the plain-Qt way: a sort-and-filter proxy model over
+// the same texts under a table view with fixed row heights, as the
+// library's list has. Each keystroke sets the new filter text and has the
+// proxy build its rows again in one go, filtered regardless of letter case
+// and sorted, much as the library puts a new set of rows in its list and
+// sorts them. Left to its own reaction to a new filter text, the proxy works
+// the change out run of rows by run of rows, which takes minutes a keystroke
+// over a million texts. Qt's proxy folds letter case but not accents; the library
+// folds both, so here the baseline does a little less work. The keystrokes
+// type a digit, so both sides show the same rows.
+class FiltroQt : public QSortFilterProxyModel
+{
+public:
+    void cambia_filtro(const QString& filtro)
+    {
+        filtro_ = filtro;
+        invalidate();
+    }
+
+protected:
+    bool filterAcceptsRow(int fila, const QModelIndex& padre) const override
+    {
+        if (filtro_.isEmpty())
+            return true;
+        return sourceModel()
+            ->data(sourceModel()->index(fila, 0, padre), Qt::DisplayRole)
+            .toString()
+            .contains(filtro_, Qt::CaseInsensitive);
+    }
+
+private:
+    QString filtro_;
+};
+
 void proxy_qt_tecla(benchmark::State& state)
 {
     const std::vector<std::u16string> t = textos(num_textos);
     Textos modelo(t);
-    QSortFilterProxyModel proxy;
+    FiltroQt proxy;
     proxy.setSourceModel(&modelo);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
     proxy.setDynamicSortFilter(true);
     proxy.sort(0);
     QTableView vista;
+    vista.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    vista.verticalHeader()->setDefaultSectionSize(vista.fontMetrics().height() + 6);
+    vista.verticalHeader()->hide();
     vista.setModel(&proxy);
     vista.resize(600, 500);
     vista.show();
@@ -141,7 +175,7 @@ void proxy_qt_tecla(benchmark::State& state)
             filtro += QChar(tecla.caracter);
         else
             filtro.chop(1);
-        proxy.setFilterFixedString(filtro);
+        proxy.cambia_filtro(filtro);
         QApplication::processEvents();
     }
 }

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -113,6 +115,8 @@ constexpr Caso casos[] = {
      15.0},
     {"open a directory of 10,000 sub-directories, against 1,000", "BM_ArbolSubdirectorios/10000",
      "BM_ArbolSubdirectorios/1000", 15.0},
+    {"string chooser of 10,000 texts: build and destroy, against 1,000", "BM_EligeCadena/10000/manual_time",
+     "BM_EligeCadena/1000/manual_time", 15.0},
     {"one keystroke in the text search over 1,000,000 texts", "busqueda_tecla", "proxy_qt_tecla", 1.0},
 };
 
@@ -147,6 +151,17 @@ public:
     std::map<std::string, double> tiempos, bytes_por_fila;
 };
 
+// Decimals enough for two significant figures, and at least two, so that a
+// small ratio never prints as nought.
+int decimales(double ratio)
+{
+    constexpr int minimo_decimales = 2, maximo_decimales = 6;
+    if (ratio <= 0)
+        return minimo_decimales;
+    const int d = 1 - static_cast<int>(std::floor(std::log10(ratio)));
+    return std::clamp(d, minimo_decimales, maximo_decimales);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -168,8 +183,8 @@ int main(int argc, char** argv)
         const double ratio = a->second / b->second;
         const bool excede = ratio > c.limite;
         excedidos += excede ? 1 : 0;
-        std::printf("%-68s %7.1fms %7.1fms %6.2fx %5.1fx%s\n", c.que, a->second, b->second, ratio, c.limite,
-                    excede ? "  OVER" : "");
+        std::printf("%-68s %7.1fms %7.1fms %6.*fx %5.1fx%s\n", c.que, a->second, b->second, decimales(ratio), ratio,
+                    c.limite, excede ? "  OVER" : "");
     }
     for (const CasoMemoria& c : casos_memoria) {
         const auto a = recogida.bytes_por_fila.find(c.libreria), b = recogida.bytes_por_fila.find(c.qt);

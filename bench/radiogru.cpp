@@ -1,6 +1,6 @@
-// Option groups: building the string chooser of 10,000 texts against the
-// one of 1,000 in the same run (at most 15 times as long), and what a change
-// of selection costs in re-layouts.
+// Option groups: building and destroying the string chooser over 1,000 and
+// over 10,000 texts in the same run; the table forms_bench.cpp prints holds
+// their ratio beside its limit.
 #include "vormika/radiogru.h"
 
 #include "platform/qzarstr.h"
@@ -12,8 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr double limite_proporcion = 15.0;
 
 ArrCADENA_u textos(uint32_t n)
 {
@@ -41,21 +39,15 @@ double segundos_elector(ArrCADENA_u cadenas)
     return t.count();
 }
 
-void BM_EligeCadenaDiezMilContraMil(benchmark::State& state)
+// Only the chooser's building and destroying is timed, not the copy of the
+// caller's text.
+void BM_EligeCadena(benchmark::State& state)
 {
-    ArrCADENA_u mil = textos(1000), diez_mil = textos(10000);
-    double t_mil = 0, t_diez_mil = 0;
-    for (auto _ : state) {
-        t_mil += segundos_elector(mil);
-        t_diez_mil += segundos_elector(diez_mil);
-    }
-    const double proporcion = t_diez_mil / t_mil;
-    state.counters["proporcion_10000_1000"] = proporcion;
-    if (proporcion > limite_proporcion)
-        state.SkipWithError("10,000 texts cost more than 15 times 1,000");
-    arr_DestruyeCADENA_u(&mil);
-    arr_DestruyeCADENA_u(&diez_mil);
+    ArrCADENA_u cadenas = textos(static_cast<uint32_t>(state.range(0)));
+    for (auto _ : state)
+        state.SetIterationTime(segundos_elector(cadenas));
+    arr_DestruyeCADENA_u(&cadenas);
 }
-BENCHMARK(BM_EligeCadenaDiezMilContraMil)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EligeCadena)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The README shows the example whole: its code block is the program.
+readme_example=$(awk '/^## A short example/ {inside = 1} inside && /^```cpp/ {code = 1; next} code && /^```/ {exit} code' README.md)
+if [ "$readme_example" != "$(cat examples/package/main.cpp)" ]; then
+  echo "the README's example differs from examples/package/main.cpp" >&2
+  exit 1
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install build/release --prefix "$work/prefix" >/dev/null

@@ -65,6 +65,12 @@ size_t lee_numero(std::u16string_view texto, bool con_decimales, double& valor);
 /// out-of-range slot is an internal error and gives the English text.
 const WCHAR* texto_de_mensaje(vk_func_mensaje_t builder, uint32_t idioma);
 
+/// Confines what the host writes on the machine (files, directories,
+/// removals) to `raiz` and below, as though every other place were
+/// write-protected; the empty text lifts it. For tests whose user types any
+/// path at all.
+void confina_escritura(std::string_view raiz);
+
 } // namespace vk_host
 
 template <class T, class... A>

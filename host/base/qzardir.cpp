@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <sys/stat.h>
@@ -27,6 +28,24 @@ std::vector<std::string>& protegidas()
 {
     static std::vector<std::string> rutas;
     return rutas;
+}
+
+/// The one place writes may go, when a test confined them; empty otherwise.
+std::filesystem::path& confinada()
+{
+    static std::filesystem::path raiz;
+    return raiz;
+}
+
+bool dentro_de(const std::filesystem::path& ruta, const std::filesystem::path& raiz)
+{
+    const std::filesystem::path r = ruta.lexically_normal();
+    auto a = raiz.begin();
+    auto b = r.begin();
+    for (; a != raiz.end(); ++a, ++b)
+        if (b == r.end() || *a != *b)
+            return false;
+    return true;
 }
 
 bool es_directorio(const std::string& ruta)
@@ -139,8 +158,18 @@ std::optional<std::string> vk_host::ruta_maquina(const WCHAR* ruta)
     return utf16_a_utf8(ruta);
 }
 
+void vk_host::confina_escritura(std::string_view raiz)
+{
+    confinada() = std::filesystem::path(raiz).lexically_normal();
+    // A root named with a final slash names the same folder.
+    if (!confinada().empty() && confinada().filename().empty())
+        confinada() = confinada().parent_path();
+}
+
 bool vk_host::escritura_protegida(const std::string& ruta)
 {
+    if (!confinada().empty() && !dentro_de(ruta, confinada()))
+        return true;
     return std::any_of(protegidas().begin(), protegidas().end(), [&ruta](const std::string& p) {
         return ruta.compare(0, p.size(), p) == 0 && (ruta.size() == p.size() || ruta[p.size()] == '/' || p == "/");
     });

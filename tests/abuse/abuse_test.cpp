@@ -10,6 +10,7 @@
 #include "examples/gallery/pages.h"
 #include "tests/driver/fixture.h"
 
+#include "host/base/interno.h"
 #include "host/driver_hooks.h"
 #include "platform/velkit.h"
 
@@ -234,11 +235,34 @@ QString sin_fichero(const QString&, const QString&, const QString&, const QStrin
     return {};
 }
 
+// The colour dialog is answered at random: a new colour, or cancelled.
+bool elige_color(uint32_t inicial, uint32_t* elegido)
+{
+    if (usuario().hasta(2) == 0)
+        return false;
+    *elegido = (inicial ^ static_cast<uint32_t>(usuario().azar())) & 0xFFFFFFu;
+    return true;
+}
+
+// Links and documents are "opened" without starting any program.
+bool sin_programa(const QString&, const QStringList&)
+{
+    return true;
+}
+
 class Abuse : public vktest::Fixture, public ::testing::WithParamInterface<std::string>
 {
 protected:
     void SetUp() override
     {
+        Fixture::SetUp();
+        // The user may type any path at all: nothing is written outside the
+        // test's own directory.
+        vk_host::confina_escritura(temp_dir().string());
+        vk_host_set_gancho_dialogo(&al_abrir);
+        vk_host_set_respuesta_dialogo_fichero(&sin_fichero);
+        vk_host_set_respuesta_dialogo_color(&elige_color);
+        vk_host_set_abridor(&sin_programa);
         // A page keeps its variables from one opening to the next, made the
         // first time it is built: built once before counting, they are not
         // taken for a leak.
@@ -246,13 +270,14 @@ protected:
             Componente_t* c = panel_getComp(p->construye());
             comp_destruye(&c);
         }
-        Fixture::SetUp();
-        vk_host_set_gancho_dialogo(&al_abrir);
-        vk_host_set_respuesta_dialogo_fichero(&sin_fichero);
+        keep_tracked_blocks();
     }
     void TearDown() override
     {
+        vk_host_set_abridor(nullptr);
+        vk_host_set_respuesta_dialogo_color(nullptr);
         vk_host_set_respuesta_dialogo_fichero(nullptr);
+        vk_host::confina_escritura({});
         Fixture::TearDown();
     }
 

@@ -44,8 +44,13 @@ void Fixture::SetUp()
     error_interno_set_manejador(&record_error);
     install_dialog_hook();
     temp_dir_ = make_temp_dir();
-    setenv("XDG_CONFIG_HOME", (temp_dir_ / "config").c_str(), 1);
-    setenv("TMPDIR", (temp_dir_ / "tmp").c_str(), 1);
+    entorno_previo_.clear();
+    for (const auto& [nombre, valor] :
+         {std::pair{"XDG_CONFIG_HOME", temp_dir_ / "config"}, std::pair{"TMPDIR", temp_dir_ / "tmp"}}) {
+        const char* antes = std::getenv(nombre);
+        entorno_previo_.emplace_back(nombre, antes != nullptr ? std::optional<std::string>(antes) : std::nullopt);
+        setenv(nombre, valor.c_str(), 1);
+    }
     bloques_al_empezar_ = qzarspy_bloques_vivos();
 }
 
@@ -57,6 +62,14 @@ void Fixture::TearDown()
                       << ")";
     recorded_internal_errors().clear();
     EXPECT_EQ(qzarspy_bloques_vivos(), bloques_al_empezar_) << "tracked memory not returned";
+    // What ran after the test (the next test's set-up) sees the process's own
+    // environment, not a directory that is gone.
+    for (const auto& [nombre, valor] : entorno_previo_) {
+        if (valor)
+            setenv(nombre.c_str(), valor->c_str(), 1);
+        else
+            unsetenv(nombre.c_str());
+    }
     std::error_code ignorado;
     std::filesystem::remove_all(temp_dir_, ignorado);
 }

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vktest {
@@ -40,6 +42,8 @@ protected:
 private:
     uint64_t bloques_al_empezar_ = 0;
     std::filesystem::path temp_dir_;
+    /// The variables the test sets, as they were before it (absent: unset).
+    std::vector<std::pair<std::string, std::optional<std::string>>> entorno_previo_;
 };
 
 /// The errors recorded by the test handler (shared by the driver).

@@ -105,6 +105,30 @@ TEST_F(Directories, RemovalTakesOnlyAnEmptyDirectory)
     EXPECT_EQ(textos(fallos), (std::vector<std::u16string>{w(base / "enlace"), w(base / "lleno"), carrera}));
 }
 
+// Confined, the host writes only below the root: a sibling whose name only
+// begins like it, or a path that climbs out with "..", is as protected.
+TEST_F(Directories, ConfinedWritesStayBelowTheRoot)
+{
+    const fs::path raiz = dir("raiz");
+    vk_host::confina_escritura(raiz.string() + "/");
+    const struct
+    {
+        fs::path ruta;
+        bool dentro;
+    } casos[] = {
+        {raiz / "nuevo" / "hondo", true},
+        {temp_dir() / "raiz_hermana", false},
+        {raiz / ".." / "fuera", false},
+        {temp_dir() / "otra", false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(c.ruta).c_str(), CIERTO), c.dentro ? CIERTO : FALSO) << c.ruta;
+        EXPECT_EQ(fs::exists(c.ruta), c.dentro) << c.ruta;
+    }
+    vk_host::confina_escritura({});
+    EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(temp_dir() / "otra").c_str(), CIERTO), CIERTO);
+}
+
 TEST_F(Directories, SubdirectoriesAreNamesSortedWithLinksAndOddBytes)
 {
     const fs::path base = dir("base");
