@@ -35,11 +35,21 @@ constexpr std::array iconos = {
 };
 
 constexpr const char* modulo = "gallery";
+// The sheet is a grid of equal columns; an icon whose images do not fit one
+// column takes as many whole columns as it needs, and moves to the next row
+// when the rest of its row is too short.
 constexpr uint32_t columnas = 6;
-// Every cell has one size, so that the columns line up from folder to folder:
-// room for the five sizes of the largest icons and the longest name.
-constexpr uint32_t ancho_celda = 210;
-constexpr uint32_t alto_celda = 92;
+constexpr uint32_t ancho_columna = 200;
+constexpr uint16_t entre_columnas = 12;
+constexpr uint16_t entre_filas = 10;
+constexpr uint16_t entre_imagenes = 4;
+constexpr uint16_t bajo_imagenes = 4;
+// The same gap above every folder's heading.
+constexpr uint16_t antes_de_carpeta = 28;
+// Icons whose largest image is smaller than this on both edges are also
+// shown enlarged, after their true sizes, so that they can be made out.
+constexpr uint32_t lado_diminuto = 16;
+constexpr uint32_t aumento = 4;
 constexpr size_t cabecera_ico = 6;
 constexpr size_t entrada_ico = 16;
 constexpr uint32_t lado_256 = 256;
@@ -69,39 +79,123 @@ std::vector<uint32_t> lados(vk_func_icono_t builder)
     return resultado;
 }
 
-Panel_t* texto(const std::string& t, bool negrita)
+Panel_t* texto(const std::u16string& u, bool negrita)
 {
-    const std::u16string u(t.begin(), t.end());
     const auto* w = reinterpret_cast<const WCHAR*>(u.c_str());
     return pnpanel_encapsula(negrita ? sttext_creaNegritaConJustificacion_u(w, vk_justifica::izquierda)
                                      : sttext_crea_u(w, vk_justifica::izquierda),
                              vk_alinea::izquierda);
 }
 
-// The icon's images side by side, bottom-aligned, with its name beneath.
-Panel_t* celda(const IconoHoja& icono)
+std::u16string ancho(const char* t)
 {
-    Panel_t* imagenes = panel_creaConDisposicion("imagenes", dispcaja_creaCajaHorizontal());
-    for (const uint32_t lado : lados(icono.builder)) {
-        Imagen_t* imagen = imagen_nousar_carga_recurso_con_tamanyo(icono.builder, lado, 0, modulo, icono.nombre);
-        panel_anadePanel(imagenes, pnpanel_panel_imagen_transparente(imagen));
-    }
-    return pnpanel_encapsula_panel_con_tamanyo(pnpanel_crea_en_vertical_2(icono.nombre, imagenes,
-                                                                          texto(icono.nombre, false),
-                                                                          pnpanel_alineacion::arriba_izquierda_margen),
-                                               ancho_celda, alto_celda);
+    const std::string s(t);
+    return {s.begin(), s.end()};
 }
 
-// A folder's icons in rows of `columnas`, under the folder's name.
+Panel_t* caja(Disposicion_t* disposicion, uint16_t separacion)
+{
+    Panel_t* panel = panel_creaConDisposicion("caja", disposicion);
+    panel_set_margen_entre_celdas(panel, separacion);
+    return panel;
+}
+
+// An icon's images, loaded and measured before they are laid out.
+struct Tira
+{
+    const IconoHoja* icono;
+    std::vector<Imagen_t*> imagenes;
+    bool aumentada = false;
+    uint32_t ancho = 0;
+    uint32_t alto = 0;
+    uint32_t columnas = 1;
+};
+
+Tira mide(const IconoHoja& icono)
+{
+    Tira tira{&icono, {}, false, 0, 0, 1};
+    uint32_t mayor_ancho = 0;
+    uint32_t mayor_alto = 0;
+    for (const uint32_t lado : lados(icono.builder))
+        tira.imagenes.push_back(imagen_nousar_carga_recurso_con_tamanyo(icono.builder, lado, 0, modulo, icono.nombre));
+    if (!tira.imagenes.empty()) {
+        imagen_getDimension(tira.imagenes.back(), &mayor_ancho, &mayor_alto);
+        if (mayor_ancho < lado_diminuto && mayor_alto < lado_diminuto) {
+            tira.imagenes.push_back(
+                imagen_copiaConTamanyo(tira.imagenes.back(), mayor_ancho * aumento, mayor_alto * aumento));
+            tira.aumentada = true;
+        }
+    }
+    for (Imagen_t* imagen : tira.imagenes) {
+        uint32_t w = 0;
+        uint32_t h = 0;
+        imagen_getDimension(imagen, &w, &h);
+        tira.ancho += w;
+        tira.alto = std::max(tira.alto, h);
+    }
+    if (!tira.imagenes.empty())
+        tira.ancho += static_cast<uint32_t>(tira.imagenes.size() - 1) * entre_imagenes;
+    tira.columnas =
+        std::min(columnas, (tira.ancho + entre_columnas + ancho_columna - 1) / (ancho_columna + entre_columnas));
+    tira.columnas = std::max(tira.columnas, 1U);
+    return tira;
+}
+
+uint32_t ancho_de(uint32_t n_columnas)
+{
+    return n_columnas * ancho_columna + (n_columnas - 1) * entre_columnas;
+}
+
+// The images side by side in a band as tall as the row's tallest, so that
+// every name of the row starts at the same height.
+Panel_t* celda(const Tira& tira, uint32_t alto_banda)
+{
+    Panel_t* imagenes = caja(dispcaja_creaCajaHorizontal(), entre_imagenes);
+    for (Imagen_t* imagen : tira.imagenes)
+        panel_anadePanel(imagenes, pnpanel_panel_imagen_transparente(imagen));
+    std::u16string nombre = ancho(tira.icono->nombre);
+    if (tira.aumentada)
+        nombre += u"  (last: \u00d7" + ancho(std::to_string(aumento).c_str()) + u")";
+    Panel_t* contenido = caja(dispcaja_creaCajaVertical(), bajo_imagenes);
+    panel_anadePanel(contenido, pnpanel_encapsula_panel_con_tamanyo(
+                                    pnpanel_encapsula_panel_alineado(imagenes, pnpanel_alineacion::centro_izquierda),
+                                    tira.ancho, alto_banda));
+    panel_anadePanel(contenido, texto(nombre, false));
+    return pnpanel_encapsula_panel_con_tamanyo(contenido, ancho_de(tira.columnas), 0);
+}
+
+Panel_t* fila(std::span<const Tira> tiras)
+{
+    uint32_t alto_banda = 0;
+    for (const Tira& t : tiras)
+        alto_banda = std::max(alto_banda, t.alto);
+    Panel_t* panel = caja(dispcaja_creaCajaHorizontal(), entre_columnas);
+    for (const Tira& t : tiras)
+        panel_anadePanel(panel, celda(t, alto_banda));
+    // A short row keeps its columns' widths instead of sharing out the rest.
+    return pnpanel_encapsula_panel_alineado(panel, pnpanel_alineacion::arriba_izquierda);
+}
+
+// A folder's icons in rows of `columnas` columns, under the folder's name.
 Panel_t* carpeta(std::span<const IconoHoja> de_carpeta)
 {
-    const auto filas = static_cast<uint32_t>((de_carpeta.size() + columnas - 1) / columnas);
-    Panel_t* rejilla = panel_creaConDisposicion("rejilla", dispcaja_creaGrid(filas, columnas));
-    for (size_t i = 0; i < de_carpeta.size(); ++i)
-        panel_setEnGrid(rejilla, static_cast<uint32_t>(i / columnas), static_cast<uint32_t>(i % columnas),
-                        celda(de_carpeta[i]));
-    return pnpanel_crea_en_vertical_2(de_carpeta.front().carpeta, texto(de_carpeta.front().carpeta, true), rejilla,
-                                      pnpanel_alineacion::arriba_izquierda_margen);
+    std::vector<Tira> tiras;
+    for (const IconoHoja& icono : de_carpeta)
+        tiras.push_back(mide(icono));
+    Panel_t* panel = caja(dispcaja_creaCajaVertical(), entre_filas);
+    panel_anadePanel(panel, texto(ancho(de_carpeta.front().carpeta), true));
+    size_t inicio = 0;
+    uint32_t usadas = 0;
+    for (size_t i = 0; i < tiras.size(); ++i) {
+        if (usadas + tiras[i].columnas > columnas) {
+            panel_anadePanel(panel, fila(std::span(tiras).subspan(inicio, i - inicio)));
+            inicio = i;
+            usadas = 0;
+        }
+        usadas += tiras[i].columnas;
+    }
+    panel_anadePanel(panel, fila(std::span(tiras).subspan(inicio)));
+    return panel;
 }
 
 } // namespace
@@ -109,6 +203,7 @@ Panel_t* carpeta(std::span<const IconoHoja> de_carpeta)
 Panel_t* gallery_icon_sheet()
 {
     Panel_t* hoja = panel_creaConDisposicion("iconos", dispcaja_creaCajaVertical());
+    panel_set_margen_entre_celdas(hoja, antes_de_carpeta);
     for (size_t i = 0; i < iconos.size();) {
         size_t fin = i;
         while (fin < iconos.size() && std::string(iconos[fin].carpeta) == iconos[i].carpeta)
