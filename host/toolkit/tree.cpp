@@ -9,6 +9,7 @@
 #include "platform/velkit/tree.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -58,6 +59,19 @@ protected:
         recibiendo_foco = true;
         QTreeWidget::focusInEvent(evento);
         recibiendo_foco = false;
+    }
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        // Trees read their items as they open: "*" opens the current item
+        // alone, as its level is all there is, rather than every level under
+        // it (over the machine's directories that is the whole disk).
+        if (evento->key() == Qt::Key_Asterisk) {
+            if (QTreeWidgetItem* actual = currentItem())
+                actual->setExpanded(true);
+            evento->accept();
+            return;
+        }
+        QTreeWidget::keyPressEvent(evento);
     }
 
 private:

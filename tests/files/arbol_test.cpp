@@ -301,6 +301,29 @@ TEST_F(DirectoryTree, NetworkItemsTakeTheirKindAndShortName)
     EXPECT_EQ(pnlFich_esItemRuta(tree_getHijo(servidor, 0)), FALSO);
 }
 
+// "*" opens the current item's own level, not every level under it: over
+// the machine's directories that would read the whole disk.
+TEST_F(DirectoryTree, TheAsteriskOpensOneLevelOnly)
+{
+    toca(dir("unidad/obras/a/b") / "f");
+    Tree_t* tree = arbol(FALSO, w(unidad_).c_str());
+    Componente_t* comp = panel_getComp(panel_);
+    panel_ = nullptr; // the dialog owns it
+    vktest::run_dialog(panel_getPanel(comp), [&](vktest::User& u) {
+        auto* vista = qobject_cast<QTreeWidget*>(u.widget("arbol_directorios/arbol_directorios"));
+        ASSERT_NE(vista, nullptr);
+        vista->setFocus();
+        QTreeWidgetItem* raiz = vista->topLevelItem(0);
+        vista->setCurrentItem(raiz);
+        QTest::keyClick(vista, Qt::Key_Asterisk);
+        EXPECT_TRUE(raiz->isExpanded());
+        ASSERT_EQ(hijos(tree_getItemRaiz(tree)), (std::vector<std::u16string>{u"obras"}));
+        ASSERT_EQ(raiz->childCount(), 1);
+        EXPECT_FALSE(raiz->child(0)->isExpanded());
+        u.press_cancel();
+    });
+}
+
 TEST_F(DirectoryTree, APersonOpensAndSelectsWithTheMouse)
 {
     toca(dir("unidad/obras") / "f");
