@@ -20,8 +20,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,63 +41,94 @@ void acepta(Dialogo_t* dialogo)
 
 // A form of number rows with units: built, shown, accepted (every value
 // validated and written) and destroyed.
-void forma_de_numeros(benchmark::State& state)
+bool una_forma(std::vector<double>& valores)
 {
-    std::vector<double> valores(num_filas_forma, 1.5);
-    vk_host_set_gancho_dialogo(&acepta);
-    for (auto _ : state) {
-        ArrPuntero filas = arr_CreaPunteroConTipo(0, "struct i_edit_t *");
-        for (int i = 0; i < num_filas_forma; ++i)
-            pnpanel_append_edit(filas, pnpanel_ed_double_u("luz", u"Luz del vano", &valores[i], minimo, maximo,
-                                                           vk_unidad::metros, precision, nullptr));
-        Panel_t* forma = pnpanel_crea_en_vertical_array_edits("forma", filas);
-        if (dlgokcan_lanza_u("forma", nullptr, u"Forma", forma, FALSO, 0) != 1)
-            state.SkipWithError("the form was not accepted");
-    }
-    vk_host_set_gancho_dialogo(nullptr);
+    ArrPuntero filas = arr_CreaPunteroConTipo(0, "struct i_edit_t *");
+    for (double& valor : valores)
+        pnpanel_append_edit(filas, pnpanel_ed_double_u("luz", u"Luz del vano", &valor, minimo, maximo,
+                                                       vk_unidad::metros, precision, nullptr));
+    Panel_t* forma = pnpanel_crea_en_vertical_array_edits("forma", filas);
+    return dlgokcan_lanza_u("forma", nullptr, u"Forma", forma, FALSO, 0) == 1;
 }
 
 // The same by hand: a grid of title, line edit and unit, and on OK every
 // text read, checked against the range and written.
-void rejilla_qt(benchmark::State& state)
+bool una_rejilla(std::vector<double>& valores)
 {
-    std::vector<double> valores(num_filas_forma, 1.5);
-    for (auto _ : state) {
-        auto* dialogo = new QDialog;
-        auto* caja = new QVBoxLayout(dialogo);
-        auto* rejilla = new QGridLayout;
-        caja->addLayout(rejilla);
-        std::vector<QLineEdit*> edits;
-        for (int i = 0; i < num_filas_forma; ++i) {
-            auto* edit = new QLineEdit(QString::number(valores[i], 'f', 2));
-            edit->setAlignment(Qt::AlignRight);
-            rejilla->addWidget(new QLabel(QStringLiteral("Luz del vano")), i, 0);
-            rejilla->addWidget(edit, i, 1);
-            rejilla->addWidget(new QLabel(QStringLiteral("m")), i, 2);
-            edits.push_back(edit);
-        }
-        auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        caja->addWidget(botones);
-        QObject::connect(botones, &QDialogButtonBox::accepted, dialogo, [&] {
-            std::vector<double> leidos(edits.size());
-            for (size_t i = 0; i < edits.size(); ++i) {
-                bool ok = false;
-                leidos[i] = edits[i]->text().toDouble(&ok);
-                if (!ok || leidos[i] < minimo || leidos[i] > maximo)
-                    return;
-            }
-            valores = leidos;
-            dialogo->accept();
-        });
-        QTimer::singleShot(0, dialogo, [botones] { botones->button(QDialogButtonBox::Ok)->click(); });
-        if (dialogo->exec() != QDialog::Accepted)
-            state.SkipWithError("the grid was not accepted");
-        delete dialogo;
+    auto* dialogo = new QDialog;
+    auto* caja = new QVBoxLayout(dialogo);
+    auto* rejilla = new QGridLayout;
+    caja->addLayout(rejilla);
+    std::vector<QLineEdit*> edits;
+    for (size_t i = 0; i < valores.size(); ++i) {
+        auto* edit = new QLineEdit(QString::number(valores[i], 'f', 2));
+        edit->setAlignment(Qt::AlignRight);
+        const int fila = static_cast<int>(i);
+        rejilla->addWidget(new QLabel(QStringLiteral("Luz del vano")), fila, 0);
+        rejilla->addWidget(edit, fila, 1);
+        rejilla->addWidget(new QLabel(QStringLiteral("m")), fila, 2);
+        edits.push_back(edit);
     }
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    caja->addWidget(botones);
+    QObject::connect(botones, &QDialogButtonBox::accepted, dialogo, [&] {
+        std::vector<double> leidos(edits.size());
+        for (size_t i = 0; i < edits.size(); ++i) {
+            bool ok = false;
+            leidos[i] = edits[i]->text().toDouble(&ok);
+            if (!ok || leidos[i] < minimo || leidos[i] > maximo)
+                return;
+        }
+        valores = leidos;
+        dialogo->accept();
+    });
+    QTimer::singleShot(0, dialogo, [botones] { botones->button(QDialogButtonBox::Ok)->click(); });
+    const bool aceptada = dialogo->exec() == QDialog::Accepted;
+    delete dialogo;
+    return aceptada;
 }
 
-BENCHMARK(forma_de_numeros)->Unit(benchmark::kMillisecond);
-BENCHMARK(rejilla_qt)->Unit(benchmark::kMillisecond);
+double milisegundos_de(const std::function<bool()>& trabajo, bool& hecho)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    hecho = trabajo() && hecho;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The form and its grid run by turns, each first every other time, so that
+// a machine that speeds up or slows down during the run weighs on both
+// alike; the median of each side is kept.
+void forma_contra_rejilla(benchmark::State& state)
+{
+    std::vector<double> valores(num_filas_forma, 1.5);
+    std::vector<double> forma, rejilla;
+    bool hecho = true;
+    vk_host_set_gancho_dialogo(&acepta);
+    for (auto _ : state) {
+        const auto f = [&] { forma.push_back(milisegundos_de([&] { return una_forma(valores); }, hecho)); };
+        const auto r = [&] { rejilla.push_back(milisegundos_de([&] { return una_rejilla(valores); }, hecho)); };
+        if (forma.size() % 2 == 0) {
+            f();
+            r();
+        } else {
+            r();
+            f();
+        }
+    }
+    vk_host_set_gancho_dialogo(nullptr);
+    if (!hecho)
+        state.SkipWithError("a form or a grid was not accepted");
+    state.counters["libreria_ms"] = mediana(forma);
+    state.counters["referencia_ms"] = mediana(rejilla);
+}
+
+BENCHMARK(forma_contra_rejilla)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 struct Caso
 {
@@ -107,7 +140,8 @@ struct Caso
 // The baseline is the same work in plain Qt, or the same work at a tenth of
 // the size where the case is how the cost grows.
 constexpr Caso casos[] = {
-    {"form of 400 number rows with units: build, show, accept, destroy", "forma_de_numeros", "rejilla_qt", 2.0},
+    {"form of 400 number rows with units: build, show, accept, destroy", "forma_contra_rejilla:libreria",
+     "forma_contra_rejilla:referencia", 2.0},
     {"list of 100,000 rows in 5 typed columns: open and show", "BM_AbreListaColumnasTipadas/100000",
      "BM_AbreVistaConModeloPropio/100000", 1.5},
     {"paste and delete 10,000 rows, against 1,000", "BM_PegaYBorraFilas/10000", "BM_PegaYBorraFilas/1000", 15.0},
@@ -144,6 +178,10 @@ public:
             if (r.error_occurred)
                 continue;
             tiempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+            // A case that times both sides itself names them in counters.
+            for (const char* lado : {"libreria", "referencia"})
+                if (const auto t = r.counters.find(std::string(lado) + "_ms"); t != r.counters.end())
+                    tiempos[r.run_name.function_name + ":" + lado] = t->second.value;
             if (const auto b = r.counters.find("bytes_por_fila"); b != r.counters.end())
                 bytes_por_fila[r.benchmark_name()] = b->second.value;
         }
