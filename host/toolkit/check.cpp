@@ -159,7 +159,7 @@ void check_establaceAnchoMaximoParaMultilinea(Check_t* check, uint32_t ancho)
 void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp)
 {
     auto* c = dynamic_cast<Check_t*>(check);
-    if (c == nullptr || comp == nullptr || comp->widget == nullptr) {
+    if (c == nullptr || vk_widget(comp) == nullptr) {
         error_interno(c == nullptr ? "check is a check" : "(comp) != NULL", modulo, __LINE__, 0);
         return;
     }

@@ -9,7 +9,7 @@
 void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcion_dato_t volver_defecto,
                                                vk_func_opcion_dato_t grabar, void* dato)
 {
-    if (comp == nullptr || comp->widget == nullptr) {
+    if (vk_widget(comp) == nullptr) {
         error_interno("(comp) != NULL", "velkit componentes", __LINE__, 0);
         return;
     }

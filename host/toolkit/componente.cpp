@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -162,14 +163,96 @@ Componente_t* vk_comp(Panel_t* panel)
     return panel;
 }
 
+QWidget* vk_widget(Componente_t* comp)
+{
+    if (comp == nullptr)
+        return nullptr;
+    if (comp->sin_widget)
+        comp->materializa();
+    return comp->widget.data();
+}
+
+QWidget* vk_lienzo(const Componente_t* comp)
+{
+    for (; comp != nullptr; comp = comp->padre) {
+        if (comp->sin_widget)
+            continue;
+        if (comp->disposicion != nullptr && comp->disposicion->parentWidget() != nullptr)
+            return comp->disposicion->parentWidget();
+        return comp->widget.data();
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Its own flags, and those of the panels without a widget between it and the
+// widget it lies on, which Qt does not know of.
+bool visible_en_su_lienzo(const Componente_t* comp)
+{
+    for (const Componente_t* c = comp; c != nullptr; c = c->padre) {
+        if (!c->visible_propio || c->desconectado)
+            return false;
+        if (c->padre == nullptr || !c->padre->sin_widget)
+            break;
+    }
+    return true;
+}
+
+bool activo_en_su_lienzo(const Componente_t* comp)
+{
+    for (const Componente_t* c = comp; c != nullptr; c = c->padre) {
+        if (!c->activo_propio)
+            return false;
+        if (c->padre == nullptr || !c->padre->sin_widget)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
+bool vk_activo_efectivo(const Componente_t* comp)
+{
+    for (; comp != nullptr; comp = comp->padre) {
+        if (comp->widget != nullptr)
+            return comp->widget->isEnabled();
+        if (!comp->activo_propio)
+            return false;
+    }
+    return true;
+}
+
+void vk_aplica_activo(Componente_t* comp)
+{
+    if (comp->sin_widget) {
+        vk_widgets_de_superficie(comp, [](Componente_t* c, QWidget*) { vk_aplica_activo(c); });
+        return;
+    }
+    if (comp->widget != nullptr)
+        comp->widget->setEnabled(activo_en_su_lienzo(comp));
+}
+
+void vk_actualiza_geometria(Componente_t* comp)
+{
+    if (comp->widget != nullptr)
+        comp->widget->updateGeometry();
+    else if (comp->sin_widget && comp->padre != nullptr && comp->padre->disposicion != nullptr)
+        comp->padre->disposicion->invalidate();
+}
+
 void vk_aplica_visible(Componente_t* comp)
 {
+    if (comp->sin_widget) {
+        vk_widgets_de_superficie(comp, [](Componente_t* c, QWidget*) { vk_aplica_visible(c); });
+        return;
+    }
     QWidget* w = comp->widget;
     if (w == nullptr || w->parentWidget() == nullptr)
         return;
     if (comp->padre != nullptr && comp->padre->muestra_sus_hijos())
         return;
-    const bool visible = comp->visible_propio && !comp->desconectado;
+    const bool visible = visible_en_su_lienzo(comp);
     // A widget not hidden on purpose shows with its parent. Shown by hand
     // while the parent is off screen, it would lay out its contents at once
     // in a size it does not keep.
@@ -187,6 +270,8 @@ void vk_adopta(Componente_t* padre, Componente_t* hijo)
     hijo->padre = padre;
     padre->hijos.push_back(hijo);
     padre->hijo_anadido(hijo);
+    if (padre->sin_widget || hijo->sin_widget)
+        vk_aplica_activo(hijo);
     vk_aplica_visible(hijo);
 }
 
@@ -202,8 +287,17 @@ void vk_desprende(Componente_t* hijo)
     if (hijo->widget != nullptr) {
         hijo->widget->hide();
         hijo->widget->setParent(nullptr);
+    } else if (hijo->sin_widget) {
+        vk_widgets_de_superficie(hijo, [](Componente_t*, QWidget* w) {
+            w->hide();
+            w->setParent(nullptr);
+        });
     }
     hijo->padre = nullptr;
+    // Out from under a disabled panel without a widget, it is as its own
+    // flags say.
+    if (padre->sin_widget)
+        vk_aplica_activo(hijo);
 }
 
 bool vk_visible_efectivo(const Componente_t* comp)
@@ -264,13 +358,13 @@ void comp_setActivo(Componente_t* comp, qzbool activo)
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
-    const bool antes = vk_dialogo_de(comp) != nullptr && comp->widget != nullptr && comp->widget->isEnabled();
+    const bool con_widget = comp->widget != nullptr || comp->sin_widget;
+    const bool antes = vk_dialogo_de(comp) != nullptr && con_widget && vk_activo_efectivo(comp);
     comp->activo_propio = activo == CIERTO;
-    if (comp->widget != nullptr)
-        comp->widget->setEnabled(comp->activo_propio);
+    vk_aplica_activo(comp);
     // 15 through the subtree only when it really became usable: not while an
     // ancestor still disables it, nor when it already was.
-    const bool despues = vk_dialogo_de(comp) != nullptr && comp->widget != nullptr && comp->widget->isEnabled();
+    const bool despues = vk_dialogo_de(comp) != nullptr && con_widget && vk_activo_efectivo(comp);
     if (despues && !antes)
         vk_lanza_en_arbol(comp, vk_evento::activado, false, false);
 }
@@ -393,8 +487,11 @@ void comp_setToolTip_u(Componente_t* comp, const WCHAR* texto)
         return;
     }
     comp->tooltip_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
-    if (comp->widget != nullptr)
-        comp->widget->setToolTip(a_qstring(texto));
+    // A panel without a widget shows no tooltip until it has one.
+    if (comp->sin_widget && comp->tooltip_u16.empty())
+        return;
+    if (QWidget* w = vk_widget(comp))
+        w->setToolTip(a_qstring(texto));
 }
 
 const WCHAR* comp_getToolTip_u(Componente_t* comp)
@@ -409,8 +506,10 @@ void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto)
         return;
     }
     comp->ayuda_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
-    if (comp->widget != nullptr)
-        comp->widget->setWhatsThis(a_qstring(texto));
+    if (comp->sin_widget && comp->ayuda_u16.empty())
+        return;
+    if (QWidget* w = vk_widget(comp))
+        w->setWhatsThis(a_qstring(texto));
 }
 
 void comp_setAyuda(Componente_t* comp, const char* texto)
@@ -459,16 +558,18 @@ qzbool comp_idUnico_igual(Componente_t* comp, const char* id)
 
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
 {
-    if (comp == nullptr || comp->widget == nullptr)
+    QWidget* w = vk_widget(comp);
+    if (w == nullptr)
         return;
-    QPalette p = comp->widget->palette();
+    QPalette p = w->palette();
     p.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(rgb)));
-    comp->widget->setPalette(p);
-    comp->widget->setAutoFillBackground(true);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
 }
 
 void comp_setColorFondoTransparente(Componente_t* comp)
 {
+    // A panel without a widget paints nothing of its own.
     if (comp == nullptr || comp->widget == nullptr)
         return;
     comp->widget->setAutoFillBackground(false);
@@ -489,8 +590,11 @@ void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
     case vk_tipo_borde::grupo: estilo = QFrame::StyledPanel | QFrame::Sunken; break;
     default: error_interno("tipo <= 4", modulo, __LINE__, 0); return;
     }
-    // Areas and panels are frames; a control that draws its own border keeps it.
-    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    // Areas and panels are frames; a control that draws its own border keeps
+    // it. A panel without a widget has no border to take away.
+    if (comp->sin_widget && tipo == vk_tipo_borde::ninguno)
+        return;
+    auto* marco = qobject_cast<QFrame*>(vk_widget(comp));
     if (marco == nullptr)
         return;
     marco->setFrameStyle(estilo);
@@ -506,7 +610,9 @@ void comp_dibuja(Componente_t* comp)
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
-    if (comp->widget != nullptr)
+    if (QWidget* w = vk_lienzo(comp); comp->sin_widget && w != nullptr)
+        w->update();
+    else if (comp->widget != nullptr)
         comp->widget->update();
 }
 
@@ -525,6 +631,8 @@ void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
     QSize s;
     if (comp != nullptr && comp->widget != nullptr)
         s = comp->widget->size();
+    else if (comp != nullptr && comp->sin_widget && comp->disposicion != nullptr)
+        s = comp->disposicion->rect_colocado().size();
     if (ancho != nullptr)
         *ancho = static_cast<uint32_t>(std::max(0, s.width()));
     if (alto != nullptr)
@@ -537,7 +645,9 @@ void comp_setBorde(Componente_t* comp, qzbool con_borde)
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
-    auto* marco = qobject_cast<QFrame*>(comp->widget.data());
+    if (comp->sin_widget && con_borde != CIERTO)
+        return;
+    auto* marco = qobject_cast<QFrame*>(vk_widget(comp));
     if (marco == nullptr)
         return;
     // The frame the control had is kept to be given back.
@@ -567,6 +677,8 @@ void comp_valida(Componente_t* comp)
         comp->widget->updateGeometry();
         if (comp->disposicion != nullptr)
             comp->disposicion->activate();
+    } else {
+        vk_actualiza_geometria(comp);
     }
 }
 
@@ -579,10 +691,37 @@ qzbool comp_disposicion_pendiente(Componente_t* comp)
     return pendiente ? CIERTO : FALSO;
 }
 
+namespace {
+
+// Where a component's top left corner is on screen, and whether it is placed.
+std::optional<QPoint> esquina_global(const Componente_t* comp)
+{
+    if (comp->widget != nullptr)
+        return comp->widget->mapToGlobal(QPoint(0, 0));
+    QWidget* lienzo = vk_lienzo(comp);
+    if (!comp->sin_widget || comp->disposicion == nullptr || lienzo == nullptr)
+        return std::nullopt;
+    return lienzo->mapToGlobal(comp->disposicion->rect_colocado().topLeft());
+}
+
+} // namespace
+
 void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
 {
     QPoint p;
-    if (comp != nullptr && comp->widget != nullptr) {
+    const bool sin_widget_cerca =
+        comp != nullptr && (comp->sin_widget || (comp->padre != nullptr && comp->padre->sin_widget));
+    if (sin_widget_cerca) {
+        // Against the parent's corner, wherever the widgets lie.
+        const std::optional<QPoint> propia = esquina_global(comp);
+        const std::optional<QPoint> del_padre = comp->padre != nullptr ? esquina_global(comp->padre) : std::nullopt;
+        if (propia && del_padre)
+            p = *propia - *del_padre;
+        else if (comp->sin_widget && comp->disposicion != nullptr)
+            p = comp->disposicion->rect_colocado().topLeft();
+        else if (comp->widget != nullptr)
+            p = comp->widget->pos();
+    } else if (comp != nullptr && comp->widget != nullptr) {
         QWidget* padre = comp->padre != nullptr ? comp->padre->widget.data() : nullptr;
         p = padre != nullptr && padre->isAncestorOf(comp->widget) ? comp->widget->mapTo(padre, QPoint(0, 0))
                                                                   : comp->widget->pos();
@@ -595,17 +734,18 @@ void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
 
 void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
 {
-    if (comp == nullptr || comp->widget == nullptr) {
+    QWidget* w = vk_widget(comp);
+    if (w == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
-    comp->widget->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
+    w->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void comp_setFoco(Componente_t* comp)
 {
-    if (comp != nullptr && comp->widget != nullptr)
-        comp->widget->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = vk_widget(comp))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 void comp_provocaClickSimulado(Componente_t* comp)
@@ -813,12 +953,16 @@ Imagen_t* comp_getIcono(Componente_t* comp)
 
 void comp_setCursor(Componente_t* comp, uint32_t cursor)
 {
-    if (comp == nullptr || comp->widget == nullptr)
+    // The arrow is what a panel without a widget shows already.
+    if (comp == nullptr || (comp->sin_widget && cursor == vk_cursor::flecha))
+        return;
+    QWidget* w = vk_widget(comp);
+    if (w == nullptr)
         return;
     switch (cursor) {
-    case vk_cursor::flecha: comp->widget->unsetCursor(); break;
-    case vk_cursor::mano: comp->widget->setCursor(Qt::PointingHandCursor); break;
-    case vk_cursor::cruz: comp->widget->setCursor(Qt::CrossCursor); break;
+    case vk_cursor::flecha: w->unsetCursor(); break;
+    case vk_cursor::mano: w->setCursor(Qt::PointingHandCursor); break;
+    case vk_cursor::cruz: w->setCursor(Qt::CrossCursor); break;
     default: error_interno_default_error(0, 0, modulo, __LINE__, 0); break;
     }
 }

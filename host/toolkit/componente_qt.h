@@ -5,6 +5,15 @@
 // flags, tied data, receivers and can-finish checks. The widget tree mirrors
 // it once a component has a parent; a component without one never opens a
 // window.
+//
+// A box panel starts without a widget of its own: it only places its
+// children, whose widgets lie on the widget of its nearest ancestor that has
+// one, and its layout is one item of its parent's. Its flags reach those
+// widgets through the records. As soon as anything needs the panel's own
+// widget (a background, a border, a tooltip, mouse receivers, a container
+// that takes widgets), `vk_widget` makes it, and the children's widgets move
+// onto it. Forms are mostly such boxes, and each widget costs Qt as much to
+// make, show and free as the control inside it.
 #pragma once
 
 #include "platform/velkit/componente.h"
@@ -93,6 +102,8 @@ struct Componente_t
     virtual void hijo_anadido(Componente_t*) {}
     /// Places this panel's children again within its present size.
     virtual void redispone();
+    /// Gives a panel without a widget of its own one (see `vk_widget`).
+    virtual void materializa() {}
     /// Shows `icono` where the control has room for one (buttons).
     virtual void muestra_icono() {}
     /// A control that shows one child at a time (tabs) decides itself which
@@ -111,6 +122,8 @@ struct Componente_t
     bool avisa_tamano = true;
     bool vigilando_tamano = false;
     VkLayout* disposicion = nullptr; // panels only
+    /// A panel with no widget of its own yet; `widget` is null.
+    bool sin_widget = false;
 
     bool visible_propio = true;
     bool conserva_espacio = true; // hidden but keeping its room
@@ -160,7 +173,14 @@ protected:
 struct Panel_t : Componente_t
 {
     Panel_t(const char* nombre_panel, Disposicion_t* disp);
+    ~Panel_t() override;
+    /// A panel that has no widget until one is needed.
+    struct SinWidget
+    {
+    };
+    Panel_t(const char* nombre_panel, Disposicion_t* disp, SinWidget);
     void hijo_anadido(Componente_t* hijo) override;
+    void materializa() override;
     bool es_dinamico = false;
     /// As a dialog's root panel, laid without the dialog's outer margin.
     bool sin_margen_exterior = false;
@@ -173,6 +193,33 @@ protected:
 
 // Tree helpers.
 Componente_t* vk_comp(Panel_t* panel);
+/// The component's widget; a panel without one gets it first. Null only for
+/// a component that has none at all.
+QWidget* vk_widget(Componente_t* comp);
+/// The widget the children of `comp` lie on: its own (or, for a panel shown
+/// through a frame, the canvas inside), or for a panel without a widget that
+/// of its parent. Null while a panel without a widget has no parent.
+QWidget* vk_lienzo(const Componente_t* comp);
+/// Visits the widgets that lie on `comp`'s place without a panel widget of
+/// their own between: its children's, and through children without a widget
+/// theirs in turn.
+template <typename F>
+void vk_widgets_de_superficie(const Componente_t* comp, F&& f)
+{
+    for (Componente_t* h : comp->hijos) {
+        if (h->widget != nullptr)
+            f(h, h->widget.data());
+        else if (h->sin_widget)
+            vk_widgets_de_superficie(h, f);
+    }
+}
+/// Whether the component can be used: its own flag and every ancestor's.
+bool vk_activo_efectivo(const Componente_t* comp);
+/// Gives a widget the enabled state its component's flags and those of the
+/// panels without a widget above it ask for.
+void vk_aplica_activo(Componente_t* comp);
+/// Tells the layouts above a component that its wishes changed.
+void vk_actualiza_geometria(Componente_t* comp);
 /// Appends `hijo` to `padre`: record tree, widget tree and layout.
 void vk_adopta(Componente_t* padre, Componente_t* hijo);
 /// Takes `hijo` out of its parent without destroying it.

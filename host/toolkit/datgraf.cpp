@@ -151,7 +151,7 @@ void comp_setReceptorDibujo(Componente_t* comp, ReceptorDibujo_t* receptor)
 {
     if (receptor == nullptr)
         return;
-    if (comp == nullptr || comp->widget == nullptr || receptor->tipo != TipoReceptor::dibujo) {
+    if (vk_widget(comp) == nullptr || receptor->tipo != TipoReceptor::dibujo) {
         error_interno(comp == nullptr ? "(comp) != NULL" : "a drawing receiver", modulo, __LINE__, 0);
         delete receptor;
         return;
@@ -353,7 +353,7 @@ void datgraf_longitudTrozoTexto_u(DatosGraficos_t* datos, const WCHAR* texto, ui
 
 void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
 {
-    const QSize s = comp != nullptr && comp->widget != nullptr ? comp->widget->size() : QSize();
+    const QSize s = vk_widget(comp) != nullptr ? comp->widget->size() : QSize();
     if (comp == nullptr)
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
     if (izquierda != nullptr)
@@ -368,7 +368,7 @@ void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba
 
 void comp_set_estilo_adicional(Componente_t* comp, uint32_t estilo)
 {
-    if (comp == nullptr || comp->widget == nullptr) {
+    if (vk_widget(comp) == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }

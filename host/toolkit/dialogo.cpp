@@ -194,7 +194,7 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
     capa->setSizeConstraint(d->redimensionable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     if (d->panel != nullptr) {
         d->panel->dialogo = d;
-        capa->addWidget(d->panel->widget, 1);
+        capa->addWidget(vk_widget(d->panel), 1);
         vk_aplica_visible(d->panel);
     }
     if (d->tipo == TipoDialogo::simple || d->tipo == TipoDialogo::modeless) {
@@ -644,7 +644,7 @@ QPushButton* vk_host_boton_cancelar(Dialogo_t* dialogo)
 
 QWidget* vk_host_widget(Componente_t* comp)
 {
-    return comp != nullptr ? comp->widget.data() : nullptr;
+    return vk_widget(comp);
 }
 
 Componente_t* vk_host_comp_de_widget(QWidget* widget)

@@ -33,22 +33,26 @@ struct Tamanos
 Tamanos tamanos_de(const Componente_t* comp)
 {
     QWidget* w = comp->widget;
-    if (w == nullptr)
+    const VkLayout* sin_widget = comp->sin_widget ? comp->disposicion : nullptr;
+    if (w == nullptr && sin_widget == nullptr)
         return {};
-    QSize natural = w->sizeHint();
-    QSize minimo = w->minimumSizeHint();
+    QSize natural = w != nullptr ? w->sizeHint() : sin_widget->sizeHint();
+    QSize minimo = w != nullptr ? w->minimumSizeHint() : sin_widget->minimumSize();
     const QSize exigido(comp->min_ancho, comp->min_alto);
     if (!natural.isValid())
         natural = natural.expandedTo(QSize(0, 0));
     if (!minimo.isValid())
         minimo = minimo.expandedTo(QSize(0, 0));
-    minimo = minimo.expandedTo(w->minimumSize()).expandedTo(exigido);
+    if (w != nullptr)
+        minimo = minimo.expandedTo(w->minimumSize());
+    minimo = minimo.expandedTo(exigido);
     if (comp->ancho_no_cuenta)
         minimo.setWidth(0);
     natural = natural.expandedTo(exigido).expandedTo(minimo);
     // A widget given a largest size (a drop-down of limited width) keeps to
     // it, as long as that leaves room for what the component must have.
-    const QSize maximo = w->maximumSize().expandedTo(exigido);
+    const QSize maximo =
+        (w != nullptr ? w->maximumSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)).expandedTo(exigido);
     natural = natural.boundedTo(maximo);
     minimo = minimo.boundedTo(maximo);
     return {natural, minimo};
@@ -173,6 +177,9 @@ std::pair<int, int> dentro_de_celda(const Eje& e, int inicio, int celda, int nat
     }
 }
 
+// Counts the invalidations of every layout (see VkLayout::vigente).
+uint64_t generacion = 0;
+
 } // namespace
 
 // Qt activates a layout by invalidating it and then each of its items, as
@@ -185,6 +192,27 @@ public:
     void invalidate() override { layout_->recupera_tras_activacion(); }
 
 private:
+    VkLayout* layout_;
+};
+
+// The place of a child panel without a widget: its own layout lays out its
+// children on the widget this one's lie on. The item owns nothing; what
+// Qt asks of it answers for the nested layout.
+class VkLayout::ItemAnidado : public QLayoutItem
+{
+public:
+    ItemAnidado(VkLayout* anidado, VkLayout* layout) : anidado_(anidado), layout_(layout) {}
+    QSize sizeHint() const override { return anidado_->sizeHint(); }
+    QSize minimumSize() const override { return anidado_->minimumSize(); }
+    QSize maximumSize() const override { return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}; }
+    Qt::Orientations expandingDirections() const override { return anidado_->expandingDirections(); }
+    void setGeometry(const QRect& r) override { anidado_->setGeometry(r); }
+    QRect geometry() const override { return anidado_->rect_colocado(); }
+    bool isEmpty() const override { return false; }
+    void invalidate() override { layout_->recupera_tras_activacion(); }
+
+private:
+    VkLayout* anidado_;
     VkLayout* layout_;
 };
 
@@ -201,10 +229,48 @@ VkLayout::~VkLayout()
         delete h.item;
 }
 
+QWidget* VkLayout::lienzo() const
+{
+    if (QWidget* w = parentWidget())
+        return w;
+    return dueno != nullptr && dueno->sin_widget ? vk_lienzo(dueno->padre) : nullptr;
+}
+
+void VkLayout::acoge(QWidget* w)
+{
+    if (parentWidget() != nullptr) {
+        addChildWidget(w);
+        return;
+    }
+    // On a panel without a widget: Qt's layouts know nothing of this one.
+    QWidget* l = lienzo();
+    if (l != nullptr && w->parentWidget() != l)
+        w->setParent(l);
+}
+
 void VkLayout::anade(Componente_t* comp, const Celda& celda, double prop)
 {
-    addChildWidget(comp->widget);
-    hijos_.push_back({comp, new ItemHijo(comp->widget, this), celda, prop, {}});
+    QLayoutItem* item = nullptr;
+    if (comp->sin_widget && comp->disposicion != nullptr) {
+        item = new ItemAnidado(comp->disposicion, this);
+        vk_widgets_de_superficie(comp, [this](Componente_t*, QWidget* w) { acoge(w); });
+    } else {
+        acoge(comp->widget);
+        item = new ItemHijo(comp->widget, this);
+    }
+    hijos_.push_back({comp, item, celda, prop, {}});
+    invalidate();
+}
+
+void VkLayout::da_widget(Componente_t* comp)
+{
+    for (auto& h : hijos_) {
+        if (h.comp != comp)
+            continue;
+        delete h.item;
+        acoge(comp->widget);
+        h.item = new ItemHijo(comp->widget, this);
+    }
     invalidate();
 }
 
@@ -309,12 +375,21 @@ bool VkLayout::cuenta(const Hijo& h) const
     return h.comp->visible_propio || h.comp->conserva_espacio;
 }
 
+bool VkLayout::vigente(uint64_t g) const
+{
+    return dueno == nullptr || !dueno->sin_widget || g == generacion;
+}
+
 bool VkLayout::crece() const
 {
-    if (!crece_)
+    if (crece_ && !vigente(generacion_crece_))
+        crece_.reset();
+    if (!crece_) {
+        generacion_crece_ = generacion;
         crece_ = std::any_of(hijos_.begin(), hijos_.end(), [this](const Hijo& h) {
             return h.comp->visible_propio && cuenta(h) && comp_crece(h.comp);
         });
+    }
     return *crece_;
 }
 
@@ -343,7 +418,10 @@ QMargins VkLayout::margenes() const
 // every placement until the next invalidation.
 std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
 {
+    if (medidas_ && !vigente(generacion_medidas_))
+        medidas_.reset();
     if (!medidas_) {
+        generacion_medidas_ = generacion;
         antes_de_invalidar_.reset();
         Medidas m;
         std::vector<QSize> minimos;
@@ -513,11 +591,17 @@ QSize VkLayout::minimumSize() const
 
 void VkLayout::invalidate()
 {
+    ++generacion;
     antes_de_invalidar_ = AntesDeInvalidar{medidas_, crece_, pendiente};
     medidas_.reset();
     olvida_crece();
     pendiente = true;
     QLayout::invalidate();
+    // Qt knows nothing of a layout on no widget: its parent's is told, as a
+    // widget's would be.
+    if (dueno != nullptr && dueno->sin_widget)
+        if (VkLayout* padre = layout_padre())
+            padre->invalidate();
 }
 
 void VkLayout::recupera_tras_activacion()
@@ -566,6 +650,11 @@ int VkLayout::count() const
 // items would apply on top, does not count.
 void VkLayout::coloca(Hijo& h, const QRect& r)
 {
+    if (h.comp->sin_widget) {
+        if (h.comp->visible_propio && !h.comp->desconectado && h.comp->disposicion != nullptr)
+            h.comp->disposicion->setGeometry(r);
+        return;
+    }
     QWidget* w = h.comp->widget;
     if (w == nullptr || w->isHidden())
         return;
@@ -644,13 +733,15 @@ void VkLayout::setGeometry(const QRect& rect)
     // Sizes given before the window shows are Qt's defaults, not the room
     // the panel will have: they are not announced, so that a panel that
     // builds its content to its width does not take them for real.
-    const bool en_pantalla = parentWidget() != nullptr && parentWidget()->window()->isVisible();
+    const QWidget* sobre = lienzo();
+    const bool en_pantalla = sobre != nullptr && sobre->window()->isVisible();
     // Qt hands a panel the same rectangle several times as its window shows
     // (on activation, on the pending resize, on the parent's pass). Where
     // nothing was invalidated since the children were placed in it, they
     // stay where they are; only those not on screen yet whose own contents
     // changed are placed again inside the room they already have.
-    if (pendiente || rect != rect_colocado_ || en_pantalla != en_pantalla_colocado_) {
+    if (pendiente || rect != rect_colocado_ || en_pantalla != en_pantalla_colocado_ || !vigente(generacion_colocada_)) {
+        generacion_colocada_ = generacion;
         pendiente = false;
         rect_colocado_ = rect;
         en_pantalla_colocado_ = en_pantalla;
@@ -661,6 +752,9 @@ void VkLayout::setGeometry(const QRect& rect)
             if (w != nullptr && !w->isHidden() && !w->isVisible() && h.comp->disposicion != nullptr &&
                 h.comp->disposicion->pendiente)
                 h.comp->redispone();
+            else if (h.comp->sin_widget && h.comp->disposicion != nullptr && h.comp->disposicion->pendiente &&
+                     h.comp->visible_propio)
+                h.comp->disposicion->recoloca();
         }
     }
     if (dueno != nullptr) {
@@ -671,6 +765,12 @@ void VkLayout::setGeometry(const QRect& rect)
     if (en_pantalla)
         ultimo_tamano_ = rect.size();
     vk_disposicion_termina();
+}
+
+void VkLayout::recoloca()
+{
+    if (rect_colocado_.isValid())
+        setGeometry(rect_colocado_);
 }
 
 void VkLayout::coloca_hijos(const QRect& rect)

@@ -65,6 +65,8 @@ public:
     void anade_en_orden(Componente_t* comp);
     void anade_en_borde(Componente_t* comp, uint32_t area);
     void quita(Componente_t* comp);
+    /// A child panel without a widget got one: it takes its layout's place.
+    void da_widget(Componente_t* comp);
     void anade_divisor(Componente_t* divisor);
     /// A border layout's divider between `area` (west or east) and the centre.
     void anade_divisor_borde(Componente_t* divisor, uint32_t area);
@@ -133,6 +135,15 @@ public:
     uint32_t area_divisor = VK_NINGUNO;
     int ancho_area = -1;
 
+    /// Where the children were last placed, in the coordinates of the widget
+    /// they lie on.
+    const QRect& rect_colocado() const { return rect_colocado_; }
+    /// Places the children again in the same room (a panel without a widget,
+    /// whose room its parent gives).
+    void recoloca();
+    /// The widget the children's widgets lie on (see vk_lienzo).
+    QWidget* lienzo() const;
+
     /// The panel whose children this lays out: told 7 after every pass and 6
     /// when its size changed (unless `anuncia_tamano` is off, where the panel
     /// is shown through a widget of its own).
@@ -194,6 +205,9 @@ private:
     // What the last invalidation dropped, until the layout measures or
     // places again: Qt's activation gives it back.
     class ItemHijo;
+    class ItemAnidado;
+    /// Puts a child's widget on the widget this layout's children lie on.
+    void acoge(QWidget* w);
     struct AntesDeInvalidar
     {
         std::shared_ptr<const Medidas> medidas;
@@ -202,6 +216,12 @@ private:
     };
     mutable std::optional<AntesDeInvalidar> antes_de_invalidar_;
     void recupera_tras_activacion();
+    /// Qt tells a widget's changes to the layout of the widget it lies on,
+    /// never to a layout on no widget between: such a layout trusts what it
+    /// measured and placed only while no layout was invalidated since.
+    bool vigente(uint64_t generacion) const;
+    mutable uint64_t generacion_medidas_ = 0, generacion_crece_ = 0;
+    uint64_t generacion_colocada_ = 0;
     QSize ultimo_tamano_;
     // Where the children were last placed, and whether the window showed.
     QRect rect_colocado_;

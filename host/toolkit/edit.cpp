@@ -384,7 +384,7 @@ void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titul
 
 void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
 {
-    if (comp != nullptr && comp->widget != nullptr)
+    if (vk_widget(comp) != nullptr)
         comp->widget->setToolTip(vk_qstring(texto));
 }
 

@@ -545,8 +545,12 @@ void comp_marca_hay_que_disponerHijos_otra_vez()
 
 void Componente_t::redispone()
 {
-    if (disposicion != nullptr && disposicion->parentWidget() != nullptr)
+    if (disposicion == nullptr)
+        return;
+    if (disposicion->parentWidget() != nullptr)
         disposicion->setGeometry(disposicion->parentWidget()->rect());
+    else if (sin_widget)
+        disposicion->recoloca();
 }
 
 void comp_redisponeComponente(Componente_t* comp)
@@ -566,8 +570,7 @@ void comp_redisponeComponente(Componente_t* comp)
         c->redispone();
     });
     vk_disposicion_termina();
-    if (comp->widget != nullptr)
-        comp->widget->updateGeometry();
+    vk_actualiza_geometria(comp);
 }
 
 void vk_cuenta_redisposicion()

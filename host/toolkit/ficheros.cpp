@@ -213,7 +213,7 @@ void comp_anadeReceptorFichero(Componente_t* comp, ReceptorFichero_t* receptor)
 {
     if (receptor == nullptr)
         return;
-    if (comp == nullptr || comp->widget == nullptr || receptor->tipo != TipoReceptor::fichero) {
+    if (vk_widget(comp) == nullptr || receptor->tipo != TipoReceptor::fichero) {
         error_interno(comp == nullptr ? "(comp) != NULL" : "a receiver of dropped files", modulo, __LINE__, 0);
         delete receptor;
         return;

@@ -267,7 +267,7 @@ void aplica(Componente_t* comp, VkFondo* fondo)
 Componente_t* panel_valido(Panel_t* panel, int linea)
 {
     Componente_t* comp = panel != nullptr ? vk_comp(panel) : nullptr;
-    if (comp == nullptr || comp->widget == nullptr) {
+    if (vk_widget(comp) == nullptr) {
         error_interno("(panel) != NULL", modulo, linea, 0);
         return nullptr;
     }
@@ -393,7 +393,7 @@ void pnfondo_set_apariencia_cilindro(Componente_t* comp, uint32_t color, double 
                                      uint16_t degradado_abajo, uint16_t brillo_abajo, uint16_t radio_abajo,
                                      uint32_t decimas_union)
 {
-    if (comp == nullptr || comp->widget == nullptr) {
+    if (vk_widget(comp) == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }

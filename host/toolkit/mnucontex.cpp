@@ -133,7 +133,7 @@ void comp_coordenadasComponenteAPantalla(Componente_t* comp, int32_t* x, int32_t
         error_interno("(comp) != NULL && (x) != NULL && (y) != NULL", modulo, __LINE__, 0);
         return;
     }
-    if (comp->widget == nullptr)
+    if (vk_widget(comp) == nullptr)
         return;
     const QPoint p = comp->widget->mapToGlobal(QPoint(*x, *y));
     *x = p.x();

@@ -37,13 +37,15 @@ void propios(QWidget* w, const std::set<const QWidget*>& de_hijos, std::vector<Q
 
 void recoge(Componente_t* comp, std::vector<QWidget*>& orden)
 {
-    if (comp->widget == nullptr)
+    if (comp->widget == nullptr && !comp->sin_widget)
         return;
-    std::set<const QWidget*> de_hijos;
-    for (const Componente_t* h : comp->hijos)
-        if (h->widget != nullptr)
-            de_hijos.insert(h->widget);
-    propios(comp->widget, de_hijos, orden);
+    // A panel without a widget has only its children's; those of children
+    // without one lie on this widget, yet belong to them.
+    if (comp->widget != nullptr) {
+        std::set<const QWidget*> de_hijos;
+        vk_widgets_de_superficie(comp, [&de_hijos](Componente_t*, QWidget* w) { de_hijos.insert(w); });
+        propios(comp->widget, de_hijos, orden);
+    }
 
     std::vector<Componente_t*> hijos = comp->hijos;
     const VkLayout* disposicion = vk_layout_de(comp);

@@ -205,6 +205,58 @@ Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp) : Componente_t(n
     widget->setLayout(disposicion);
 }
 
+Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp, SinWidget) : Componente_t(nombre_panel, nullptr, false)
+{
+    Disposicion_t d = disp != nullptr ? *disp : Disposicion_t{};
+    delete disp;
+    disposicion = new VkLayout(d);
+    disposicion->dueno = this;
+    sin_widget = true;
+}
+
+Panel_t::~Panel_t()
+{
+    // A layout on no widget is the panel's own.
+    if (sin_widget)
+        delete disposicion;
+}
+
+void Panel_t::materializa()
+{
+    if (!sin_widget)
+        return;
+    // Where the layout placed the children is where the widget goes, in the
+    // coordinates of the widget it will lie on; until its parent lays out
+    // again it would have no size.
+    const QRect donde = disposicion->rect_colocado();
+    auto* w = new VkPanelWidget;
+    w->setObjectName(QString::fromStdString(nombre));
+    vk_registra_widget(this, w);
+    widget = w;
+    sin_widget = false;
+    // In the parent's layout the panel's widget takes the place its layout
+    // had; the children's widgets move onto it.
+    if (padre != nullptr && padre->disposicion != nullptr)
+        padre->disposicion->da_widget(this);
+    else if (QWidget* lienzo = padre != nullptr ? vk_lienzo(padre) : nullptr)
+        w->setParent(lienzo);
+    vk_widgets_de_superficie(this, [w](Componente_t*, QWidget* hijo) { hijo->setParent(w); });
+    w->setLayout(disposicion);
+    if (donde.isValid() && w->parentWidget() != nullptr)
+        w->setGeometry(donde);
+    if (!tooltip_u16.empty())
+        w->setToolTip(QString::fromStdU16String(tooltip_u16));
+    if (!ayuda_u16.empty())
+        w->setWhatsThis(QString::fromStdU16String(ayuda_u16));
+    vk_aplica_activo(this);
+    vk_aplica_visible(this);
+    for (Componente_t* h : hijos) {
+        vk_aplica_activo(h);
+        vk_aplica_visible(h);
+    }
+    disposicion->invalidate();
+}
+
 Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp, QWidget* marco, QWidget* lienzo)
     : Componente_t(nombre_panel, marco, false)
 {
@@ -230,6 +282,11 @@ Panel_t* panel_crea(const char* nombre)
 
 Panel_t* panel_creaConDisposicion(const char* nombre, Disposicion_t* disposicion)
 {
+    // Boxes only place their children: they get a widget when one is needed.
+    const bool caja = disposicion != nullptr && (disposicion->tipo == TipoDisposicion::caja_horizontal ||
+                                                 disposicion->tipo == TipoDisposicion::caja_vertical);
+    if (caja)
+        return new Panel_t(nombre, disposicion, Panel_t::SinWidget{});
     return new Panel_t(nombre, disposicion);
 }
 
@@ -333,6 +390,8 @@ void adopta_en(Panel_t* panel, Componente_t* comp, const std::function<void(VkLa
     comp->padre = panel;
     panel->hijos.push_back(comp);
     coloca(panel->disposicion);
+    if (panel->sin_widget || comp->sin_widget)
+        vk_aplica_activo(comp);
     vk_aplica_visible(comp);
 }
 
@@ -411,7 +470,7 @@ void panel_anadePanelMovil_externo(Panel_t* panel, Panel_t* externo)
     }
     if (externo->padre != nullptr)
         vk_desprende(externo);
-    QWidget* w = externo->widget;
+    QWidget* w = vk_widget(externo);
     w->installEventFilter(new FiltroDivisorExterno(w, panel, vertical));
     w->setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
     // Its own controls keep the pointer people expect over a control.
@@ -444,7 +503,7 @@ void panel_setGrabablePanelMovil(Panel_t* panel)
     VkLayout* l = layout_o_error(panel, __LINE__);
     if (l == nullptr)
         return;
-    panel->widget->setProperty("vk_divisor_grabable", true);
+    vk_widget(panel)->setProperty("vk_divisor_grabable", true);
     const QVariant guardado = ajustes()->value(clave_divisor(panel));
     if (guardado.isValid())
         l->proporcion = std::clamp(guardado.toDouble(), 0.0, 1.0);
@@ -718,7 +777,8 @@ qzbool panel_esAlineable(Panel_t* panel)
 
 void panel_set_fondo_con_gradiente_de_toolbar(Panel_t* panel)
 {
-    if (panel == nullptr || panel->widget == nullptr) {
+    QWidget* w = vk_widget(panel);
+    if (w == nullptr) {
         error_interno("(panel) != NULL", modulo, __LINE__, 0);
         return;
     }
@@ -727,10 +787,10 @@ void panel_set_fondo_con_gradiente_de_toolbar(Panel_t* panel)
     degradado.setCoordinateMode(QGradient::ObjectMode);
     degradado.setColorAt(0, oscuro ? QColor(0x3A, 0x41, 0x49) : QColor(0xFB, 0xFC, 0xFD));
     degradado.setColorAt(1, oscuro ? QColor(0x2A, 0x30, 0x36) : QColor(0xE3, 0xE8, 0xEE));
-    QPalette p = panel->widget->palette();
+    QPalette p = w->palette();
     p.setBrush(QPalette::Window, QBrush(degradado));
-    panel->widget->setPalette(p);
-    panel->widget->setAutoFillBackground(true);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
 }
 
 // Dynamic panels.
@@ -917,7 +977,7 @@ void pon_titulo_marco(Panel_t* panel, const QString& titulo, uint16_t grosor, in
         error_interno("(panel) != NULL", modulo, linea, 0);
         return;
     }
-    auto* w = static_cast<VkPanelWidget*>(panel->widget.data());
+    auto* w = static_cast<VkPanelWidget*>(vk_widget(panel));
     if (titulo.isEmpty()) {
         w->set_titulo_marco(QString());
         comp_setTipoBorde(panel, vk_tipo_borde::grupo);

@@ -89,7 +89,7 @@ struct RadioGrupo_t : Componente_t
             return;
         padre = panel;
         panel->hijos.push_back(this);
-        if (widget != nullptr && panel->widget != nullptr) {
+        if (widget != nullptr && vk_widget(panel) != nullptr) {
             widget->setParent(panel->widget);
             widget->hide();
         }

@@ -266,6 +266,8 @@ void comp_anadeReceptorRaton(Componente_t* comp, ReceptorRaton_t* receptor)
         delete receptor;
         return;
     }
+    // The pointer is followed over the component's own widget.
+    vk_widget(comp);
     instala_filtro();
     comp->receptores.emplace_back(receptor);
 }
@@ -303,7 +305,7 @@ void evtraton_consume(Evento_t* evento)
 
 void comp_capturaRaton(Componente_t* comp, qzbool capturar, uint32_t cursor)
 {
-    if (comp == nullptr || comp->widget == nullptr) {
+    if (vk_widget(comp) == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }

@@ -335,9 +335,14 @@ void panel_getPosicionVentana(Panel_t* panel, int32_t* x, int32_t* y, uint32_t* 
 {
     QPoint p;
     QSize s;
-    if (PanelScroll_t* c = contenedor_de(panel, __LINE__); c != nullptr && panel->widget != nullptr) {
-        p = panel->widget->mapTo(c->ventana, QPoint(0, 0));
-        s = panel->widget->size();
+    if (PanelScroll_t* c = contenedor_de(panel, __LINE__); c != nullptr) {
+        if (panel->widget != nullptr) {
+            p = panel->widget->mapTo(c->ventana, QPoint(0, 0));
+            s = panel->widget->size();
+        } else if (QWidget* lienzo = vk_lienzo(panel); panel->sin_widget && lienzo != nullptr) {
+            p = lienzo->mapTo(c->ventana, panel->disposicion->rect_colocado().topLeft());
+            s = panel->disposicion->rect_colocado().size();
+        }
     }
     if (x != nullptr)
         *x = p.x();
@@ -352,10 +357,16 @@ void panel_getPosicionVentana(Panel_t* panel, int32_t* x, int32_t* y, uint32_t* 
 void panel_setPosicionVentana(Panel_t* panel, int32_t x, int32_t y)
 {
     PanelScroll_t* c = contenedor_de(panel, __LINE__);
-    if (c == nullptr || panel->widget == nullptr)
+    if (c == nullptr)
         return;
     // The child keeps its place on the canvas; the canvas moves under it.
-    const QPoint en_lienzo = panel->widget->mapTo(c->lienzo, QPoint(0, 0));
+    QPoint en_lienzo;
+    if (panel->widget != nullptr)
+        en_lienzo = panel->widget->mapTo(c->lienzo, QPoint(0, 0));
+    else if (QWidget* lienzo = vk_lienzo(panel); panel->sin_widget && lienzo != nullptr)
+        en_lienzo = lienzo->mapTo(c->lienzo, panel->disposicion->rect_colocado().topLeft());
+    else
+        return;
     c->mueve(QPoint(x, y) - en_lienzo);
 }
 

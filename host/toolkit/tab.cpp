@@ -60,7 +60,7 @@ struct Tab_t : Componente_t
     void hijo_anadido(Componente_t* hijo) override
     {
         anadiendo = true;
-        const int i = solapas()->addTab(hijo->widget, QIcon(vk_imagen_pixmap(hijo->icono, lado_icono)),
+        const int i = solapas()->addTab(vk_widget(hijo), QIcon(vk_imagen_pixmap(hijo->icono, lado_icono)),
                                         QString::fromStdU16String(hijo->texto_u16));
         solapas()->setTabToolTip(i, QString::fromStdU16String(hijo->ayuda_u16));
         if (pagina_actual == nullptr)

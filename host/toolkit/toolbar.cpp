@@ -104,7 +104,7 @@ public:
 
     void hijo_anadido(Componente_t* hijo) override
     {
-        static_cast<QHBoxLayout*>(widget->layout())->addWidget(hijo->widget);
+        static_cast<QHBoxLayout*>(widget->layout())->addWidget(vk_widget(hijo));
     }
 
     ArbolMenu_t* menu;
@@ -243,7 +243,7 @@ public:
     }
     void hijo_anadido(Componente_t* hijo) override
     {
-        static_cast<QHBoxLayout*>(widget->layout())->addWidget(hijo->widget);
+        static_cast<QHBoxLayout*>(widget->layout())->addWidget(vk_widget(hijo));
     }
     VkFondoBarra* fondo() const { return static_cast<VkFondoBarra*>(widget.data()); }
     bool con_textos;

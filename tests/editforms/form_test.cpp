@@ -1,6 +1,7 @@
 // Forms of edit rows, built through the exported interface and used as a
 // person would: the caller's variables change on OK only, bad input keeps
 // the dialog open, and the rows line up in their tables.
+#include "host/driver_hooks.h"
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
@@ -395,7 +396,7 @@ TEST_F(EditForm, StatusIconJoinsTheUnitsAndFollowsTheCheck)
         const auto estados = u.widget("forma")->findChildren<QWidget*>("est");
         ASSERT_EQ(estados.size(), 2);
         for (QWidget* est : estados)
-            EXPECT_EQ(est->parentWidget()->objectName(), "encap");
+            EXPECT_STREQ(comp_getNombre(comp_getPadre(vk_host_comp_de_widget(est))), "encap");
         u.click("cv");
         EXPECT_TRUE(u.visible("cv"));
         EXPECT_FALSE(estados[0]->isVisible());
