@@ -691,20 +691,16 @@ qzbool comp_disposicion_pendiente(Componente_t* comp)
     return pendiente ? CIERTO : FALSO;
 }
 
-namespace {
-
-// Where a component's top left corner is on screen, and whether it is placed.
-std::optional<QPoint> esquina_global(const Componente_t* comp)
+std::optional<QPoint> vk_esquina_en_pantalla(const Componente_t* comp)
 {
     if (comp->widget != nullptr)
         return comp->widget->mapToGlobal(QPoint(0, 0));
     QWidget* lienzo = vk_lienzo(comp);
-    if (!comp->sin_widget || comp->disposicion == nullptr || lienzo == nullptr)
+    if (!comp->sin_widget || comp->disposicion == nullptr || lienzo == nullptr ||
+        !comp->disposicion->rect_colocado().isValid())
         return std::nullopt;
     return lienzo->mapToGlobal(comp->disposicion->rect_colocado().topLeft());
 }
-
-} // namespace
 
 void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
 {
@@ -713,14 +709,12 @@ void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
         comp != nullptr && (comp->sin_widget || (comp->padre != nullptr && comp->padre->sin_widget));
     if (sin_widget_cerca) {
         // Against the parent's corner, wherever the widgets lie.
-        const std::optional<QPoint> propia = esquina_global(comp);
-        const std::optional<QPoint> del_padre = comp->padre != nullptr ? esquina_global(comp->padre) : std::nullopt;
+        // Nothing placed yet stands at the origin.
+        const std::optional<QPoint> propia = vk_esquina_en_pantalla(comp);
+        const std::optional<QPoint> del_padre =
+            comp->padre != nullptr ? vk_esquina_en_pantalla(comp->padre) : std::nullopt;
         if (propia && del_padre)
             p = *propia - *del_padre;
-        else if (comp->sin_widget && comp->disposicion != nullptr)
-            p = comp->disposicion->rect_colocado().topLeft();
-        else if (comp->widget != nullptr)
-            p = comp->widget->pos();
     } else if (comp != nullptr && comp->widget != nullptr) {
         QWidget* padre = comp->padre != nullptr ? comp->padre->widget.data() : nullptr;
         p = padre != nullptr && padre->isAncestorOf(comp->widget) ? comp->widget->mapTo(padre, QPoint(0, 0))

@@ -19,12 +19,14 @@
 #include "platform/velkit/componente.h"
 #include "platform/velkit/receptor.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,6 +215,9 @@ void vk_widgets_de_superficie(const Componente_t* comp, F&& f)
             vk_widgets_de_superficie(h, f);
     }
 }
+/// Where the component's top left corner is on screen; none for a panel
+/// without a widget that was never placed.
+std::optional<QPoint> vk_esquina_en_pantalla(const Componente_t* comp);
 /// Whether the component can be used: its own flag and every ancestor's.
 bool vk_activo_efectivo(const Componente_t* comp);
 /// Gives a widget the enabled state its component's flags and those of the

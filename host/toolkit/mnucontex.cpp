@@ -133,9 +133,10 @@ void comp_coordenadasComponenteAPantalla(Componente_t* comp, int32_t* x, int32_t
         error_interno("(comp) != NULL && (x) != NULL && (y) != NULL", modulo, __LINE__, 0);
         return;
     }
-    if (vk_widget(comp) == nullptr)
+    const std::optional<QPoint> esquina = vk_esquina_en_pantalla(comp);
+    if (!esquina)
         return;
-    const QPoint p = comp->widget->mapToGlobal(QPoint(*x, *y));
+    const QPoint p = *esquina + QPoint(*x, *y);
     *x = p.x();
     *y = p.y();
 }

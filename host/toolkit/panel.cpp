@@ -229,6 +229,9 @@ void Panel_t::materializa()
     // coordinates of the widget it will lie on; until its parent lays out
     // again it would have no size.
     const QRect donde = disposicion->rect_colocado();
+    // Qt hides a widget it moves, and the focus would leave it.
+    QWidget* lienzo_padre = padre != nullptr ? vk_lienzo(padre) : nullptr;
+    const QPointer<QWidget> foco = lienzo_padre != nullptr ? lienzo_padre->window()->focusWidget() : nullptr;
     auto* w = new VkPanelWidget;
     w->setObjectName(QString::fromStdString(nombre));
     vk_registra_widget(this, w);
@@ -238,8 +241,8 @@ void Panel_t::materializa()
     // had; the children's widgets move onto it.
     if (padre != nullptr && padre->disposicion != nullptr)
         padre->disposicion->da_widget(this);
-    else if (QWidget* lienzo = padre != nullptr ? vk_lienzo(padre) : nullptr)
-        w->setParent(lienzo);
+    else if (lienzo_padre != nullptr)
+        w->setParent(lienzo_padre);
     vk_widgets_de_superficie(this, [w](Componente_t*, QWidget* hijo) { hijo->setParent(w); });
     w->setLayout(disposicion);
     if (donde.isValid() && w->parentWidget() != nullptr)
@@ -255,6 +258,8 @@ void Panel_t::materializa()
         vk_aplica_visible(h);
     }
     disposicion->invalidate();
+    if (foco != nullptr && w->isAncestorOf(foco) && foco->isVisible() && foco->window()->focusWidget() != foco)
+        foco->setFocus(Qt::OtherFocusReason);
 }
 
 Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp, QWidget* marco, QWidget* lienzo)

@@ -98,10 +98,18 @@ TEST_F(Boxes, SizesAndPlacesAreThoseOfTheRoomTheBoxTakes)
 
 TEST_F(Boxes, ABoxThatGetsAWidgetWhileShownKeepsWhatItShows)
 {
-    Panel_t* interior = caja("interior", {comp(bloque("a", 30, 10)), sttext_crea_u(u"Canto", vk_justifica::izquierda)});
+    uint32_t plantas = 3;
+    Componente_t* edit = edit_numero("plantas", &plantas, 0, 10);
+    Panel_t* interior = caja("interior", {edit, sttext_crea_u(u"Canto", vk_justifica::izquierda)});
     Panel_t* exterior = caja("exterior", {comp(interior)}, false);
     vktest::run_dialog(suelto(exterior), [&](vktest::User& u) {
         const QRect antes = u.geometry("interior/sttext");
+        comp_setFoco(edit);
+        QWidget* ventana = u.widget("plantas")->window();
+        ASSERT_EQ(ventana->focusWidget(), u.widget("plantas"));
+        comp_setToolTip_u(comp(interior), u"Canto de la losa");
+        EXPECT_EQ(sobre(u, "interior/sttext"), "interior");
+        EXPECT_EQ(ventana->focusWidget(), u.widget("plantas"));
         comp_setActivo(comp(exterior), FALSO);
         comp_setColorFondo(comp(interior), 0xFFEECC);
         EXPECT_EQ(sobre(u, "interior/sttext"), "interior");
