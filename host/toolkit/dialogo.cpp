@@ -676,6 +676,13 @@ bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fiche
         d.ventana->resize(std::max(natural.width(), como.ancho), std::max(natural.height(), como.alto));
         QApplication::processEvents();
     }
+    // What a pass posts (a control that learns its size from the first one)
+    // is served in later rounds; the picture is of the dialog at rest.
+    constexpr int rondas = 10;
+    for (int i = 0; i < rondas; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
     const bool ok = d.ventana->grab().save(QString::fromUtf8(fichero), "PNG");
     termina(&d);
     return ok;
