@@ -1,10 +1,10 @@
 // The toolkit's component model over Qt widgets. Internal to host/toolkit.
 //
-// Every component is a host record owning one widget. The record tree is
-// the truth: children in order of addition, their own visible and enabled
-// flags, tied data, receivers and can-finish checks. The widget tree mirrors
-// it once a component has a parent; a component without one never opens a
-// window.
+// Every component is a host record; each control owns one widget. The
+// record tree is the truth: children in order of addition, their own visible
+// and enabled flags, tied data, receivers and can-finish checks. The widget
+// tree mirrors it once a component has a parent; a component without one
+// never opens a window.
 //
 // A box panel starts without a widget of its own: it only places its
 // children, whose widgets lie on the widget of its nearest ancestor that has

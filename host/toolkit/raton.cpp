@@ -4,6 +4,7 @@
 // does, runs the receivers of the component under the pointer and of its
 // ancestors, and lets the widget go on unless a receiver consumed the event.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/disposicion_qt.h"
 
 #include "platform/qzarmem.h"
 #include "platform/qzassert.h"
@@ -112,6 +113,28 @@ bool es_copia_propagada(QWidget* w, QEvent::Type tipo, QPointF global, quint64 m
            w->isAncestorOf(visto.widget);
 }
 
+// The component under the pointer: the one whose widget it is over, or, over
+// the empty room of a panel, the box without a widget that room belongs to.
+Componente_t* bajo_el_raton(QWidget* w, QPoint global)
+{
+    Componente_t* comp = vk_comp_de_widget(w);
+    if (comp == nullptr || vk_lienzo(comp) != w)
+        return comp;
+    const QPoint p = w->mapFromGlobal(global);
+    for (bool baja = true; baja;) {
+        baja = false;
+        for (Componente_t* h : comp->hijos) {
+            if (h->sin_widget && h->visible_propio && !h->desconectado && h->disposicion != nullptr &&
+                h->disposicion->rect_colocado().contains(p)) {
+                comp = h;
+                baja = true;
+                break;
+            }
+        }
+    }
+    return comp;
+}
+
 class FiltroRaton : public QObject
 {
     // The pointer left a widget: the receivers of its component hear it, and
@@ -165,10 +188,10 @@ public:
         visto = {e->type(), global, ev->timestamp(), w};
         ultimo_global = global.toPoint();
         hay_ultimo_global = true;
-        Componente_t* bajo = vk_comp_de_widget(w);
+        const QPoint g = global.toPoint();
+        Componente_t* bajo = bajo_el_raton(w, g);
         if (bajo == nullptr)
             return false;
-        const QPoint g = global.toPoint();
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
@@ -176,7 +199,7 @@ public:
             const auto* m = static_cast<QMouseEvent*>(e);
             bool consumido =
                 tiene_receptor(bajo, vk_raton::pulsado) && lanza(bajo, vk_raton::pulsado, boton_de(m->button()), g, 0);
-            bajo = vk_comp_de_widget(w);
+            bajo = bajo_el_raton(w, g);
             if (e->type() == QEvent::MouseButtonDblClick && bajo != nullptr &&
                 tiene_receptor(bajo, vk_raton::doble_click))
                 consumido = lanza(bajo, vk_raton::doble_click, boton_de(m->button()), g, 0) || consumido;
@@ -189,7 +212,7 @@ public:
             bool consumido =
                 tiene_receptor(bajo, vk_raton::soltado) && lanza(bajo, vk_raton::soltado, boton_de(m->button()), g, 0);
             // A receiver may have destroyed the component; look it up again.
-            bajo = vk_comp_de_widget(w);
+            bajo = bajo_el_raton(w, g);
             if (click && bajo != nullptr && tiene_receptor(bajo, vk_raton::click))
                 consumido = lanza(bajo, vk_raton::click, boton_de(m->button()), g, 0) || consumido;
             return consumido;
@@ -199,7 +222,7 @@ public:
             const uint32_t sostenido = boton_sostenido(m->buttons());
             bool consumido = sostenido != vk_boton_raton::ninguno && tiene_receptor(bajo, vk_raton::arrastrado) &&
                              lanza(bajo, vk_raton::arrastrado, sostenido, g, 0);
-            bajo = vk_comp_de_widget(w);
+            bajo = bajo_el_raton(w, g);
             if (bajo != nullptr && tiene_receptor(bajo, vk_raton::movido))
                 consumido = lanza(bajo, vk_raton::movido, sostenido, g, 0) || consumido;
             return consumido;

@@ -4,6 +4,9 @@
 
 #include "host/driver_hooks.h"
 
+#include <QDialog>
+#include <QTest>
+
 using namespace tktest;
 
 namespace {
@@ -140,6 +143,40 @@ TEST_F(Boxes, ABoxLeavesItsParentWithWhatItHolds)
                            EXPECT_EQ(u.try_find("texto"), nullptr);
                            u.press_cancel();
                        });
+}
+
+void anota_bajo(Evento_t* evento, Componente_t** bajo)
+{
+    *bajo = evtraton_getComponente(evento);
+}
+
+TEST_F(Boxes, TheRoomOfABoxIsTheBoxUnderThePointer)
+{
+    Componente_t* bajo = nullptr;
+    Panel_t* interior = caja("interior", {comp(bloque("a", 10, 10))});
+    panel_estableceDimensiones(interior, 80, 30);
+    panel_alinearPegado(interior, vk_alinea::izquierda);
+    panel_alinearPegado(interior, vk_alinea::arriba);
+    Panel_t* raiz = panel_con("raiz", {comp(bloque("antes", 40, 40)), comp(interior)}, dispcaja_creaCajaVertical());
+    panel_alinearPegado(raiz, vk_alinea::arriba);
+    panel_alinearPegado(raiz, vk_alinea::izquierda);
+    Panel_t* fuera = panel_con("fuera", {comp(raiz)});
+    comp_anadeReceptorRaton(comp(fuera),
+                            rcpraton_creaConDato(&vk::adapter<anota_bajo>, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, vk::block<anota_bajo>(&bajo)));
+    vktest::run_dialog(fuera, [&](vktest::User& u) {
+        // The outer box got a widget for the receiver; the inner one has none.
+        const QRect a = u.geometry("a");
+        QWidget* w = u.widget("fuera");
+        const QPoint vacio = w->mapFrom(static_cast<QWidget*>(vk_host_ventana(panel_getDialogoPadre(fuera))),
+                                        a.topLeft() + QPoint(40, 5));
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, vacio);
+        EXPECT_EQ(bajo, comp(interior));
+        EXPECT_EQ(u.geometry("a").size(), QSize(10, 10));
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        EXPECT_NE(bajo, comp(interior));
+        u.press_cancel();
+    });
 }
 
 } // namespace
