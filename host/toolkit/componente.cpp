@@ -626,13 +626,20 @@ void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto)
         comp->padre->disposicion->invalidate();
 }
 
+QSize vk_tamano_de(const Componente_t* comp)
+{
+    if (comp == nullptr)
+        return {};
+    if (comp->widget != nullptr)
+        return comp->widget->size();
+    if (comp->sin_widget && comp->disposicion != nullptr)
+        return comp->disposicion->rect_colocado().size();
+    return {};
+}
+
 void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
 {
-    QSize s;
-    if (comp != nullptr && comp->widget != nullptr)
-        s = comp->widget->size();
-    else if (comp != nullptr && comp->sin_widget && comp->disposicion != nullptr)
-        s = comp->disposicion->rect_colocado().size();
+    const QSize s = vk_tamano_de(comp);
     if (ancho != nullptr)
         *ancho = static_cast<uint32_t>(std::max(0, s.width()));
     if (alto != nullptr)
@@ -691,15 +698,18 @@ qzbool comp_disposicion_pendiente(Componente_t* comp)
     return pendiente ? CIERTO : FALSO;
 }
 
-std::optional<QPoint> vk_esquina_en_pantalla(const Componente_t* comp)
+std::optional<QPoint> vk_esquina_en(const Componente_t* comp, const QWidget* destino)
 {
-    if (comp->widget != nullptr)
-        return comp->widget->mapToGlobal(QPoint(0, 0));
-    QWidget* lienzo = vk_lienzo(comp);
-    if (!comp->sin_widget || comp->disposicion == nullptr || lienzo == nullptr ||
-        !comp->disposicion->rect_colocado().isValid())
-        return std::nullopt;
-    return lienzo->mapToGlobal(comp->disposicion->rect_colocado().topLeft());
+    const QWidget* origen = comp->widget.data();
+    QPoint punto;
+    if (origen == nullptr) {
+        origen = vk_lienzo(comp);
+        if (!comp->sin_widget || comp->disposicion == nullptr || origen == nullptr ||
+            !comp->disposicion->rect_colocado().isValid())
+            return std::nullopt;
+        punto = comp->disposicion->rect_colocado().topLeft();
+    }
+    return destino != nullptr ? origen->mapTo(destino, punto) : origen->mapToGlobal(punto);
 }
 
 void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
@@ -710,9 +720,9 @@ void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
     if (sin_widget_cerca) {
         // Against the parent's corner, wherever the widgets lie.
         // Nothing placed yet stands at the origin.
-        const std::optional<QPoint> propia = vk_esquina_en_pantalla(comp);
+        const std::optional<QPoint> propia = vk_esquina_en(comp, nullptr);
         const std::optional<QPoint> del_padre =
-            comp->padre != nullptr ? vk_esquina_en_pantalla(comp->padre) : std::nullopt;
+            comp->padre != nullptr ? vk_esquina_en(comp->padre, nullptr) : std::nullopt;
         if (propia && del_padre)
             p = *propia - *del_padre;
     } else if (comp != nullptr && comp->widget != nullptr) {

@@ -215,9 +215,13 @@ void vk_widgets_de_superficie(const Componente_t* comp, F&& f)
             vk_widgets_de_superficie(h, f);
     }
 }
-/// Where the component's top left corner is on screen; none for a panel
-/// without a widget that was never placed.
-std::optional<QPoint> vk_esquina_en_pantalla(const Componente_t* comp);
+/// Where the component's top left corner is in `destino` (an ancestor of
+/// where it lies), or on screen for null; none for a panel without a widget
+/// that was never placed.
+std::optional<QPoint> vk_esquina_en(const Componente_t* comp, const QWidget* destino);
+/// The component's size: its widget's, or the room a panel without one was
+/// last given.
+QSize vk_tamano_de(const Componente_t* comp);
 /// Whether the component can be used: its own flag and every ancestor's.
 bool vk_activo_efectivo(const Componente_t* comp);
 /// Gives a widget the enabled state its component's flags and those of the

@@ -1,7 +1,6 @@
 // Drawing receivers: the component's paint event runs them with a painter.
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/dibujo_qt.h"
-#include "host/toolkit/disposicion_qt.h"
 
 #include "platform/qzarmem.h"
 #include "platform/qzassert.h"
@@ -354,11 +353,7 @@ void datgraf_longitudTrozoTexto_u(DatosGraficos_t* datos, const WCHAR* texto, ui
 
 void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
 {
-    QSize s;
-    if (comp != nullptr && comp->widget != nullptr)
-        s = comp->widget->size();
-    else if (comp != nullptr && comp->sin_widget && comp->disposicion != nullptr)
-        s = comp->disposicion->rect_colocado().size();
+    const QSize s = vk_tamano_de(comp);
     if (comp == nullptr)
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
     if (izquierda != nullptr)

@@ -133,7 +133,7 @@ void comp_coordenadasComponenteAPantalla(Componente_t* comp, int32_t* x, int32_t
         error_interno("(comp) != NULL && (x) != NULL && (y) != NULL", modulo, __LINE__, 0);
         return;
     }
-    const std::optional<QPoint> esquina = vk_esquina_en_pantalla(comp);
+    const std::optional<QPoint> esquina = vk_esquina_en(comp, nullptr);
     if (!esquina)
         return;
     const QPoint p = *esquina + QPoint(*x, *y);

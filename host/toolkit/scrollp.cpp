@@ -336,13 +336,8 @@ void panel_getPosicionVentana(Panel_t* panel, int32_t* x, int32_t* y, uint32_t* 
     QPoint p;
     QSize s;
     if (PanelScroll_t* c = contenedor_de(panel, __LINE__); c != nullptr) {
-        if (panel->widget != nullptr) {
-            p = panel->widget->mapTo(c->ventana, QPoint(0, 0));
-            s = panel->widget->size();
-        } else if (QWidget* lienzo = vk_lienzo(panel); panel->sin_widget && lienzo != nullptr) {
-            p = lienzo->mapTo(c->ventana, panel->disposicion->rect_colocado().topLeft());
-            s = panel->disposicion->rect_colocado().size();
-        }
+        p = vk_esquina_en(panel, c->ventana).value_or(QPoint());
+        s = vk_tamano_de(panel);
     }
     if (x != nullptr)
         *x = p.x();
@@ -360,14 +355,10 @@ void panel_setPosicionVentana(Panel_t* panel, int32_t x, int32_t y)
     if (c == nullptr)
         return;
     // The child keeps its place on the canvas; the canvas moves under it.
-    QPoint en_lienzo;
-    if (panel->widget != nullptr)
-        en_lienzo = panel->widget->mapTo(c->lienzo, QPoint(0, 0));
-    else if (QWidget* lienzo = vk_lienzo(panel); panel->sin_widget && lienzo != nullptr)
-        en_lienzo = lienzo->mapTo(c->lienzo, panel->disposicion->rect_colocado().topLeft());
-    else
+    const std::optional<QPoint> en_lienzo = vk_esquina_en(panel, c->lienzo);
+    if (!en_lienzo)
         return;
-    c->mueve(QPoint(x, y) - en_lienzo);
+    c->mueve(QPoint(x, y) - *en_lienzo);
 }
 
 Componente_t* scrollp_creaULong(const char* nombre, uint32_t minimo, uint32_t maximo, uint32_t pagina,
