@@ -141,16 +141,18 @@ struct Caso
 // the size where the case is how the cost grows.
 constexpr Caso casos[] = {
     {"form of 400 number rows with units: build, show, accept, destroy", "forma_contra_rejilla:libreria",
-     "forma_contra_rejilla:referencia", 2.0},
+     "forma_contra_rejilla:referencia", 1.2},
     {"list of 100,000 rows in 5 typed columns: open and show", "BM_AbreListaColumnasTipadas/100000",
      "BM_AbreVistaConModeloPropio/100000", 1.5},
-    {"paste and delete 10,000 rows, against 1,000", "BM_PegaYBorraFilas/10000", "BM_PegaYBorraFilas/1000", 15.0},
+    {"paste and delete 10,000 rows, against 1,000", "BM_PegaYBorraFilas/10000", "BM_PegaYBorraFilas/1000", 11.0},
     {"list a directory of 10,000 project files, against 1,000", "BM_ListaFicheros/10000", "BM_ListaFicheros/1000",
-     15.0},
+     11.0},
+    {"list a directory of 10,000 project files, against a bare read", "BM_ListaFicheros/10000",
+     "BM_LecturaDesnuda/10000", 2.0},
     {"open a directory of 10,000 sub-directories, against 1,000", "BM_ArbolSubdirectorios/10000",
-     "BM_ArbolSubdirectorios/1000", 15.0},
+     "BM_ArbolSubdirectorios/1000", 11.0},
     {"string chooser of 10,000 texts: build and destroy, against 1,000", "BM_EligeCadena/10000/manual_time",
-     "BM_EligeCadena/1000/manual_time", 15.0},
+     "BM_EligeCadena/1000/manual_time", 11.0},
     {"one keystroke in the text search over 1,000,000 texts", "busqueda_tecla", "proxy_qt_tecla", 1.0},
 };
 
