@@ -177,8 +177,10 @@ std::pair<int, int> dentro_de_celda(const Eje& e, int inicio, int celda, int nat
     }
 }
 
-// Counts the invalidations of every layout (see VkLayout::vigente).
+// Counts the invalidations of every layout (see VkLayout::vigente): what was
+// measured or placed at a count below `vigente_desde` is stale.
 uint64_t generacion = 0;
+uint64_t vigente_desde = 0;
 
 } // namespace
 
@@ -377,7 +379,7 @@ bool VkLayout::cuenta(const Hijo& h) const
 
 bool VkLayout::vigente(uint64_t g) const
 {
-    return dueno == nullptr || !dueno->sin_widget || g == generacion;
+    return dueno == nullptr || !dueno->sin_widget || g >= vigente_desde;
 }
 
 bool VkLayout::crece() const
@@ -591,8 +593,8 @@ QSize VkLayout::minimumSize() const
 
 void VkLayout::invalidate()
 {
-    ++generacion;
-    antes_de_invalidar_ = AntesDeInvalidar{medidas_, crece_, pendiente};
+    antes_de_invalidar_ = AntesDeInvalidar{medidas_, crece_, pendiente, vigente_desde, generacion + 1};
+    vigente_desde = ++generacion;
     medidas_.reset();
     olvida_crece();
     pendiente = true;
@@ -613,6 +615,10 @@ void VkLayout::recupera_tras_activacion()
     medidas_ = std::move(antes.medidas);
     crece_ = antes.crece;
     pendiente = antes.pendiente;
+    // Nor did anything change for the layouts on no widget, unless another
+    // invalidation came since.
+    if (vigente_desde == antes.generacion)
+        vigente_desde = antes.vigente_desde;
 }
 
 Qt::Orientations VkLayout::expandingDirections() const

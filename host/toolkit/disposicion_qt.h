@@ -213,12 +213,16 @@ private:
         std::shared_ptr<const Medidas> medidas;
         std::optional<bool> crece;
         bool pendiente;
+        /// What counted as stale before, and the count the invalidation
+        /// gave.
+        uint64_t vigente_desde, generacion;
     };
     mutable std::optional<AntesDeInvalidar> antes_de_invalidar_;
     void recupera_tras_activacion();
     /// Qt tells a widget's changes to the layout of the widget it lies on,
     /// never to a layout on no widget between: such a layout trusts what it
-    /// measured and placed only while no layout was invalidated since.
+    /// measured and placed only while no layout was invalidated since, an
+    /// activation that changed nothing aside.
     bool vigente(uint64_t generacion) const;
     mutable uint64_t generacion_medidas_ = 0, generacion_crece_ = 0;
     uint64_t generacion_colocada_ = 0;
