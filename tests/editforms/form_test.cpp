@@ -365,8 +365,8 @@ TEST_F(EditForm, TheAdditionalButtonTakesNoFocus)
         u.press_cancel();
     });
     // The free-standing one is made alike.
-    Panel_t* suelto = pnpanel_panel_boton_adicional_ed(nullptr, u"Medir", nullptr, vk::callback<boton_lanzado>(nullptr),
-                                                       nullptr);
+    Panel_t* suelto =
+        pnpanel_panel_boton_adicional_ed(nullptr, u"Medir", nullptr, vk::callback<boton_lanzado>(nullptr), nullptr);
     run_dialog(suelto, [&](User& u) {
         EXPECT_EQ(u.widget("bot_adi")->focusPolicy(), Qt::NoFocus);
         u.press_cancel();

@@ -257,8 +257,7 @@ TEST_F(ListWithToolbar, ShowsTheButtonsAskedForWithTheirSeparators)
         {2, FALSO, false, nullptr, ""},
         // The list's own cut, copy and paste open with a separator, even
         // first; a list without editable columns offers none of them.
-        {2, CIERTO, false, nullptr, "separador,copypaste_cut,copypaste_copy,copypaste_paste,asignacion_multiple",
-         true},
+        {2, CIERTO, false, nullptr, "separador,copypaste_cut,copypaste_copy,copypaste_paste,asignacion_multiple", true},
         {2, CIERTO, false, nullptr, ""},
         {CIERTO, FALSO, true, nullptr,
          "anadir,copiar,borrar,separador,subir,bajar,separador,copiar_linea_actual,copiar_todo,pegar_a_continuacion,"

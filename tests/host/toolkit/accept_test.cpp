@@ -180,7 +180,8 @@ uint32_t lanza_okcancel(Panel_t* p)
 TEST_P(Cancelling, RaisesTwoAndWritesNothing)
 {
     // The "accepted" launchers are OK/Cancel dialogs like the plain one.
-    for (uint32_t (*lanza)(Panel_t*) : {lanza_okcancel, lanza_aceptado, lanza_aceptado_ansi, lanza_aceptado_reservado}) {
+    for (uint32_t (*lanza)(Panel_t*) :
+         {lanza_okcancel, lanza_aceptado, lanza_aceptado_ansi, lanza_aceptado_reservado}) {
         Log log;
         uint32_t n = 5;
         Componente_t* e = edit_numero("e", &n, 0, 10);
