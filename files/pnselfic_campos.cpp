@@ -142,7 +142,11 @@ void pnselfic_aplica_ultimo_fichero(const WCHAR* nombre, uint32_t tipo, const WC
 void pnselfic_selecciona_para_panel(uint32_t tipo, i_datos_panel_t* datos, Dialogo_t* padre)
 {
     Componente_t* comp = edittext_getComp(datos->edit);
-    WCHAR* nombre = ruta_absoluta(comp_getTexto_u(comp), datos->directorio_base).release();
+    // A bare name is offered as it stands, in the field's start directory.
+    const WCHAR* texto = comp_getTexto_u(comp);
+    WCHAR* nombre = datos->directorio_base != nullptr
+                        ? qzardir_ruta_relativa_a_absoluta(datos->directorio_base, texto != nullptr ? texto : u"")
+                        : copia(texto);
     if (lanza_seleccion_generico(tipo, datos->filtro, datos->directorio_defecto, &nombre, padre) == CIERTO) {
         if (datos->directorio_base != nullptr) {
             WCHAR* relativo = qzardir_ruta_absoluta_a_relativa(datos->directorio_base, nombre);
