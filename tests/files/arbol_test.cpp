@@ -320,6 +320,27 @@ TEST_F(DirectoryTree, SelectingFromCodeOpensNoClosedParentAndKeepsTheItem)
     });
 }
 
+// Unfolding opens every item on the way, and "My PC" stands open: the
+// person sees the item reached, before and after the dialog shows.
+TEST_F(DirectoryTree, TheItemUnfoldedToCanBeSeen)
+{
+    toca(dir("unidad/obras/a") / "f");
+    Tree_t* tree = arbol();
+    pnlFich_desplegarUnaRama_u(tree, w(unidad_ / "obras" / "a").c_str());
+    ASSERT_EQ(seleccion(tree), w(unidad_ / "obras" / "a"));
+    Componente_t* comp = panel_getComp(panel_);
+    panel_ = nullptr; // the dialog owns it
+    vktest::run_dialog(panel_getPanel(comp), [&](vktest::User& u) {
+        auto* vista = qobject_cast<QTreeWidget*>(u.widget("arbol_directorios/arbol_directorios"));
+        ASSERT_NE(vista, nullptr);
+        for (TreeItem_t* p = tree_getPadreItem(tree_getItemSeleccionado(tree)); p != nullptr; p = tree_getPadreItem(p))
+            EXPECT_EQ(tree_estaExpandidoItem(p), CIERTO) << vktest::utf8(tree_getTextoItem_u(p));
+        ASSERT_NE(vista->currentItem(), nullptr);
+        EXPECT_FALSE(vista->visualItemRect(vista->currentItem()).isEmpty());
+        u.press_cancel();
+    });
+}
+
 TEST_F(DirectoryTree, ACallbackWithoutDatumIsAnInternalErrorOnSelection)
 {
     Tree_t* tree = arbol(FALSO, nullptr, anota_seleccion, false);
