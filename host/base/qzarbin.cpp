@@ -96,7 +96,8 @@ std::optional<Cabecera> lee_cabecera(Origen o)
 
 /// The longest header: signature, format, flag, and two texts of the
 /// longest length with their lengths.
-constexpr size_t largo_maximo_cabecera = firma.size() + 3 * sizeof(uint16_t) + 2 * (2 + largo_maximo_texto);
+constexpr size_t largo_maximo_cabecera =
+    firma.size() + 2 * sizeof(uint16_t) + 2 * (sizeof(uint16_t) + largo_maximo_texto);
 
 /// The first bytes of a file, as many as a header can take, or none when it
 /// cannot be opened. Telling a project file costs one open, one read and one
