@@ -186,7 +186,8 @@ private:
     void olvida_crece();
     /// The layout of the panel that holds this one's panel, or null.
     VkLayout* layout_padre() const;
-    Ejes calcula(const std::vector<QSize>& de_hijos, bool minimo) const;
+    /// The natural pass without `natural`, the smallest pass with it.
+    Ejes calcula(const std::vector<QSize>& de_hijos, const Ejes* natural) const;
     void reparte_natural(Ejes& e) const;
     QSize total(const std::vector<int>& filas, const std::vector<int>& columnas, const Ejes& ocupacion) const;
     bool cuenta(const Hijo& h) const;
