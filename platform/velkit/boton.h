@@ -11,8 +11,10 @@ Componente_t* boton_creaPequeno_u(const char* nombre, const WCHAR* texto, Recept
 /// A button showing `imagen` (or nothing, when null) beside its text.
 Componente_t* boton_creaConImagen_u(const char* nombre, const WCHAR* texto, Imagen_t* imagen, uint32_t reservado,
                                     ReceptorAccion_t* receptor);
-/// A flat button of a fixed size showing only an image; a width or height
-/// of 0 fits it to its image.
+/// A flat button of `ancho` by `alto` pixels showing only an image, drawn at
+/// that size whatever its own; a width or height of 0 fits the button to its
+/// image. No layout stretches or shrinks it (in a larger cell it sits
+/// centred).
 Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
                                              uint32_t ancho, uint32_t alto);
 /// Shows an image on a push button; the button takes it over.
