@@ -25,6 +25,11 @@ public:
     VkPushButton(const QString& texto, QSize fijo) : QPushButton(texto), fijo_(fijo) {}
     QSize sizeHint() const override { return fijo_.isValid() ? fijo_ : QPushButton::sizeHint(); }
     QSize minimumSizeHint() const override { return fijo_.isValid() ? fijo_ : QPushButton::minimumSizeHint(); }
+    void fija(QSize fijo)
+    {
+        fijo_ = fijo;
+        updateGeometry();
+    }
 
 private:
     QSize fijo_;
@@ -58,10 +63,14 @@ public:
         boton()->setIcon(QIcon(p));
         if (!p.isNull())
             boton()->setIconSize(p.size());
+        if (a_su_imagen)
+            static_cast<VkPushButton*>(boton())->fija(p.isNull() ? QSize() : p.size());
     }
     int lado_icono = 16;
     /// A button of a size draws its picture at that size, whatever its own.
     QSize tamano_icono;
+    /// A flat button of no size given is exactly as large as its picture.
+    bool a_su_imagen = false;
     char tecla = 0;
 
 private:
@@ -121,7 +130,9 @@ Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* image
     b->boton()->setFlat(true);
     b->boton()->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
     b->lado_icono = a_medida ? 0 : std::max(tamano.width(), tamano.height());
-    if (!a_medida)
+    if (a_medida)
+        b->a_su_imagen = true;
+    else
         b->tamano_icono = tamano;
     if (imagen != nullptr)
         comp_setIcono(b, imagen);
