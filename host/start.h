@@ -8,8 +8,8 @@
 void vk_host_arranca(int* argc, char** argv, bool sin_pantalla);
 /// 1 when a display is available (or the offscreen platform was chosen).
 bool vk_host_hay_pantalla();
-/// Destroys the application object and the windows still open, at a moment
-/// of the program's choosing; nothing of the toolkit may be used afterwards.
+/// Destroys the application object at a moment of the program's choosing;
+/// nothing of the toolkit or the library may be used afterwards.
 /// A program that leaves main (or calls exit) without it has it done then,
 /// after the functions it gave to atexit since vk_host_arranca. Calling it
 /// again does nothing.
