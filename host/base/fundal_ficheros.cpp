@@ -25,7 +25,7 @@ bool escribe_todo(int fd, std::string_view bytes)
 {
     size_t hecho = 0;
     while (hecho < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        const ssize_t n = vk_host::escribe(fd, bytes.data() + hecho, bytes.size() - hecho);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -52,7 +52,10 @@ bool vk_host::graba_entero(const std::string& ruta, std::string_view bytes)
     if (vk_host::escritura_protegida(ruta))
         return false;
     const std::string destino = destino_de(ruta);
-    if (vk_host::escritura_protegida(destino))
+    // A file the user may not write is not replaced, although its directory
+    // would let the rename through.
+    if (vk_host::escritura_protegida(destino) ||
+        (::access(destino.c_str(), F_OK) == 0 && ::access(destino.c_str(), W_OK) != 0))
         return false;
     std::string temporal = destino + ".XXXXXX";
     const int fd = ::mkstemp(temporal.data());
@@ -71,7 +74,7 @@ bool vk_host::graba_entero(const std::string& ruta, std::string_view bytes)
     }
     const bool escrito = ::fchmod(fd, modo) == 0 && escribe_todo(fd, bytes) && ::fsync(fd) == 0;
     const bool cerrado = ::close(fd) == 0;
-    if (!escrito || !cerrado || ::rename(temporal.c_str(), destino.c_str()) != 0) {
+    if (!escrito || !cerrado || vk_host::renombra(temporal.c_str(), destino.c_str()) != 0) {
         ::unlink(temporal.c_str());
         return false;
     }

@@ -1,0 +1,60 @@
+// The calls through which the host changes the machine when it saves a file
+// or makes a directory, each of which a test can make fail as a full disk or
+// a refused permission would.
+#include "host/base/interno.h"
+#include "host/base/qzardir_interno.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Fallo
+{
+    /// Calls of the operation still to pass before the one that fails; 0
+    /// when none is to fail.
+    uint32_t faltan = 0;
+    int error = 0;
+};
+
+std::array<Fallo, 3>& fallos()
+{
+    static std::array<Fallo, 3> f;
+    return f;
+}
+
+/// Counts one call of `operacion`; true, with errno set, for the one that
+/// is to fail.
+bool falla(vk_host::Operacion operacion)
+{
+    Fallo& f = fallos()[static_cast<size_t>(operacion)];
+    if (f.faltan == 0 || --f.faltan > 0)
+        return false;
+    errno = f.error;
+    return true;
+}
+
+} // namespace
+
+void vk_host::falla_en(Operacion operacion, uint32_t n, int error)
+{
+    fallos()[static_cast<size_t>(operacion)] = {n, error};
+}
+
+ssize_t vk_host::escribe(int fd, const void* bytes, size_t tamanyo)
+{
+    return falla(Operacion::escritura) ? -1 : ::write(fd, bytes, tamanyo);
+}
+
+int vk_host::renombra(const char* origen, const char* destino)
+{
+    return falla(Operacion::renombrado) ? -1 : std::rename(origen, destino);
+}
+
+int vk_host::crea_directorio(const char* ruta, mode_t modo)
+{
+    return falla(Operacion::directorio) ? -1 : ::mkdir(ruta, modo);
+}
