@@ -2,6 +2,7 @@
 // out, the new file may not take the old one's place, a directory cannot be
 // made. Every save either completes or leaves what was on disk as it was,
 // and says which.
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/fixture.h"
 
 #include "platform/fundal.h"
@@ -13,7 +14,6 @@
 
 #include "host/base/interno.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,19 +22,12 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using vk_host::Operacion;
 
 namespace {
 
 class FailedWrites : public vktest::Fixture
 {
 protected:
-    void TearDown() override
-    {
-        for (const Operacion o : {Operacion::escritura, Operacion::renombrado, Operacion::directorio})
-            vk_host::falla_en(o, 0, 0);
-        Fixture::TearDown();
-    }
     static std::u16string w(const fs::path& p) { return vk_host::utf8_a_utf16(p.string()); }
     static std::string bytes(const fs::path& p)
     {
@@ -88,23 +81,11 @@ constexpr Escritor escritores[] = {
     {"project file", graba_proyecto},
 };
 
-struct Fallo
-{
-    Operacion operacion;
-    int error;
-    const char* nombre;
-};
-
-constexpr Fallo fallos_de_fichero[] = {
-    {Operacion::escritura, ENOSPC, "disk full while writing"},
-    {Operacion::renombrado, EACCES, "rename refused"},
-};
-
 TEST_F(FailedWrites, AFailedSaveLeavesTheOldFileAndNoTemporaryAndIsReported)
 {
     for (const Escritor& e : escritores) {
-        for (const Fallo& f : fallos_de_fichero) {
-            SCOPED_TRACE(std::string(e.nombre) + ", " + f.nombre);
+        for (const vktest::FailedWrite& f : {vktest::disk_full, vktest::rename_refused}) {
+            SCOPED_TRACE(std::string(e.nombre) + ", " + f.name);
             const fs::path dir = temp_dir() / "d";
             fs::remove_all(dir);
             fs::create_directories(dir);
@@ -112,24 +93,27 @@ TEST_F(FailedWrites, AFailedSaveLeavesTheOldFileAndNoTemporaryAndIsReported)
             ASSERT_TRUE(e.graba(ruta, "viejo"));
             const std::string antes = bytes(ruta);
 
-            vk_host::falla_en(f.operacion, 1, f.error);
-            EXPECT_FALSE(e.graba(ruta, "nuevo y mas largo"));
-            EXPECT_EQ(bytes(ruta), antes);
+            {
+                const vktest::Failing falla(f);
+                EXPECT_FALSE(e.graba(ruta, "nuevo y mas largo"));
+                EXPECT_EQ(bytes(ruta), antes);
+            }
             // A file that was not there is not there after a failed save,
             // not even empty.
-            vk_host::falla_en(f.operacion, 1, f.error);
-            EXPECT_FALSE(e.graba(dir / "nuevo", "x"));
-            EXPECT_EQ(nombres(dir), std::vector<std::string>{"f"});
+            {
+                const vktest::Failing falla(f);
+                EXPECT_FALSE(e.graba(dir / "nuevo", "x"));
+                EXPECT_EQ(nombres(dir), std::vector<std::string>{"f"});
+            }
 
             // The second save from now fails; the first goes through whole.
-            vk_host::falla_en(f.operacion, 2, f.error);
+            const vktest::Failing falla(f, 2);
             EXPECT_TRUE(e.graba(ruta, "segundo"));
             const std::string segundo = bytes(ruta);
             EXPECT_NE(segundo, antes);
             EXPECT_FALSE(e.graba(ruta, "tercero"));
             EXPECT_EQ(bytes(ruta), segundo);
             EXPECT_EQ(nombres(dir), std::vector<std::string>{"f"});
-            vk_host::falla_en(f.operacion, 0, 0);
         }
     }
 }
@@ -138,19 +122,23 @@ TEST_F(FailedWrites, ADirectoryThatCannotBeMadeStopsTheWayDownAndIsReported)
 {
     const fs::path base = temp_dir() / "base";
     fs::create_directories(base);
-    vk_host::falla_en(Operacion::directorio, 2, EACCES);
-    EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "b" / "c").c_str(), CIERTO), FALSO);
-    EXPECT_TRUE(fs::is_directory(base / "a"));
-    EXPECT_FALSE(fs::exists(base / "a" / "b"));
-    // Only directories really made count.
-    vk_host::falla_en(Operacion::directorio, 1, EACCES);
-    EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a").c_str(), FALSO), CIERTO);
-    EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "b").c_str(), FALSO), FALSO);
-    EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "b").c_str(), FALSO), CIERTO);
+    {
+        const vktest::Failing falla(vktest::directory_refused, 2);
+        EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "b" / "c").c_str(), CIERTO), FALSO);
+        EXPECT_TRUE(fs::is_directory(base / "a"));
+        EXPECT_FALSE(fs::exists(base / "a" / "b"));
+    }
+    {
+        // Only directories really made count.
+        const vktest::Failing falla(vktest::directory_refused);
+        EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a").c_str(), FALSO), CIERTO);
+        EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "b").c_str(), FALSO), FALSO);
+        EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "b").c_str(), FALSO), CIERTO);
+    }
 
     // A configuration directory that cannot be made: its file's path is
     // given all the same, and saving there fails without making anything.
-    vk_host::falla_en(Operacion::directorio, 1, EACCES);
+    const vktest::Failing falla(vktest::directory_refused);
     WCHAR* conf = fichconf_dame_ruta_fichero_en_directorio_configuracion(u"f.txt");
     EXPECT_FALSE(fs::exists(temp_dir() / "config" / "vormika"));
     EXPECT_FALSE(graba_lineas(vk_host::utf16_a_utf8(conf), "x"));
