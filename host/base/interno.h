@@ -81,9 +81,9 @@ enum class Operacion : uint8_t {
     directorio,
 };
 
-/// Makes the `n`th `operacion` of the host from now on (1: the next one)
-/// fail with `error` (ENOSPC for a full disk, EACCES for a refused
-/// permission), as the machine would make it fail; `n` 0 lifts it. For
+/// Makes the `n`th `operacion` of the host from now on (1: the next one),
+/// and every one after it, fail with `error` (ENOSPC for a full disk, EACCES
+/// for a refused permission), as the machine would; `n` 0 lifts it. For
 /// tests of what a failed save leaves on disk.
 void falla_en(Operacion operacion, uint32_t n, int error);
 

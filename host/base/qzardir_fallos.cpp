@@ -14,9 +14,9 @@ namespace {
 
 struct Fallo
 {
-    /// Calls of the operation still to pass before the one that fails; 0
-    /// when none is to fail.
+    /// Calls of the operation still to pass before they start failing.
     uint32_t faltan = 0;
+    bool activo = false;
     int error = 0;
 };
 
@@ -26,13 +26,17 @@ std::array<Fallo, 3>& fallos()
     return f;
 }
 
-/// Counts one call of `operacion`; true, with errno set, for the one that
-/// is to fail.
+/// Counts one call of `operacion`; true, with errno set, once the calls
+/// that were to pass have passed.
 bool falla(vk_host::Operacion operacion)
 {
     Fallo& f = fallos()[static_cast<size_t>(operacion)];
-    if (f.faltan == 0 || --f.faltan > 0)
+    if (!f.activo)
         return false;
+    if (f.faltan > 0) {
+        --f.faltan;
+        return false;
+    }
     errno = f.error;
     return true;
 }
@@ -41,7 +45,7 @@ bool falla(vk_host::Operacion operacion)
 
 void vk_host::falla_en(Operacion operacion, uint32_t n, int error)
 {
-    fallos()[static_cast<size_t>(operacion)] = {n, error};
+    fallos()[static_cast<size_t>(operacion)] = {n > 0 ? n - 1 : 0, n > 0, error};
 }
 
 ssize_t vk_host::escribe(int fd, const void* bytes, size_t tamanyo)

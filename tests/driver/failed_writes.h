@@ -1,6 +1,6 @@
 // Saves that the machine refuses: what a full disk or a refused permission
-// does to a writer, made to happen at the host's Nth write, rename or
-// directory made.
+// does to a writer, made to happen from the host's Nth write, rename or
+// directory made on.
 #pragma once
 
 #include "host/base/interno.h"
@@ -22,7 +22,8 @@ inline constexpr FailedWrite disk_full{vk_host::Operacion::escritura, ENOSPC, "d
 inline constexpr FailedWrite rename_refused{vk_host::Operacion::renombrado, EACCES, "rename refused"};
 inline constexpr FailedWrite directory_refused{vk_host::Operacion::directorio, EACCES, "directory refused"};
 
-/// While it lives, the `n`th operation of the kind from its making on fails.
+/// While it lives, the `n`th operation of the kind from its making on fails,
+/// and every one after it.
 class Failing
 {
 public:

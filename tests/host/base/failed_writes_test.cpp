@@ -129,12 +129,14 @@ TEST_F(FailedWrites, ADirectoryThatCannotBeMadeStopsTheWayDownAndIsReported)
         EXPECT_FALSE(fs::exists(base / "a" / "b"));
     }
     {
-        // Only directories really made count.
-        const vktest::Failing falla(vktest::directory_refused);
+        // Only directories really made count, and the refusal lasts.
+        const vktest::Failing falla(vktest::directory_refused, 2);
         EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a").c_str(), FALSO), CIERTO);
-        EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "b").c_str(), FALSO), FALSO);
         EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "b").c_str(), FALSO), CIERTO);
+        EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "c").c_str(), FALSO), FALSO);
+        EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "c").c_str(), FALSO), FALSO);
     }
+    EXPECT_EQ(qzdir_crea_directorios_UNICODE(w(base / "a" / "c").c_str(), FALSO), CIERTO);
 
     // A configuration directory that cannot be made: its file's path is
     // given all the same, and saving there fails without making anything.
