@@ -369,12 +369,7 @@ TEST_F(FileList, TheQuickAccessRootShowsItsScreenAndTheListAnswersAsEmpty)
 // save failed there) and the file and the tree keep the old list.
 TEST_F(FileList, AQuickAccessEditTheMachineRefusesLeavesTheListAsItWas)
 {
-    ArrCADENA_u viejo = lista({w(obras_)});
-    ASSERT_EQ(pnlfich_graba_accesos_rapidos(viejo), CIERTO);
-    arr_DestruyeCADENA_u(&viejo);
-    WCHAR* fichero_w = pnlfich_ruta_fichero_accesos_rapidos();
-    const fs::path fichero = vktest::utf8(fichero_w);
-    widestr_nousar_destruye(&fichero_w, "test", __LINE__);
+    const fs::path fichero = accesos_rapidos({w(obras_)});
     vktest::run_dialog(panel({}, nullptr), [&](vktest::User& u) {
         TreeItem_t* qa = pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
         tree_setItemSeleccionado(tree_, qa);

@@ -165,12 +165,7 @@ TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
 
 TEST_F(FilePanel, AnAdditionTheMachineRefusesIsToldAndLeavesTheListAsItWas)
 {
-    ArrCADENA_u viejo = lista({w(a_)});
-    ASSERT_EQ(pnlfich_graba_accesos_rapidos(viejo), CIERTO);
-    arr_DestruyeCADENA_u(&viejo);
-    WCHAR* fichero_w = pnlfich_ruta_fichero_accesos_rapidos();
-    const fs::path fichero = vktest::utf8(fichero_w);
-    widestr_nousar_destruye(&fichero_w, "test", __LINE__);
+    const fs::path fichero = accesos_rapidos({w(a_)});
     const std::string no_anadida = "It is not possible to add path '" + b_.string() + "' to 'Quick access'";
     vktest::run_dialog(panel(), [&](vktest::User& u) {
         u.type("ruta", b_.string());

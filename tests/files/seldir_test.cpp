@@ -278,6 +278,15 @@ TEST_F(DirectoryField, AMissingDirectoryIsCreatedOnlyWhenTheUserSaysYes)
                     u.expect_message(pregunta, false);
                     u.press_ok();
                     EXPECT_FALSE(fs::exists(nuevo));
+                    {
+                        // Yes while the machine refuses the last directory
+                        // keeps the dialog open.
+                        const vktest::Failing falla(vktest::directory_refused, 2);
+                        u.expect_message(pregunta, true);
+                        u.press_ok();
+                        EXPECT_TRUE(fs::is_directory(unidad_ / "obras"));
+                        EXPECT_FALSE(fs::exists(nuevo));
+                    }
                     u.expect_message(pregunta, true);
                     u.press_ok();
                 }).accepted);
@@ -297,26 +306,6 @@ TEST_F(DirectoryField, YesKeepsTheDialogOpenWhenTheDirectoryCouldNotBeMade)
                  }).accepted);
     EXPECT_FALSE(fs::exists(nuevo));
     EXPECT_EQ(directorio_, nullptr);
-}
-
-TEST_F(DirectoryField, YesKeepsTheDialogOpenWhileTheMachineRefusesTheDirectory)
-{
-    const fs::path nuevo = unidad_ / "obras" / "nueva";
-    const std::string pregunta = "The directory " + nuevo.string() + " does not exist. Would you like to create it?";
-    EXPECT_TRUE(vktest::run_dialog(campo(), [&](vktest::User& u) {
-                    u.type("directorio", nuevo.string());
-                    {
-                        const vktest::Failing falla(vktest::directory_refused, 2);
-                        u.expect_message(pregunta, true);
-                        u.press_ok();
-                        EXPECT_TRUE(fs::is_directory(unidad_ / "obras"));
-                        EXPECT_FALSE(fs::exists(nuevo));
-                    }
-                    u.expect_message(pregunta, true);
-                    u.press_ok();
-                }).accepted);
-    EXPECT_TRUE(fs::is_directory(nuevo));
-    EXPECT_EQ(directorio(), nuevo.string());
 }
 
 TEST_F(DirectoryField, AnInvalidPathBlocksOkSilentlyAndAHiddenFieldAsksNothing)
