@@ -36,13 +36,25 @@ bool escribe_todo(int fd, std::string_view bytes)
 }
 
 /// The file a path names, through any links; the path itself when it does
-/// not exist yet.
+/// not exist yet. A link to a file not made yet names where the file is to
+/// be, so that saving makes the file and keeps the link.
 std::string destino_de(const std::string& ruta)
 {
     char resuelta[PATH_MAX];
     if (::realpath(ruta.c_str(), resuelta) != nullptr)
         return resuelta;
-    return ruta;
+    std::string destino = ruta;
+    // As many links as the system itself follows.
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        char enlace[PATH_MAX];
+        const ssize_t n = ::readlink(destino.c_str(), enlace, sizeof enlace - 1);
+        if (n <= 0)
+            break;
+        const std::string apunta(enlace, static_cast<size_t>(n));
+        const size_t barra = destino.rfind('/');
+        destino = apunta.front() == '/' || barra == std::string::npos ? apunta : destino.substr(0, barra + 1) + apunta;
+    }
+    return destino;
 }
 
 } // namespace

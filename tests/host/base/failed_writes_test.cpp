@@ -148,6 +148,20 @@ TEST_F(FailedWrites, ADirectoryThatCannotBeMadeStopsTheWayDownAndIsReported)
     widestr_nousar_destruye(&conf, "test", __LINE__);
 }
 
+TEST_F(FailedWrites, ALinkToAFileNotMadeYetStaysALink)
+{
+    const fs::path dir = temp_dir() / "d";
+    fs::create_directories(dir / "real");
+    fs::create_symlink("real/f.txt", dir / "enlace.txt");
+    for (const Escritor& e : escritores) {
+        fs::remove(dir / "real" / "f.txt");
+        EXPECT_TRUE(e.graba(dir / "enlace.txt", "nuevo")) << e.nombre;
+        EXPECT_TRUE(fs::is_symlink(dir / "enlace.txt")) << e.nombre;
+        EXPECT_EQ(bytes(dir / "real" / "f.txt"), bytes(dir / "enlace.txt")) << e.nombre;
+        EXPECT_FALSE(bytes(dir / "enlace.txt").empty()) << e.nombre;
+    }
+}
+
 TEST_F(FailedWrites, AFileTheUserMayNotWriteIsNotReplaced)
 {
     if (::geteuid() == 0)
