@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,9 +51,12 @@ std::string destino_de(const std::string& ruta)
         const ssize_t n = ::readlink(destino.c_str(), enlace, sizeof enlace - 1);
         if (n <= 0)
             break;
-        const std::string apunta(enlace, static_cast<size_t>(n));
+        const std::string_view apunta(enlace, static_cast<size_t>(n));
         const size_t barra = destino.rfind('/');
-        destino = apunta.front() == '/' || barra == std::string::npos ? apunta : destino.substr(0, barra + 1) + apunta;
+        if (apunta.front() == '/' || barra == std::string::npos)
+            destino = apunta;
+        else
+            destino.replace(barra + 1, std::string::npos, apunta);
     }
     return destino;
 }
