@@ -143,7 +143,7 @@ constexpr Caso casos[] = {
     {"form of 400 number rows with units: build, show, accept, destroy", "forma_contra_rejilla:libreria",
      "forma_contra_rejilla:referencia", 2.0},
     {"list of 100,000 rows in 5 typed columns: open and show", "BM_AbreListaColumnasTipadas/100000",
-     "BM_AbreVistaConModeloPropio/100000", 1.5},
+     "BM_AbreVistaConModeloPropio/100000", 1.05},
     {"paste and delete 10,000 rows, against 1,000", "BM_PegaYBorraFilas/10000", "BM_PegaYBorraFilas/1000", 15.0},
     {"list a directory of 10,000 project files, against 1,000", "BM_ListaFicheros/10000", "BM_ListaFicheros/1000",
      15.0},
@@ -151,7 +151,13 @@ constexpr Caso casos[] = {
      "BM_ArbolSubdirectorios/1000", 15.0},
     {"string chooser of 10,000 texts: build and destroy, against 1,000", "BM_EligeCadena/10000/manual_time",
      "BM_EligeCadena/1000/manual_time", 15.0},
-    {"one keystroke in the text search over 1,000,000 texts", "busqueda_tecla", "proxy_qt_tecla", 1.0},
+    {"one keystroke in the text search over 1,000,000 texts", "busqueda_tecla", "proxy_qt_tecla", 0.03},
+    {"one keystroke in the text search over 1,000,000 texts, against a bare scan", "busqueda_tecla",
+     "busqueda_recorrido_simple", 4.0},
+    {"sort a list of 100,000 rows by a number column, against std::stable_sort of the same values",
+     "BM_OrdenaListaPorNumero/100000/manual_time", "BM_OrdenaValoresStableSort/100000/manual_time", 3.0},
+    {"tracked allocate and release of 1,000,000 blocks, against malloc and free", "BM_MemoriaRastreada",
+     "BM_MallocYFree", 1.5},
 };
 
 // Heap bytes a row costs beyond what plain Qt spends on the same rows.
@@ -210,30 +216,32 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&recogida);
     benchmark::Shutdown();
 
-    std::printf("\n%-68s %9s %9s %7s %6s\n", "case", "library", "baseline", "ratio", "limit");
+    std::printf("\n%-92s %9s %9s %7s %6s\n", "case", "library", "baseline", "ratio", "limit");
     int excedidos = 0;
     for (const Caso& c : casos) {
         const auto a = recogida.tiempos.find(c.libreria), b = recogida.tiempos.find(c.qt);
         if (a == recogida.tiempos.end() || b == recogida.tiempos.end() || b->second <= 0) {
-            std::printf("%-68s %9s\n", c.que, "not run");
+            std::printf("%-92s %9s\n", c.que, "not run");
             continue;
         }
         const double ratio = a->second / b->second;
         const bool excede = ratio > c.limite;
         excedidos += excede ? 1 : 0;
-        std::printf("%-68s %7.1fms %7.1fms %6.*fx %5.1fx%s\n", c.que, a->second, b->second, decimales(ratio), ratio,
-                    c.limite, excede ? "  OVER" : "");
+        // A limit prints with the hundredths it has.
+        const int decimales_limite = std::lround(c.limite * 100) % 10 == 0 ? 1 : 2;
+        std::printf("%-92s %7.1fms %7.1fms %6.*fx %5.*fx%s\n", c.que, a->second, b->second, decimales(ratio), ratio,
+                    decimales_limite, c.limite, excede ? "  OVER" : "");
     }
     for (const CasoMemoria& c : casos_memoria) {
         const auto a = recogida.bytes_por_fila.find(c.libreria), b = recogida.bytes_por_fila.find(c.qt);
         if (a == recogida.bytes_por_fila.end() || b == recogida.bytes_por_fila.end()) {
-            std::printf("%-68s %9s\n", c.que, "not run");
+            std::printf("%-92s %9s\n", c.que, "not run");
             continue;
         }
         const double mas = a->second - b->second;
         const bool excede = mas > c.limite;
         excedidos += excede ? 1 : 0;
-        std::printf("%-68s %8.1fB %8.1fB %+6.1fB %4.0fB%s\n", c.que, a->second, b->second, mas, c.limite,
+        std::printf("%-92s %8.1fB %8.1fB %+6.1fB %4.0fB%s\n", c.que, a->second, b->second, mas, c.limite,
                     excede ? "  OVER" : "");
     }
     vk_host_termina();

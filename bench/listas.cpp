@@ -1,5 +1,7 @@
 // Lists: opening a list of typed columns against a table view over a
-// hand-written model, and pasting or deleting rows through the toolbar.
+// hand-written model, sorting it by a number column against the standard
+// library's stable sort of the same values, and pasting or deleting rows
+// through the toolbar.
 #include "vormika/lscolgen.h"
 #include "vormika/pnlstbt.h"
 
@@ -18,7 +20,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +40,8 @@ struct Dato
 struct Fila
 {
     Dato* dato;
+    /// Read by the list itself, in the number column the sort case adds.
+    double numero;
 };
 
 double get_a(void* s)
@@ -63,7 +71,7 @@ ArrPuntero filas(uint32_t n)
     for (uint32_t i = 0; i < n; ++i) {
         auto* d = new (qzarspy_nousar_malloc(sizeof(Dato)))
             Dato{i * 0.5, i * 2.0, i, i % 2 == 0 ? CIERTO : FALSO, widestr_nousar_copia(u"ref", "bench", __LINE__)};
-        arr_AppendPunteroConTipo(a, new (qzarspy_nousar_malloc(sizeof(Fila))) Fila{d});
+        arr_AppendPunteroConTipo(a, new (qzarspy_nousar_malloc(sizeof(Fila))) Fila{d, i * 0.5});
     }
     return a;
 }
@@ -97,13 +105,15 @@ lscolgen_t** columnas()
     return c;
 }
 
-Lista_t* lista_tipada(ArrPuntero a, Componente_t** comp)
+/// The list over `a`, its columns written to `hechas` when given.
+Lista_t* lista_tipada(ArrPuntero a, Componente_t** comp, Columna_t** hechas = nullptr)
 {
     Lista_t* lista = nullptr;
     *comp = lista_nousar_crea("lista", a, nullptr, sizeof(Fila), lscolgen_tipo_fila, 600, 400, 0, nullptr,
                               &destruye_fila, nullptr, CIERTO, nullptr, &lista, FALSO);
     for (int i = 0; i < 5; ++i)
-        lscolgen_nousar_append_columna(columnas()[i], lista, offsetof(Fila, dato), nullptr);
+        lscolgen_nousar_append_columna(columnas()[i], lista, offsetof(Fila, dato),
+                                       hechas != nullptr ? &hechas[i] : nullptr);
     return lista;
 }
 
@@ -175,6 +185,85 @@ void BM_AbreVistaConModeloPropio(benchmark::State& state)
     arr_DestruyeEstructurasConTipo(&a, destruye_fila);
 }
 BENCHMARK(BM_AbreVistaConModeloPropio)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Rows whose number and third columns hold two unrelated shuffles of the
+// row numbers, so that sorting by the third leaves the numbers out of order.
+ArrPuntero filas_barajadas(uint32_t n)
+{
+    ArrPuntero a = filas(n);
+    std::vector<uint32_t> x(n), y(n);
+    std::iota(x.begin(), x.end(), 0u);
+    std::iota(y.begin(), y.end(), 0u);
+    std::mt19937 azar(19);
+    std::shuffle(x.begin(), x.end(), azar);
+    std::shuffle(y.begin(), y.end(), azar);
+    for (uint32_t i = 0; i < n; ++i) {
+        auto* f = static_cast<Fila*>(arr_GetPunteroConTipo(a, i));
+        f->numero = x[i] * 0.5;
+        f->dato->c = y[i];
+    }
+    return a;
+}
+
+template <class Trabajo>
+double segundos(Trabajo trabajo)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    trabajo();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// Sorting the open list by a number column the list reads itself, a real
+// number in the row, from the order its third typed column leaves the rows
+// in; only the first sort is timed.
+void BM_OrdenaListaPorNumero(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    ArrPuntero a = filas_barajadas(n);
+    Componente_t* c = nullptr;
+    Columna_t* hechas[5] = {};
+    Lista_t* lista = lista_tipada(a, &c, hechas);
+    // Made afresh for each list: the column takes the field's offset from
+    // the record and leaves its own there.
+    lscolgen_t* numero = lscolgen_nousar_crea_columna_NORMAL_DOUBLE_u(u"N", nullptr, offsetof(Fila, numero), 0, 1e9,
+                                                                      0.01, vk_unidad::metros, FALSO);
+    Columna_t* por_numero = nullptr;
+    lscolgen_nousar_append_columna(numero, lista, offsetof(Fila, dato), &por_numero);
+    muestra(c->widget);
+    for (auto _ : state) {
+        lista_columnaOrganiza(lista, hechas[2]);
+        state.SetIterationTime(segundos([&] { lista_columnaOrganiza(lista, por_numero); }));
+    }
+    for (uint32_t i = 1; i < n; ++i)
+        if (static_cast<Fila*>(arr_GetPunteroConTipo(a, i))->numero <
+            static_cast<Fila*>(arr_GetPunteroConTipo(a, i - 1))->numero)
+            state.SkipWithError("rows out of order");
+    comp_destruye(&c);
+    lscolgen_destruye(&numero);
+    arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+}
+BENCHMARK(BM_OrdenaListaPorNumero)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same values, in the same order, sorted by std::stable_sort.
+void BM_OrdenaValoresStableSort(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    ArrPuntero a = filas_barajadas(n);
+    std::vector<const Fila*> por_c(n);
+    for (uint32_t i = 0; i < n; ++i)
+        por_c[i] = static_cast<Fila*>(arr_GetPunteroConTipo(a, i));
+    std::stable_sort(por_c.begin(), por_c.end(), [](const Fila* x, const Fila* y) { return x->dato->c < y->dato->c; });
+    std::vector<double> desde(n);
+    for (uint32_t i = 0; i < n; ++i)
+        desde[i] = por_c[i]->numero;
+    std::vector<double> valores;
+    for (auto _ : state) {
+        valores = desde;
+        state.SetIterationTime(segundos([&] { std::stable_sort(valores.begin(), valores.end()); }));
+    }
+    arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+}
+BENCHMARK(BM_OrdenaValoresStableSort)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 ArrCADENA_u a_campos(void* fila)
 {
