@@ -14,15 +14,16 @@
 // The table is open-addressed (linear probing, deletion by shifting the run
 // back) and holds only chunks and large blocks, so it stays small and in the
 // cache, and a small block costs no allocation of its own: taking one is
-// taking the oldest of its size's free blocks or advancing through a fresh
-// chunk. Chunks are kept for blocks of their size once emptied.
+// taking the lowest free slot of a chunk of its size, as a bit of the
+// chunk's own. Chunks are kept for blocks of their size once emptied.
 //
 // A spin lock guards it all; while the process has a single thread it is
 // not taken at all, as glibc's malloc does, so a single-threaded caller pays
 // nothing for the chance of contention.
 //
-// Under the address sanitizer, headers and free slots are poisoned, so that
-// a write past a block or into a freed one is caught as with malloc.
+// Under the address sanitizer, the slots' headers and free slots are
+// poisoned, so that a write past a block or into a freed one is caught as
+// with malloc.
 #include "host/base/interno.h"
 
 #include "platform/qzarmem.h"
@@ -30,7 +31,6 @@
 
 #include <sys/single_threaded.h>
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -81,27 +81,33 @@ uint32_t clase_de(size_t tamanyo)
     return clase_por_dieciseisavos[(tamanyo + tamanyo_cabecera + 15) / 16];
 }
 
-/// The first bytes of a chunk: its slot size, and where its untouched slots
-/// begin.
+/// The first bytes of a chunk: its slot size, which of its slots are free
+/// (all at first), and its place among its size's chunks that have free
+/// slots.
 struct Trozo
 {
+    static constexpr size_t max_ranuras = 2048;
     uint32_t clase;
     uint32_t ranura;
-    char* por_estrenar;
+    uint32_t num_ranuras;
+    uint32_t num_libres;
+    /// No word of `libres` before this one has a free slot.
+    uint32_t primera_palabra;
+    Trozo* anterior;
+    Trozo* siguiente;
+    std::array<uint64_t, max_ranuras / 64> libres;
 };
-constexpr size_t inicio_ranuras = 64;
+constexpr size_t inicio_ranuras = 512;
 static_assert(sizeof(Trozo) <= inicio_ranuras);
 
 /// A slot's header. A live block's seal is its address mixed with
-/// `sello_vivo`, a free one's with `sello_libre`; a free block's first bytes
-/// hold the next free block of its size (null for none).
+/// `sello_vivo`, a free one's with `sello_libre`.
 struct Cabecera
 {
     uintptr_t sello;
     size_t tamanyo;
 };
 static_assert(sizeof(Cabecera) == tamanyo_cabecera);
-static_assert(sizeof(char*) <= ranuras[0] - tamanyo_cabecera);
 constexpr uintptr_t sello_vivo = 0x5EA1B10C0A11FE11u, sello_libre = 0xF4EEB10C0DEADF4Eu;
 
 uintptr_t sello(const char* bloque, uintptr_t clase)
@@ -114,12 +120,33 @@ Cabecera* cabecera_de(char* bloque)
     return reinterpret_cast<Cabecera*>(bloque - tamanyo_cabecera);
 }
 
-// The link of a free block, which is poisoned under the address sanitizer
-// (whose memcpy would object).
-VK_SIN_ASAN char*& siguiente_libre(char* bloque)
+/// The blocks of one slot size freed last, which wait before their slots
+/// are free again: an address comes back only well after its release, so
+/// that a stale release or use soon after it is still caught, and a block
+/// freed and the one taken next are never the same.
+class EnEspera
 {
-    return *reinterpret_cast<char**>(bloque);
-}
+public:
+    static constexpr uint32_t reserva = 64;
+
+    /// Puts `bloque` to wait; gives the block that waited longest once the
+    /// ring is full, else null.
+    char* espera(char* bloque)
+    {
+        if (cuantos_ < reserva) {
+            anillo_[(primero_ + cuantos_++) % reserva] = bloque;
+            return nullptr;
+        }
+        char* sale = anillo_[primero_];
+        anillo_[primero_] = bloque;
+        primero_ = (primero_ + 1) % reserva;
+        return sale;
+    }
+
+private:
+    std::array<char*, reserva> anillo_{};
+    uint32_t primero_ = 0, cuantos_ = 0;
+};
 
 /// Chunks and large blocks by address; a chunk's entry has `es_trozo` for
 /// its size.
@@ -278,24 +305,25 @@ private:
         Memoria* m_;
     };
 
+    // The lowest free slot of the first chunk of its size that has one:
+    // blocks taken one after the other lie one after the other, whatever
+    // order they were freed in.
     VK_SIN_ASAN void* toma_pequenyo(size_t tamanyo)
     {
         const uint32_t c = clase_de(tamanyo);
-        char* bloque = nullptr;
-        if (num_libres_[c] > reserva_libres) {
-            bloque = libres_[c];
-            libres_[c] = siguiente_libre(bloque);
-            --num_libres_[c];
-        } else {
-            Trozo* t = estrenando_[c];
-            if (t == nullptr || t->por_estrenar + ranuras[c] > reinterpret_cast<char*>(t) + tamanyo_trozo) {
-                t = trozo_nuevo(c);
-                if (t == nullptr)
-                    return nullptr;
-            }
-            bloque = t->por_estrenar + tamanyo_cabecera;
-            t->por_estrenar += ranuras[c];
-        }
+        Trozo* t = con_libres_[c] != nullptr ? con_libres_[c] : trozo_nuevo(c);
+        if (t == nullptr)
+            return nullptr;
+        uint32_t p = t->primera_palabra;
+        while (t->libres[p] == 0)
+            ++p;
+        t->primera_palabra = p;
+        const auto bit = static_cast<uint32_t>(__builtin_ctzll(t->libres[p]));
+        t->libres[p] &= t->libres[p] - 1;
+        if (--t->num_libres == 0)
+            saca(t);
+        char* bloque =
+            reinterpret_cast<char*>(t) + inicio_ranuras + size_t{p * 64 + bit} * t->ranura + tamanyo_cabecera;
         *cabecera_de(bloque) = {sello(bloque, sello_vivo), tamanyo};
         VK_DESENVENENA(bloque, tamanyo);
         return bloque;
@@ -306,26 +334,51 @@ private:
         void* memoria = std::aligned_alloc(tamanyo_trozo, tamanyo_trozo);
         if (memoria == nullptr)
             return nullptr;
-        const auto base = reinterpret_cast<uintptr_t>(memoria);
-        if (!registro_.anota(base, Registro::es_trozo)) {
+        if (!registro_.anota(reinterpret_cast<uintptr_t>(memoria), Registro::es_trozo)) {
             std::free(memoria);
             return nullptr;
         }
-        VK_ENVENENA(memoria, tamanyo_trozo);
         auto* t = static_cast<Trozo*>(memoria);
-        *t = {c, ranuras[c], static_cast<char*>(memoria) + inicio_ranuras};
-        estrenando_[c] = t;
+        const auto n = static_cast<uint32_t>((tamanyo_trozo - inicio_ranuras) / ranuras[c]);
+        *t = {c, ranuras[c], n, n, 0, nullptr, nullptr, {}};
+        for (uint32_t i = 0; i < n; ++i)
+            t->libres[i / 64] |= uint64_t{1} << (i % 64);
+        // The slots, headers included, stay poisoned but for the blocks
+        // handed out.
+        VK_ENVENENA(static_cast<char*>(memoria) + inicio_ranuras, tamanyo_trozo - inicio_ranuras);
+        mete(t);
         return t;
     }
+
+    // A chunk with free slots goes first among its size's.
+    VK_SIN_ASAN void mete(Trozo* t)
+    {
+        t->anterior = nullptr;
+        t->siguiente = con_libres_[t->clase];
+        if (t->siguiente != nullptr)
+            t->siguiente->anterior = t;
+        con_libres_[t->clase] = t;
+    }
+
+    VK_SIN_ASAN void saca(Trozo* t)
+    {
+        (t->anterior != nullptr ? t->anterior->siguiente : con_libres_[t->clase]) = t->siguiente;
+        if (t->siguiente != nullptr)
+            t->siguiente->anterior = t->anterior;
+    }
+
+    static Trozo* trozo_de(char* bloque, uintptr_t en_trozo) { return reinterpret_cast<Trozo*>(bloque - en_trozo); }
 
     // `bloque` lies `en_trozo` bytes into one of the allocator's chunks.
     VK_SIN_ASAN Deja deja_pequenyo(char* bloque, uintptr_t en_trozo, const size_t* tamanyo, size_t* asignado)
     {
-        const auto* t = reinterpret_cast<const Trozo*>(bloque - en_trozo);
-        // Only the start of a slot's block that the chunk has handed out
-        // has a header to read.
-        if (en_trozo < inicio_ranuras + tamanyo_cabecera || bloque >= t->por_estrenar ||
-            (en_trozo - inicio_ranuras) % t->ranura != tamanyo_cabecera)
+        Trozo* t = trozo_de(bloque, en_trozo);
+        // Only the start of a slot's block that is not free has a header
+        // to read; one still waiting has the seal of a free block.
+        if (en_trozo < inicio_ranuras + tamanyo_cabecera || (en_trozo - inicio_ranuras) % t->ranura != tamanyo_cabecera)
+            return Deja::desconocido;
+        const auto i = static_cast<uint32_t>((en_trozo - inicio_ranuras) / t->ranura);
+        if (i >= t->num_ranuras || (t->libres[i / 64] >> (i % 64) & 1) != 0)
             return Deja::desconocido;
         Cabecera* h = cabecera_de(bloque);
         if (h->sello != sello(bloque, sello_vivo))
@@ -333,21 +386,24 @@ private:
         *asignado = h->tamanyo;
         if (tamanyo != nullptr && *tamanyo != *asignado)
             return Deja::otro_tamanyo;
-        // Freed blocks queue up behind those freed before them, and the
-        // last `reserva_libres` are not handed out again: an address comes
-        // back only well after its release, so that a stale release or use
-        // soon after it is still caught, and a block freed and one taken
-        // next are never the same.
         *h = {sello(bloque, sello_libre), 0};
-        siguiente_libre(bloque) = nullptr;
-        VK_ENVENENA(bloque, std::max(*asignado, sizeof(char*)));
-        if (num_libres_[t->clase]++ != 0)
-            siguiente_libre(ultimos_libres_[t->clase]) = bloque;
-        else
-            libres_[t->clase] = bloque;
-        ultimos_libres_[t->clase] = bloque;
+        VK_ENVENENA(bloque, *asignado);
+        if (char* sale = en_espera_[t->clase].espera(bloque))
+            libera_ranura(sale);
         --vivos_;
         return Deja::hecho;
+    }
+
+    VK_SIN_ASAN void libera_ranura(char* bloque)
+    {
+        const uintptr_t en_trozo = reinterpret_cast<uintptr_t>(bloque) & ~mascara_trozo;
+        Trozo* t = trozo_de(bloque, en_trozo);
+        const auto i = static_cast<uint32_t>((en_trozo - inicio_ranuras) / t->ranura);
+        t->libres[i / 64] |= uint64_t{1} << (i % 64);
+        if (i / 64 < t->primera_palabra)
+            t->primera_palabra = i / 64;
+        if (t->num_libres++ == 0)
+            mete(t);
     }
 
     void* toma_grande(size_t tamanyo)
@@ -362,13 +418,9 @@ private:
 
     std::atomic_flag cerrojo_;
     Registro registro_;
-    /// Per slot size: the first and the last free block and their count,
-    /// and the chunk being handed out.
-    static constexpr uint32_t reserva_libres = 64;
-    std::array<char*, ranuras.size()> libres_{};
-    std::array<char*, ranuras.size()> ultimos_libres_{};
-    std::array<uint32_t, ranuras.size()> num_libres_{};
-    std::array<Trozo*, ranuras.size()> estrenando_{};
+    /// Per slot size: the blocks freed last, and the chunks with free slots.
+    std::array<EnEspera, ranuras.size()> en_espera_{};
+    std::array<Trozo*, ranuras.size()> con_libres_{};
     uint64_t vivos_ = 0;
 };
 
