@@ -448,6 +448,27 @@ TEST_F(FileFields, TheBaseNameFieldChecksTheFullPath)
     widestr_nousar_destruye(&base, "test", __LINE__);
 }
 
+// The name typed is what is judged: over a directory given relative to the
+// working directory a plain name is accepted, and the question names the
+// file the name stands for there.
+TEST_F(FileFields, TheBaseNameFieldJudgesTheNameTypedOverARelativeDirectory)
+{
+    const fs::path antes = fs::current_path();
+    fs::current_path(temp_dir());
+    toca(dir("salidas") / "nave.dxf");
+    WCHAR* base = widestr_nousar_copia(u"", "test", __LINE__);
+    const auto r = vktest::run_dialog(
+        pnselfic_panel_nombre_base_fichero_salida(u"salidas", CIERTO, u"dxf", CIERTO, &base), [&](vktest::User& u) {
+            u.type("fic_sal/fic_sal", "nave");
+            u.expect_message("salidas/nave.dxf This file already exists", true);
+            u.press_ok();
+        });
+    fs::current_path(antes);
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(vktest::utf8(base), "nave");
+    widestr_nousar_destruye(&base, "test", __LINE__);
+}
+
 TEST_F(FileFields, TheBaseNameCheckRefusesDotsAsAsked)
 {
     struct Caso
