@@ -1,5 +1,6 @@
 // Each case runs the library's way and a hand-written plain-Qt way of the
 // same work, then one table gives their ratio beside the case's limit.
+#include "bench/medicion.h"
 #include "host/driver_hooks.h"
 #include "host/start.h"
 
@@ -20,10 +21,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,19 +87,6 @@ bool una_rejilla(std::vector<double>& valores)
     return aceptada;
 }
 
-double milisegundos_de(const std::function<bool()>& trabajo, bool& hecho)
-{
-    const auto inicio = std::chrono::steady_clock::now();
-    hecho = trabajo() && hecho;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 // The form and its grid run by turns, each first every other time, so that
 // a machine that speeds up or slows down during the run weighs on both
 // alike; the median of each side is kept.
@@ -110,17 +96,10 @@ void forma_contra_rejilla(benchmark::State& state)
     std::vector<double> forma, rejilla;
     bool hecho = true;
     vk_host_set_gancho_dialogo(&acepta);
-    for (auto _ : state) {
-        const auto f = [&] { forma.push_back(milisegundos_de([&] { return una_forma(valores); }, hecho)); };
-        const auto r = [&] { rejilla.push_back(milisegundos_de([&] { return una_rejilla(valores); }, hecho)); };
-        if (forma.size() % 2 == 0) {
-            f();
-            r();
-        } else {
-            r();
-            f();
-        }
-    }
+    for (auto _ : state)
+        por_turnos(
+            forma, rejilla, [&] { hecho = una_forma(valores) && hecho; },
+            [&] { hecho = una_rejilla(valores) && hecho; });
     vk_host_set_gancho_dialogo(nullptr);
     if (!hecho)
         state.SkipWithError("a form or a grid was not accepted");
@@ -142,8 +121,8 @@ struct Caso
 constexpr Caso casos[] = {
     {"form of 400 number rows with units: build, show, accept, destroy", "forma_contra_rejilla:libreria",
      "forma_contra_rejilla:referencia", 2.0},
-    {"list of 100,000 rows in 5 typed columns: open and show", "BM_AbreListaColumnasTipadas/100000",
-     "BM_AbreVistaConModeloPropio/100000", 1.05},
+    {"list of 100,000 rows in 5 typed columns: open and show", "lista_contra_vista:libreria",
+     "lista_contra_vista:referencia", 1.05},
     {"paste and delete 10,000 rows, against 1,000", "BM_PegaYBorraFilas/10000", "BM_PegaYBorraFilas/1000", 15.0},
     {"list a directory of 10,000 project files, against 1,000", "BM_ListaFicheros/10000", "BM_ListaFicheros/1000",
      15.0},

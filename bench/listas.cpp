@@ -2,6 +2,7 @@
 // hand-written model, sorting it by a number column against the standard
 // library's stable sort of the same values, and pasting or deleting rows
 // through the toolbar.
+#include "bench/medicion.h"
 #include "vormika/lscolgen.h"
 #include "vormika/pnlstbt.h"
 
@@ -21,7 +22,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <numeric>
 #include <random>
@@ -117,6 +117,18 @@ Lista_t* lista_tipada(ArrPuntero a, Componente_t** comp, Columna_t** hechas = nu
     return lista;
 }
 
+/// Opens and shows the list over `a`, and closes it; `abierta` runs while
+/// it is open.
+template <class Abierta>
+void abre_lista(ArrPuntero a, Abierta abierta)
+{
+    Componente_t* c = nullptr;
+    lista_tipada(a, &c);
+    muestra(c->widget);
+    abierta();
+    comp_destruye(&c);
+}
+
 void BM_AbreListaColumnasTipadas(benchmark::State& state)
 {
     const auto n = static_cast<uint32_t>(state.range(0));
@@ -126,12 +138,10 @@ void BM_AbreListaColumnasTipadas(benchmark::State& state)
     for (auto _ : state) {
         const uint64_t antes = qzarspy_bloques_vivos();
         const size_t en_uso = mallinfo2().uordblks;
-        Componente_t* c = nullptr;
-        lista_tipada(a, &c);
-        muestra(c->widget);
-        por_lista = qzarspy_bloques_vivos() - antes;
-        bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso);
-        comp_destruye(&c);
+        abre_lista(a, [&] {
+            por_lista = qzarspy_bloques_vivos() - antes;
+            bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso);
+        });
     }
     // Blocks of the tracked allocator, and heap bytes in all, that the open
     // list holds beyond the rows themselves.
@@ -166,6 +176,19 @@ private:
     ArrPuntero a_;
 };
 
+/// The same for the table view.
+template <class Abierta>
+void abre_vista(ArrPuntero a, Abierta abierta)
+{
+    auto* vista = new QTableView;
+    auto* modelo = new Modelo(a);
+    vista->setModel(modelo);
+    muestra(vista);
+    abierta();
+    delete vista;
+    delete modelo;
+}
+
 void BM_AbreVistaConModeloPropio(benchmark::State& state)
 {
     const auto n = static_cast<uint32_t>(state.range(0));
@@ -173,18 +196,27 @@ void BM_AbreVistaConModeloPropio(benchmark::State& state)
     double bytes = 0;
     for (auto _ : state) {
         const size_t en_uso = mallinfo2().uordblks;
-        auto* vista = new QTableView;
-        auto* modelo = new Modelo(a);
-        vista->setModel(modelo);
-        muestra(vista);
-        bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso);
-        delete vista;
-        delete modelo;
+        abre_vista(a, [&] { bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso); });
     }
     state.counters["bytes_por_fila"] = bytes / n;
     arr_DestruyeEstructurasConTipo(&a, destruye_fila);
 }
 BENCHMARK(BM_AbreVistaConModeloPropio)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The list and the view opened by turns; the median of each side is kept.
+void lista_contra_vista(benchmark::State& state)
+{
+    ArrPuntero a = filas(100000);
+    std::vector<double> lista, vista;
+    const auto nada = [] {};
+    for (auto _ : state)
+        por_turnos(
+            lista, vista, [&] { abre_lista(a, nada); }, [&] { abre_vista(a, nada); });
+    state.counters["libreria_ms"] = mediana(lista);
+    state.counters["referencia_ms"] = mediana(vista);
+    arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+}
+BENCHMARK(lista_contra_vista)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Rows whose number and third columns hold two unrelated shuffles of the
 // row numbers, so that sorting by the third leaves the numbers out of order.
@@ -203,14 +235,6 @@ ArrPuntero filas_barajadas(uint32_t n)
         f->dato->c = y[i];
     }
     return a;
-}
-
-template <class Trabajo>
-double segundos(Trabajo trabajo)
-{
-    const auto inicio = std::chrono::steady_clock::now();
-    trabajo();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
 // Sorting the open list by a number column the list reads itself, a real
