@@ -1,4 +1,5 @@
 // The directory dialog and the directory field, run as a person runs them.
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
 
@@ -207,6 +208,39 @@ TEST_F(DirectoryDialog, TheInstallationButtonOffersToCreateAMissingDirectory)
     EXPECT_TRUE(fs::is_directory(instalacion));
 }
 
+// A directory the machine refuses to make is not told: the new folder
+// leaves the tree where it was, and so does the installation button, also
+// when only the first of the missing directories could be made.
+TEST_F(DirectoryDialog, ADirectoryTheMachineRefusesToMakeLeavesTheTreeWhereItWas)
+{
+    const fs::path obras = dir("unidad/obras");
+    EXPECT_EQ(lanza(obras,
+                    [&](vktest::User& u) {
+                        const vktest::Failing falla(vktest::directory_refused);
+                        nombre_siguiente(u, "nuevo");
+                        u.click("crea_directorio");
+                        EXPECT_EQ(seleccion(arbol(u)), w(obras));
+                        u.press_ok();
+                    }),
+              CIERTO);
+    EXPECT_TRUE(fs::is_empty(obras));
+    EXPECT_EQ(elegido(), w(obras));
+
+    const fs::path instalacion = unidad_ / "programa" / "datos";
+    widestr_nousar_destruye(&elegido_, "test", __LINE__);
+    vktest::expect_dialog([&](vktest::User& u) {
+        const vktest::Failing falla(vktest::directory_refused, 2);
+        u.expect_message("Directory '" + instalacion.string() + "' does not exist. Do you want to create it?", true);
+        u.click("dir_def/dir_def");
+        EXPECT_EQ(seleccion(arbol(u)), w(obras));
+        u.press_cancel();
+    });
+    pnSelDir_LanzaSeleccionDirectorio_conDirInstalacion(nullptr, u"Choose", w(obras).c_str(), w(instalacion).c_str(),
+                                                        &elegido_, FALSO);
+    EXPECT_TRUE(fs::is_directory(unidad_ / "programa"));
+    EXPECT_FALSE(fs::exists(instalacion));
+}
+
 // Choosing a directory filters nothing away but hidden ones, and removes
 // nothing: data and temporary directories and empty ones are listed and kept.
 TEST_F(DirectoryDialog, TheTreeListsDataAndEmptyDirectoriesAndHiddenOnesOnlyWhenAsked)
@@ -277,6 +311,15 @@ TEST_F(DirectoryField, AMissingDirectoryIsCreatedOnlyWhenTheUserSaysYes)
                     u.expect_message(pregunta, false);
                     u.press_ok();
                     EXPECT_FALSE(fs::exists(nuevo));
+                    {
+                        // Yes while the machine refuses the last directory
+                        // keeps the dialog open.
+                        const vktest::Failing falla(vktest::directory_refused, 2);
+                        u.expect_message(pregunta, true);
+                        u.press_ok();
+                        EXPECT_TRUE(fs::is_directory(unidad_ / "obras"));
+                        EXPECT_FALSE(fs::exists(nuevo));
+                    }
                     u.expect_message(pregunta, true);
                     u.press_ok();
                 }).accepted);
