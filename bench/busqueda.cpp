@@ -117,7 +117,7 @@ void busqueda_tecla(benchmark::State& state)
     state.counters["bloques_por_tecla"] = static_cast<double>(max_bloques);
     comp_destruye(&comp);
 }
-BENCHMARK(busqueda_tecla)->Unit(benchmark::kMillisecond);
+BENCHMARK(busqueda_tecla)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same keystroke the plain-Qt way: a sort-and-filter proxy model over
 // the same texts under a table view with fixed row heights, as the
@@ -233,6 +233,6 @@ void busqueda_recorrido_simple(benchmark::State& state)
         benchmark::DoNotOptimize(mostrados.data());
     }
 }
-BENCHMARK(busqueda_recorrido_simple)->Unit(benchmark::kMillisecond);
+BENCHMARK(busqueda_recorrido_simple)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
