@@ -1,4 +1,5 @@
 // The directory dialog and the directory field, run as a person runs them.
+#include "host/driver_hooks.h"
 #include "tests/driver/failed_writes.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
@@ -9,8 +10,11 @@
 
 #include "platform/qzarmsgs.h"
 #include "platform/velkit/componente.h"
+#include "platform/velkit/dialogo.h"
 #include "platform/velkit/panel.h"
 #include "platform/velkit/tree.h"
+
+#include <QDialog>
 
 namespace fs = std::filesystem;
 
@@ -105,6 +109,27 @@ TEST_F(DirectoryDialog, ARootWithoutAPathBlocksOkSilentlyAndCancelGivesNull)
                     }),
               FALSO);
     EXPECT_EQ(elegido_, nullptr);
+}
+
+// The dialog is named, resizable and titled by the caller; leaving it by any
+// road but OK gives null, whatever the user selected meanwhile.
+TEST_F(DirectoryDialog, OnlyOkGivesADirectory)
+{
+    const fs::path obras = dir("unidad/obras");
+    for (void (vktest::User::*deja)() :
+         {&vktest::User::press_cancel, &vktest::User::press_escape, &vktest::User::close_window}) {
+        EXPECT_EQ(lanza(obras,
+                        [&](vktest::User& u) {
+                            EXPECT_EQ(vk_host_ventana(u.dialog())->objectName().toStdString(), "selecDir");
+                            EXPECT_EQ(vk_host_ventana(u.dialog())->windowTitle().toStdString(), "Choose");
+                            EXPECT_EQ(dialogo_esRedimensionable(u.dialog()), CIERTO);
+                            Tree_t* tree = arbol(u);
+                            tree_setItemSeleccionado(tree, tree_getPadreItem(tree_getItemSeleccionado(tree)));
+                            (u.*deja)();
+                        }),
+                  FALSO);
+        EXPECT_EQ(elegido_, nullptr);
+    }
 }
 
 TEST_F(DirectoryDialog, TextsComeInTheLanguagePassed)
