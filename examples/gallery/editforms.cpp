@@ -160,24 +160,25 @@ std::string texto(const WCHAR* t)
 void tras_aceptar()
 {
     const Proyecto& p = proyecto;
-    std::printf("nombre            %s\n", texto(p.nombre).c_str());
-    std::printf("referencia        %s\n", texto(p.referencia).c_str());
-    std::printf("fecha             %04d-%02d-%02d\n", p.fecha.tm_year + 1900, p.fecha.tm_mon + 1, p.fecha.tm_mday);
-    std::printf("plantas           %u\n", p.plantas);
-    std::printf("altura de planta  %.2f m\n", p.altura_planta);
-    std::printf("luz máxima        %.2f m\n", p.luz_maxima);
-    std::printf("con sótano        %s\n", p.con_sotano == CIERTO ? "sí" : "no");
-    std::printf("plantas de sótano %u\n", p.plantas_sotano);
-    std::printf("cota cimentación  %.2f m\n", p.cota_cimentacion);
-    std::printf("muros pantalla    %s, %.2f m\n", p.con_muros_pantalla == CIERTO ? "sí" : "no", p.espesor_muro);
-    std::printf("sobrecarga de uso %.2f kN/m2\n", p.sobrecarga_uso / pascales_por_kilopascal);
-    std::printf("nieve             %s, %.2f kN/m2\n", p.con_nieve == CIERTO ? "sí" : "no",
+    gallery_printf("nombre            %s\n", texto(p.nombre).c_str());
+    gallery_printf("referencia        %s\n", texto(p.referencia).c_str());
+    gallery_printf("fecha             %04d-%02d-%02d\n", p.fecha.tm_year + 1900, p.fecha.tm_mon + 1, p.fecha.tm_mday);
+    gallery_printf("plantas           %u\n", p.plantas);
+    gallery_printf("altura de planta  %.2f m\n", p.altura_planta);
+    gallery_printf("luz máxima        %.2f m\n", p.luz_maxima);
+    gallery_printf("con sótano        %s\n", p.con_sotano == CIERTO ? "sí" : "no");
+    gallery_printf("plantas de sótano %u\n", p.plantas_sotano);
+    gallery_printf("cota cimentación  %.2f m\n", p.cota_cimentacion);
+    gallery_printf("muros pantalla    %s, %.2f m\n", p.con_muros_pantalla == CIERTO ? "sí" : "no", p.espesor_muro);
+    gallery_printf("sobrecarga de uso %.2f kN/m2\n", p.sobrecarga_uso / pascales_por_kilopascal);
+    gallery_printf("nieve             %s, %.2f kN/m2\n", p.con_nieve == CIERTO ? "sí" : "no",
                 p.carga_nieve / pascales_por_kilopascal);
-    std::printf("fuego             %s, %u min\n", p.comprobar_fuego == CIERTO ? "sí" : "no", p.resistencia_fuego);
+    gallery_printf("fuego             %s, %u min\n", p.comprobar_fuego == CIERTO ? "sí" : "no", p.resistencia_fuego);
 }
 
 const GalleryRegistration registro({.nombre = "editforms",
                                     .descripcion = "Edit forms",
+                                    .resumen = "A building project's data: texts, numbers with units, a date, checks",
                                     .construye = construye,
                                     .tras_aceptar = tras_aceptar,
                                     .orden = GalleryPage::orden_primera});

@@ -6,11 +6,14 @@
 
 #include "platform/glifora2.h"
 #include "platform/velkit/componente.h"
+#include "platform/velkit/dialogo.h"
 #include "platform/velkit/panel.h"
 #include "platform/velkit/tab.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdarg>
+#include <cstdio>
 
 GalleryRegistration::GalleryRegistration(GalleryPage pagina)
 {
@@ -32,6 +35,47 @@ std::vector<std::string> gallery_page_names()
     for (const GalleryPage& p : gallery_pages())
         n.push_back(p.nombre);
     return n;
+}
+
+namespace {
+
+// What the page open now wrote after its OK; null while none collects.
+std::string* aceptado = nullptr;
+
+} // namespace
+
+void gallery_printf(const char* formato, ...)
+{
+    if (aceptado == nullptr)
+        return;
+    std::va_list args;
+    va_start(args, formato);
+    std::va_list medida;
+    va_copy(medida, args);
+    const int largo = std::vsnprintf(nullptr, 0, formato, medida);
+    va_end(medida);
+    if (largo > 0) {
+        const size_t antes = aceptado->size();
+        aceptado->resize(antes + static_cast<size_t>(largo) + 1);
+        std::vsnprintf(aceptado->data() + antes, static_cast<size_t>(largo) + 1, formato, args);
+        aceptado->resize(antes + static_cast<size_t>(largo));
+    }
+    va_end(args);
+}
+
+std::optional<std::string> gallery_open_page(const GalleryPage& pagina, Dialogo_t* padre)
+{
+    const std::u16string titulo(pagina.descripcion.begin(), pagina.descripcion.end());
+    if (dlgokcan_lanza_u(pagina.nombre.c_str(), padre, titulo.c_str(), pagina.construye(), CIERTO, 0) !=
+        vk_respuesta_aceptar)
+        return std::nullopt;
+    std::string lineas;
+    if (pagina.tras_aceptar) {
+        aceptado = &lineas;
+        pagina.tras_aceptar();
+        aceptado = nullptr;
+    }
+    return lineas;
 }
 
 std::string gallery_page_identifier(std::string nombre)
