@@ -161,7 +161,7 @@ void imprime(const char* nivel, const char* nombre, const Material* m)
         gallery_printf("%s %s: none\n", nivel, nombre);
     else
         gallery_printf("%s %s: %.2f MPa, factor %.2f, %.2f GPa\n", nivel, nombre, m->resistencia, m->coeficiente,
-                    m->modulo);
+                       m->modulo);
 }
 
 void tras_aceptar()

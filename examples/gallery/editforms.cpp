@@ -172,7 +172,7 @@ void tras_aceptar()
     gallery_printf("muros pantalla    %s, %.2f m\n", p.con_muros_pantalla == CIERTO ? "sí" : "no", p.espesor_muro);
     gallery_printf("sobrecarga de uso %.2f kN/m2\n", p.sobrecarga_uso / pascales_por_kilopascal);
     gallery_printf("nieve             %s, %.2f kN/m2\n", p.con_nieve == CIERTO ? "sí" : "no",
-                p.carga_nieve / pascales_por_kilopascal);
+                   p.carga_nieve / pascales_por_kilopascal);
     gallery_printf("fuego             %s, %u min\n", p.comprobar_fuego == CIERTO ? "sí" : "no", p.resistencia_fuego);
 }
 

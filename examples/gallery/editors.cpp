@@ -252,12 +252,12 @@ Panel_t* construye()
 void tras_aceptar()
 {
     gallery_printf("modulus %g, tolerance %g, address %s, licence server %s, load test %u, unit %u with %u decimals, "
-                "span %g, depth %g\n",
-                modulo_elastico, tolerancia, direccion != nullptr ? direccion : "", maquina != nullptr ? maquina : "",
-                ensayo, unidades, decimales, luz, canto);
+                   "span %g, depth %g\n",
+                   modulo_elastico, tolerancia, direccion != nullptr ? direccion : "",
+                   maquina != nullptr ? maquina : "", ensayo, unidades, decimales, luz, canto);
     gallery_printf("section %s, site %s (%s), concrete %s, slope %g, camber %s %g, chosen in the catalogue %s\n",
-                utf8(seccion).c_str(), utf8(ciudad).c_str(), utf8(pais).c_str(), utf8(hormigon).c_str(), pendiente,
-                con_contraflecha == CIERTO ? "on" : "off", contraflecha, utf8(elegido_en_catalogo.c_str()).c_str());
+                   utf8(seccion).c_str(), utf8(ciudad).c_str(), utf8(pais).c_str(), utf8(hormigon).c_str(), pendiente,
+                   con_contraflecha == CIERTO ? "on" : "off", contraflecha, utf8(elegido_en_catalogo.c_str()).c_str());
 }
 
 const GalleryRegistration registro({.nombre = "editors",

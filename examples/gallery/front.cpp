@@ -118,8 +118,8 @@ Panel_t* ajustes(Portada* portada)
 {
     portada->tema = pnpaleta_get_dark_mode() == CIERTO ? tema_oscuro : tema_claro;
     portada->idioma = msidioma_dame_idioma() == vk_idioma::ingles ? vk_idioma::ingles : vk_idioma::espanol;
-    portada->grupo_tema = grupo("tema", &portada->tema, tipo_tema,
-                                {{"claro", u"Light", tema_claro}, {"oscuro", u"Dark", tema_oscuro}});
+    portada->grupo_tema =
+        grupo("tema", &portada->tema, tipo_tema, {{"claro", u"Light", tema_claro}, {"oscuro", u"Dark", tema_oscuro}});
     portada->grupo_idioma =
         grupo("idioma", &portada->idioma, tipo_idioma,
               {{"espanol", u"Español", vk_idioma::espanol}, {"ingles", u"English", vk_idioma::ingles}});
@@ -134,9 +134,9 @@ Panel_t* ajustes(Portada* portada)
 
 Panel_t* valores(Portada* portada)
 {
-    portada->valores = edittext_creaAreaTextoSoloLectura_u(
-        "valores", u"Open a page and press OK:\nits values show here.", filas_valores,
-        columnas_valores, vk_barras::ambas);
+    portada->valores =
+        edittext_creaAreaTextoSoloLectura_u("valores", u"Open a page and press OK:\nits values show here.",
+                                            filas_valores, columnas_valores, vk_barras::ambas);
     Panel_t* p = panel_crea("aceptado");
     panel_anade(p, portada->valores);
     panel_setTituloMarco_u(p, u"Accepted by the last page", grosor_marco);

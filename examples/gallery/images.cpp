@@ -9,7 +9,6 @@
 
 #include "platform/velkit.h"
 
-
 namespace {
 
 uint32_t seccion = 1;

@@ -14,7 +14,6 @@
 #include "platform/qzarplan.h"
 #include "platform/velkit.h"
 
-
 namespace {
 
 ArrPuntero fotos = nullptr;
@@ -156,8 +155,8 @@ Panel_t* gallery_section_buttons()
 void gallery_print_buttons()
 {
     gallery_printf("photographs %u, colours %06X %06X %06X %06X (program %06X), answer %u\n",
-                fotos != nullptr ? arr_NumElemsPuntero(fotos) : 0u, color_vigas, color_pilares, color_cotas,
-                color_texto, color_texto_programa, static_cast<unsigned>(respuesta));
+                   fotos != nullptr ? arr_NumElemsPuntero(fotos) : 0u, color_vigas, color_pilares, color_cotas,
+                   color_texto, color_texto_programa, static_cast<unsigned>(respuesta));
     arr_DestruyeEstructurasConTipo(&fotos, &destruye_foto);
     if (ilustracion != nullptr)
         gallery_printf("illustration kind %u\n", ilustracion->tipo);

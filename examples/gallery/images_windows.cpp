@@ -207,7 +207,7 @@ Panel_t* gallery_images_windows()
 void gallery_print_images_windows()
 {
     gallery_printf("grid %s, live load %.1f kN/m2\n", con_rejilla == CIERTO ? "on" : "off",
-                carga != nullptr ? carga->kn_m2 : 0.0);
+                   carga != nullptr ? carga->kn_m2 : 0.0);
     delete carga;
     carga = nullptr;
 }

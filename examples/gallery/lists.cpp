@@ -232,8 +232,8 @@ void tras_aceptar()
         const Viga* v = static_cast<Fila*>(arr_GetPunteroConTipo(filas, i))->viga;
         char* nombre = glifora2_UNICODE_a_ANSI(v->nombre);
         gallery_printf("%s span=%.2f material=%u checked=%u date=%02d/%02d/%04d\n", nombre != nullptr ? nombre : "",
-                    v->luz, v->material, static_cast<unsigned>(v->revisada), v->fecha.tm_mday, v->fecha.tm_mon + 1,
-                    v->fecha.tm_year + 1900);
+                       v->luz, v->material, static_cast<unsigned>(v->revisada), v->fecha.tm_mday, v->fecha.tm_mon + 1,
+                       v->fecha.tm_year + 1900);
         glifora2_destruye_ANSI(&nombre);
     }
 }

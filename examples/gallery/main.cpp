@@ -122,9 +122,8 @@ int main(int argc, char** argv)
     if (!hoja_iconos.empty()) {
         resultado = vk_host_captura_panel(gallery_icon_sheet(), "icons", hoja_iconos.c_str(), como) ? 0 : 1;
     } else if (!captura.empty() && pagina != nullptr) {
-        resultado = vk_host_captura_panel(pagina->construye(), pagina->descripcion.c_str(), captura.c_str(), como)
-                        ? 0
-                        : 1;
+        resultado =
+            vk_host_captura_panel(pagina->construye(), pagina->descripcion.c_str(), captura.c_str(), como) ? 0 : 1;
     } else if (!captura.empty()) {
         como.sin_botones = true;
         resultado = vk_host_captura_panel(gallery_front_panel(), gallery_front_title, captura.c_str(), como) ? 0 : 1;

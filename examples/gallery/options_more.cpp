@@ -161,7 +161,7 @@ Panel_t* construye()
 void tras_aceptar()
 {
     gallery_printf("beams %u, columns %u, walls %u (load-bearing only %u), notes %u (openings %u)\n", vigas, pilares,
-                muros, solo_cargas, notas, con_huecos);
+                   muros, solo_cargas, notas, con_huecos);
     // OK wrote a new copy of the chosen reference; the old text is ours to free.
     if (perfil_anterior != perfil_elegido)
         widestr_nousar_destruye(&perfil_anterior, "gallery", __LINE__);

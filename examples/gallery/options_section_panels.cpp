@@ -116,6 +116,6 @@ Panel_t* gallery_options_section_panels()
 void gallery_options_print_panels()
 {
     gallery_printf("foundation %u (footing %.2f m, pile %.2f m, tie beams %s), stage %u, report %u, load %u\n",
-                cimentacion, canto_zapata, profundidad_pilote, con_viga_riostra == CIERTO ? "yes" : "no", fase, informe,
-                carga);
+                   cimentacion, canto_zapata, profundidad_pilote, con_viga_riostra == CIERTO ? "yes" : "no", fase,
+                   informe, carga);
 }

@@ -1,7 +1,7 @@
 // Boxes, borders, lines and wrappers around a few bound values, as an
 // application would lay out a small settings dialog.
-#include "examples/gallery/sections.h"
 #include "examples/gallery/pages.h"
+#include "examples/gallery/sections.h"
 
 #include "vormika/pnlinsep.h"
 #include "vormika/pnpanel.h"
@@ -9,7 +9,6 @@
 #include "platform/glifora2.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
-
 
 namespace {
 
@@ -76,6 +75,6 @@ void gallery_print_containers()
 {
     char* proyecto = glifora2_UNICODE_a_ANSI(ajustes.proyecto);
     gallery_printf("proyecto=%s\nplantas=%u\naltura=%.2f\nsotano=%u\ncubierta=%u\n", proyecto, ajustes.plantas,
-                ajustes.altura, ajustes.sotano, ajustes.cubierta);
+                   ajustes.altura, ajustes.sotano, ajustes.cubierta);
     glifora2_destruye_ANSI(&proyecto);
 }

@@ -1,7 +1,7 @@
 // Unit prices by material and zone. Some materials are not sold in some
 // zones: those cells are shaded, and one of them holds a price by mistake.
-#include "examples/gallery/tables_sections.h"
 #include "examples/gallery/pages.h"
+#include "examples/gallery/tables_sections.h"
 
 #include "vormika/edmatriz.h"
 

@@ -1,13 +1,12 @@
 // A load curve: the load applied over time, edited as a table of points and
 // read back at any instant by interpolation.
-#include "examples/gallery/tables_sections.h"
 #include "examples/gallery/pages.h"
+#include "examples/gallery/tables_sections.h"
 
 #include "vormika/edarrp2d.h"
 
 #include "platform/fundal.h"
 #include "platform/velkit.h"
-
 
 namespace {
 
