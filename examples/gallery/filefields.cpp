@@ -216,7 +216,7 @@ void tras_aceptar()
          {std::pair{"input file", &s_estado.entrada}, std::pair{"output file", &s_estado.salida},
           std::pair{"directory", &s_estado.directorio}}) {
         char* ansi = glifora2_UNICODE_a_ANSI(*nombre);
-        gallery_printf("%-18s%s\n", titulo, ansi != nullptr ? ansi : "");
+        gallery_print_value(titulo, "%s", ansi != nullptr ? ansi : "");
         glifora2_destruye_ANSI(&ansi);
         widestr_nousar_destruye(nombre, "gallery", __LINE__);
     }

@@ -67,10 +67,11 @@ void abre_pagina(Evento_t* evento, bloque_parametros_t* bloque)
     const auto aceptado = gallery_open_page(pagina, dialogo_getDialogoAccion(evento));
     if (!aceptado)
         return;
-    std::fputs(aceptado->c_str(), stdout);
+    std::fputs(aceptado->terminal.c_str(), stdout);
     std::fflush(stdout);
     const std::string texto =
-        pagina.descripcion + ":\n" + (aceptado->empty() ? std::string("The page keeps no values.") : *aceptado);
+        pagina.descripcion + ":\n" +
+        (aceptado->ventana.empty() ? std::string("The page keeps no values.") : aceptado->ventana);
     WCHAR* wide = glifora2_ANSI_a_UNICODE(texto.c_str());
     comp_setTexto_u(portada->valores, wide);
     glifora2_destruye_UNICODE(&wide);

@@ -129,7 +129,7 @@ int main(int argc, char** argv)
         resultado = vk_host_captura_panel(gallery_front_panel(), gallery_front_title, captura.c_str(), como) ? 0 : 1;
     } else if (pagina != nullptr) {
         if (const auto aceptado = gallery_open_page(*pagina, nullptr))
-            std::fputs(aceptado->c_str(), stdout);
+            std::fputs(aceptado->terminal.c_str(), stdout);
     } else {
         gallery_run_front();
     }

@@ -36,13 +36,24 @@ std::vector<std::string> gallery_page_names();
 /// A page's name as an identifier: its letters and digits, '_' for the rest.
 std::string gallery_page_identifier(std::string nombre);
 
+/// What a page's tras_aceptar wrote, twice: for a terminal, values in a
+/// column after their names; for a window, each value after its name and a
+/// colon, as a proportional font lines nothing up.
+struct GalleryAccepted
+{
+    std::string terminal;
+    std::string ventana;
+};
+
 /// Opens the page in its OK/Cancel dialog over `padre` (null: none). After
-/// OK, the lines its tras_aceptar wrote; nothing when it was cancelled.
-std::optional<std::string> gallery_open_page(const GalleryPage& pagina, Dialogo_t* padre);
+/// OK, what its tras_aceptar wrote; nothing when it was cancelled.
+std::optional<GalleryAccepted> gallery_open_page(const GalleryPage& pagina, Dialogo_t* padre);
 
 /// A line of what a page accepted, formatted as printf does; only
 /// gallery_open_page collects them.
 [[gnu::format(printf, 1, 2)]] void gallery_printf(const char* formato, ...);
+/// One value a page accepted, under its name (UTF-8).
+[[gnu::format(printf, 2, 3)]] void gallery_print_value(const char* nombre, const char* formato, ...);
 
 /// Registers a page at start-up.
 struct GalleryRegistration

@@ -20,9 +20,9 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -320,7 +320,7 @@ TEST_F(FrontWindow, EveryPageOpensFromItsButtonAndWhatItAcceptedShowsThere)
     keep_tracked_blocks();
 }
 
-TEST_F(FrontWindow, APageOpensWithTheSpaceBarAndItsValuesReadAsItPrintsThem)
+TEST_F(FrontWindow, APageOpensWithTheSpaceBarAndItsValuesShowAfterTheirNames)
 {
     vktest::expect_dialog([](vktest::User& u) {
         u.expect_dialog([](vktest::User& pagina) {
@@ -330,7 +330,7 @@ TEST_F(FrontWindow, APageOpensWithTheSpaceBarAndItsValuesReadAsItPrintsThem)
         QWidget* boton = u.widget("editforms");
         boton->setFocus(Qt::TabFocusReason);
         u.key("editforms", Qt::Key_Space);
-        EXPECT_NE(u.text("valores").find("\nplantas           12\n"), std::string::npos) << u.text("valores");
+        EXPECT_NE(u.text("valores").find("\nplantas: 12\n"), std::string::npos) << u.text("valores");
         u.press_escape();
     });
     gallery_run_front();
