@@ -227,23 +227,27 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
     InfoDlgSelDir_t info;
     info.directorio_actual = widestr_nousar_copia(ruta_inicial.c_str(), vk_modulo, __LINE__);
 
-    // Empty sub-directories are kept: choosing a directory never removes one.
+    // Choosing a directory removes none and hides no data directory: any of
+    // them may be the one wanted.
     Panel_t* panel_arbol = pnlFich_creaArbolDeDirectorios(
         nullptr, pnseldir_cambio_seleccion_arbol, qzardgen_crea(&info, tipo_info), lado_arbol, lado_arbol, CIERTO,
-        FALSO, o.mostrar_ocultos, nullptr, &info.tree, nullptr);
+        CIERTO, o.mostrar_ocultos, nullptr, &info.tree, nullptr);
     vk::can_finish<pnseldir_se_puede_finalizar>(panel_getComp(panel_arbol), info.tree);
     vk::on_event<pnseldir_da_foco>(tree_getComponente(info.tree), vk_evento::mostrado);
 
     Panel_t* principal = pnseldir_crea_panel_principal(ruta_inicial, info.tree, panel_arbol, o);
-    vk::on_event<pnseldir_despliega_directorio_inicial>(panel_getComp(principal), vk_evento::dialogo_abierto, &info);
+    Dialogo_t* dialogo = dlgokcan_crea_u("selecDir", o.padre, o.titulo, principal, CIERTO, 0);
+    vk::on_event<pnseldir_despliega_directorio_inicial>(panel_getComp(dialogo_getPanel(dialogo)),
+                                                        vk_evento::dialogo_abierto, &info);
 
-    const uint32_t aceptado = dlgokcan_lanza_u("selecDir", o.padre, o.titulo, principal, CIERTO, 0);
+    const uint32_t aceptado = dlgokcan_mostrarAceptado(dialogo);
     if (aceptado == vk_respuesta_aceptar) {
         *o.seleccionado = info.directorio_actual;
     } else {
         widestr_nousar_destruye(&info.directorio_actual, vk_modulo, __LINE__);
         *o.seleccionado = nullptr;
     }
+    dialogo_destruye(&dialogo);
     return aceptado == vk_respuesta_aceptar ? CIERTO : FALSO;
 }
 

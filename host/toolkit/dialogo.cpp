@@ -150,10 +150,6 @@ void cancela(Dialogo_t* d)
 {
     if (d->ventana == nullptr || d->aceptando)
         return;
-    if (d->solo_aceptar) {
-        acepta(d);
-        return;
-    }
     if (d->tipo != TipoDialogo::mensaje && d->panel != nullptr)
         vk_lanza_en_arbol(d->panel, vk_evento::cancelado, true, false);
     d->resultado = vk_respuesta_cancelar;
@@ -205,7 +201,7 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
     d->boton_ok = botones->addButton(d->texto_ok.isEmpty() ? vk_texto_host(TextoHost::aceptar) : d->texto_ok,
                                      QDialogButtonBox::AcceptRole);
     d->boton_ok->setObjectName(QStringLiteral("ok"));
-    if (!d->solo_aceptar && !d->sin_cancelar) {
+    if (!d->sin_cancelar) {
         d->boton_cancelar =
             botones->addButton(d->texto_cancelar.isEmpty() ? vk_texto_host(TextoHost::cancelar) : d->texto_cancelar,
                                QDialogButtonBox::RejectRole);
@@ -450,8 +446,7 @@ uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, con
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable)
 {
-    return lanza_okcancel(nombre, padre, titulo, panel, redimensionable, __LINE__,
-                          [&](Dialogo_t& d) { d.solo_aceptar = true; });
+    return dlgokcan_lanza_u(nombre, padre, titulo, panel, redimensionable, 0);
 }
 
 uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
@@ -505,6 +500,32 @@ uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHA
                                 qzbool redimensionable, uint32_t)
 {
     return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, titulo, panel, redimensionable);
+}
+
+Dialogo_t* dlgokcan_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                           qzbool redimensionable, uint32_t)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    auto* d = new Dialogo_t;
+    d->nombre = nombre != nullptr ? nombre : "";
+    d->padre = padre;
+    d->titulo = vk_qstring(titulo);
+    d->panel = panel;
+    d->redimensionable = redimensionable == CIERTO;
+    return d;
+}
+
+uint32_t dlgokcan_mostrarAceptado(Dialogo_t* dialogo)
+{
+    if (dialogo == nullptr || dialogo->tipo != TipoDialogo::okcancel || dialogo->ventana != nullptr) {
+        error_interno("a dialog made by dlgokcan_crea_u, shown once", modulo, __LINE__, 0);
+        return vk_respuesta_cancelar;
+    }
+    prepara_okcancel(dialogo, reinterpret_cast<const WCHAR*>(dialogo->titulo.utf16()));
+    return ejecuta(dialogo);
 }
 
 qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)

@@ -33,8 +33,6 @@ struct Dialogo_t
     bool aceptando = false;
     bool quiere_redisponer = false;
     bool redimensionable = false;
-    /// Already accepted: no Cancel; Escape and the close control accept.
-    bool solo_aceptar = false;
     /// OK is enabled only once the data of the dialog changed.
     bool vigila_cambios = false;
     /// Texts of the buttons where the caller chose them; an empty Cancel
@@ -42,7 +40,7 @@ struct Dialogo_t
     /// third button appears when it has a text.
     QString texto_ok, texto_cancelar, texto_tercero;
     bool sin_cancelar = false;
-    QString titulo; // dialogs without buttons, shown when they open
+    QString titulo; // dialogs made before they run, shown when they open
     uint32_t resultado = vk_respuesta_cancelar;
     QPushButton* boton_ok = nullptr;
     QPushButton* boton_cancelar = nullptr;

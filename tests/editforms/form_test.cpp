@@ -2,6 +2,7 @@
 // person would: the caller's variables change on OK only, bad input keeps
 // the dialog open, and the rows line up in their tables.
 #include "host/driver_hooks.h"
+#include "host/toolkit/imagen_qt.h"
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
@@ -15,7 +16,10 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+#include <QColor>
+#include <QDialog>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -336,6 +340,41 @@ TEST_F(EditForm, TickingTheCheckRunsItsAdditionalButton)
     });
 }
 
+// An additional button is pressed with the mouse and leaves the focus where it
+// was; Tab passes it by. A button row's button is a Tab stop.
+TEST_F(EditForm, TheAdditionalButtonTakesNoFocus)
+{
+    uint32_t a = 1, b = 2;
+    i_edit_t* fila_a = pnpanel_ed_ulong_u("a", u"Plantas", &a, 0, 9, nullptr);
+    pnpanel_ed_set_boton_adicional_edit_u(fila_a, nullptr, u"Medir", nullptr, vk::callback<boton_lanzado>(nullptr),
+                                          nullptr);
+    i_edit_t* fila_boton = pnpanel_ed_sttext_y_boton_u("pulsar", u"Cargas", nullptr, u"Editar", nullptr,
+                                                       vk::callback<boton_lanzado>(nullptr), nullptr);
+    i_edit_t* fila_b = pnpanel_ed_ulong_u("b", u"Sótanos", &b, 0, 9, nullptr);
+    lanzamientos = 0;
+    respuesta_boton = CIERTO;
+    run_dialog(pnpanel_crea_en_vertical_edits_3("form", fila_a, fila_boton, fila_b), [&](User& u) {
+        QWidget* ventana = vk_host_ventana(u.dialog());
+        comp_setFoco(u.find("a"));
+        ASSERT_EQ(ventana->focusWidget(), u.widget("a"));
+        u.click("bot_adi");
+        EXPECT_EQ(lanzamientos, 1);
+        EXPECT_EQ(ventana->focusWidget(), u.widget("a")) << "the press left the focus alone";
+        QTest::keyClick(ventana->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(ventana->focusWidget(), u.widget("pulsar"));
+        QTest::keyClick(ventana->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(ventana->focusWidget(), u.widget("b"));
+        u.press_cancel();
+    });
+    // The free-standing one is made alike.
+    Panel_t* suelto =
+        pnpanel_panel_boton_adicional_ed(nullptr, u"Medir", nullptr, vk::callback<boton_lanzado>(nullptr), nullptr);
+    run_dialog(suelto, [&](User& u) {
+        EXPECT_EQ(u.widget("bot_adi")->focusPolicy(), Qt::NoFocus);
+        u.press_cancel();
+    });
+}
+
 // Titles made from text, and help buttons, stay enabled in a disabled row.
 TEST_F(EditForm, TitlesAndHelpStayEnabledInADisabledRow)
 {
@@ -350,6 +389,30 @@ TEST_F(EditForm, TitlesAndHelpStayEnabledInADisabledRow)
         EXPECT_TRUE(u.enabled("ayuda"));
         for (QWidget* w : u.widget("forma")->findChildren<QWidget*>("sttext"))
             EXPECT_TRUE(w->isEnabled());
+        u.press_cancel();
+    });
+}
+
+TEST_F(EditForm, AHelpIconOfTheCallersIsDrawnAtTheButtonsSixteenPixels)
+{
+    // 32 pixels: a blue frame a quarter wide round a white middle.
+    QImage grande(32, 32, QImage::Format_ARGB32);
+    grande.fill(QColor(0x0000FF));
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x)
+            grande.setPixelColor(x, y, Qt::white);
+    uint32_t v = 1;
+    i_edit_t* fila = pnpanel_ed_ulong_u("n", u"Plantas", &v, 0, 9, nullptr);
+    pnpanel_ed_set_boton_ayuda_texto_edit_u(fila, u"Plantas sobre rasante");
+    pnpanel_ed_set_icono_boton_ayuda(fila, vk_imagen_desde_qimage(grande));
+    uint32_t w = 2;
+    i_edit_t* otra = pnpanel_ed_ulong_u("m", u"Sótanos", &w, 0, 9, nullptr);
+    run_dialog(pnpanel_crea_en_vertical_edits_2("forma", fila, otra), [&](User& u) {
+        EXPECT_EQ(u.geometry("ayuda").size(), QSize(16, 16));
+        // The whole picture, shrunk: its frame at the corners, white inside.
+        EXPECT_EQ(u.pixel("ayuda", 0, 0), QColor(0x0000FF));
+        EXPECT_EQ(u.pixel("ayuda", 15, 15), QColor(0x0000FF));
+        EXPECT_EQ(u.pixel("ayuda", 8, 8), QColor(Qt::white));
         u.press_cancel();
     });
 }

@@ -1,5 +1,6 @@
 // The file panel's path row, the recent directories' pop-up menu and the
 // drive drop-down, used as a person uses them.
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
 
@@ -133,6 +134,27 @@ TEST_F(FilePanel, TheRecentDirectoriesMenuListsThoseThatExistAndGoesToThePickedO
     EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()), (std::vector<std::u16string>{w(a_), w(b_)}));
 }
 
+// Relative paths with points are not followed: the edit shows the
+// directory listed again.
+TEST_F(FilePanel, APathStartingWithAPointPutsTheCurrentDirectoryBack)
+{
+    const fs::path antes = fs::current_path();
+    fs::current_path(unidad_); // where ".", ".." and "./b" lead
+    vktest::run_dialog(panel(), [&](vktest::User& u) {
+        u.type("ruta", a_.string());
+        u.key("ruta", Qt::Key_Return);
+        ASSERT_EQ(listado(), w(a_));
+        for (const char* tecleado : {".", "..", "./b"}) {
+            u.type("ruta", tecleado);
+            u.key("ruta", Qt::Key_Return);
+            EXPECT_EQ(u.text("ruta"), a_.string()) << tecleado;
+            EXPECT_EQ(listado(), w(a_)) << tecleado;
+        }
+        u.press_cancel();
+    });
+    fs::current_path(antes);
+}
+
 TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
 {
     vktest::run_dialog(panel(), [&](vktest::User& u) {
@@ -158,6 +180,29 @@ TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
         u.expect_message("It is not possible to add path '" + b_.string() + "' to 'Quick access'");
         u.click("add_dir_acc_rap");
         EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(a_)}));
+        u.press_cancel();
+    });
+}
+
+TEST_F(FilePanel, AnAdditionTheMachineRefusesIsToldAndLeavesTheListAsItWas)
+{
+    const fs::path fichero = accesos_rapidos({w(a_)});
+    const std::string no_anadida = "It is not possible to add path '" + b_.string() + "' to 'Quick access'";
+    vktest::run_dialog(panel(), [&](vktest::User& u) {
+        u.type("ruta", b_.string());
+        for (const vktest::FailedWrite& f : {vktest::disk_full, vktest::rename_refused}) {
+            SCOPED_TRACE(f.name);
+            const vktest::Failing falla(f);
+            u.expect_message(no_anadida);
+            u.click("add_dir_acc_rap");
+            EXPECT_EQ(lineas_de(fichero), std::vector<std::string>{a_.string()});
+        }
+        // A first addition whose directory cannot be made leaves no file.
+        fs::remove_all(fichero.parent_path());
+        const vktest::Failing falla(vktest::directory_refused);
+        u.expect_message(no_anadida);
+        u.click("add_dir_acc_rap");
+        EXPECT_FALSE(fs::exists(fichero));
         u.press_cancel();
     });
 }
