@@ -55,10 +55,11 @@ std::u16string ancho(const std::string& ascii)
 void abre_pagina(Evento_t* evento, bloque_parametros_t* bloque)
 {
     uint32_t indice = 0;
-    Portada* portada = nullptr;
+    void* ventana = nullptr;
     const uint8_t* bytes = qzarspy_bloque_bytes(bloque);
     std::memcpy(&indice, bytes, sizeof indice);
-    std::memcpy(&portada, bytes + sizeof indice, sizeof portada);
+    std::memcpy(&ventana, bytes + sizeof indice, sizeof ventana);
+    auto* portada = static_cast<Portada*>(ventana);
     const GalleryPage& pagina = gallery_pages().at(indice);
 
     pnpaleta_set_dark_mode(
