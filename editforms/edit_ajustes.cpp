@@ -114,7 +114,6 @@ void pnpanel_ed_set_subtitulo_u(i_edit_t* edit, const WCHAR* texto, qzbool negri
 {
     REQUIRE_NOT_NULL(edit);
     auto& s = edit->subtitulo;
-    widestr_nousar_destruye(&s.texto, vk_modulo, __LINE__);
     s.texto = i_copia_texto(texto);
     s.en_negrita = negrita;
     if (s.panel_capas_subtitulo == nullptr || s.texto == nullptr)
@@ -134,7 +133,6 @@ void pnpanel_ed_set_subtitulo(i_edit_t* edit, const char* texto, qzbool negrita)
 void pnpanel_ed_set_tooltip_titulo(i_edit_t* edit, const WCHAR* texto)
 {
     REQUIRE_NOT_NULL(edit);
-    widestr_nousar_destruye(&edit->tooltip_titulo, vk_modulo, __LINE__);
     edit->tooltip_titulo = i_copia_texto(texto);
 }
 

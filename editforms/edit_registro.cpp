@@ -19,11 +19,6 @@ VK_MODULO(vk_modulo_edit)
 
 namespace {
 
-void libera_texto(WCHAR** texto)
-{
-    widestr_nousar_destruye(texto, vk_modulo, __LINE__);
-}
-
 void libera_imagen(Imagen_t** imagen)
 {
     if (*imagen != nullptr)
@@ -32,8 +27,6 @@ void libera_imagen(Imagen_t** imagen)
 
 void libera_boton(i_datos_boton_edit_t& boton)
 {
-    libera_texto(&boton.texto_boton);
-    libera_texto(&boton.texto_tooltip_boton);
     for (callback_t** c :
          {&boton.callback_boton, &boton.callback_texto_boton, &boton.callback_texto_u_boton,
           &boton.callback_icono_boton, &boton.callback_descripcion_boton, &boton.callback_tooltip_u_boton})
@@ -129,35 +122,6 @@ void pnpanel_destruye_edit(i_edit_t** edit)
 
     arr_DestruyeEstructurasConTipo(&registro->edits, &pnpanel_destruye_edit_erased);
 
-    libera_texto(&registro->entidad_ed_titulo.texto);
-    libera_texto(&registro->entidad_ed_titulos_columnas.titulo1);
-    libera_texto(&registro->entidad_ed_titulos_columnas.titulo2);
-    libera_texto(&registro->entidad_ed_titulos_columnas.titulo3);
-    libera_texto(&registro->entidad_ed_sttext_y_boton.texto);
-    libera_texto(&registro->entidad_ed_texto_simple.titulo);
-    libera_texto(&registro->entidad_ed_texto_simple.texto_unidades);
-    libera_texto(&registro->entidad_ed_texto_simple_multilinea.titulo);
-    libera_texto(&registro->entidad_ed_texto.titulo);
-    libera_texto(&registro->entidad_ed_texto.texto_unidades);
-    libera_texto(&registro->entidad_ed_check.texto_check);
-    libera_texto(&registro->entidad_ed_ulong.titulo);
-    libera_texto(&registro->entidad_ed_ulong.texto_unidades);
-    libera_texto(&registro->entidad_ed_ushort.titulo);
-    libera_texto(&registro->entidad_ed_ushort.texto_unidades);
-    for (auto& d : registro->entidad_ed_double) {
-        libera_texto(&d.titulo);
-        libera_texto(&d.texto_unidades);
-    }
-    libera_texto(&registro->entidad_ed_fecha.titulo);
-    libera_texto(&registro->entidad_ed_timet.titulo);
-    libera_texto(&registro->entidad_ed_panel.texto);
-    libera_texto(&registro->entidad_ed_panel.texto_unidades);
-    libera_texto(&registro->entidad_ed_panel_tooltip.texto);
-    libera_texto(&registro->datos_ayuda.ayuda_texto_opc);
-    libera_texto(&registro->datos_ayuda.titulo_dialogo_ayuda_opc);
-    libera_texto(&registro->subtitulo.texto);
-    libera_texto(&registro->tooltip_titulo);
-
     // The governed rows belong to the form, not to their check.
     arr_DestruyeEstructurasConTipo(&registro->entidad_ed_check.edits_asociados, nullptr);
     arr_DestruyeULong(&registro->entidad_ed_check.tipo_visibilidad_edits_asociados);
@@ -176,6 +140,7 @@ void pnpanel_destruye_edit(i_edit_t** edit)
 
     destruye_componentes_sin_colocar(registro);
 
+    // The texts are the record's own fields and go with it.
     vk::destroy(edit);
 }
 

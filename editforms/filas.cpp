@@ -360,7 +360,7 @@ void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c)
     i_tabla_edits_t* tabla = c.tabla;
     REQUIRE_NOT_NULL(tabla);
     const auto& tt = c.edit->entidad_ed_titulos_columnas;
-    const WCHAR* titulos[] = {tt.titulo1, tt.titulo2, c.edit->tipo == i_EDIT_TITULOS_3COLUMNAS ? tt.titulo3 : nullptr};
+    const WCHAR* titulos[] = {tt.titulo1, tt.titulo2, c.edit->tipo == i_EDIT_TITULOS_3COLUMNAS ? tt.titulo3.get() : nullptr};
     constexpr uint32_t centrada = 1;
     for (uint32_t k = 0; k < std::size(titulos); ++k) {
         if (titulos[k] == nullptr)

@@ -138,7 +138,7 @@ const WCHAR* titulo_para_ayuda_edit(const i_edit_t* edit)
     case i_EDIT_STTEXT_Y_BOTON: return edit->entidad_ed_sttext_y_boton.texto;
     case i_EDIT_STTEXT_Y_PANEL: return edit->entidad_ed_panel.texto;
     default:
-        return i_es_edit_check(const_cast<i_edit_t*>(edit)) == CIERTO ? edit->entidad_ed_check.texto_check : nullptr;
+        return i_es_edit_check(const_cast<i_edit_t*>(edit)) == CIERTO ? edit->entidad_ed_check.texto_check.get() : nullptr;
     }
 }
 
