@@ -70,9 +70,6 @@ namespace i_tipo_edit {
 /// The kind of a record still being made; no finished description has it.
 inline constexpr uint32_t en_construccion = 65535;
 inline constexpr uint32_t ultimo = i_EDIT_PANEL_TOOLTIP;
-inline constexpr uint32_t primera_fila = i_EDIT_TITULO;
-inline constexpr uint32_t primer_check = i_EDIT_CHECK;
-inline constexpr uint32_t ultimo_check = i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO;
 } // namespace i_tipo_edit
 
 /// Where the value of a check row sits (`posicion_edit`).
