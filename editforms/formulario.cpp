@@ -79,20 +79,20 @@ i_edit_t* fila_de(ArrPuntero filas, uint32_t i)
     return static_cast<i_edit_t*>(arr_GetPunteroConTipo(filas, i, i_tag_edit));
 }
 
-bool es_linea(const i_edit_t* e)
-{
-    return e != nullptr && e->tipo == i_EDIT_LINEA_HORIZONTAL;
-}
-
-bool es_separacion(const i_edit_t* e)
-{
-    return e != nullptr && (e->tipo == i_EDIT_SEPARACION_SIMPLE || e->tipo == i_EDIT_SEPARACION_DOBLE);
-}
-
 const i_rasgos_edit_t& rasgos(const i_edit_t* e)
 {
     // The flat list holds kinds 1 to 41 only: it was checked as it was made.
     return *i_rasgos_edit(e->tipo);
+}
+
+bool es_linea(const i_edit_t* e)
+{
+    return e != nullptr && rasgos(e).constructor == i_constructor_fila::linea;
+}
+
+bool es_separacion(const i_edit_t* e)
+{
+    return e != nullptr && rasgos(e).constructor == i_constructor_fila::separacion;
 }
 
 bool es_configuracion(const i_edit_t* e)
@@ -105,22 +105,19 @@ bool es_configuracion(const i_edit_t* e)
 // them when only empty slots came before.
 bool es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
 {
-    switch (edit->tipo) {
-    case i_EDIT_STTEXT_Y_PANEL:
-    case i_EDIT_PANEL: return edit->entidad_ed_panel.panel != nullptr;
-    case i_EDIT_PANEL_TOOLTIP: return edit->entidad_ed_panel_tooltip.texto != nullptr;
-    case i_EDIT_LINEA_HORIZONTAL:
-    case i_EDIT_SEPARACION_SIMPLE:
-    case i_EDIT_SEPARACION_DOBLE:
+    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    REQUIRE_OR(r != nullptr && r->clase != i_clase_edit::multi, false);
+    switch (r->constructor) {
+    case i_constructor_fila::sttext_y_panel:
+    case i_constructor_fila::panel: return edit->entidad_ed_panel.panel != nullptr;
+    case i_constructor_fila::panel_tooltip: return edit->entidad_ed_panel_tooltip.texto != nullptr;
+    case i_constructor_fila::linea:
+    case i_constructor_fila::separacion:
         if (vistos > 0 && anadidos == 0)
             return false;
         return es_linea(edit) ? !es_linea(anterior) : !es_separacion(anterior);
-    default: {
-        const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
-        REQUIRE_OR(r != nullptr && r->clase != i_clase_edit::multi, false);
+    default: return true;
     }
-    }
-    return true;
 }
 
 void suma_nivel(i_edit_t* fila, uint32_t nivel)
@@ -259,8 +256,7 @@ uint32_t definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t
 
 bool edit_rompe_tabla(const i_edit_t* edit)
 {
-    return edit->tipo == i_EDIT_LINEA_HORIZONTAL &&
-           edit->entidad_ed_linea.tipo_linea == i_tipo_linea::simple_con_margen_rompe_tabla;
+    return es_linea(edit) && edit->entidad_ed_linea.tipo_linea == i_tipo_linea::simple_con_margen_rompe_tabla;
 }
 
 bool cambia_definicion_tabla(bool vertical, uint32_t definicion_tabla, uint32_t definicion_fila)
