@@ -133,10 +133,29 @@ TEST_F(TextFileEditor, SixtyThousandBytesAreTooMany)
         EXPECT_EQ(u.text("edit/edit").size(), 59999u);
         u.press_ok();
     });
+    // Reported, and then the file is left alone: shown as nothing, neither
+    // emptied nor written over by what the user types.
     escribe("f.txt", std::string(60000, 'x'));
-    edita(p, [](vktest::User& u) { u.press_ok(); });
+    edita(p, [](vktest::User& u) {
+        EXPECT_EQ(u.text("edit/edit"), "");
+        EXPECT_TRUE(area(u)->isReadOnly());
+        u.press_ok();
+    });
     expect_internal_error("tamanyo < 60000");
-    EXPECT_EQ(lee(p).size(), 60000u); // not emptied nor deleted for all that
+    EXPECT_EQ(lee(p), std::string(60000, 'x'));
+
+    edicion_t* ed = nullptr;
+    Panel_t* panel = edfictxt_panelEditIndividual(&ed);
+    comp_destruyeDato(panel_getComp(panel), "prueba", ed,
+                      [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
+    vktest::run_dialog(panel, [&](vktest::User& u) {
+        edfictxt_edicion_leeFichero(p.c_str(), nullptr, nullptr, FALSO, ed);
+        expect_internal_error("tamanyo < 60000");
+        comp_setTexto(u.find("edit/edit"), "otro");
+        edfictxt_edicion_guardaFichero(ed);
+        u.press_ok();
+    });
+    EXPECT_EQ(lee(p), std::string(60000, 'x'));
 }
 
 TEST_F(TextFileEditor, SavingTwiceOrSavingThenCompilingKeepsWhatWasSaved)
