@@ -57,7 +57,7 @@ struct VkEditTexto : VkEdit
     VkEditTexto(const char* n, WCHAR** dato_caller, uint32_t caracteres)
         : VkEdit(n, caracteres, nullptr), dato(dato_caller)
     {
-        muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
+        muestra(dato != nullptr ? vk_qstring(*dato) : QString());
     }
     // An ANSI variable (UTF-8), replaced through the base allocator too.
     VkEditTexto(const char* n, char** dato_caller, uint32_t caracteres)
@@ -167,7 +167,7 @@ struct EditDouble_t : EditReal
     }
     QString con_simbolo(double interno) const
     {
-        const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));
+        const QString simbolo = vk_qstring(cnv_strextunids(unidad));
         return simbolo.isEmpty() ? formatea(interno) : formatea(interno) + QLatin1Char(' ') + simbolo;
     }
     void pon_numero(double interno) { muestra_exacto(interno, formatea(interno)); }

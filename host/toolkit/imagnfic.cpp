@@ -1,6 +1,7 @@
 // Image-file records and pictures read from disk. Qt decodes BMP, PNG, JPEG,
 // ICO and CUR; PCX has a reader of its own; metafiles are not shown.
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/pcx_qt.h"
 
 #include "platform/fundal2.h"
@@ -71,7 +72,7 @@ QImage decodifica(const QByteArray& bytes, uint32_t tipo)
 
 QImage lee_fichero(const std::u16string& path, uint32_t tipo)
 {
-    QFile fichero(QString::fromStdU16String(path));
+    QFile fichero(vk_qstring(path));
     if (!fichero.open(QIODevice::ReadOnly) || fichero.size() > bytes_maximos_fichero)
         return {};
     return decodifica(fichero.readAll(), tipo);

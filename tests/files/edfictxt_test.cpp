@@ -114,6 +114,22 @@ TEST_F(TextFileEditor, AnEditedTextIsSavedWithTheFilesLineEndsAndAnEmptiedOneDel
     EXPECT_FALSE(fs::exists(p));
 }
 
+// A UTF-8 mark, or the bytes of U+FFFE, open the text as any other
+// character would: shown, and saved back after an edit.
+TEST_F(TextFileEditor, ATextStartingWithAMarkIsSavedWithIt)
+{
+    for (const std::string bytes : {"\xEF\xBB\xBFuno", "\xEF\xBF\xBE" "dos"}) {
+        const fs::path p = escribe("f.txt", bytes);
+        edita(p, [&](vktest::User& u) {
+            EXPECT_EQ(u.text("edit/edit"), bytes);
+            u.key("edit/edit", Qt::Key_End);
+            u.key("edit/edit", Qt::Key_X);
+            u.press_ok();
+        });
+        EXPECT_EQ(lee(p), bytes + "x");
+    }
+}
+
 TEST_F(TextFileEditor, TheErrorIsSelectedByByteOffsets)
 {
     const fs::path p = escribe("f.txt", "año\r\nviga mal\r\n"); // "ñ" is two bytes, CRLF two more
