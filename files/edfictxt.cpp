@@ -200,9 +200,8 @@ void muestra_texto(edicion_t* edicion, const std::string& texto)
 
 void edfictxt_carga_fichero_en_edit(edicion_t* edicion)
 {
-    const std::optional<std::string> texto = qzdir_existe_fichero(edicion->path) == CIERTO
-                                                 ? edfictxt_lee_texto_fichero(edicion->path)
-                                                 : std::string();
+    const std::optional<std::string> texto =
+        qzdir_existe_fichero(edicion->path) == CIERTO ? edfictxt_lee_texto_fichero(edicion->path) : std::string();
     muestra_texto(edicion, texto.value_or(std::string()));
     edicion->rechazado = !texto.has_value();
 }

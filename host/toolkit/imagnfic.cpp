@@ -1,8 +1,8 @@
 // Image-file records and pictures read from disk. Qt decodes BMP, PNG, JPEG,
 // ICO and CUR; PCX has a reader of its own; metafiles are not shown.
 #include "host/toolkit/imagen_qt.h"
-#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/pcx_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/fundal2.h"
 #include "platform/qzarstr.h"

@@ -1,8 +1,8 @@
 // The list's context menu: its own clipboard actions and multiple
 // assignment, then the buttons the caller hands it.
 #include "host/toolkit/imagen_qt.h"
-#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/lista_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/velkit/imagen.h"
 

@@ -8,10 +8,10 @@
 
 #include "host/driver_hooks.h"
 #include "host/toolkit/arbmenu_qt.h"
-#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/dialogo_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include <QAction>
 #include <QMenu>

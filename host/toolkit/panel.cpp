@@ -1,8 +1,8 @@
 // Panels and their layouts.
 #include "host/toolkit/componente_qt.h"
-#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/dialogo_qt.h"
 #include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"

@@ -1,8 +1,8 @@
 // Tab controls.
 #include "host/toolkit/componente_qt.h"
-#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/serixa.h"

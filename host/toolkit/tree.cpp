@@ -2,8 +2,8 @@
 // carries its datum and its two icons; an item is made openable by the
 // children it has, so a caller gives it a placeholder child until it is read.
 #include "host/toolkit/componente_qt.h"
-#include "host/toolkit/texto_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/glifora2.h"
 #include "platform/qzassert.h"

@@ -118,7 +118,8 @@ TEST_F(TextFileEditor, AnEditedTextIsSavedWithTheFilesLineEndsAndAnEmptiedOneDel
 // character would: shown, and saved back after an edit.
 TEST_F(TextFileEditor, ATextStartingWithAMarkIsSavedWithIt)
 {
-    for (const std::string bytes : {"\xEF\xBB\xBFuno", "\xEF\xBF\xBE" "dos"}) {
+    for (const std::string bytes : {"\xEF\xBB\xBFuno", "\xEF\xBF\xBE"
+                                                       "dos"}) {
         const fs::path p = escribe("f.txt", bytes);
         edita(p, [&](vktest::User& u) {
             EXPECT_EQ(u.text("edit/edit"), bytes);
