@@ -126,18 +126,19 @@ Panel_t* crea_con_check(Check c)
 
     Componente_t* check = nousar_check_crea_u("check", c.titulo, c.marcado);
     check_setNegrita(check_getCheck(check), estilos[c.estilo].negrita ? CIERTO : FALSO);
+    Panel_t* capsula = pnpanel_encapsula(check, vk_alinea::izquierda);
+    panel_alinearPegado(capsula, vk_alinea::centro_vertical);
+    panel_setMargenVertical(capsula, margen_check_arriba, margen_check_abajo);
     if (widestr_nousar_hay_texto(c.texto_ayuda) == CIERTO) {
+        // The capsule is the title: its help covers the check and its margins.
         if (c.tipo_ayuda == grupanel_ayuda::en_titulo) {
-            comp_setAyuda_u(check, c.texto_ayuda);
+            comp_setAyuda_u(panel_getComp(capsula), c.texto_ayuda);
         } else {
             c.ayuda = grupanel::crea_panel_ayuda_texto(c.texto_ayuda, c.ancho_ayuda);
             c.posicion_ayuda = c.tipo_ayuda == grupanel_ayuda::panel_encima ? grupanel_posicion_ayuda::encima
                                                                             : grupanel_posicion_ayuda::debajo;
         }
     }
-    Panel_t* capsula = pnpanel_encapsula(check, vk_alinea::izquierda);
-    panel_alinearPegado(capsula, vk_alinea::centro_vertical);
-    panel_setMargenVertical(capsula, margen_check_arriba, margen_check_abajo);
 
     Panel_t* gobernado = c.panel;
     if (c.panel != nullptr && por_capas(c.modo)) {

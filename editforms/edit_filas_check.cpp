@@ -399,8 +399,8 @@ i_edit_t* pnpanel_ed_check_y_double_sinconv(const char* nombre, const char* text
 
 Componente_t* i_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton)
 {
-    (void)puede_tener_foco; // the toolkit's buttons take the focus
-    Componente_t* boton = boton_crea_u(nombre, u"", nullptr);
+    Componente_t* boton = boton_creaConImagen_u(nombre, u"", nullptr, 0, nullptr);
+    comp_puedeTenerFoco(boton, puede_tener_foco);
     if (out_boton != nullptr)
         *out_boton = boton;
     return boton;

@@ -458,7 +458,8 @@ void i_rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pn
 /// conversion (VK_SIN_UNIDAD).
 i_convers_t i_convers_simple(double minimo, double maximo, uint32_t unidad, double precision);
 /// The button of a button row or an additional button: an image button
-/// with the empty text, written to `out_boton` when given.
+/// with the empty text, a Tab stop only with `puede_tener_foco` 1, written to
+/// `out_boton` when given.
 Componente_t* i_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton);
 
 /// Whether the row has help; `ayuda_en_componente`, when given, receives

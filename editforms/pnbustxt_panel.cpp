@@ -307,7 +307,7 @@ uint16_t pnbustxt_lanza_dialogo_buscar(const char* nombre, Dialogo_t* padre, con
 {
     REQUIRE_NOT_NULL_OR(panel, FALSO);
     const WCHAR* t = titulo != nullptr ? titulo : nousar_original_u(msg_botones_buscar);
-    // With Cancel: the user may leave without a choice, and OK stays refused
-    // while no selectable row is selected.
-    return dlgokcan_lanzaDialogo_u(nombre, padre, t, panel, CIERTO) == vk_respuesta_aceptar ? CIERTO : FALSO;
+    // The user may leave without a choice; OK stays refused while no
+    // selectable row is selected.
+    return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, t, panel, CIERTO) == vk_respuesta_aceptar ? CIERTO : FALSO;
 }

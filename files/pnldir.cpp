@@ -40,7 +40,6 @@ struct pnldir_campo_t
 
 constexpr uint32_t ancho_por_defecto = 80;
 constexpr uint32_t respuesta_si = 1;
-constexpr uint32_t path_completo = 1;
 
 } // namespace
 
@@ -81,7 +80,7 @@ void pnldir_examinar(Evento_t* evento, pnldir_campo_t* campo)
 {
     Dialogo_t* padre = dialogo_getDialogoAccion(evento);
     std::u16string inicio = texto_edit(campo->edit);
-    if (vk::is_blank(inicio) || qzdir_es_path_valido_UNICODE(inicio.c_str(), path_completo) != CIERTO)
+    if (vk::is_blank(inicio) || qzdir_path_valido_UNICODE(inicio.c_str(), CIERTO) != CIERTO)
         inicio = directorio_por_defecto();
     else if (qzdir_existe_directorio_UNICODE(inicio.c_str()) != CIERTO)
         pnldir_pregunta_crear_directorio(padre, campo->idioma, inicio.c_str());
@@ -99,7 +98,7 @@ void pnldir_examinar(Evento_t* evento, pnldir_campo_t* campo)
 qzbool pnldir_se_puede_finalizar(Panel_t* panel, pnldir_campo_t* campo)
 {
     const std::u16string directorio = texto_edit(campo->edit);
-    if (qzdir_es_path_valido_UNICODE(directorio.c_str(), path_completo) != CIERTO)
+    if (qzdir_path_valido_UNICODE(directorio.c_str(), CIERTO) != CIERTO)
         return FALSO;
     if (panel_esVisible(panel) != CIERTO || comp_estaActivo(panel_getComp(panel)) != CIERTO ||
         qzdir_existe_directorio_UNICODE(directorio.c_str()) == CIERTO)

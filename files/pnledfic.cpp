@@ -54,5 +54,5 @@ int16_t pnledfic_editarFicheroConErrores(Dialogo_t* padre, const WCHAR* titulo, 
     vk::on_event<pnledfic_guarda>(comp, vk_evento::aceptado, edicion);
     comp_destruyeDato(comp, edfictxt_tipo_edicion(), edicion, edfictxt_destruye_atado);
     // OK saves; Cancel, Escape and the close control leave the file alone.
-    return static_cast<int16_t>(dlgokcan_lanzaDialogo_u("editarFichero", padre, titulo, panel, CIERTO));
+    return static_cast<int16_t>(dlgokcan_lanzaDialogoAceptado_u("editarFichero", padre, titulo, panel, CIERTO));
 }

@@ -351,6 +351,10 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
     qzardir_destruyeEstructuraUnidadSistema(&unidades);
 
     anade(nousar_msglocal_original_u(msg_pnlfich_entorno_red), pnlfich_item::entorno_red, texto_vacio);
+    // "My PC" is never read again, so it may stand open from the start: an
+    // item selected below it, which selecting opens no parent to show, can
+    // then be seen.
+    tree_setExpandeItem(tree, tree_getItemRaiz(tree));
 }
 
 /// A folder item whose text and path are the whole of `ruta`.

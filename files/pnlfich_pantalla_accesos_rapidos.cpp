@@ -46,9 +46,8 @@ void pnlfich_edita_accesos_rapidos(Evento_t* evento, Tree_t* tree)
                                                             nullptr, CIERTO, nullptr, CIERTO, nullptr, CIERTO, nullptr,
                                                             FALSO, nullptr, CIERTO, nullptr, nullptr, nullptr, nullptr,
                                                             nullptr, nullptr, nullptr, nullptr, FALSO, CIERTO, CIERTO);
-    // An OK/Cancel dialog: Cancel, Escape and the close control leave the
-    // file as it was.
-    if (dlgokcan_lanzaDialogo_u(nombre_boton, dialogo_getDialogoAccion(evento), titulo, panel, CIERTO) ==
+    // Cancel, Escape and the close control leave the file as it was.
+    if (dlgokcan_lanzaDialogoAceptado_u(nombre_boton, dialogo_getDialogoAccion(evento), titulo, panel, CIERTO) ==
         vk_respuesta_aceptar) {
         pnlfich_graba_accesos_rapidos(lista);
         reabre_accesos_rapidos(tree);

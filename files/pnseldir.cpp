@@ -227,10 +227,11 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
     InfoDlgSelDir_t info;
     info.directorio_actual = widestr_nousar_copia(ruta_inicial.c_str(), vk_modulo, __LINE__);
 
-    // Empty sub-directories are kept: choosing a directory never removes one.
+    // Choosing a directory removes none and hides no data directory: any of
+    // them may be the one wanted.
     Panel_t* panel_arbol = pnlFich_creaArbolDeDirectorios(
         nullptr, pnseldir_cambio_seleccion_arbol, qzardgen_crea(&info, tipo_info), lado_arbol, lado_arbol, CIERTO,
-        FALSO, o.mostrar_ocultos, nullptr, &info.tree, nullptr);
+        CIERTO, o.mostrar_ocultos, nullptr, &info.tree, nullptr);
     vk::can_finish<pnseldir_se_puede_finalizar>(panel_getComp(panel_arbol), info.tree);
     vk::on_event<pnseldir_da_foco>(tree_getComponente(info.tree), vk_evento::mostrado);
 

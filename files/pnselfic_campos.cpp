@@ -59,7 +59,7 @@ vk::OwnedWide directorio_de(const WCHAR* ruta)
 vk::OwnedWide ruta_absoluta(const WCHAR* nombre, const WCHAR* directorio_base)
 {
     if (directorio_base != nullptr)
-        return vk::OwnedWide{qzardir_ruta_relativa_a_absoluta(directorio_base, nombre != nullptr ? nombre : u"")};
+        return vk::OwnedWide{absoluta_desde_base(nombre, directorio_base)};
     return vk::OwnedWide{copia(ruta_que_se_escribe(nombre).c_str())};
 }
 
@@ -142,7 +142,8 @@ void pnselfic_aplica_ultimo_fichero(const WCHAR* nombre, uint32_t tipo, const WC
 void pnselfic_selecciona_para_panel(uint32_t tipo, i_datos_panel_t* datos, Dialogo_t* padre)
 {
     Componente_t* comp = edittext_getComp(datos->edit);
-    WCHAR* nombre = ruta_absoluta(comp_getTexto_u(comp), datos->directorio_base).release();
+    // A bare name is offered as it stands, in the field's start directory.
+    WCHAR* nombre = absoluta_desde_base(comp_getTexto_u(comp), datos->directorio_base);
     if (lanza_seleccion_generico(tipo, datos->filtro, datos->directorio_defecto, &nombre, padre) == CIERTO) {
         if (datos->directorio_base != nullptr) {
             WCHAR* relativo = qzardir_ruta_absoluta_a_relativa(datos->directorio_base, nombre);

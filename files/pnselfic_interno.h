@@ -40,6 +40,10 @@ inline constexpr const char* tipo_datos_panel = "struct i_datos_panel_t *";
 /// kind is reported and answers false.
 bool es_de_fichero(uint32_t tipo);
 
+/// A new text with `nombre` (null: empty) made absolute from
+/// `directorio_base`, or a copy of it when there is no base.
+WCHAR* absoluta_desde_base(const WCHAR* nombre, const WCHAR* directorio_base);
+
 /// The path a typed name stands for when no base directory applies: a name
 /// without a directory part lies in the directory for exported files, with
 /// any ':' removed; other names, and the empty one, stay as they are.

@@ -3,7 +3,6 @@
 #include "files/pnselfic_interno.h"
 #include "files/pnselfic_recursos.h"
 #include "files/rutas.h"
-#include "support/chars.h"
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
@@ -65,16 +64,14 @@ qzbool pnselfic_se_puede_finalizar_nombre_base(Panel_t* panel, pnselfic_nombre_b
     Dialogo_t* padre = panel_getDialogoPadre(panel);
     const WCHAR* tecleado = edittext_getTextoActualEdicion_u(edit);
     const std::u16string texto = tecleado != nullptr ? tecleado : u"";
-    const std::u16string ruta = ruta_completa(*datos, texto);
-    // An empty name would name the extension alone.
     WCHAR* explicacion = nullptr;
-    const bool valido =
-        !vk::is_blank(texto) && qzdir_es_path_valido_explicado_UNICODE(ruta.c_str(), &explicacion) == CIERTO;
+    const qzbool valido = qzdir_es_path_valido_explicado_UNICODE(texto.c_str(), &explicacion);
     const vk::OwnedWide propia{explicacion};
-    if (!valido) {
+    if (valido != CIERTO) {
         muestra_error_fichero(padre, msg_pnselfic_nombre_incorrecto, texto.c_str(), propia);
         return FALSO;
     }
+    const std::u16string ruta = ruta_completa(*datos, texto);
     if (qzdir_existe_fichero_UNICODE(ruta.c_str()) != CIERTO)
         return CIERTO;
     const vk::OwnedWide pregunta = vk::formatted(nousar_msglocal_original_u(msg_pnselfic_sobreescribir), ruta.c_str());

@@ -74,6 +74,13 @@ bool es_de_fichero(uint32_t tipo)
     }
 }
 
+WCHAR* absoluta_desde_base(const WCHAR* nombre, const WCHAR* directorio_base)
+{
+    const WCHAR* texto = nombre != nullptr ? nombre : u"";
+    return directorio_base != nullptr ? qzardir_ruta_relativa_a_absoluta(directorio_base, texto)
+                                      : widestr_nousar_copia(texto, vk_modulo, __LINE__);
+}
+
 std::u16string ruta_que_se_escribe(const WCHAR* nombre)
 {
     std::u16string ruta = texto_de(nombre);

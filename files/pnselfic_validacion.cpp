@@ -67,9 +67,7 @@ qzbool pnselfic_se_puede_finalizar_seleccion_nombre_fichero(const WCHAR* nombre,
                                                             qzbool pregunta_sobreescribir, const WCHAR* directorio_base,
                                                             Dialogo_t* padre)
 {
-    const vk::OwnedWide ruta{directorio_base != nullptr
-                                 ? qzardir_ruta_relativa_a_absoluta(directorio_base, nombre != nullptr ? nombre : u"")
-                                 : widestr_nousar_copia(nombre != nullptr ? nombre : u"", vk_modulo, __LINE__)};
+    const vk::OwnedWide ruta{absoluta_desde_base(nombre, directorio_base)};
     if (puede_vacio == CIERTO && ruta.get()[0] == 0)
         return CIERTO;
     WCHAR* explicacion = nullptr;

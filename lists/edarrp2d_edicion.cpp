@@ -124,8 +124,8 @@ void edarrp2d_anade_punto(Lista_t* lista, void* datos)
     nousar_pnlEdit_setEnGridNumeroDouble_u(panel, "y", datos_panel->titulo_y, &y, datos_panel->minimo_y,
                                            datos_panel->maximo_y, datos_panel->unidad_y, datos_panel->precision_y,
                                            nullptr, ancho_edit, unidad_y ? CIERTO : FALSO, 1, 0);
-    // An OK/Cancel dialog: the user may change their mind about the point.
-    if (dlgokcan_lanzaDialogo_u("edicion pto", padre, u"", panel, FALSO) != vk_respuesta_aceptar)
+    // The user may change their mind about the point.
+    if (dlgokcan_lanzaDialogoAceptado("edicion pto", padre, "", panel, FALSO) != vk_respuesta_aceptar)
         return;
     const uint32_t num_filas = lista_getNumFilas(lista);
     if (num_filas > 0) {

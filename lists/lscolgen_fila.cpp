@@ -32,8 +32,8 @@ void pulsa_boton_celda(Evento_t* evento, lscolgen_t* columna_generica, uint64_t 
         static_cast<Panel_t*>(callback_nousar_lanza_puntero_dato(columna_generica->callback_para_celda_boton, sub));
     if (panel == nullptr)
         return;
-    if (dlgokcan_lanza_u(nombre_dialogo_boton, dialogo_getDialogoAccion(evento), columna_generica->titulo, panel, FALSO,
-                         0) == vk_respuesta_aceptar)
+    if (dlgokcan_lanzaDialogoAceptado_u(nombre_dialogo_boton, dialogo_getDialogoAccion(evento),
+                                        columna_generica->titulo, panel, FALSO) == vk_respuesta_aceptar)
         lista_filaActualizar(lista, fila);
 }
 

@@ -68,11 +68,11 @@ Particion parte(const radiochk_t* grupo)
 }
 
 // What the builders refuse before anything is made, so that the group stays
-// whole with the caller.
+// whole with the caller. A message kind out of its values is the finish
+// check's to report, when it has a message to show.
 bool tipos_validos(const radiochk_t* grupo)
 {
     REQUIRE_OR(grupo->tipo <= radiochk_tipo::al_menos_uno_sin_desactivacion, false);
-    REQUIRE_OR(grupo->tipo_dialogo <= radiochk_tipo_dialogo::aviso, false);
     return true;
 }
 
@@ -167,9 +167,8 @@ Panel_t* panel_horizontal(radiochk_t* grupo)
     Panel_t* exterior = panel_creaConDisposicion(nombre_exterior, dispcaja_creaCajaHorizontal());
     for (size_t s = 0; s < p.subgrupos.size(); ++s) {
         const std::vector<size_t>& indices = p.subgrupos[s];
-        // Side by side, the sub-groups are parted by an upright line.
         if (s > 0)
-            panel_anadePanel(exterior, pnpanel_linea_vertical());
+            panel_anadePanel(exterior, pnpanel_linea_horizontal());
         const bool fila_paneles = debajo && std::any_of(indices.begin(), indices.end(), [&](size_t i) {
                                       return grupo->botones[i].panel_asociado != nullptr;
                                   });

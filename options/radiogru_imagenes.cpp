@@ -72,8 +72,8 @@ void radiogru_lanza_seleccion_imagen(radiogru_t* grupo, Dialogo_t* padre)
     Panel_t* contenido = imagsel_panel(&imagenes, imagsel_modo::en_linea, columnas,
                                        grupo->con_margen_extra_boton_imagen ? CIERTO : FALSO, FALSO, &eleccion);
     // The user may leave the set with Cancel: only an accepted pick selects.
-    if (dlgokcan_lanzaDialogo_u("seleccion_imagen", padre, radiogru_ptr(grupo->titulo_dialogo_imagen), contenido,
-                                FALSO) == vk_respuesta_aceptar &&
+    if (dlgokcan_lanzaDialogoAceptado_u("seleccion_imagen", padre, radiogru_ptr(grupo->titulo_dialogo_imagen),
+                                        contenido, FALSO) == vk_respuesta_aceptar &&
         eleccion != ninguno)
         radiogru_pon_seleccion(grupo, eleccion, true);
 }

@@ -19,9 +19,13 @@ qzbool qzdir_existe_directorio_UNICODE(const WCHAR* ruta);
 qzbool qzdir_se_puede_leer_UNICODE(const WCHAR* ruta);
 /// The length of the file in bytes; 0 for what does not exist.
 uint64_t qzdir_longitud64_fichero_u(const WCHAR* ruta);
-/// 1 for a text that can name a place on this machine: absolute, without
-/// control characters (`reservado` is 0).
+/// 1 for a text whose characters and form can name a place on this machine,
+/// relative or absolute: not blank, not the "no path" backslash, without
+/// control characters (`reservado` is 0). Whether the path is absolute, or
+/// exists, is for the caller to ask.
 qzbool qzdir_es_path_valido_UNICODE(const WCHAR* ruta, uint32_t reservado);
+/// The same test; with `completo` 1 the path must also be absolute.
+qzbool qzdir_path_valido_UNICODE(const WCHAR* ruta, qzbool completo);
 /// 1 when the file can be written: it exists and may be written, or it does
 /// not and its directory takes new files.
 qzbool qzdir_se_puede_escribir_UNICODE(const WCHAR* ruta);

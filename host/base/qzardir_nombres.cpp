@@ -1,5 +1,6 @@
 // Names of files and paths as a person types them: why a path cannot be
-// used, whether a name can be a file's, and paths relative to a directory.
+// used (its text alone decides, relative or absolute), whether a name can be
+// a file's, and paths relative to a directory.
 // Relative paths are worked out on their text alone, so that a name below a
 // directory that does not exist yet can be written and read back.
 #include "platform/qzardir.h"
@@ -37,16 +38,22 @@ bool en_blanco(std::u16string_view texto)
     return texto.find_first_not_of(u" \t") == std::u16string_view::npos;
 }
 
-/// Why a path is refused, in Spanish or English as the current language is.
+/// The "no path" value, which names no place.
+bool es_ruta_nula(std::u16string_view ruta)
+{
+    return ruta == u"\\";
+}
+
+/// Why a path is refused, in Spanish or English as the current language is;
+/// empty for a path that can be used.
 std::u16string explicacion_de(std::u16string_view ruta)
 {
     const bool espanol = msidioma_dame_idioma() == vk_idioma::espanol;
-    if (ruta.empty())
+    if (en_blanco(ruta) || es_ruta_nula(ruta))
         return espanol ? u"No se ha indicado ninguna ruta." : u"No path was given.";
     if (tiene_control(ruta))
         return espanol ? u"La ruta contiene caracteres de control." : u"The path holds control characters.";
-    return espanol ? u"La ruta debe ser completa y empezar en el directorio raíz '/'."
-                   : u"The path must be complete and start at the root directory '/'.";
+    return {};
 }
 
 /// The components of a path, "." dropped and ".." taking the one before it
@@ -89,11 +96,17 @@ bool es_absoluta(const WCHAR* ruta)
 
 qzbool qzdir_es_path_valido_explicado_UNICODE(const WCHAR* ruta, WCHAR** explicacion)
 {
-    const std::u16string_view r = ruta != nullptr ? ruta : u"";
-    const bool valido = es_absoluta(ruta) && !tiene_control(r);
+    const std::u16string por_que = explicacion_de(ruta != nullptr ? ruta : u"");
     if (explicacion != nullptr)
-        *explicacion = valido ? nullptr : vk_host::copia_wide(explicacion_de(r));
-    return valido ? CIERTO : FALSO;
+        *explicacion = por_que.empty() ? nullptr : vk_host::copia_wide(por_que);
+    return por_que.empty() ? CIERTO : FALSO;
+}
+
+qzbool qzdir_path_valido_UNICODE(const WCHAR* ruta, qzbool completo)
+{
+    if (completo == CIERTO && !es_absoluta(ruta))
+        return FALSO;
+    return qzdir_es_path_valido_explicado_UNICODE(ruta, nullptr);
 }
 
 qzbool qzdir_nombre_fichero_valido(const WCHAR* nombre)

@@ -150,10 +150,6 @@ void cancela(Dialogo_t* d)
 {
     if (d->ventana == nullptr || d->aceptando)
         return;
-    if (d->solo_aceptar) {
-        acepta(d);
-        return;
-    }
     if (d->tipo != TipoDialogo::mensaje && d->panel != nullptr)
         vk_lanza_en_arbol(d->panel, vk_evento::cancelado, true, false);
     d->resultado = vk_respuesta_cancelar;
@@ -205,7 +201,7 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
     d->boton_ok = botones->addButton(d->texto_ok.isEmpty() ? vk_texto_host(TextoHost::aceptar) : d->texto_ok,
                                      QDialogButtonBox::AcceptRole);
     d->boton_ok->setObjectName(QStringLiteral("ok"));
-    if (!d->solo_aceptar && !d->sin_cancelar) {
+    if (!d->sin_cancelar) {
         d->boton_cancelar =
             botones->addButton(d->texto_cancelar.isEmpty() ? vk_texto_host(TextoHost::cancelar) : d->texto_cancelar,
                                QDialogButtonBox::RejectRole);
@@ -450,8 +446,7 @@ uint32_t dlgokcan_lanzaDialogoAceptado(const char* nombre, Dialogo_t* padre, con
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable)
 {
-    return lanza_okcancel(nombre, padre, titulo, panel, redimensionable, __LINE__,
-                          [&](Dialogo_t& d) { d.solo_aceptar = true; });
+    return dlgokcan_lanza_u(nombre, padre, titulo, panel, redimensionable, 0);
 }
 
 uint32_t dlgokcan_lanzaDialogoCambios(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,

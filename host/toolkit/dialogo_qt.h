@@ -33,8 +33,6 @@ struct Dialogo_t
     bool aceptando = false;
     bool quiere_redisponer = false;
     bool redimensionable = false;
-    /// Already accepted: no Cancel; Escape and the close control accept.
-    bool solo_aceptar = false;
     /// OK is enabled only once the data of the dialog changed.
     bool vigila_cambios = false;
     /// Texts of the buttons where the caller chose them; an empty Cancel

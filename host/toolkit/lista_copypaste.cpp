@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -87,14 +88,11 @@ QString vk_lista_texto(int cual)
 
 void lista_copypaste_get_con_botones(Lista_t* lista, qzbool* cortar, qzbool* copiar, qzbool* pegar)
 {
-    const bool con = lista != nullptr && lista->con_copypaste;
-    const bool editable = con && hay_editable(lista);
-    if (cortar != nullptr)
-        *cortar = editable ? CIERTO : FALSO;
-    if (copiar != nullptr)
-        *copiar = con ? CIERTO : FALSO;
-    if (pegar != nullptr)
-        *pegar = editable ? CIERTO : FALSO;
+    // A list the user cannot edit keeps its toolbar to the caller's actions.
+    const qzbool con = lista != nullptr && lista->con_copypaste && hay_editable(lista) ? CIERTO : FALSO;
+    for (qzbool* boton : {cortar, copiar, pegar})
+        if (boton != nullptr)
+            *boton = con;
 }
 
 void lista_copypaste_do_copy(Lista_t* lista)

@@ -53,6 +53,21 @@ public:
     QSize sizeHint() const override { return tamanyo_; }
     bool recibiendo_foco = false;
 
+    /// Scrolls to the item when it can be seen.
+    void muestra(QTreeWidgetItem* item) { scrollTo(indexFromItem(item), EnsureVisible); }
+
+    void scrollTo(const QModelIndex& indice, ScrollHint como) override
+    {
+        // Qt opens the closed parents of the item it scrolls to: to show the
+        // current item, as the view is shown or the item is selected from
+        // code. An opening reads that level again and destroys the item it
+        // held, so an item inside a closed folder stays out of sight.
+        for (QModelIndex padre = indice.parent(); padre.isValid(); padre = padre.parent())
+            if (!isExpanded(padre))
+                return;
+        QTreeWidget::scrollTo(indice, como);
+    }
+
 protected:
     void focusInEvent(QFocusEvent* evento) override
     {
@@ -166,7 +181,7 @@ struct Tree_t : Componente_t
         } else {
             vista()->setCurrentItem(item);
             item->setSelected(true);
-            vista()->scrollToItem(item);
+            vista()->muestra(item);
         }
         --silencio_;
         vk_lanza(this, TipoReceptor::seleccion);

@@ -202,7 +202,7 @@ VORMIKA_API Panel_t* grupanel_panel_con_check_y_boton_panel_ayuda_u(const WCHAR*
                                                                     grupanel_estilo_t estilo, Componente_t** check);
 /// With `ayuda` (nothing when null or empty) where `tipo_ayuda` says: above
 /// or below the data on the look of a tooltip, its lines `ancho` characters
-/// wide, or as the check's own help text.
+/// wide, or as the help text of the title, the capsule that holds the check.
 VORMIKA_API Panel_t* grupanel_panel_con_check_con_ayuda_texto_u(const WCHAR* titulo, qzbool* marcado, Panel_t* panel,
                                                                 const WCHAR* ayuda, uint32_t ancho,
                                                                 grupanel_tipo_ayuda_t tipo_ayuda,

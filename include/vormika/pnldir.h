@@ -1,6 +1,6 @@
 // The directory field: an edit bound to the caller's directory with a
-// browse button, which refuses an invalid path and offers to create a
-// missing directory when the dialog is accepted.
+// browse button, which refuses what is no valid absolute path and offers to
+// create a missing directory when the dialog is accepted.
 #pragma once
 
 #include "vormika/vormika.h"

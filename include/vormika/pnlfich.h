@@ -20,15 +20,15 @@ using pnlfich_filtro_directorio_t = qzbool (*)(const WCHAR* nombre);
 
 /// A new panel holding a directory tree of `ancho` by `alto` pixels: rooted
 /// at `ruta_inicial` when given (its sub-directories listed at once), else
-/// the machine's tree under "My PC". `seleccionado` (may be null) is called
-/// with `dato` on every selection, and only when `dato` is given too; the tree
-/// takes `dato` over (the caller keeps what it wraps). With
-/// `conservar_vacios` 1 empty sub-directories are shown, else they are
-/// deleted as they are met; `mostrar_datos` 1 shows the programs' data
-/// directories; `mostrar_ocultos` 1 hidden ones; `filtro` (may be null) keeps
-/// the names it answers 1 for. The tree goes to `*tree` when `tree` is not
-/// null; `botones` (may be null, taken over) is shown above it. The panel
-/// owns the tree and everything tied to it.
+/// the machine's tree under "My PC", which stands open. `seleccionado` (may
+/// be null) is called with `dato` on every selection, and only when `dato`
+/// is given too; the tree takes `dato` over (the caller keeps what it
+/// wraps). With `conservar_vacios` 1 empty sub-directories are shown, else
+/// they are deleted as they are met; `mostrar_datos` 1 shows the programs'
+/// data directories; `mostrar_ocultos` 1 hidden ones; `filtro` (may be null)
+/// keeps the names it answers 1 for. The tree goes to `*tree` when `tree` is
+/// not null; `botones` (may be null, taken over) is shown above it. The
+/// panel owns the tree and everything tied to it.
 VORMIKA_API Panel_t* pnlFich_creaArbolDeDirectorios(const WCHAR* ruta_inicial,
                                                     pnlfich_seleccionado_directorio_t seleccionado,
                                                     dato_generico_t dato, uint16_t ancho, uint16_t alto,

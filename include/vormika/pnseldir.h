@@ -12,8 +12,9 @@
 /// Accepted: 1, and `*seleccionado` is a new text the caller frees with
 /// widestr_nousar_destruye: the directory last selected, or the start when
 /// nothing was selected after the dialog opened. Cancelled: 0 and null.
-/// Texts are in the current language. The arguments are used only while the
-/// call runs.
+/// The tree lists every sub-directory but hidden ones, data and temporary
+/// directories and empty ones included, and removes none. Texts are in the
+/// current language. The arguments are used only while the call runs.
 VORMIKA_API qzbool pnSelDir_LanzaSeleccionDirectorio_u(Dialogo_t* padre, const WCHAR* titulo,
                                                        const WCHAR* directorio_inicial, WCHAR** seleccionado);
 /// The same with its texts in `idioma`.

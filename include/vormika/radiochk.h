@@ -54,8 +54,8 @@ VORMIKA_API void radiochk_anade_en_grid_u(radiochk_t* grupo, const char* nombre,
                                           Imagen_t* icono, const WCHAR* ayuda, uint32_t fila, uint32_t columna,
                                           Componente_t** check);
 /// A separator: the vertical and horizontal forms split the boxes at lines
-/// into sub-groups with a line between each two. Not allowed in the grid and
-/// layered forms.
+/// into sub-groups with a horizontal line between each two. Not allowed in
+/// the grid and layered forms.
 VORMIKA_API void radiochk_anade_linea_horizontal(radiochk_t* grupo);
 
 // Settings, taking effect at the build.
@@ -64,7 +64,8 @@ VORMIKA_API void radiochk_set_atributo_pegado(radiochk_t* grupo, qzbool pegado);
 /// 1: each associated panel goes under its box instead of to its right.
 VORMIKA_API void radiochk_set_atributo_con_vormika_asociados_debajo_de_cada_boton(radiochk_t* grupo, qzbool debajo);
 /// How the rule's refusal is shown: 0 a failure message (the default), 1 a
-/// warning.
+/// warning. Any other value is reported as an internal error when the rule
+/// refuses, which then shows no message.
 VORMIKA_API void radiochk_set_tipo_dialogo_comprobaciones_panel(radiochk_t* grupo, uint32_t tipo_dialogo);
 /// Whether the associated panels of the entries added so far are shown only
 /// while their box is ticked (0: always shown). Later entries start with 1.

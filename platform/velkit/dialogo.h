@@ -13,8 +13,8 @@ uint32_t dlgokcan_lanza(const char* nombre, Dialogo_t* padre, const char* titulo
 /// dlgokcan_lanza_u without the reserved argument.
 uint32_t dlgokcan_lanzaDialogo_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                  qzbool redimensionable);
-/// The same for a dialog already accepted: it has no Cancel, and Escape and
-/// the close control take the road of OK.
+/// The same OK/Cancel dialog: 1 only when accepted; Cancel, Escape and the
+/// close control cancel it.
 uint32_t dlgokcan_lanzaDialogoAceptado_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                          qzbool redimensionable);
 /// The same for an OK/Cancel dialog that watches its data: OK is enabled
@@ -83,7 +83,8 @@ uint32_t dlgavis_preguntar_u(Dialogo_t* padre, const WCHAR* texto);
 /// 1 for Yes; No is the default answer.
 uint32_t dlgavis_preguntar_no_por_defecto_u(Dialogo_t* padre, const WCHAR* texto);
 /// dlgokcan_lanzaDialogoAceptado_u with one more argument (`reservado`, not
-/// used): a dialog without Cancel, which a choice inside it usually ends.
+/// used): the OK/Cancel dialog, which a choice inside it may also end as
+/// accepted.
 uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                                 qzbool redimensionable, uint32_t reservado);
 

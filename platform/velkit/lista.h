@@ -115,8 +115,8 @@ using vk_lista_se_puede_finalizar_t = qzbool (*)(Lista_t* lista, void* dato);
 /// the list tell whether a working copy changed. `indice_seleccionado`, when
 /// given, is the bound index: the list starts on that row and keeps the
 /// variable on the selected row (VK_NINGUNO for none). `con_copypaste` 1
-/// offers the list's own copy, cut and paste of cells and the multiple
-/// assignment.
+/// offers, once a column is editable, the list's own copy, cut and paste of
+/// cells and the multiple assignment.
 Componente_t* lista_nousar_crea(const char* nombre, ArrPuntero filas, vk_lista_crea_fila_t crea_fila,
                                 size_t tamanyo_fila, const char* tipo_fila, uint32_t ancho, uint32_t alto,
                                 uint32_t tipo_seleccion, vk_func_copia_elemento_t copia,
@@ -397,6 +397,8 @@ void lista_anadeIcono(Lista_t* lista, Imagen_t* icono);
 // lines of TAB-separated texts. Copy takes the selected rows' shown texts;
 // paste writes into the editable cells from the current cell on, each value
 // through its column's test; cut copies and then empties the editable cells.
+// A list offers the three, as toolbar buttons, when it was made with
+// `con_copypaste` 1 and has an editable column; otherwise none.
 void lista_copypaste_get_con_botones(Lista_t* lista, qzbool* cortar, qzbool* copiar, qzbool* pegar);
 void lista_copypaste_do_copy(Lista_t* lista);
 void lista_copypaste_do_cut(Lista_t* lista);

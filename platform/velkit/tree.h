@@ -5,7 +5,9 @@
 // Opening receivers run synchronously, also for an item already open and
 // before the dialog shows. Selecting from code raises the item-selection
 // receivers of the tree's component; gaining the focus and removing the
-// selected item do not. A child by index is O(1). Items borrow their icons.
+// selected item do not. Selecting from code opens no closed parent, so no
+// opening receiver runs and the item selected stays; one inside a closed
+// item stays out of sight. A child by index is O(1). Items borrow their icons.
 #pragma once
 
 #include "../qzardgen.h"
@@ -60,6 +62,7 @@ qzbool tree_estaExpandidoItem(TreeItem_t* item);
 /// While the opening receivers run, the item being opened; null otherwise.
 TreeItem_t* tree_getItemExpandido(Tree_t* tree);
 
-/// Selects the item (null: none) and raises the item-selection receivers.
+/// Selects the item (null: none) and raises the item-selection receivers;
+/// its closed parents stay closed.
 void tree_setItemSeleccionado(Tree_t* tree, TreeItem_t* item);
 TreeItem_t* tree_getItemSeleccionado(Tree_t* tree);

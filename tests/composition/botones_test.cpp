@@ -116,22 +116,44 @@ TEST_F(Botones, TheDialogButtonBuildsItsPanelOnEveryClick)
     });
     EXPECT_EQ(c.veces, 2);
 
-    callback_t* cb2 = vk::callback<construye>(&c);
-    Componente_t* aceptado =
-        pnpanel_boton_con_callback_panel("aceptado", pnpanel_icono_ayuda(), nullptr, nullptr, nullptr, &cb2, CIERTO);
-    EXPECT_EQ(vktest::utf8(comp_getToolTip_u(aceptado)), "") << "neither tooltip nor title: none";
-    vktest::run_dialog(pnpanel_encapsula(aceptado, vk_alinea::izquierda), [&](vktest::User& u) {
-        u.expect_dialog([&](vktest::User& d) {
-            EXPECT_EQ(vk_host_boton_cancelar(d.dialog()), nullptr) << "the already-accepted kind";
-            d.press_escape();
-        });
-        u.click("capsula/aceptado");
-        u.press_cancel();
-    });
-
     EXPECT_EQ(pnpanel_boton_con_callback_panel_u("x", pnpanel_icono_ayuda(), nullptr, nullptr, nullptr, nullptr, 0),
               nullptr);
     expect_internal_error("(callback_panel) != NULL");
+}
+
+Panel_t* construye_check(qzbool* marcado)
+{
+    return pnpanel_encapsula(nousar_check_crea_u("marca", u"Mark", marcado), vk_alinea::izquierda);
+}
+
+// The accepted kind is an OK/Cancel dialog too: only OK writes what its panel
+// is bound to.
+TEST_F(Botones, TheAcceptedDialogButtonWritesOnOkOnly)
+{
+    using Accion = void (vktest::User::*)();
+    struct Caso
+    {
+        Accion accion;
+        qzbool esperado;
+    };
+    for (const Caso& c : {Caso{&vktest::User::press_ok, CIERTO}, Caso{&vktest::User::press_cancel, FALSO},
+                          Caso{&vktest::User::press_escape, FALSO}, Caso{&vktest::User::close_window, FALSO}}) {
+        qzbool marcado = FALSO;
+        callback_t* cb = vk::callback<construye_check>(&marcado);
+        Componente_t* aceptado =
+            pnpanel_boton_con_callback_panel("aceptado", pnpanel_icono_ayuda(), nullptr, nullptr, nullptr, &cb, CIERTO);
+        EXPECT_EQ(vktest::utf8(comp_getToolTip_u(aceptado)), "") << "neither tooltip nor title: none";
+        vktest::run_dialog(pnpanel_encapsula(aceptado, vk_alinea::izquierda), [&](vktest::User& u) {
+            u.expect_dialog([&](vktest::User& d) {
+                EXPECT_EQ(vk_host_ventana(d.dialog())->objectName().toStdString(), "aceptado");
+                d.click("marca");
+                (d.*c.accion)();
+            });
+            u.click("capsula/aceptado");
+            EXPECT_EQ(marcado, c.esperado);
+            u.press_cancel();
+        });
+    }
 }
 
 TEST_F(Botones, TheLockEnablesThePanelForGood)

@@ -537,8 +537,9 @@ TEST_F(GroupPanels, CheckTitlesAreBoldByStyleAndTitlesWrapAtTheirLimit)
     });
 }
 
-// A help text becomes a tooltip panel above or below the data, or the
-// check's own help; with no text there is nothing, whatever the kind.
+// A help text becomes a tooltip panel above or below the data, or the help
+// of the title, which for a check title is the capsule around the check;
+// with no text there is nothing, whatever the kind.
 TEST_F(GroupPanels, HelpTextsGoWhereTheirKindSays)
 {
     constexpr const char* encima = "datos(ayu(tooltip(sttext(),),),datos_caller(dentro(),),)";
@@ -548,7 +549,7 @@ TEST_F(GroupPanels, HelpTextsGoWhereTheirKindSays)
         const char* que;
         std::function<Panel_t*(Componente_t** check)> crea;
         const char* cuerpo; // null: no help panel anywhere
-        const char* ayuda_check;
+        const char* ayuda_titulo;
     };
     qzbool m = FALSO;
     const Caso casos[] = {
@@ -592,8 +593,10 @@ TEST_F(GroupPanels, HelpTextsGoWhereTheirKindSays)
         Panel_t* grupo = c.crea(&check);
         ASSERT_NE(grupo, nullptr);
         if (check != nullptr) {
-            const WCHAR* ayuda = comp_getAyuda_u(check);
-            EXPECT_EQ(ayuda != nullptr ? vktest::utf8(ayuda) : "", c.ayuda_check != nullptr ? c.ayuda_check : "");
+            Componente_t* capsula = comp_getPadre(check);
+            EXPECT_STREQ(comp_getNombre(capsula), "capsula");
+            EXPECT_EQ(vktest::utf8(comp_getAyuda_u(capsula)), c.ayuda_titulo != nullptr ? c.ayuda_titulo : "");
+            EXPECT_EQ(vktest::utf8(comp_getAyuda_u(check)), "") << "the check itself has no help of its own";
         }
         const std::string s = forma_de(grupo);
         if (c.cuerpo != nullptr)

@@ -15,7 +15,9 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+#include <QDialog>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -332,6 +334,41 @@ TEST_F(EditForm, TickingTheCheckRunsItsAdditionalButton)
         EXPECT_EQ(lanzamientos, 2);
         u.click("bot_adi");
         EXPECT_EQ(lanzamientos, 3);
+        u.press_cancel();
+    });
+}
+
+// An additional button is pressed with the mouse and leaves the focus where it
+// was; Tab passes it by. A button row's button is a Tab stop.
+TEST_F(EditForm, TheAdditionalButtonTakesNoFocus)
+{
+    uint32_t a = 1, b = 2;
+    i_edit_t* fila_a = pnpanel_ed_ulong_u("a", u"Plantas", &a, 0, 9, nullptr);
+    pnpanel_ed_set_boton_adicional_edit_u(fila_a, nullptr, u"Medir", nullptr, vk::callback<boton_lanzado>(nullptr),
+                                          nullptr);
+    i_edit_t* fila_boton = pnpanel_ed_sttext_y_boton_u("pulsar", u"Cargas", nullptr, u"Editar", nullptr,
+                                                       vk::callback<boton_lanzado>(nullptr), nullptr);
+    i_edit_t* fila_b = pnpanel_ed_ulong_u("b", u"Sótanos", &b, 0, 9, nullptr);
+    lanzamientos = 0;
+    respuesta_boton = CIERTO;
+    run_dialog(pnpanel_crea_en_vertical_edits_3("form", fila_a, fila_boton, fila_b), [&](User& u) {
+        QWidget* ventana = vk_host_ventana(u.dialog());
+        comp_setFoco(u.find("a"));
+        ASSERT_EQ(ventana->focusWidget(), u.widget("a"));
+        u.click("bot_adi");
+        EXPECT_EQ(lanzamientos, 1);
+        EXPECT_EQ(ventana->focusWidget(), u.widget("a")) << "the press left the focus alone";
+        QTest::keyClick(ventana->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(ventana->focusWidget(), u.widget("pulsar"));
+        QTest::keyClick(ventana->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(ventana->focusWidget(), u.widget("b"));
+        u.press_cancel();
+    });
+    // The free-standing one is made alike.
+    Panel_t* suelto =
+        pnpanel_panel_boton_adicional_ed(nullptr, u"Medir", nullptr, vk::callback<boton_lanzado>(nullptr), nullptr);
+    run_dialog(suelto, [&](User& u) {
+        EXPECT_EQ(u.widget("bot_adi")->focusPolicy(), Qt::NoFocus);
         u.press_cancel();
     });
 }

@@ -1,5 +1,6 @@
 // The text search: its filter rule, its record and its dialog as a person
 // uses it.
+#include "host/driver_hooks.h"
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
@@ -11,6 +12,7 @@
 #include "support/handler.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -228,6 +230,30 @@ TEST_F(Search, OkIsRefusedUntilASelectableRowIsSelectedAndCancelWritesNothing)
     EXPECT_EQ(indice, 1u);
     EXPECT_EQ(elegido, nullptr);
     widestr_nousar_destruye(&filtro, "test", __LINE__);
+}
+
+TEST_F(Search, TheSearchDialogAnswersOneOnOkOnly)
+{
+    struct Caso
+    {
+        void (User::*deja)();
+        uint16_t respuesta;
+    };
+    for (const Caso c : {Caso{&User::press_ok, CIERTO}, Caso{&User::press_cancel, FALSO},
+                         Caso{&User::press_escape, FALSO}, Caso{&User::close_window, FALSO}}) {
+        uint32_t indice = 0;
+        Panel_t* panel = pnbustxt_panel(registro(perfiles), nullptr, &indice, FALSO, nullptr);
+        vktest::expect_dialog([&](User& u) {
+            // No title given: the shared "Search".
+            EXPECT_EQ(vk_host_ventana(u.dialog())->windowTitle().toStdString(), "Search");
+            EXPECT_EQ(dialogo_esRedimensionable(u.dialog()), CIERTO);
+            u.type("txt_busc", "heb");
+            u.key("txt_busc", Qt::Key_Down);
+            (u.*c.deja)();
+        });
+        EXPECT_EQ(pnbustxt_lanza_dialogo_buscar("buscar", nullptr, nullptr, panel), c.respuesta);
+        EXPECT_EQ(indice, c.respuesta == CIERTO ? 1u : 0u);
+    }
 }
 
 TEST_F(Search, ColumnsFollowWhatTheTextsHold)

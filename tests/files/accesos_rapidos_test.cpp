@@ -27,13 +27,14 @@ TEST_F(QuickAccess, ReadingDropsTrailingSeparatorsInvalidPathsAndRepeats)
 {
     const std::string a = (temp_dir() / "A").string();
     const std::string minuscula = (temp_dir() / "a").string();
-    escribe({a + "/", a, minuscula, "relativa/x", "", "/", a + "//"});
+    escribe({a + "/", a, minuscula, "relativa/x", "", "  ", "con\tcontrol", "/", a + "//"});
     // "/A" and "/a" name one directory while they do not both exist.
-    EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(a), u"/", w(a + "/")}));
+    EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()),
+              (std::vector<std::u16string>{w(a), u"relativa/x", u"/", w(a + "/")}));
     dir("A");
     dir("a");
     EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()),
-              (std::vector<std::u16string>{w(a), w(minuscula), u"/", w(a + "/")}));
+              (std::vector<std::u16string>{w(a), w(minuscula), u"relativa/x", u"/", w(a + "/")}));
 }
 
 TEST_F(QuickAccess, WritingKeepsTheListAsItIs)

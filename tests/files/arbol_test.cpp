@@ -22,9 +22,17 @@ std::vector<std::u16string>& seleccionados()
     return rutas;
 }
 
-qzbool anota_seleccion(dato_generico_t, const WCHAR* ruta)
+/// The datum the last selection was handed, unwrapped.
+void*& dato_seleccion()
+{
+    static void* dato = nullptr;
+    return dato;
+}
+
+qzbool anota_seleccion(dato_generico_t dato, const WCHAR* ruta)
 {
     seleccionados().emplace_back(ruta);
+    dato_seleccion() = qzardgen_obtener(dato, "DirectoryTree");
     return CIERTO;
 }
 
@@ -36,6 +44,7 @@ protected:
         FilesFixture::SetUp();
         msidioma_set_idioma(vk_idioma::ingles);
         seleccionados().clear();
+        dato_seleccion() = nullptr;
     }
     void TearDown() override
     {
@@ -275,6 +284,61 @@ TEST_F(DirectoryTree, ARootedTreeKeepsItsPathsWhereverItsRootsSit)
     EXPECT_EQ(ruta(tree, otra), w(temp_dir() / "otra"));
     EXPECT_EQ(hijos(otra), (std::vector<std::u16string>{u"b"}));
     EXPECT_EQ(ruta(tree, tree_getHijo(otra, 0)), w(temp_dir() / "otra" / "b"));
+}
+
+// A closed folder opened to show the item chosen would be read again, and
+// the item chosen would go with the old level.
+TEST_F(DirectoryTree, SelectingFromCodeOpensNoClosedParentAndKeepsTheItem)
+{
+    toca(dir("unidad/obras/a") / "f");
+    toca(dir("otra/b") / "f");
+    Tree_t* tree = arbol(FALSO, w(unidad_ / "obras").c_str());
+    TreeItem_t* raiz = tree_getItemRaiz(tree);
+    TreeItem_t* a = tree_getHijo(raiz, 0);
+    pnlFich_creaDirectoriosConRaiz(tree, a, w(temp_dir() / "otra").c_str());
+    TreeItem_t* otra = tree_getHijo(a, tree_getNumHijos(a) - 1);
+    TreeItem_t* b = tree_getHijo(otra, 0);
+    const std::vector<std::u16string> ruta_b = {w(temp_dir() / "otra" / "b")};
+
+    const auto selecciona_b = [&] {
+        seleccionados().clear();
+        dato_seleccion() = nullptr;
+        tree_setItemSeleccionado(tree, b);
+        EXPECT_EQ(tree_getItemSeleccionado(tree), b);
+        EXPECT_EQ(seleccionados(), ruta_b);
+        EXPECT_EQ(dato_seleccion(), this);
+        for (TreeItem_t* padre : {raiz, a, otra})
+            EXPECT_EQ(tree_estaExpandidoItem(padre), FALSO) << vktest::utf8(tree_getTextoItem_u(padre));
+    };
+    selecciona_b(); // before the tree is shown
+    Componente_t* comp = panel_getComp(panel_);
+    panel_ = nullptr; // the dialog owns it
+    vktest::run_dialog(panel_getPanel(comp), [&](vktest::User& u) {
+        tree_setItemSeleccionado(tree, raiz);
+        selecciona_b();
+        u.press_cancel();
+    });
+}
+
+// Unfolding opens every item on the way, and "My PC" stands open: the
+// person sees the item reached, before and after the dialog shows.
+TEST_F(DirectoryTree, TheItemUnfoldedToCanBeSeen)
+{
+    toca(dir("unidad/obras/a") / "f");
+    Tree_t* tree = arbol();
+    pnlFich_desplegarUnaRama_u(tree, w(unidad_ / "obras" / "a").c_str());
+    ASSERT_EQ(seleccion(tree), w(unidad_ / "obras" / "a"));
+    Componente_t* comp = panel_getComp(panel_);
+    panel_ = nullptr; // the dialog owns it
+    vktest::run_dialog(panel_getPanel(comp), [&](vktest::User& u) {
+        auto* vista = qobject_cast<QTreeWidget*>(u.widget("arbol_directorios/arbol_directorios"));
+        ASSERT_NE(vista, nullptr);
+        for (TreeItem_t* p = tree_getPadreItem(tree_getItemSeleccionado(tree)); p != nullptr; p = tree_getPadreItem(p))
+            EXPECT_EQ(tree_estaExpandidoItem(p), CIERTO) << vktest::utf8(tree_getTextoItem_u(p));
+        ASSERT_NE(vista->currentItem(), nullptr);
+        EXPECT_FALSE(vista->visualItemRect(vista->currentItem()).isEmpty());
+        u.press_cancel();
+    });
 }
 
 TEST_F(DirectoryTree, ACallbackWithoutDatumIsAnInternalErrorOnSelection)

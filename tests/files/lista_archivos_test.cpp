@@ -335,21 +335,17 @@ TEST_F(FileList, TheQuickAccessRootShowsItsScreenAndTheListAnswersAsEmpty)
         EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(obras_)}));
         TreeItem_t* qa = pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
         EXPECT_EQ(tree_getNumHijos(qa), 1u); // the root was read again
-        // Cancel and Escape leave the file as it was; OK writes it as edited, a blank
-        // line included, which the next read drops.
+        // Cancel, Escape and the close control leave the file as it was; OK
+        // writes it as edited, a blank line included, which the next read drops.
         WCHAR* fichero_w = pnlfich_ruta_fichero_accesos_rapidos();
         const fs::path fichero = vktest::utf8(fichero_w);
         widestr_nousar_destruye(&fichero_w, "test", __LINE__);
-        for (const int cierre : {0, 1, 2}) {
-            const bool acepta = cierre == 2;
+        for (void (vktest::User::*cierre)() : {&vktest::User::press_cancel, &vktest::User::press_escape,
+                                               &vktest::User::close_window, &vktest::User::press_ok}) {
+            const bool acepta = cierre == &vktest::User::press_ok;
             u.expect_dialog([&](vktest::User& editor) {
                 editor.click("anadir");
-                if (cierre == 0)
-                    editor.press_cancel();
-                else if (cierre == 1)
-                    editor.press_escape();
-                else
-                    editor.press_ok();
+                (editor.*cierre)();
             });
             u.click("pnlfich_accesos_rapidos");
             const std::vector<std::string> escrito =

@@ -133,6 +133,27 @@ TEST_F(FilePanel, TheRecentDirectoriesMenuListsThoseThatExistAndGoesToThePickedO
     EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()), (std::vector<std::u16string>{w(a_), w(b_)}));
 }
 
+// Relative paths with points are not followed: the edit shows the
+// directory listed again.
+TEST_F(FilePanel, APathStartingWithAPointPutsTheCurrentDirectoryBack)
+{
+    const fs::path antes = fs::current_path();
+    fs::current_path(unidad_); // where ".", ".." and "./b" lead
+    vktest::run_dialog(panel(), [&](vktest::User& u) {
+        u.type("ruta", a_.string());
+        u.key("ruta", Qt::Key_Return);
+        ASSERT_EQ(listado(), w(a_));
+        for (const char* tecleado : {".", "..", "./b"}) {
+            u.type("ruta", tecleado);
+            u.key("ruta", Qt::Key_Return);
+            EXPECT_EQ(u.text("ruta"), a_.string()) << tecleado;
+            EXPECT_EQ(listado(), w(a_)) << tecleado;
+        }
+        u.press_cancel();
+    });
+    fs::current_path(antes);
+}
+
 TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
 {
     vktest::run_dialog(panel(), [&](vktest::User& u) {

@@ -21,25 +21,25 @@ protected:
     }
 };
 
-TEST_F(ErrorFileDialog, CancelAndEscapeLeaveTheFileAndOkSavesIt)
+TEST_F(ErrorFileDialog, CancelEscapeAndTheCloseControlLeaveTheFileAndOkSavesIt)
 {
     const fs::path p = temp_dir() / "f.txt";
     std::ofstream(p, std::ios::binary) << "uno\n";
-    enum class Cierre { cancelar, escape, aceptar };
-    for (const Cierre cierre : {Cierre::cancelar, Cierre::escape, Cierre::aceptar}) {
-        vktest::expect_dialog([cierre](vktest::User& u) {
+    struct Caso
+    {
+        void (vktest::User::*cierre)();
+        int16_t respuesta;
+    };
+    for (const Caso c : {Caso{&vktest::User::press_cancel, 0}, Caso{&vktest::User::press_escape, 0},
+                         Caso{&vktest::User::close_window, 0}, Caso{&vktest::User::press_ok, 1}}) {
+        vktest::expect_dialog([c](vktest::User& u) {
             u.type("edit/edit", "dos");
-            if (cierre == Cierre::cancelar)
-                u.press_cancel();
-            else if (cierre == Cierre::escape)
-                u.press_escape();
-            else
-                u.press_ok();
+            (u.*c.cierre)();
         });
         const int16_t respuesta =
             pnledfic_editarFicheroConErrores(nullptr, u"Fichero", 0, 0, p.c_str(), nullptr, nullptr, FALSO);
-        EXPECT_EQ(respuesta, cierre == Cierre::aceptar ? 1 : 0);
-        EXPECT_EQ(lee(p), cierre == Cierre::aceptar ? "dos" : "uno\n");
+        EXPECT_EQ(respuesta, c.respuesta);
+        EXPECT_EQ(lee(p), c.respuesta == 1 ? "dos" : "uno\n");
     }
 }
 

@@ -148,14 +148,15 @@ TEST_F(FileFields, AnInputFieldRefusesWhatIsNoExistingFile)
     const auto r = vktest::run_dialog(
         pnselfic_panel_nombre_fichero_entrada_u(nullptr, nullptr, nombre(existe), nullptr), [&](vktest::User& u) {
             const std::string falta = (temp_dir() / "obras" / "falta.dxf").string();
-            for (const std::string& malo : {falta, (temp_dir() / "obras").string()}) {
+            // A relative name is a valid path; whether it exists is asked.
+            for (const std::string& malo :
+                 {falta, (temp_dir() / "obras").string(), std::string("obras/sub/nave.dxf")}) {
                 u.type("Nombre_Fichero", malo);
                 u.expect_message("The file does not exist\n" + malo);
                 u.press_ok();
             }
-            u.type("Nombre_Fichero", "obras/sub/nave.dxf");
-            u.expect_message("The text entered is not a valid filename\nobras/sub/nave.dxf\n\nThe path must be "
-                             "complete");
+            u.type("Nombre_Fichero", "");
+            u.expect_message("The text entered is not a valid filename\n\n\nNo path was given.");
             u.press_ok();
             EXPECT_EQ(nombre(), existe.string()) << "a refused OK writes nothing";
             u.press_cancel();
@@ -183,6 +184,47 @@ TEST_F(FileFields, ABareOutputNameIsCheckedAndReturnedInTheExportDirectory)
     // Colons do not reach the disk; a new file is not asked about.
     EXPECT_EQ(acepta(pnselfic_panel_nombre_fichero_salida_u(nullptr, nullptr, nombre(u"C:plano.txt"), nullptr)),
               (exportacion_ / "Cplano.txt").string());
+}
+
+TEST_F(FileFields, ABareNameOpensTheChooserOnItInTheStartDirectory)
+{
+    const fs::path obras = dir("obras");
+    const fs::path elegido = obras / "elegido.txt";
+    respuesta = QString::fromStdString(elegido.string());
+    // A field without a start directory starts where the name will be written.
+    vktest::run_dialog(pnselfic_panel_nombre_fichero_salida_u(u"*.txt", nullptr, nombre(u"out.txt"), nullptr),
+                       [&](vktest::User& u) {
+                           EXPECT_TRUE(aperturas.empty()) << "a field with a name waits for the button";
+                           u.click("Seleccion_Fichero");
+                           ASSERT_EQ(aperturas.size(), 1u);
+                           EXPECT_EQ(aperturas[0].carpeta, carpeta(exportacion_));
+                           EXPECT_EQ(aperturas[0].nombre, "out.txt");
+                           EXPECT_EQ(u.text("Nombre_Fichero"), elegido.string());
+                           u.press_cancel();
+                       });
+
+    // A typed bare name is offered in the caller's start directory.
+    aperturas.clear();
+    respuesta.clear();
+    vktest::run_dialog(pnselfic_panel_nombre_fichero_salida_u(u"*.txt", inicio(obras), nombre(u""), nullptr),
+                       [&](vktest::User& u) {
+                           ASSERT_EQ(aperturas.size(), 1u) << "shown empty, the chooser opened";
+                           u.type("Nombre_Fichero", "out.txt");
+                           u.click("Seleccion_Fichero");
+                           ASSERT_EQ(aperturas.size(), 2u);
+                           EXPECT_EQ(aperturas[1].carpeta, carpeta(obras));
+                           EXPECT_EQ(aperturas[1].nombre, "out.txt");
+                           EXPECT_EQ(u.text("Nombre_Fichero"), "out.txt") << "nothing chosen";
+                           u.press_cancel();
+                       });
+
+    // So does a launcher.
+    respuesta = QString::fromStdString(elegido.string());
+    EXPECT_EQ(pnselfic_lanza_seleccion_fichero_salida_u(u"*.txt", inicio(obras), nombre(u"out.txt"), nullptr), CIERTO);
+    ASSERT_EQ(aperturas.size(), 3u);
+    EXPECT_EQ(aperturas[2].carpeta, carpeta(obras));
+    EXPECT_EQ(aperturas[2].nombre, "out.txt");
+    EXPECT_EQ(nombre(), elegido.string());
 }
 
 TEST_F(FileFields, AnOutputFileThatCannotBeWrittenIsRefusedWithoutAsking)
@@ -406,6 +448,27 @@ TEST_F(FileFields, TheBaseNameFieldChecksTheFullPath)
     widestr_nousar_destruye(&base, "test", __LINE__);
 }
 
+// The name typed is what is judged: over a directory given relative to the
+// working directory a plain name is accepted, and the question names the
+// file the name stands for there.
+TEST_F(FileFields, TheBaseNameFieldJudgesTheNameTypedOverARelativeDirectory)
+{
+    const fs::path antes = fs::current_path();
+    fs::current_path(temp_dir());
+    toca(dir("salidas") / "nave.dxf");
+    WCHAR* base = widestr_nousar_copia(u"", "test", __LINE__);
+    const auto r = vktest::run_dialog(
+        pnselfic_panel_nombre_base_fichero_salida(u"salidas", CIERTO, u"dxf", CIERTO, &base), [&](vktest::User& u) {
+            u.type("fic_sal/fic_sal", "nave");
+            u.expect_message("salidas/nave.dxf This file already exists", true);
+            u.press_ok();
+        });
+    fs::current_path(antes);
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(vktest::utf8(base), "nave");
+    widestr_nousar_destruye(&base, "test", __LINE__);
+}
+
 TEST_F(FileFields, TheBaseNameCheckRefusesDotsAsAsked)
 {
     struct Caso
@@ -442,9 +505,12 @@ TEST_F(FileFields, TheLaunchersReplaceTheNameOnlyWhenOneIsChosen)
     EXPECT_EQ(nombre(), elegido.string());
     EXPECT_EQ(aperturas.back().nombre, "nave.dxf");
 
-    vktest::expect_message("The text entered is not a valid filename\nobras/nave.dxf");
-    EXPECT_EQ(pnselfic_lanza_seleccion_fichero_entrada_u(nullptr, nullptr, nombre(u"obras/nave.dxf"), nullptr), FALSO);
+    vktest::expect_message("The text entered is not a valid filename\nobras/na\tve.dxf\n\nThe path holds control "
+                           "characters.");
+    EXPECT_EQ(pnselfic_lanza_seleccion_fichero_entrada_u(nullptr, nullptr, nombre(u"obras/na\tve.dxf"), nullptr),
+              FALSO);
     EXPECT_EQ(aperturas.size(), 2u) << "no chooser for an invalid name";
+    EXPECT_EQ(nombre(), "obras/na\tve.dxf");
 
     // ANSI: the start is consumed and the caller always gets a new text back.
     respuesta = QString::fromStdString(elegido.string());

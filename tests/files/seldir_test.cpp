@@ -207,6 +207,39 @@ TEST_F(DirectoryDialog, TheInstallationButtonOffersToCreateAMissingDirectory)
     EXPECT_TRUE(fs::is_directory(instalacion));
 }
 
+// Choosing a directory filters nothing away but hidden ones, and removes
+// nothing: data and temporary directories and empty ones are listed and kept.
+TEST_F(DirectoryDialog, TheTreeListsDataAndEmptyDirectoriesAndHiddenOnesOnlyWhenAsked)
+{
+    const fs::path obras = dir("unidad/obras");
+    for (const char* nombre : {"calculo.tmp", "datos.dat", "nave.res", "vacio"})
+        toca(dir(obras / nombre) / "f");
+    fs::remove(obras / "vacio" / "f");
+    dir(obras / ".oculto");
+    const auto hijos_de_obras = [&](vktest::User& u) {
+        Tree_t* tree = arbol(u);
+        TreeItem_t* item = tree_getItemSeleccionado(tree);
+        std::vector<std::string> v;
+        for (uint32_t i = 0; item != nullptr && i < tree_getNumHijos(item); ++i)
+            v.emplace_back(vktest::utf8(tree_getTextoItem_u(tree_getHijo(item, i))));
+        return v;
+    };
+    lanza(obras, [&](vktest::User& u) {
+        EXPECT_EQ(hijos_de_obras(u), (std::vector<std::string>{"calculo.tmp", "datos.dat", "nave.res", "vacio"}));
+        u.press_cancel();
+    });
+    EXPECT_TRUE(fs::is_directory(obras / "vacio"));
+
+    vktest::expect_dialog([&](vktest::User& u) {
+        EXPECT_EQ(hijos_de_obras(u),
+                  (std::vector<std::string>{".oculto", "calculo.tmp", "datos.dat", "nave.res", "vacio"}));
+        u.press_cancel();
+    });
+    pnSelDir_LanzaSeleccionDirectorio_conDirInstalacion(nullptr, u"Choose", w(obras).c_str(), w(obras).c_str(),
+                                                        &elegido_, CIERTO);
+    EXPECT_TRUE(fs::is_directory(obras / ".oculto"));
+}
+
 TEST_F(DirectoryDialog, ASelectedOutParameterIsRequired)
 {
     EXPECT_EQ(pnSelDir_LanzaSeleccionDirectorio_u(nullptr, u"Choose", w(unidad_).c_str(), nullptr), FALSO);

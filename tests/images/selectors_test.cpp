@@ -3,6 +3,7 @@
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
+#include "host/driver_hooks.h"
 #include "host/toolkit/imagen_qt.h"
 
 #include "vormika/gruimagen.h"
@@ -136,6 +137,7 @@ TEST_F(Selectors, TheButtonModeChoosesInADialogAndWritesOnlyOnAccept)
                 EXPECT_EQ(eleccion, 0u);
                 u.expect_dialog([](vktest::User& d) {
                     EXPECT_TRUE(pressed(d, 2)) << "the dialog starts from the button's choice";
+                    EXPECT_NE(vk_host_boton_cancelar(d.dialog()), nullptr) << "the user may leave it";
                     d.press_escape();
                 });
                 u.click("seleccionado");

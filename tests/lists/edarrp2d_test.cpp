@@ -1,6 +1,7 @@
 // Point tables: the interpolation, and the edit panel driven as a person
 // would — the point dialog, the checks on deleting and accepting, the
 // clipboard.
+#include "host/driver_hooks.h"
 #include "tests/driver/fixture.h"
 #include "tests/driver/list.h"
 #include "tests/driver/user.h"
@@ -10,6 +11,8 @@
 #include "platform/fundal.h"
 #include "platform/fundalw.h"
 #include "platform/velkit.h"
+
+#include <QDialog>
 
 #include <string>
 #include <utility>
@@ -140,6 +143,25 @@ TEST_F(PointTable, AddsAPointThroughTheDialogOnlyAboveTheLastAbscissa)
     });
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(leidos(puntos), (Puntos{{1, 10}, {5, -2.5}}));
+}
+
+TEST_F(PointTable, LeavingThePointDialogWithoutOkAddsNothing)
+{
+    const auto result = vktest::run_dialog(edicion({{1, 10}}), [&](vktest::User& u) {
+        for (void (vktest::User::*deja)() :
+             {&vktest::User::press_cancel, &vktest::User::press_escape, &vktest::User::close_window}) {
+            u.expect_dialog([deja](vktest::User& d) {
+                EXPECT_EQ(vk_host_ventana(d.dialog())->objectName().toStdString(), "edicion pto");
+                d.type("x", "5");
+                (d.*deja)();
+            });
+            u.click("anadir");
+            EXPECT_EQ(lista_getNumFilas(lista), 1u);
+        }
+        u.press_ok();
+    });
+    EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(leidos(puntos), (Puntos{{1, 10}}));
 }
 
 TEST_F(PointTable, AnEmptyTableTakesAnyAbscissaAndCancelKeepsThePoints)

@@ -103,8 +103,8 @@ std::string botones_de(Componente_t* c)
 TEST_F(ServicesPanel, ShowsTheServicesSortedByPathWithTheirStates)
 {
     Panel_t* panel = gestservic_panel_servicios();
-    // The list offers its own copy of cells too.
-    EXPECT_EQ(botones_de(panel_getComp(panel)), "borrar,separador,copypaste_copy,separador,stop,start,refresh");
+    // Nothing of the list's own: no cell copy, and one separator.
+    EXPECT_EQ(botones_de(panel_getComp(panel)), "borrar,separador,stop,start,refresh");
     vktest::run_dialog(panel, [&](vktest::User& u) {
         EXPECT_EQ(columna(u, 2), "/etc/ssh.service,/lib/cups.service,/usr/apache.service");
         EXPECT_EQ(columna(u, 0), "ssh.service,cups.service,apache.service");

@@ -1,4 +1,5 @@
 // Typed list columns over the caller's rows, driven as a person would.
+#include "host/driver_hooks.h"
 #include "host/toolkit/lista_qt.h"
 
 #include "tests/driver/fixture.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QTableView>
 #include <QTest>
 
@@ -527,11 +529,16 @@ TEST_F(TypedColumns, ACellButtonEditsTheRowInADialogAndRedrawsItWhenAccepted)
         });
         vktest::press_cell_button(u, "lista", 0, 0);
         EXPECT_EQ(texto(u, 0, 0), "9");
-        u.expect_dialog([](vktest::User& d) {
-            d.type("cantidad", "1");
-            d.press_cancel();
-        });
-        vktest::press_cell_button(u, "lista", 0, 0);
+        for (void (vktest::User::*deja)() :
+             {&vktest::User::press_cancel, &vktest::User::press_escape, &vktest::User::close_window}) {
+            u.expect_dialog([deja](vktest::User& d) {
+                EXPECT_EQ(vk_host_ventana(d.dialog())->windowTitle().toStdString(), "Cantidad");
+                d.type("cantidad", "1");
+                (d.*deja)();
+            });
+            vktest::press_cell_button(u, "lista", 0, 0);
+            EXPECT_EQ(texto(u, 0, 0), "9");
+        }
         // Row 1 shows no button: pressing where it would be opens nothing.
         vktest::press_cell_button(u, "lista", 1, 0);
         // Typing into a cell of the column writes it and opens no dialog.

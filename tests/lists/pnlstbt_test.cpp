@@ -249,14 +249,16 @@ TEST_F(ListWithToolbar, ShowsTheButtonsAskedForWithTheirSeparators)
         bool con_portapapeles;
         ArrPuntero array;
         const char* esperado;
+        bool editable = false;
     };
     const Caso casos[] = {
         {CIERTO, FALSO, false, nullptr, "anadir,copiar,borrar,separador,subir,bajar"},
         // Only exactly 1 shows a button.
         {2, FALSO, false, nullptr, ""},
         // The list's own cut, copy and paste open with a separator, even
-        // first; a list without editable columns offers copy alone.
-        {2, CIERTO, false, nullptr, "separador,copypaste_copy"},
+        // first; a list without editable columns offers none of them.
+        {2, CIERTO, false, nullptr, "separador,copypaste_cut,copypaste_copy,copypaste_paste,asignacion_multiple", true},
+        {2, CIERTO, false, nullptr, ""},
         {CIERTO, FALSO, true, nullptr,
          "anadir,copiar,borrar,separador,subir,bajar,separador,copiar_linea_actual,copiar_todo,pegar_a_continuacion,"
          "pegar_al_final,actualizar_a_continuacion"},
@@ -265,6 +267,8 @@ TEST_F(ListWithToolbar, ShowsTheButtonsAskedForWithTheirSeparators)
     for (const Caso& c : casos) {
         ArrPuntero a = crea_filas({u"a"});
         Lista_t* l = crea_lista(a, "lista", c.con_copypaste);
+        if (c.editable)
+            lista_columnaSetEditable(l->columna(0), CIERTO);
         Panel_t* p = pnlstbt_nousar_creaListaBotonesSinDato(
             "lb", l, tag, c.con_portapapeles ? &a_campos : nullptr, c.con_portapapeles ? &de_campos : nullptr,
             c.con_portapapeles ? &actualiza_fila : nullptr, nullptr, c.flag, nullptr, c.flag, nullptr, c.flag, nullptr,

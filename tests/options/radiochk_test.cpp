@@ -97,6 +97,33 @@ TEST_F(CheckGroups, KindsThatNeedOneTickedBoxRefuseAnEmptyGroup)
     }
 }
 
+// A message kind out of its values builds and shows the group; the finish
+// check reports it when it refuses, shows nothing and keeps the dialog open.
+TEST_F(CheckGroups, AnUnknownMessageKindIsAnInternalErrorOfTheFinishCheck)
+{
+    for (radiochk_t* (*crea)() : {radiochk_crea, radiochk_crea_no_puede_quedar_vacio}) {
+        const bool exige_uno = crea == radiochk_crea_no_puede_quedar_vacio;
+        Vars v;
+        radiochk_t* g = crea();
+        radiochk_anade_u(g, "a", &v.a, u"Beams", nullptr, nullptr, nullptr, nullptr);
+        radiochk_set_tipo_dialogo_comprobaciones_panel(g, 2);
+        Panel_t* p = radiochk_panel_vertical(g);
+        ASSERT_NE(p, nullptr);
+        const auto res = vktest::run_dialog(p, [&](vktest::User& u) {
+            EXPECT_TRUE(u.visible("a"));
+            if (exige_uno) {
+                u.press_ok();
+                expect_internal_error("default");
+                EXPECT_TRUE(vk_host_ventana(u.dialog())->isVisible());
+                u.click("a");
+            }
+            u.press_ok();
+        });
+        EXPECT_TRUE(res.accepted);
+        EXPECT_EQ(v.a, exige_uno ? CIERTO : FALSO);
+    }
+}
+
 TEST_F(CheckGroups, TheOnlyTickedCountedBoxIsLocked)
 {
     Vars v{CIERTO, FALSO, FALSO};
@@ -186,8 +213,8 @@ TEST_F(CheckGroups, LinesSeparateSubGroupsWithoutEmptyOnes)
         Panel_t* p = construye(g);
         ASSERT_EQ(num_hijos(p), 3u) << "grid, line, grid";
         Componente_t* exterior = panel_getComp(p);
-        EXPECT_EQ(pnlinsep_es_comp_linea_vertical(comp_getHijo(exterior, 1)),
-                  construye == radiochk_panel_horizontal ? CIERTO : FALSO);
+        // A horizontal line in both forms.
+        EXPECT_EQ(pnlinsep_es_comp_linea_vertical(comp_getHijo(exterior, 1)), FALSO);
         EXPECT_EQ(pnlinsep_es_comp_linea(comp_getHijo(exterior, 1)), CIERTO);
         EXPECT_EQ(comp_getNumHijos(comp_getHijo(exterior, 0)), 1u);
         EXPECT_EQ(comp_getNumHijos(comp_getHijo(exterior, 2)), 2u);
@@ -309,9 +336,6 @@ TEST_F(CheckGroups, RefusedCallsAreInternalErrors)
     expect_internal_error("es_check()");
     EXPECT_EQ(radiochk_panel_en_grid(g), nullptr);
     expect_internal_error("boton->fila_en_panel_grid != ULONG_MAX");
-    radiochk_set_tipo_dialogo_comprobaciones_panel(g, 2);
-    EXPECT_EQ(radiochk_panel_vertical(g), nullptr);
-    expect_internal_error("tipo_dialogo");
     radiochk_destruye(&g);
 
     radiochk_t* grid = radiochk_crea();

@@ -134,14 +134,17 @@ TEST_F(Pictures, TheFirstPressWithNothingSelectedIsNoError)
 
 TEST_F(Pictures, TheSelectionButtonOpensByItselfWhenNothingIsChosenAndCancelKeepsTheStart)
 {
-    // Escape before any pick, a pick then OK, a pick then Cancel.
+    // Escape before any pick, a pick then OK, a pick then Cancel, a pick then
+    // the close control.
     struct Case
     {
-        bool pick, accept;
+        bool pick;
+        void (vktest::User::*leave)();
     };
-    for (const Case c : {Case{false, false}, Case{true, true}, Case{true, false}}) {
-        const bool pick = c.pick, accept = c.accept;
-        const bool chosen = pick && accept;
+    for (const Case c : {Case{false, &vktest::User::press_escape}, Case{true, &vktest::User::press_ok},
+                         Case{true, &vktest::User::press_cancel}, Case{true, &vktest::User::close_window}}) {
+        const bool pick = c.pick;
+        const bool chosen = pick && c.leave == &vktest::User::press_ok;
         uint32_t v = none;
         radiogru_t* g = picture_group(&v, 3);
         Panel_t* p = radiogru_panel_boton_seleccion_imagen_sin_tamanyo_dado_con_capas_u(g, u"Choose", 0, nullptr);
@@ -156,12 +159,7 @@ TEST_F(Pictures, TheSelectionButtonOpensByItselfWhenNothingIsChosenAndCancelKeep
                 // wait for that script.
                 comp_provocaClickSimulado(d.find("botones/2/2"));
             }
-            if (accept)
-                d.press_ok();
-            else if (pick)
-                d.press_cancel();
-            else
-                d.press_escape();
+            (d.*c.leave)();
         });
         const auto r = vktest::run_dialog(p, [&](vktest::User& u) {
             EXPECT_EQ(radiogru_nousar_get_valor_seleccionado_como_ulong(g), chosen ? 2u : 0u);

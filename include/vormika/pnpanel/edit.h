@@ -206,7 +206,8 @@ VORMIKA_API void pnpanel_set_comp_edicion_principal_ed_panel(i_edit_t* ed_panel,
 // given once per row; callbacks and icons belong to the row from then on.
 
 /// An image button beside the row running `callback`; written to
-/// `out_boton` when given.
+/// `out_boton` when given. It takes no focus: a press leaves the focus where
+/// it was, and Tab passes it by.
 VORMIKA_API void pnpanel_ed_set_boton_adicional_edit_u(i_edit_t* edit, Imagen_t* icono, const WCHAR* texto,
                                                        const WCHAR* texto_tooltip, callback_t* callback,
                                                        Componente_t** out_boton);
@@ -233,8 +234,8 @@ VORMIKA_API void pnpanel_ed_set_callback_boton_edit(i_edit_t* edit, callback_t* 
 VORMIKA_API void pnpanel_ed_set_callback_descripcion_boton_edit(i_edit_t* edit, callback_t* callback,
                                                                 uint16_t max_caracteres);
 VORMIKA_API void pnpanel_ed_set_callback_tooltip_boton_edit(i_edit_t* edit, callback_t* callback);
-/// A free-standing additional button in a panel of its own; the callback
-/// dies with the button.
+/// A free-standing additional button in a panel of its own, taking no focus;
+/// the callback dies with the button.
 VORMIKA_API Panel_t* pnpanel_panel_boton_adicional_ed(Imagen_t* icono, const WCHAR* texto, const WCHAR* texto_tooltip,
                                                       callback_t* callback, Componente_t** out_boton);
 

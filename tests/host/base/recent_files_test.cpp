@@ -124,14 +124,34 @@ TEST_F(RecentFiles, WhatCanNameAFile)
         EXPECT_EQ(qzdir_nombre_fichero_valido(c.texto), c.fichero) << vktest::utf8(c.texto);
         EXPECT_EQ(qzdir_nombre_base_valido_UNICODE(c.texto), c.base) << vktest::utf8(c.texto);
     }
+}
+
+// The validity test reads the text alone: relative paths pass, and only
+// the caller that asks for a complete path gets an absolute one.
+TEST_F(RecentFiles, AValidPathIsJudgedByItsTextRelativeOrAbsolute)
+{
+    struct Caso
+    {
+        const char16_t* texto;
+        const char16_t* por_que; // null: valid
+        qzbool completo;
+    };
     msidioma_set_idioma(vk_idioma::ingles);
-    WCHAR* por_que = nullptr;
-    EXPECT_EQ(qzdir_es_path_valido_explicado_UNICODE(u"planos/a.dxf", &por_que), FALSO);
-    ASSERT_NE(por_que, nullptr);
-    EXPECT_NE(std::u16string(por_que).find(u"root"), std::u16string::npos);
-    widestr_nousar_destruye(&por_que, "test", __LINE__);
-    EXPECT_EQ(qzdir_es_path_valido_explicado_UNICODE(u"/planos/a.dxf", &por_que), CIERTO);
-    EXPECT_EQ(por_que, nullptr);
+    for (const Caso& c :
+         {Caso{u"/planos/a.dxf", nullptr, CIERTO}, Caso{u"planos/a.dxf", nullptr, FALSO},
+          Caso{u"out.txt", nullptr, FALSO}, Caso{u".", nullptr, FALSO}, Caso{u"../x", nullptr, FALSO},
+          Caso{u"", u"No path was given.", FALSO}, Caso{u"  ", u"No path was given.", FALSO},
+          Caso{u"\\", u"No path was given.", FALSO}, Caso{u"/a\tb", u"The path holds control characters.", FALSO}}) {
+        const std::string caso = vktest::utf8(c.texto);
+        WCHAR* por_que = nullptr;
+        const qzbool valido = c.por_que == nullptr ? CIERTO : FALSO;
+        EXPECT_EQ(qzdir_es_path_valido_explicado_UNICODE(c.texto, &por_que), valido) << caso;
+        EXPECT_EQ(por_que != nullptr ? std::u16string(por_que) : u"", c.por_que != nullptr ? c.por_que : u"") << caso;
+        widestr_nousar_destruye(&por_que, "test", __LINE__);
+        EXPECT_EQ(qzdir_es_path_valido_UNICODE(c.texto, 0), valido) << caso;
+        EXPECT_EQ(qzdir_path_valido_UNICODE(c.texto, FALSO), valido) << caso;
+        EXPECT_EQ(qzdir_path_valido_UNICODE(c.texto, CIERTO), c.completo) << caso;
+    }
 }
 
 } // namespace

@@ -157,21 +157,59 @@ class Cancelling : public vktest::Fixture, public ::testing::WithParamInterface<
 {
 };
 
+uint32_t lanza_aceptado(Panel_t* p)
+{
+    return dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"", p, FALSO);
+}
+
+uint32_t lanza_aceptado_ansi(Panel_t* p)
+{
+    return dlgokcan_lanzaDialogoAceptado("d", nullptr, "", p, FALSO);
+}
+
+uint32_t lanza_aceptado_reservado(Panel_t* p)
+{
+    return dlgokcan_lanzaAceptado("d", nullptr, u"", p, FALSO, 0);
+}
+
+uint32_t lanza_okcancel(Panel_t* p)
+{
+    return dlgokcan_lanza_u("d", nullptr, u"", p, FALSO, 0);
+}
+
 TEST_P(Cancelling, RaisesTwoAndWritesNothing)
 {
-    Log log;
-    uint32_t n = 5;
-    Componente_t* e = edit_numero("e", &n, 0, 10);
-    Panel_t* raiz = panel_con("raiz", {e});
-    escucha(e, log, {vk_evento::aceptado, vk_evento::cancelado});
-    escucha(comp(raiz), log, {vk_evento::aceptado, vk_evento::cancelado});
-    const auto r = vktest::run_dialog(raiz, [&](vktest::User& u) {
-        u.type("e", "7");
-        (u.*GetParam().accion)();
-    });
-    EXPECT_FALSE(r.accepted);
-    EXPECT_EQ(n, 5u);
-    EXPECT_EQ(log, (Log{"e:2", "raiz:2"}));
+    // The "accepted" launchers are OK/Cancel dialogs like the plain one.
+    for (uint32_t (*lanza)(Panel_t*) :
+         {lanza_okcancel, lanza_aceptado, lanza_aceptado_ansi, lanza_aceptado_reservado}) {
+        Log log;
+        uint32_t n = 5;
+        Componente_t* e = edit_numero("e", &n, 0, 10);
+        Panel_t* raiz = panel_con("raiz", {e});
+        escucha(e, log, {vk_evento::aceptado, vk_evento::cancelado});
+        escucha(comp(raiz), log, {vk_evento::aceptado, vk_evento::cancelado});
+        vktest::expect_dialog([&](vktest::User& u) {
+            EXPECT_NE(vk_host_boton_cancelar(u.dialog()), nullptr);
+            u.type("e", "7");
+            (u.*GetParam().accion)();
+        });
+        EXPECT_EQ(lanza(raiz), 0u);
+        EXPECT_EQ(n, 5u);
+        EXPECT_EQ(log, (Log{"e:2", "raiz:2"}));
+    }
+}
+
+TEST_F(Accept, TheAcceptedLaunchersAnswerOneOnOk)
+{
+    for (uint32_t (*lanza)(Panel_t*) : {lanza_aceptado, lanza_aceptado_ansi, lanza_aceptado_reservado}) {
+        uint32_t n = 5;
+        vktest::expect_dialog([&](vktest::User& u) {
+            u.type("e", "7");
+            u.press_ok();
+        });
+        EXPECT_EQ(lanza(panel_con("raiz", {edit_numero("e", &n, 0, 10)})), 1u);
+        EXPECT_EQ(n, 7u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Accept, Cancelling,
