@@ -18,7 +18,10 @@ corre() {
   # grow past that.
   [ "$t" = edfictxt ] && extra=(-max_len=65536)
   mkdir -p "build/fuzz/corpus/$t"
-  if QT_QPA_PLATFORM=offscreen "$bin/fuzz_$t" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
+  # Qt's caches and the sanitizers' quarantine grow over a long run; a leak
+  # is caught input by input all the same.
+  if QT_QPA_PLATFORM=offscreen "$bin/fuzz_$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
+      -print_final_stats=1 \
       "${extra[@]}" -artifact_prefix="build/fuzz/findings/$t-" "build/fuzz/corpus/$t" "tests/fuzz/corpus/$t" \
       >"build/fuzz/logs/$t.log" 2>&1; then
     resultado=clean
