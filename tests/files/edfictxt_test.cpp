@@ -71,6 +71,14 @@ protected:
         return pnledfic_editarFicheroConErrores(nullptr, u"Fichero", inicio, longitud, p.c_str(), nullptr, nullptr,
                                                 CIERTO);
     }
+    /// The editor's panel with its record, which dies with the panel.
+    static Panel_t* panel_propio(edicion_t** ed)
+    {
+        Panel_t* panel = edfictxt_panelEditIndividual(ed);
+        comp_destruyeDato(panel_getComp(panel), "prueba", *ed,
+                          [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
+        return panel;
+    }
     static QPlainTextEdit* area(vktest::User& u, const std::string& nombre = "edit/edit")
     {
         return static_cast<QPlainTextEdit*>(u.widget(nombre));
@@ -162,9 +170,7 @@ TEST_F(TextFileEditor, SixtyThousandBytesAreTooMany)
     EXPECT_EQ(lee(p), std::string(60000, 'x'));
 
     edicion_t* ed = nullptr;
-    Panel_t* panel = edfictxt_panelEditIndividual(&ed);
-    comp_destruyeDato(panel_getComp(panel), "prueba", ed,
-                      [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
+    Panel_t* panel = panel_propio(&ed);
     vktest::run_dialog(panel, [&](vktest::User& u) {
         edfictxt_edicion_leeFichero(p.c_str(), nullptr, nullptr, FALSO, ed);
         expect_internal_error("tamanyo < 60000");
@@ -180,9 +186,7 @@ TEST_F(TextFileEditor, SavingTwiceOrSavingThenCompilingKeepsWhatWasSaved)
     herramienta();
     const fs::path p = escribe("f.txt", "viejo");
     edicion_t* ed = nullptr;
-    Panel_t* panel = edfictxt_panelEditIndividual(&ed);
-    comp_destruyeDato(panel_getComp(panel), "prueba", ed,
-                      [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
+    Panel_t* panel = panel_propio(&ed);
     vktest::run_dialog(panel, [&](vktest::User& u) {
         edfictxt_edicion_leeFichero(p.c_str(), nullptr, nullptr, CIERTO, ed);
         u.type("edit/edit", "nuevo");
@@ -377,9 +381,7 @@ TEST_F(TextFileEditor, AFailedWriteLeavesTheFileAndTheTypedTextAndIsReported)
     fs::create_symlink(real, enlace);
     qzdir_prueba_protege_escritura(w(protegido).c_str());
     edicion_t* ed = nullptr;
-    Panel_t* panel = edfictxt_panelEditIndividual(&ed);
-    comp_destruyeDato(panel_getComp(panel), "prueba", ed,
-                      [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
+    Panel_t* panel = panel_propio(&ed);
     vktest::run_dialog(panel, [&](vktest::User& u) {
         edfictxt_edicion_leeFichero(enlace.c_str(), nullptr, nullptr, FALSO, ed);
         u.type("edit/edit", "cambiado");

@@ -3,6 +3,7 @@
 // and weights from 0 to 10. Each field reaches its cell through the cell's
 // test: a name is taken as it stands, a weight only when it is a number in
 // range; the first refused value stops the paste and keeps what came before.
+#include "tests/fuzz/filas.h"
 #include "tests/fuzz/fuzz.h"
 
 #include "host/toolkit/lista_qt.h"
@@ -12,55 +13,15 @@
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
-#include "support/memory.h"
 
 #include <QString>
 
 #include <cmath>
-#include <cstddef>
 #include <vector>
 
 namespace {
 
-struct fila_t
-{
-    WCHAR* nombre;
-    double peso;
-};
-
-constexpr const char* tag = "fila_t";
 constexpr uint32_t num_filas = 3;
-
-fila_t* nueva(const char16_t* nombre, double peso)
-{
-    auto* f = vk::make<fila_t>();
-    f->nombre = widestr_nousar_copia(nombre, "fuzz", __LINE__);
-    f->peso = peso;
-    return f;
-}
-
-void destruye(void** e)
-{
-    auto* f = static_cast<fila_t*>(*e);
-    widestr_nousar_destruye(&f->nombre, "fuzz", __LINE__);
-    vk::destroy(reinterpret_cast<fila_t**>(e));
-}
-
-void* copia(const void* e)
-{
-    const auto* f = static_cast<const fila_t*>(e);
-    return nueva(f->nombre, f->peso);
-}
-
-void* defecto()
-{
-    return nueva(u"", 0);
-}
-
-fila_t* fila(ArrPuntero filas, uint32_t i)
-{
-    return static_cast<fila_t*>(arr_GetPunteroConTipo(filas, i));
-}
 
 // What the paste must leave: the rows as they were, then each line's fields
 // in turn, up to the first weight the column refuses.
@@ -98,18 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanyo)
     portapapeles_set_texto_unicode(texto.c_str());
     const std::vector<std::u16string> lineas = vkfuzz::textos(portapapeles_lineas_texto_unicode());
 
-    ArrPuntero filas = arr_CreaPunteroConTipo(0, tag);
-    for (uint32_t i = 0; i < num_filas; ++i)
-        arr_AppendPunteroConTipo(filas, nueva(u"x", 5.0));
+    ArrPuntero filas = vkfuzz::crea_filas({{u"x", 5.0}, {u"x", 5.0}, {u"x", 5.0}});
     Lista_t* lista = nullptr;
-    Panel_t* panel = panel_crea("p");
-    panel_anade(panel, lista_nousar_crea("lista", filas, &defecto, 0, tag, 300, 200, vk_seleccion_lista::varias_filas,
-                                         &copia, &destruye, nullptr, CIERTO, nullptr, &lista, CIERTO));
-    lista_columnaAnade(lista, lista_nousar_columnaCreaU(u"Nombre", tag, offsetof(fila_t, nombre), nullptr,
-                                                        vk_campo::texto_u, CIERTO, CIERTO));
-    lista_columnaAnade(lista,
-                       lista_nousar_columnaCreaNum_u(u"Peso", tag, offsetof(fila_t, peso), nullptr, vk_campo::real,
-                                                     CIERTO, 0, 10, 0.01, VK_SIN_UNIDAD, nullptr, CIERTO, FALSO));
+    Panel_t* panel = vkfuzz::panel_de_filas(filas, &lista);
     vkfuzz::en_dialogo(panel, [&](Dialogo_t*) {
         lista_setSeleccion(lista, 0, 0);
         lista_copypaste_do_paste(lista);
@@ -117,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanyo)
     const auto filas_esperadas = esperado(lineas);
     VKFUZZ_CHECK(arr_NumElemsPuntero(filas) == num_filas);
     for (uint32_t i = 0; i < num_filas; ++i) {
-        VKFUZZ_CHECK(fila(filas, i)->nombre == filas_esperadas[i].first);
-        VKFUZZ_CHECK(fila(filas, i)->peso == filas_esperadas[i].second);
+        VKFUZZ_CHECK(vkfuzz::fila(filas, i)->nombre == filas_esperadas[i].first);
+        VKFUZZ_CHECK(vkfuzz::fila(filas, i)->peso == filas_esperadas[i].second);
     }
-    arr_DestruyeEstructurasConTipo(&filas, destruye);
+    vkfuzz::destruye_filas(&filas);
     VKFUZZ_CHECK(vkfuzz::sin_errores());
     VKFUZZ_CHECK(qzarspy_bloques_vivos() == bloques);
     return 0;

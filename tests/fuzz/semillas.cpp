@@ -4,6 +4,7 @@
 // clipboard), the rest built here byte by byte. Usage: fuzz_semillas <dir>,
 // which receives one directory per target; the corpus in tests/fuzz/corpus
 // is its output.
+#include "tests/fuzz/filas.h"
 #include "tests/fuzz/fuzz.h"
 
 #include "files/pnlfich_interno.h"
@@ -20,7 +21,6 @@
 #include "platform/qzarmsgs.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
-#include "support/memory.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -243,40 +243,12 @@ void textos()
         semilla("soltar_imagenes", nombre, bytes);
 }
 
-// A list's copy to the clipboard, as UTF-16 little endian.
-struct fila_t
-{
-    WCHAR* nombre;
-    double peso;
-};
-
-void destruye_fila(void** e)
-{
-    auto* f = static_cast<fila_t*>(*e);
-    widestr_nousar_destruye(&f->nombre, "semillas", __LINE__);
-    vk::destroy(reinterpret_cast<fila_t**>(e));
-}
-
+// A list's copies of its rows to the clipboard, as UTF-16 little endian.
 void copia_de_lista()
 {
-    constexpr const char* tag = "fila_t";
-    ArrPuntero filas = arr_CreaPunteroConTipo(0, tag);
-    for (const auto& [nombre, peso] :
-         std::initializer_list<std::pair<const WCHAR*, double>>{{u"\uFFFEab", 2}, {u"b c", 9.99}, {u"\uFEFF", 0}}) {
-        auto* f = vk::make<fila_t>();
-        f->nombre = widestr_nousar_copia(nombre, "semillas", __LINE__);
-        f->peso = peso;
-        arr_AppendPunteroConTipo(filas, f);
-    }
+    ArrPuntero filas = vkfuzz::crea_filas({{u"\uFFFEab", 2}, {u"b c", 9.99}, {u"\uFEFF", 0}});
     Lista_t* lista = nullptr;
-    Panel_t* panel = panel_crea("p");
-    panel_anade(panel, lista_nousar_crea("lista", filas, nullptr, 0, tag, 300, 200, vk_seleccion_lista::varias_filas,
-                                         nullptr, &destruye_fila, nullptr, CIERTO, nullptr, &lista, CIERTO));
-    lista_columnaAnade(lista, lista_nousar_columnaCreaU(u"Nombre", tag, offsetof(fila_t, nombre), nullptr,
-                                                        vk_campo::texto_u, CIERTO, CIERTO));
-    lista_columnaAnade(lista,
-                       lista_nousar_columnaCreaNum_u(u"Peso", tag, offsetof(fila_t, peso), nullptr, vk_campo::real,
-                                                     CIERTO, 0, 10, 0.01, VK_SIN_UNIDAD, nullptr, CIERTO, FALSO));
+    Panel_t* panel = vkfuzz::panel_de_filas(filas, &lista);
     std::vector<std::u16string> copias;
     vkfuzz::en_dialogo(panel, [&](Dialogo_t*) {
         for (uint32_t i = 0; i < 3; ++i) {
@@ -288,7 +260,7 @@ void copia_de_lista()
             copias.push_back(texto);
         }
     });
-    arr_DestruyeEstructurasConTipo(&filas, destruye_fila);
+    vkfuzz::destruye_filas(&filas);
     for (size_t i = 0; i < copias.size(); ++i) {
         std::string bytes;
         for (const char16_t c : copias[i]) {
