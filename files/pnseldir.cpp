@@ -236,15 +236,18 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
     vk::on_event<pnseldir_da_foco>(tree_getComponente(info.tree), vk_evento::mostrado);
 
     Panel_t* principal = pnseldir_crea_panel_principal(ruta_inicial, info.tree, panel_arbol, o);
-    vk::on_event<pnseldir_despliega_directorio_inicial>(panel_getComp(principal), vk_evento::dialogo_abierto, &info);
+    Dialogo_t* dialogo = dlgokcan_crea_u("selecDir", o.padre, o.titulo, principal, CIERTO, 0);
+    vk::on_event<pnseldir_despliega_directorio_inicial>(panel_getComp(dialogo_getPanel(dialogo)),
+                                                        vk_evento::dialogo_abierto, &info);
 
-    const uint32_t aceptado = dlgokcan_lanza_u("selecDir", o.padre, o.titulo, principal, CIERTO, 0);
+    const uint32_t aceptado = dlgokcan_mostrarAceptado(dialogo);
     if (aceptado == vk_respuesta_aceptar) {
         *o.seleccionado = info.directorio_actual;
     } else {
         widestr_nousar_destruye(&info.directorio_actual, vk_modulo, __LINE__);
         *o.seleccionado = nullptr;
     }
+    dialogo_destruye(&dialogo);
     return aceptado == vk_respuesta_aceptar ? CIERTO : FALSO;
 }
 

@@ -59,6 +59,9 @@ uint32_t verlista_lanzaDialogoDeVerLista(Dialogo_t* padre, const char* nombre, c
     REQUIRE_NOT_NULL_OR(verlista, VK_NINGUNO);
     REQUIRE_NOT_NULL_OR(*verlista, VK_NINGUNO);
     verlista_t* v = *verlista;
+    // Taken before the sort moves the rows: a dialog left without accepting
+    // gives the caller back the very index it handed in.
+    const uint32_t inicial = v->indice_seleccionado;
     Panel_t* panel = panel_creaConDisposicion(nombre, dispborde_creaDisposicionEnBordes());
     panel_anadeEnBorde(panel, v->comp, vk_borde::centro);
     if (v->columna_a_organizar == nullptr) {
@@ -69,9 +72,6 @@ uint32_t verlista_lanzaDialogoDeVerLista(Dialogo_t* padre, const char* nombre, c
         return VK_NINGUNO;
     }
     lista_columnaOrganiza(v->lista, v->columna_a_organizar);
-    // The sort moved the initial row with its record; where it went is what
-    // a dialog left without accepting gives back.
-    const uint32_t inicial = v->indice_seleccionado;
     const uint32_t aceptado = dlgokcan_lanzaDialogoAceptado(nombre, padre, titulo, panel, CIERTO);
     const uint32_t resultado = aceptado != vk_respuesta_cancelar ? v->indice_seleccionado : inicial;
     vk::destroy(verlista);

@@ -552,6 +552,19 @@ void conecta_seguimiento(radiogru_t* grupo, i_datos_panel_capas_t* capas)
     radiogru_anade_aceptar(grupo, panel_getComp(grupo->contenedor_panel_radios.panel_principal_radios));
 }
 
+/// The grid columns that hold a button: the empty prefix columns an icon
+/// adds, and the columns of the options' panels, hold none.
+uint32_t columnas_de_botones(const std::vector<Celdas>& celdas)
+{
+    std::unordered_set<uint64_t> columnas;
+    for (const Celdas& c : celdas)
+        for (uint64_t col = c.columna_ini; col <= c.columna_fin; ++col)
+            columnas.insert(col);
+    return static_cast<uint32_t>(columnas.size());
+}
+
+/// The box under the group that shows the selected option's tooltip; for
+/// picture buttons as wide as `columnas` of them.
 void radiogru_panel_tooltips(radiogru_t* grupo, uint32_t presentacion, uint32_t columnas)
 {
     uint32_t ancho = 0;
@@ -626,7 +639,7 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
         else
             resultado = radios;
         if (r.tooltip && grupo->con_cuadro_tooltip) {
-            radiogru_panel_tooltips(grupo, o.presentacion, columnas);
+            radiogru_panel_tooltips(grupo, o.presentacion, columnas_de_botones(celdas));
             resultado = pnpanel_crea_en_bordes_2_centro_sur("botones_y_tooltips", resultado, grupo->panel_tooltips, 0);
         }
         conecta_seguimiento(grupo, capas);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ bool escribe_todo(int fd, std::string_view bytes)
 {
     size_t hecho = 0;
     while (hecho < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        const ssize_t n = vk_host::escribe(fd, bytes.data() + hecho, bytes.size() - hecho);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -36,13 +37,28 @@ bool escribe_todo(int fd, std::string_view bytes)
 }
 
 /// The file a path names, through any links; the path itself when it does
-/// not exist yet.
+/// not exist yet. A link to a file not made yet names where the file is to
+/// be, so that saving makes the file and keeps the link.
 std::string destino_de(const std::string& ruta)
 {
     char resuelta[PATH_MAX];
     if (::realpath(ruta.c_str(), resuelta) != nullptr)
         return resuelta;
-    return ruta;
+    std::string destino = ruta;
+    // As many links as the system itself follows.
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        char enlace[PATH_MAX];
+        const ssize_t n = ::readlink(destino.c_str(), enlace, sizeof enlace - 1);
+        if (n <= 0)
+            break;
+        const std::string_view apunta(enlace, static_cast<size_t>(n));
+        const size_t barra = destino.rfind('/');
+        if (apunta.front() == '/' || barra == std::string::npos)
+            destino = apunta;
+        else
+            destino.replace(barra + 1, std::string::npos, apunta);
+    }
+    return destino;
 }
 
 } // namespace
@@ -52,7 +68,10 @@ bool vk_host::graba_entero(const std::string& ruta, std::string_view bytes)
     if (vk_host::escritura_protegida(ruta))
         return false;
     const std::string destino = destino_de(ruta);
-    if (vk_host::escritura_protegida(destino))
+    // A file the user may not write is not replaced, although its directory
+    // would let the rename through.
+    if (vk_host::escritura_protegida(destino) ||
+        (::access(destino.c_str(), F_OK) == 0 && ::access(destino.c_str(), W_OK) != 0))
         return false;
     std::string temporal = destino + ".XXXXXX";
     const int fd = ::mkstemp(temporal.data());
@@ -71,7 +90,7 @@ bool vk_host::graba_entero(const std::string& ruta, std::string_view bytes)
     }
     const bool escrito = ::fchmod(fd, modo) == 0 && escribe_todo(fd, bytes) && ::fsync(fd) == 0;
     const bool cerrado = ::close(fd) == 0;
-    if (!escrito || !cerrado || ::rename(temporal.c_str(), destino.c_str()) != 0) {
+    if (!escrito || !cerrado || vk_host::renombra(temporal.c_str(), destino.c_str()) != 0) {
         ::unlink(temporal.c_str());
         return false;
     }

@@ -71,6 +71,22 @@ const WCHAR* texto_de_mensaje(vk_func_mensaje_t builder, uint32_t idioma);
 /// path at all.
 void confina_escritura(std::string_view raiz);
 
+/// What the host does on the machine that a test can make fail.
+enum class Operacion : uint8_t {
+    /// Each write of bytes to a file being saved.
+    escritura,
+    /// Each saved file put in the place of the old one.
+    renombrado,
+    /// Each directory made.
+    directorio,
+};
+
+/// Makes the `n`th `operacion` of the host from now on (1: the next one),
+/// and every one after it, fail with `error` (ENOSPC for a full disk, EACCES
+/// for a refused permission), as the machine would; `n` 0 lifts it. For
+/// tests of what a failed save leaves on disk.
+void falla_en(Operacion operacion, uint32_t n, int error);
+
 } // namespace vk_host
 
 template <class T, class... A>

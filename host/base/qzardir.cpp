@@ -215,25 +215,32 @@ qzbool qzardir_tiene_permiso_escritura_fichero_UNICODE(const WCHAR* ruta)
     return ::access(r->c_str(), permiso) == 0 ? CIERTO : FALSO;
 }
 
+bool vk_host::crea_directorios(const std::string& ruta, bool con_padres, mode_t modo)
+{
+    if (es_directorio(ruta))
+        return true;
+    if (vk_host::escritura_protegida(ruta))
+        return false;
+    // Each missing directory on the way is made in turn; mkdir never replaces
+    // what is there, so a file in the way simply makes the call fail.
+    for (size_t fin = con_padres ? ruta.find('/', 1) : std::string::npos;; fin = ruta.find('/', fin + 1)) {
+        const std::string parte = ruta.substr(0, fin);
+        const mode_t modo_parte = fin == std::string::npos ? modo : 0777;
+        if (!parte.empty() && !es_directorio(parte) && vk_host::crea_directorio(parte.c_str(), modo_parte) != 0 &&
+            errno != EEXIST)
+            return false;
+        if (fin == std::string::npos)
+            break;
+    }
+    return es_directorio(ruta);
+}
+
 qzbool qzdir_crea_directorios_UNICODE(const WCHAR* ruta, qzbool con_padres)
 {
     const auto r = vk_host::ruta_maquina(ruta);
     if (!r || r->front() != '/')
         return FALSO;
-    if (es_directorio(*r))
-        return CIERTO;
-    if (vk_host::escritura_protegida(*r))
-        return FALSO;
-    // Each missing directory on the way is made in turn; mkdir never replaces
-    // what is there, so a file in the way simply makes the call fail.
-    for (size_t fin = con_padres == CIERTO ? r->find('/', 1) : std::string::npos;; fin = r->find('/', fin + 1)) {
-        const std::string parte = r->substr(0, fin);
-        if (!parte.empty() && !es_directorio(parte) && ::mkdir(parte.c_str(), 0777) != 0 && errno != EEXIST)
-            return FALSO;
-        if (fin == std::string::npos)
-            break;
-    }
-    return es_directorio(*r) ? CIERTO : FALSO;
+    return vk_host::crea_directorios(*r, con_padres == CIERTO, 0777) ? CIERTO : FALSO;
 }
 
 WCHAR* qzdir_disco_de_programa_UNICODE()

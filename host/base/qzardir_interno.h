@@ -1,9 +1,11 @@
 // What the file functions of the base libraries share: the machine path of a
-// wide text, the writing protection tests may set and the trimming of a
-// path's trailing slashes.
+// wide text, the writing protection and the failures tests may set, and the
+// trimming of a path's trailing slashes.
 #pragma once
 
 #include "platform/vk_types.h"
+
+#include <sys/types.h>
 
 #include <optional>
 #include <string>
@@ -25,6 +27,17 @@ inline std::u16string_view sin_barra_final(std::u16string_view ruta)
         ruta.remove_suffix(1);
     return ruta;
 }
+
+/// ::write, ::rename and ::mkdir, unless a test made this call fail with
+/// `falla_en`: then -1 with errno set as the test asked, and nothing done.
+ssize_t escribe(int fd, const void* bytes, size_t tamanyo);
+int renombra(const char* origen, const char* destino);
+int crea_directorio(const char* ruta, mode_t modo);
+
+/// Makes the directory at the machine path `ruta` (absolute), with `modo`,
+/// and, `con_padres`, every missing directory above it; true when it stands
+/// at the end. Nothing is made where writing is protected.
+bool crea_directorios(const std::string& ruta, bool con_padres, mode_t modo);
 
 /// Saves `bytes` as the whole file at the machine path `ruta`, through a
 /// temporary file in the same directory renamed over the old one: a link is

@@ -49,18 +49,6 @@ std::string directorio_configuracion()
     return !xdg.empty() ? xdg : directorio_personal() + "/.config";
 }
 
-/// Makes every missing directory of `ruta`; answers whether it stands.
-bool crea_directorios(const std::string& ruta, mode_t modo)
-{
-    for (size_t barra = ruta.find('/', 1); barra != std::string::npos; barra = ruta.find('/', barra + 1))
-        ::mkdir(ruta.substr(0, barra).c_str(), 0755);
-    ::mkdir(ruta.c_str(), modo);
-    struct stat datos
-    {
-    };
-    return ::stat(ruta.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode);
-}
-
 /// XDG_<clave>_DIR as the user-dirs file gives it ("$HOME/Desktop"), or "".
 std::string de_user_dirs(const std::string& clave)
 {
@@ -97,7 +85,7 @@ qzbool directorio_especial(const char* clave, const char* por_defecto, WCHAR** d
 
 WCHAR* en_directorio(const std::string& directorio, const std::u16string& nombre)
 {
-    crea_directorios(directorio, 0700);
+    vk_host::crea_directorios(directorio, true, 0700);
     return vk_host::copia_wide(vk_host::utf8_a_utf16(directorio + "/") + nombre);
 }
 

@@ -77,6 +77,9 @@ VkAreaDibujo* area_de(Componente_t* comp, int linea)
 VkAreaDibujo::VkAreaDibujo(const char* nombre_area, uint32_t ancho, uint32_t alto)
     : Componente_t(nombre_area, new VkLienzo(QSize(lado(ancho), lado(alto))))
 {
+    // Its receivers draw for the size it was made of: a larger dialog leaves
+    // the room around it.
+    tamano_dado = true;
 }
 
 void VkAreaDibujo::muestra_icono()

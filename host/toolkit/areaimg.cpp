@@ -1,4 +1,5 @@
-// Image areas: a frame that paints one picture it owns, centred in its room.
+// Image areas: a frame that paints one picture it owns, at its own size or at
+// the size the area was made of.
 #include "host/toolkit/areadib_qt.h"
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
@@ -16,35 +17,42 @@ namespace {
 
 constexpr const char* modulo = "velkit areas de imagen";
 
-/// How an area of a fixed size draws its picture: at its natural size,
-/// centred, or scaled to the whole area, smoothly or pixel by pixel.
+/// How an area draws its picture: at its natural size, centred, or scaled to
+/// the whole area, smoothly or pixel by pixel.
 enum class Escalado { ninguno, por_pixeles, suave };
+
+/// What an area is made of: a picture at its own size; a size of its own,
+/// the picture drawn at it; or a size of its own whose background it clears.
+struct Forma
+{
+    QSize tamanyo;
+    Escalado escalado = Escalado::ninguno;
+    bool borra_fondo = false;
+};
 
 class VkMarcoImagen : public QFrame
 {
 public:
-    explicit VkMarcoImagen(QSize tamanyo_fijo, Escalado escalado = Escalado::ninguno)
-        : tamanyo_fijo_(tamanyo_fijo), escalado_(escalado)
+    explicit VkMarcoImagen(const Forma& forma) : forma_(forma)
     {
         setFrameStyle(QFrame::NoFrame);
-        // An area that clears its background fills it before the picture,
-        // and keeps exactly its size.
-        setAutoFillBackground(escalado != Escalado::ninguno);
-        if (escalado != Escalado::ninguno)
-            setFixedSize(tamanyo_fijo);
+        // An area that clears its background fills it before the picture.
+        setAutoFillBackground(forma.borra_fondo);
     }
-    bool escala() const { return escalado_ != Escalado::ninguno; }
+    bool borra_fondo() const { return forma_.borra_fondo; }
 
     void set_imagen(const Imagen_t* imagen)
     {
-        pixmap_ = vk_imagen_pixmap(imagen, 0);
+        // Of an icon's images, the one nearest to the size it is drawn at.
+        const QSize t = forma_.tamanyo;
+        pixmap_ = vk_imagen_pixmap(imagen, t.isValid() ? std::max(t.width(), t.height()) : 0);
         updateGeometry();
         update();
     }
 
     QSize sizeHint() const override
     {
-        const QSize dentro = tamanyo_fijo_.isValid() ? tamanyo_fijo_ : pixmap_.size();
+        const QSize dentro = forma_.tamanyo.isValid() ? forma_.tamanyo : pixmap_.size();
         const int f = 2 * frameWidth();
         return dentro + QSize(f, f);
     }
@@ -58,8 +66,8 @@ protected:
             return;
         QPainter p(this);
         const QRect r = contentsRect();
-        if (escala()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform, escalado_ == Escalado::suave);
+        if (forma_.escalado != Escalado::ninguno) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, forma_.escalado == Escalado::suave);
             p.drawPixmap(r, pixmap_);
             return;
         }
@@ -69,17 +77,17 @@ protected:
     }
 
 private:
-    QSize tamanyo_fijo_;
-    Escalado escalado_;
+    Forma forma_;
     QPixmap pixmap_;
 };
 
 class VkAreaImagen : public Componente_t
 {
 public:
-    VkAreaImagen(const char* nombre_area, Imagen_t* imagen, QSize tamanyo_fijo, Escalado escalado = Escalado::ninguno)
-        : Componente_t(nombre_area, new VkMarcoImagen(tamanyo_fijo, escalado))
+    VkAreaImagen(const char* nombre_area, Imagen_t* imagen, const Forma& forma)
+        : Componente_t(nombre_area, new VkMarcoImagen(forma))
     {
+        tamano_dado = forma.tamanyo.isValid();
         cambia(imagen);
     }
     ~VkAreaImagen() override { imagen_destruye(&imagen_); }
@@ -111,27 +119,30 @@ VkAreaImagen* area_de(Componente_t* comp, int linea)
 
 Componente_t* areaimg_crea(const char* nombre, Imagen_t* imagen)
 {
-    return new VkAreaImagen(nombre, imagen, QSize());
+    return new VkAreaImagen(nombre, imagen, {});
 }
 
 Componente_t* areaimg_creaConTamanyo(const char* nombre, Imagen_t* imagen, uint32_t ancho, uint32_t alto)
 {
-    return new VkAreaImagen(
-        nombre, imagen,
-        QSize(static_cast<int>(std::min<uint32_t>(ancho, 0xFFFF)), static_cast<int>(std::min<uint32_t>(alto, 0xFFFF))));
+    const QSize tamanyo(static_cast<int>(std::min<uint32_t>(ancho, 0xFFFF)),
+                        static_cast<int>(std::min<uint32_t>(alto, 0xFFFF)));
+    return new VkAreaImagen(nombre, imagen, {.tamanyo = tamanyo, .escalado = Escalado::suave});
 }
 
 Componente_t* areaimg_crea_con_borrado_de_fondo(const char* nombre, qzbool reducida, uint32_t ancho, uint32_t alto)
 {
     const QSize tamanyo(static_cast<int>(std::clamp<uint32_t>(ancho, 1, 0xFFFF)),
                         static_cast<int>(std::clamp<uint32_t>(alto, 1, 0xFFFF)));
-    return new VkAreaImagen(nombre, nullptr, tamanyo, reducida == CIERTO ? Escalado::suave : Escalado::por_pixeles);
+    return new VkAreaImagen(nombre, nullptr,
+                            {.tamanyo = tamanyo,
+                             .escalado = reducida == CIERTO ? Escalado::suave : Escalado::por_pixeles,
+                             .borra_fondo = true});
 }
 
 bool vk_es_area_imagen_con_fondo(const Componente_t* comp)
 {
     const auto* area = dynamic_cast<const VkAreaImagen*>(comp);
-    return area != nullptr && static_cast<const VkMarcoImagen*>(area->widget.data())->escala();
+    return area != nullptr && static_cast<const VkMarcoImagen*>(area->widget.data())->borra_fondo();
 }
 
 void areaimg_cambiaImagen(Componente_t* area, Imagen_t* imagen)

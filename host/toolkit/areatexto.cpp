@@ -36,13 +36,21 @@ public:
     QSize sizeHint() const override
     {
         const QFontMetrics fm(font());
-        const int marco = 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin());
-        return {columnas_ * fm.averageCharWidth() + marco + verticalScrollBar()->sizeHint().width(),
-                filas_ * fm.lineSpacing() + marco};
+        return {columnas_ * fm.averageCharWidth() + marco() + verticalScrollBar()->sizeHint().width(),
+                filas_ * fm.lineSpacing() + marco()};
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Its rows and columns are what it asks for, not what it needs: the
+    // smallest size is what its maker sets (comp_setDimMinimaExigida), else
+    // one character of one line, and the text scrolls or wraps inside.
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics fm(font());
+        return QSize(fm.averageCharWidth() + marco(), fm.lineSpacing() + marco()).boundedTo(sizeHint());
+    }
 
 private:
+    int marco() const { return 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()); }
+
     int filas_;
     int columnas_;
 };

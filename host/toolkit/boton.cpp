@@ -15,6 +15,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 class VkPushButton : public QPushButton
@@ -23,6 +25,11 @@ public:
     VkPushButton(const QString& texto, QSize fijo) : QPushButton(texto), fijo_(fijo) {}
     QSize sizeHint() const override { return fijo_.isValid() ? fijo_ : QPushButton::sizeHint(); }
     QSize minimumSizeHint() const override { return fijo_.isValid() ? fijo_ : QPushButton::minimumSizeHint(); }
+    void fija(QSize fijo)
+    {
+        fijo_ = fijo;
+        updateGeometry();
+    }
 
 private:
     QSize fijo_;
@@ -50,12 +57,20 @@ public:
     bool marcado() const override { return boton()->isChecked(); }
     void muestra_icono() override
     {
-        const QPixmap p = vk_imagen_pixmap(icono, lado_icono);
+        QPixmap p = vk_imagen_pixmap(icono, lado_icono);
+        if (!p.isNull() && tamano_icono.isValid() && p.size() != tamano_icono)
+            p = p.scaled(tamano_icono, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         boton()->setIcon(QIcon(p));
         if (!p.isNull())
             boton()->setIconSize(p.size());
+        if (a_su_imagen)
+            static_cast<VkPushButton*>(boton())->fija(p.isNull() ? QSize() : p.size());
     }
     int lado_icono = 16;
+    /// A button of a size draws its picture at that size, whatever its own.
+    QSize tamano_icono;
+    /// A flat button of no size given is exactly as large as its picture.
+    bool a_su_imagen = false;
     char tecla = 0;
 
 private:
@@ -105,13 +120,20 @@ Componente_t* boton_creaIcono(const char* nombre, Imagen_t* imagen, ReceptorAcci
 Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
                                              uint32_t ancho, uint32_t alto)
 {
-    // A size of 0 fits the button to its image.
+    // A size of 0 fits the button to its image. Either way the layout keeps
+    // the button at its size.
     const bool a_medida = ancho == 0 || alto == 0;
-    auto* b =
-        new VkBoton(nombre, QString(), a_medida ? QSize() : QSize(static_cast<int>(ancho), static_cast<int>(alto)));
+    const QSize tamano(static_cast<int>(std::min<uint32_t>(ancho, 0xFFFF)),
+                       static_cast<int>(std::min<uint32_t>(alto, 0xFFFF)));
+    auto* b = new VkBoton(nombre, QString(), a_medida ? QSize() : tamano);
+    b->tamano_dado = true;
     b->boton()->setFlat(true);
     b->boton()->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
-    b->lado_icono = a_medida ? 0 : static_cast<int>(std::min(ancho, alto));
+    b->lado_icono = a_medida ? 0 : std::max(tamano.width(), tamano.height());
+    if (a_medida)
+        b->a_su_imagen = true;
+    else
+        b->tamano_icono = tamano;
     if (imagen != nullptr)
         comp_setIcono(b, imagen);
     return con_receptor(b, receptor);

@@ -93,6 +93,16 @@ Componente_t* boton_creaConAspecto_u(const char* nombre, const WCHAR* texto, Ima
         estilo = QStringLiteral("QToolButton { border: none; padding: %1px; }").arg(relleno);
     else if (relieve == vk_relieve_boton::borde_fino)
         estilo = QStringLiteral("QToolButton { border: 1px solid palette(dark); padding: %1px; }").arg(relleno);
+    else if (relieve == vk_relieve_boton::realzado)
+        // Raised by its edge alone: the face shows the look drawn behind the
+        // button (a shaded ground in the option's colour), lightened under
+        // the pointer.
+        estilo = QStringLiteral("QToolButton { border: 1px solid; border-color: palette(light) palette(dark) "
+                                "palette(dark) palette(light); background: transparent; padding: %1px; } "
+                                "QToolButton:hover { background: rgba(255, 255, 255, 56); } "
+                                "QToolButton:pressed { border-color: palette(dark) palette(light) palette(light) "
+                                "palette(dark); }")
+                     .arg(relleno + 1);
     else if (transparente == CIERTO)
         estilo = QStringLiteral("QToolButton:!hover { background: transparent; } QToolButton { padding: %1px; }")
                      .arg(relleno);

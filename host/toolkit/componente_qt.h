@@ -132,6 +132,9 @@ struct Componente_t
     bool activo_propio = true;
     bool analizable = true;
     bool crece = false; // can use more room than it asks for
+    /// Made of a size (an image or drawing area, a flat button of a size):
+    /// the layout never gives it more room than its natural size.
+    bool tamano_dado = false;
     bool desconectado = false;
     uint16_t min_ancho = 0, min_alto = 0;
     bool ancho_no_cuenta = false;    // its width is left out of the smallest width of its parent

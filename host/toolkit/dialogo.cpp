@@ -502,6 +502,32 @@ uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHA
     return dlgokcan_lanzaDialogoAceptado_u(nombre, padre, titulo, panel, redimensionable);
 }
 
+Dialogo_t* dlgokcan_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                           qzbool redimensionable, uint32_t)
+{
+    if (panel == nullptr) {
+        error_interno("(panel) != NULL", modulo, __LINE__, 0);
+        return nullptr;
+    }
+    auto* d = new Dialogo_t;
+    d->nombre = nombre != nullptr ? nombre : "";
+    d->padre = padre;
+    d->titulo = vk_qstring(titulo);
+    d->panel = panel;
+    d->redimensionable = redimensionable == CIERTO;
+    return d;
+}
+
+uint32_t dlgokcan_mostrarAceptado(Dialogo_t* dialogo)
+{
+    if (dialogo == nullptr || dialogo->tipo != TipoDialogo::okcancel || dialogo->ventana != nullptr) {
+        error_interno("a dialog made by dlgokcan_crea_u, shown once", modulo, __LINE__, 0);
+        return vk_respuesta_cancelar;
+    }
+    prepara_okcancel(dialogo, reinterpret_cast<const WCHAR*>(dialogo->titulo.utf16()));
+    return ejecuta(dialogo);
+}
+
 qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)
 {
     if (dialogo == nullptr || dialogo->ventana == nullptr) {

@@ -40,7 +40,7 @@ struct Dialogo_t
     /// third button appears when it has a text.
     QString texto_ok, texto_cancelar, texto_tercero;
     bool sin_cancelar = false;
-    QString titulo; // dialogs without buttons, shown when they open
+    QString titulo; // dialogs made before they run, shown when they open
     uint32_t resultado = vk_respuesta_cancelar;
     QPushButton* boton_ok = nullptr;
     QPushButton* boton_cancelar = nullptr;

@@ -464,6 +464,8 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo
     e.columna_crece.assign(e.columnas.size(), false);
     e.fila_ocupada.assign(e.filas.size(), false);
     e.columna_ocupada.assign(e.columnas.size(), false);
+    e.fila_fija.assign(e.filas.size(), true);
+    e.columna_fija.assign(e.columnas.size(), true);
 
     const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
     auto ensancha = [bordes](std::vector<int>& tamanos, const std::vector<bool>& crece, size_t inicio, int n,
@@ -479,18 +481,25 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo
             const auto c = static_cast<size_t>(h.celda.columna);
             const bool simple_f = h.celda.filas == 1, simple_c = h.celda.columnas == 1;
             if (pasada == 0) {
-                for (int i = 0; i < h.celda.filas; ++i)
+                const bool fijo = h.comp->tamano_dado;
+                for (int i = 0; i < h.celda.filas; ++i) {
                     e.fila_ocupada[f + static_cast<size_t>(i)] = true;
-                for (int i = 0; i < h.celda.columnas; ++i)
+                    e.fila_fija[f + static_cast<size_t>(i)] = e.fila_fija[f + static_cast<size_t>(i)] && fijo;
+                }
+                for (int i = 0; i < h.celda.columnas; ++i) {
                     e.columna_ocupada[c + static_cast<size_t>(i)] = true;
+                    e.columna_fija[c + static_cast<size_t>(i)] = e.columna_fija[c + static_cast<size_t>(i)] && fijo;
+                }
                 if (h.comp->visible_propio && comp_crece(h.comp)) {
                     e.fila_crece[f + static_cast<size_t>(h.celda.filas - 1)] = true;
                     e.columna_crece[c + static_cast<size_t>(h.celda.columnas - 1)] = true;
                 }
                 // A table's chosen columns take spare width whatever they hold.
                 for (int i = 0; i < h.celda.columnas; ++i)
-                    if (columnas_expandibles.count(h.celda.columna + i) > 0)
+                    if (columnas_expandibles.count(h.celda.columna + i) > 0) {
                         e.columna_crece[c + static_cast<size_t>(i)] = true;
+                        e.columna_fija[c + static_cast<size_t>(i)] = false;
+                    }
                 if (simple_f)
                     e.filas[f] = std::max(e.filas[f], s.height());
                 if (simple_c)
@@ -790,8 +799,8 @@ void VkLayout::coloca_hijos(const QRect& rect)
     const std::vector<bool>* columna_ocupada = &nat.columna_ocupada;
 
     auto distribuye = [&](std::vector<int>& tamanos, const std::vector<int>& mins, const std::vector<bool>& ocupada,
-                          const std::vector<bool>& crece_celda, const Eje& eje, int disponible,
-                          const std::set<int>* fijas) {
+                          const std::vector<bool>& crece_celda, const std::vector<bool>& de_tamano_dado, const Eje& eje,
+                          int disponible, const std::set<int>* fijas) {
         int usado = 0, n = 0;
         for (size_t i = 0; i < tamanos.size(); ++i) {
             if (!ocupada[i]) {
@@ -808,8 +817,12 @@ void VkLayout::coloca_hijos(const QRect& rect)
             return 0;
         }
         std::vector<bool> elegibles(tamanos.size(), false);
-        for (size_t i = 0; i < tamanos.size(); ++i)
-            elegibles[i] = ocupada[i] && (fijas == nullptr || fijas->count(static_cast<int>(i)) == 0);
+        bool alguna_elegible = false;
+        for (size_t i = 0; i < tamanos.size(); ++i) {
+            elegibles[i] =
+                ocupada[i] && !de_tamano_dado[i] && (fijas == nullptr || fijas->count(static_cast<int>(i)) == 0);
+            alguna_elegible = alguna_elegible || elegibles[i];
+        }
         std::vector<bool> crecen(tamanos.size(), false);
         bool alguna_crece = false;
         for (size_t i = 0; i < tamanos.size(); ++i) {
@@ -824,13 +837,14 @@ void VkLayout::coloca_hijos(const QRect& rect)
             return 0;
         }
         // Cells that can grow take the spare room first. Otherwise cells
-        // share it, unless the panel is stuck and not expanded on this axis:
-        // then the packed cells sit where the alignment says.
+        // share it, unless the panel is stuck and not expanded on this axis,
+        // or every cell holds only children of a given size: then the packed
+        // cells sit where the alignment says.
         if (alguna_crece) {
             reparte(tamanos, crecen, sobra);
             return 0;
         }
-        if (!eje.pegado || es_expandido(eje)) {
+        if (alguna_elegible && (!eje.pegado || es_expandido(eje))) {
             reparte(tamanos, elegibles, sobra);
             return 0;
         }
@@ -849,9 +863,10 @@ void VkLayout::coloca_hijos(const QRect& rect)
     }
     const Eje eje_h{codigo_horizontal, pegado_horizontal, false};
     const Eje eje_v{codigo_vertical, pegado_vertical, true};
-    const int x0 = r.left() + distribuye(columnas, m.min_columnas, *columna_ocupada, nat.columna_crece, eje_h,
-                                         r.width(), &columnas_fijas);
-    const int y0 = r.top() + distribuye(filas, m.min_filas, *fila_ocupada, nat.fila_crece, eje_v, r.height(), nullptr);
+    const int x0 = r.left() + distribuye(columnas, m.min_columnas, *columna_ocupada, nat.columna_crece,
+                                         nat.columna_fija, eje_h, r.width(), &columnas_fijas);
+    const int y0 = r.top() + distribuye(filas, m.min_filas, *fila_ocupada, nat.fila_crece, nat.fila_fija, eje_v,
+                                        r.height(), nullptr);
 
     auto inicios = [this](const std::vector<int>& tamanos, const std::vector<bool>& ocupada, int origen) {
         std::vector<int> inicio(tamanos.size() + 1, origen);
@@ -905,10 +920,19 @@ void VkLayout::coloca_hijos(const QRect& rect)
         cy += h.margen.vertical;
         ch -= 2 * h.margen.vertical;
         const QSize& natural = m.natural_hijo[k];
-        // A child that can grow fills its cell; the alignment places the rest.
+        // A child that can grow fills its cell; the alignment places the
+        // rest, and one made of a size keeps it, centred in a cell that
+        // would have stretched it.
         const bool llena = comp_crece(h.comp);
-        const auto [px, pw] = llena ? std::pair{cx, cw} : dentro_de_celda(eje_h, cx, std::max(0, cw), natural.width());
-        const auto [py, ph] = llena ? std::pair{cy, ch} : dentro_de_celda(eje_v, cy, std::max(0, ch), natural.height());
+        const auto sitio = [&](const Eje& e, int inicio, int celda, int largo) {
+            if (llena)
+                return std::pair{inicio, celda};
+            if (h.comp->tamano_dado && es_expandido(e) && largo < celda)
+                return std::pair{inicio + (celda - largo) / 2, largo};
+            return dentro_de_celda(e, inicio, std::max(0, celda), largo);
+        };
+        const auto [px, pw] = sitio(eje_h, cx, cw, natural.width());
+        const auto [py, ph] = sitio(eje_v, cy, ch, natural.height());
         coloca(h, QRect(px, py, std::max(0, pw), std::max(0, ph)));
     }
 }

@@ -5,7 +5,8 @@
 // all in one cell, a proportional box two cells with a divider between them,
 // a table cells and blocks of cells placed by row and column.
 // Sizes come from the children's natural sizes; spare room goes by the
-// panel's alignment of each axis.
+// panel's alignment of each axis. A child made of a size is never stretched,
+// and a cell holding only such children takes no spare room.
 #pragma once
 
 #include "platform/velkit/panel.h"
@@ -175,6 +176,8 @@ private:
         std::vector<int> filas, columnas; // sizes
         std::vector<bool> fila_crece, columna_crece;
         std::vector<bool> fila_ocupada, columna_ocupada;
+        /// Cells that hold only children of a given size, which take no spare room.
+        std::vector<bool> fila_fija, columna_fija;
     };
     struct Medidas
     {

@@ -7,20 +7,30 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
-#include <memory>
 
 namespace {
-std::unique_ptr<QApplication> aplicacion;
-}
+
+// A plain pointer, not an object with a destructor: a static object of this
+// library is destroyed after Qt's own, and the application object cannot be
+// destroyed once they are gone.
+QApplication* aplicacion = nullptr;
+
+} // namespace
 
 void vk_host_arranca(int* argc, char** argv, bool sin_pantalla)
 {
+    if (aplicacion != nullptr)
+        return;
     if (sin_pantalla)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
              qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
-    aplicacion = std::make_unique<QApplication>(*argc, argv);
+    aplicacion = new QApplication(*argc, argv);
+    // Functions given to atexit run before the statics that existed when
+    // they were given, so a program that leaves main without ending the
+    // toolkit still ends it while Qt can be ended.
+    std::atexit(vk_host_termina);
     vk_aplica_tema(pnpaleta_get_dark_mode() == CIERTO);
 }
 
@@ -31,5 +41,6 @@ bool vk_host_hay_pantalla()
 
 void vk_host_termina()
 {
-    aplicacion.reset();
+    delete aplicacion;
+    aplicacion = nullptr;
 }

@@ -21,7 +21,8 @@ VORMIKA_API verlista_t* verlista_creaInterno(const char* nombre, ArrPuntero fila
 VORMIKA_API void verlista_anadeColumna(verlista_t* verlista, Columna_t* columna, qzbool organiza);
 /// Shows the viewer, sorted by its column, and destroys it (`*verlista`
 /// becomes null). Gives the index, in the caller's array as it is then, of
-/// the row picked, VK_NINGUNO when none was selected, or the initial row's
-/// index when the dialog was not accepted.
+/// the row picked, VK_NINGUNO when none was selected, or, when the dialog was
+/// not accepted, `indice_inicial` as it was given (the sort may have moved
+/// that row elsewhere).
 VORMIKA_API uint32_t verlista_lanzaDialogoDeVerLista(Dialogo_t* padre, const char* nombre, const char* titulo,
                                                      verlista_t** verlista);

@@ -5,8 +5,9 @@
 
 /// A drawing area of `ancho` by `alto` pixels inside its border, with a thin
 /// sunken border (comp_setBorde(area, 0) takes it away) and the background
-/// of its parent. It does not grow beyond that size; it may shrink only to
-/// the smallest size set with areadib_setAnchoMinimo. Drawing receivers
+/// of its parent. No layout stretches it beyond that size (in a larger cell
+/// it sits centred); it may shrink only to the smallest size set with
+/// areadib_setAnchoMinimo, and not at all without one. Drawing receivers
 /// (comp_setReceptorDibujo) paint it, within its border; a picture set with
 /// comp_setIcono is kept for them to draw.
 Componente_t* areadib_crea(const char* nombre, uint32_t ancho, uint32_t alto);

@@ -11,8 +11,10 @@ Componente_t* boton_creaPequeno_u(const char* nombre, const WCHAR* texto, Recept
 /// A button showing `imagen` (or nothing, when null) beside its text.
 Componente_t* boton_creaConImagen_u(const char* nombre, const WCHAR* texto, Imagen_t* imagen, uint32_t reservado,
                                     ReceptorAccion_t* receptor);
-/// A flat button of a fixed size showing only an image; a width or height
-/// of 0 fits it to its image.
+/// A flat button of `ancho` by `alto` pixels showing only an image, drawn at
+/// that size whatever its own; a width or height of 0 fits the button to its
+/// image. No layout stretches or shrinks it (in a larger cell it sits
+/// centred).
 Componente_t* boton_creaIconoPlanoConTamanyo(const char* nombre, Imagen_t* imagen, ReceptorAccion_t* receptor,
                                              uint32_t ancho, uint32_t alto);
 /// Shows an image on a push button; the button takes it over.
@@ -31,7 +33,7 @@ void boton_setTeclaRapida(Componente_t* boton, char tecla);
 
 /// Values of the looks of boton_creaConAspecto_u.
 namespace vk_relieve_boton {
-inline constexpr uint32_t realzado = 1;   // a push button's raised face
+inline constexpr uint32_t realzado = 1;   // a raised edge around a face that shows what lies behind it
 inline constexpr uint32_t plano = 2;      // flat until the pointer is over it
 inline constexpr uint32_t sin_marco = 3;  // no face and no frame: only what it shows
 inline constexpr uint32_t borde_fino = 4; // no face: a thin line around what it shows
@@ -48,11 +50,13 @@ inline constexpr uint32_t debajo = 2; // the text under the picture
 
 /// A button showing `imagen` (taken over; null shows none) and `texto` in one
 /// of the toolkit's looks: `relieve` (vk_relieve_boton), `holgura` 1 leaves
-/// room around what it shows and 0 none, `transparente` 1 leaves the face
-/// unfilled so that the parent's background shows around the picture, `estado`
-/// (vk_estado_boton) and `texto_pos` (vk_texto_boton). A click runs the
-/// receiver and changes nothing shown. An unknown look value is reported and
-/// taken as the first of its kind.
+/// room around what it shows and 0 none, `transparente` 1 leaves a flat
+/// button's face unfilled while the pointer is elsewhere, `estado`
+/// (vk_estado_boton) and `texto_pos` (vk_texto_boton). A raised button never
+/// fills its face, pressed or not: the parent's background (a look drawn
+/// behind the button, such as a shaded ground in an option's colour) shows
+/// through it. A click runs the receiver and changes nothing shown. An unknown
+/// look value is reported and taken as the first of its kind.
 Componente_t* boton_creaConAspecto_u(const char* nombre, const WCHAR* texto, Imagen_t* imagen, uint32_t reservado1,
                                      uint32_t relieve, uint32_t holgura, uint32_t transparente, uint32_t estado,
                                      uint32_t texto_pos, uint32_t reservado2, uint32_t reservado3,

@@ -41,6 +41,16 @@ uint32_t dlgokcan_lanza3Botones_u(const char* nombre, Dialogo_t* padre, const WC
                                   qzbool redimensionable, uint32_t reservado);
 /// Ends the dialog: 1 takes the road of OK (and may be refused), 0 cancels.
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar);
+/// The OK/Cancel dialog of dlgokcan_lanza_u made around `panel` without
+/// running it, so that receivers can be added to its panel first. It owns
+/// the panel; the caller runs it once with dlgokcan_mostrarAceptado and
+/// frees it, panel tree included, with dialogo_destruye.
+Dialogo_t* dlgokcan_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
+                           qzbool redimensionable, uint32_t reservado);
+/// Runs a dialog of dlgokcan_crea_u: 1 only when accepted; Cancel, Escape
+/// and the close control cancel it. The panel tree lives on until
+/// dialogo_destruye.
+uint32_t dlgokcan_mostrarAceptado(Dialogo_t* dialogo);
 /// A modal dialog without OK and Cancel, which its panel ends: Escape cancels
 /// and the window's close control takes the road of OK. The caller owns it
 /// and frees it with dialogo_destruye.

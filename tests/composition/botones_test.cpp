@@ -82,6 +82,23 @@ TEST_F(Botones, AHelpTextButtonShowsItsTextUnderItsTitle)
     }
 }
 
+TEST_F(Botones, AHelpTextButtonIsSixteenPixelsInAnyPanel)
+{
+    Panel_t* p = panel_crea("ancho");
+    panel_anade(p, sttext_crea_u(u"A caption much wider than a help button", vk_justifica::izquierda));
+    panel_anade(p, pnpanel_boton_panel_ayuda_texto(u"Loads", u"Loads are factored."));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        ASSERT_GT(u.geometry("ancho").width(), 100);
+        EXPECT_EQ(u.geometry("ayuda").size(), QSize(16, 16));
+        u.expect_dialog([](vktest::User& m) {
+            EXPECT_EQ(m.message_text(), "Loads are factored.");
+            m.press_ok();
+        });
+        u.click("ayuda");
+        u.press_cancel();
+    });
+}
+
 struct Construcciones
 {
     int veces = 0;

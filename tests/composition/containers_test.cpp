@@ -258,7 +258,10 @@ TEST_F(Containers, LinesThatDependOnAPanel)
 
     Panel_t* simple = pnpanel_linea_horizontal_simple();
     EXPECT_EQ(pnlinsep_es_comp_linea(comp(simple)), FALSO);
-    Panel_t* otro_con_el_mismo_texto = panel_crea("pnpanel_linea_horizontal");
+    // An array of its own: a literal of the same text may share the
+    // library's storage once the linker merges equal literals.
+    const char mismo_texto[] = "pnpanel_linea_horizontal";
+    Panel_t* otro_con_el_mismo_texto = panel_crea(mismo_texto);
     EXPECT_EQ(pnlinsep_es_comp_linea(comp(otro_con_el_mismo_texto)), FALSO) << "identity, not equal text";
 
     EXPECT_EQ(pnlinsep_panel_linea_vertical(1000), nullptr);

@@ -10,6 +10,8 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -99,6 +101,30 @@ TEST_F(MessagePanels, TheBoundAreaWritesOnlyWhatTheUserChanged)
     EXPECT_EQ(vktest::utf8(cambiado), "nuevo viejo");
     widestr_nousar_destruye(&intacto, "test", __LINE__);
     widestr_nousar_destruye(&cambiado, "test", __LINE__);
+}
+
+TEST_F(MessagePanels, TheBoundAreaNarrowsToFourCharactersAndKeepsItsRows)
+{
+    WCHAR* texto = widestr_nousar_copia(u"Notes on the loads", "test", __LINE__);
+    Panel_t* p = pnpanel_panel_area_texto_con_dato("notas", u"Notes", &texto, 5, 60, nullptr);
+    uint32_t w = 0, h = 0;
+    toolkit_getDimensionChar(0, &w, &h);
+    vktest::run_dialog(
+        p,
+        [&](vktest::User& u) {
+            const QRect natural = u.geometry("notas/edicion_descripcion");
+            EXPECT_GT(natural.width(), static_cast<int>(40 * w));
+            QDialog* v = vk_host_ventana(u.dialog());
+            v->resize(60, 60);
+            QApplication::processEvents();
+            const QRect estrecha = u.geometry("notas/edicion_descripcion");
+            EXPECT_LT(estrecha.width(), natural.width()) << "sixty columns are what it asks for, not what it needs";
+            EXPECT_GE(estrecha.width(), static_cast<int>(4 * w));
+            EXPECT_GE(estrecha.height(), static_cast<int>(5 * h)) << "five rows stay in sight";
+            u.press_cancel();
+        },
+        true);
+    widestr_nousar_destruye(&texto, "test", __LINE__);
 }
 
 TEST_F(MessagePanels, TheImageSitsBesideABoldText)

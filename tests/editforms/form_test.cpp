@@ -2,6 +2,7 @@
 // person would: the caller's variables change on OK only, bad input keeps
 // the dialog open, and the rows line up in their tables.
 #include "host/driver_hooks.h"
+#include "host/toolkit/imagen_qt.h"
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
@@ -15,6 +16,7 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QImage>
 #include <QTest>
@@ -387,6 +389,30 @@ TEST_F(EditForm, TitlesAndHelpStayEnabledInADisabledRow)
         EXPECT_TRUE(u.enabled("ayuda"));
         for (QWidget* w : u.widget("forma")->findChildren<QWidget*>("sttext"))
             EXPECT_TRUE(w->isEnabled());
+        u.press_cancel();
+    });
+}
+
+TEST_F(EditForm, AHelpIconOfTheCallersIsDrawnAtTheButtonsSixteenPixels)
+{
+    // 32 pixels: a blue frame a quarter wide round a white middle.
+    QImage grande(32, 32, QImage::Format_ARGB32);
+    grande.fill(QColor(0x0000FF));
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x)
+            grande.setPixelColor(x, y, Qt::white);
+    uint32_t v = 1;
+    i_edit_t* fila = pnpanel_ed_ulong_u("n", u"Plantas", &v, 0, 9, nullptr);
+    pnpanel_ed_set_boton_ayuda_texto_edit_u(fila, u"Plantas sobre rasante");
+    pnpanel_ed_set_icono_boton_ayuda(fila, vk_imagen_desde_qimage(grande));
+    uint32_t w = 2;
+    i_edit_t* otra = pnpanel_ed_ulong_u("m", u"Sótanos", &w, 0, 9, nullptr);
+    run_dialog(pnpanel_crea_en_vertical_edits_2("forma", fila, otra), [&](User& u) {
+        EXPECT_EQ(u.geometry("ayuda").size(), QSize(16, 16));
+        // The whole picture, shrunk: its frame at the corners, white inside.
+        EXPECT_EQ(u.pixel("ayuda", 0, 0), QColor(0x0000FF));
+        EXPECT_EQ(u.pixel("ayuda", 15, 15), QColor(0x0000FF));
+        EXPECT_EQ(u.pixel("ayuda", 8, 8), QColor(Qt::white));
         u.press_cancel();
     });
 }

@@ -2,6 +2,7 @@
 #include "tests/files/files_fixture.h"
 
 #include "files/pnlfich_interno.h"
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/mutate.h"
 
 #include <fstream>
@@ -59,6 +60,33 @@ TEST_F(QuickAccess, AFailedWriteIsToldAndKeepsTheOldList)
     EXPECT_EQ(pnlfich_graba_accesos_rapidos(l), FALSO);
     arr_DestruyeCADENA_u(&l);
     EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{u"/viejo"}));
+}
+
+// A save the machine refuses halfway says so and leaves the file as it was:
+// the old list, or no file at all where there was none.
+TEST_F(QuickAccess, ASaveTheMachineRefusesLeavesTheFileAsItWas)
+{
+    struct Caso
+    {
+        vktest::FailedWrite fallo;
+        bool con_lista_vieja;
+    };
+    for (const Caso& c : {Caso{vktest::disk_full, true}, Caso{vktest::rename_refused, true},
+                          Caso{vktest::disk_full, false}, Caso{vktest::directory_refused, false}}) {
+        SCOPED_TRACE(c.fallo.name);
+        fs::remove_all(fichero().parent_path());
+        if (c.con_lista_vieja)
+            escribe({"/viejo"});
+        ArrCADENA_u l = lista({u"/nuevo"});
+        {
+            const vktest::Failing falla(c.fallo);
+            EXPECT_EQ(pnlfich_graba_accesos_rapidos(l), FALSO);
+        }
+        arr_DestruyeCADENA_u(&l);
+        EXPECT_EQ(fs::exists(fichero()), c.con_lista_vieja);
+        EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()),
+                  c.con_lista_vieja ? std::vector<std::u16string>{u"/viejo"} : std::vector<std::u16string>{});
+    }
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // The file drag source: the threshold, one drag per press, declining
 // functions, and what the drag carries (a file URL, as a copy or a link).
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
 #include "vormika/dropcomp.h"
 
 #include "platform/dragvia.h"
+#include "platform/fundal.h"
 #include "platform/qzarstr.h"
+#include "platform/serixa.h"
 #include "platform/velkit.h"
 
 #include <QApplication>
@@ -17,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,6 +71,29 @@ WCHAR* crea_si_procede(Dialogo_t* dialogo, void* dato)
     return crea(dato);
 }
 
+/// An application's file for the drag, saved through the platform: the
+/// declining function answers no file when the save failed, the other
+/// answers the path all the same.
+WCHAR* graba_para_arrastrar(Dialogo_t*, void* dato)
+{
+    auto* o = static_cast<Origen*>(dato);
+    ++o->creados;
+    const std::string s = o->fichero.string();
+    const std::u16string ruta(s.begin(), s.end());
+    ArrCADENA_u lineas = arr_CreaCADENA_u(0);
+    arr_AppendCADENA_u(lineas, u"nuevo");
+    const qzbool grabado = lc_Graba_Array_u_FicheroTxt_u(lineas, ruta.c_str());
+    arr_DestruyeCADENA_u(&lineas);
+    if (grabado != CIERTO && o->declina)
+        return nullptr;
+    return widestr_nousar_copia(ruta.c_str(), "test", __LINE__);
+}
+
+WCHAR* graba_siempre(void* dato)
+{
+    return graba_para_arrastrar(nullptr, dato);
+}
+
 class DragSource : public vktest::Fixture
 {
 protected:
@@ -84,11 +111,14 @@ protected:
     }
     Panel_t* panel_con_origen(bool como_enlace, bool si_procede)
     {
+        return panel_con_origen(si_procede ? nullptr : crea, si_procede ? crea_si_procede : nullptr, como_enlace);
+    }
+    Panel_t* panel_con_origen(dropcomp_crea_fichero_t f1, dropcomp_crea_fichero_si_procede_t f2,
+                              bool como_enlace = false)
+    {
         Panel_t* panel = panel_crea("p");
         Componente_t* zona = boton_crea_u("zona", u"Arrastre desde aquí el plano", nullptr);
         panel_anade(panel, zona);
-        auto* f1 = si_procede ? nullptr : crea;
-        auto* f2 = si_procede ? crea_si_procede : nullptr;
         if (como_enlace)
             dropcomp_nousar_prepara_DragDrop_modo_acceso_directo(zona, &origen, f1, f2);
         else
@@ -153,6 +183,51 @@ TEST_F(DragSource, MovesWithoutAButtonHeldMakeNoFile)
         u.press_ok();
     });
     EXPECT_EQ(origen.creados, 0);
+    EXPECT_TRUE(arrastres().empty());
+}
+
+// A file for the drag that the machine refuses to save: what stood there is
+// left whole, a declining function drags nothing until a save succeeds, and
+// a file that never came to be is the caller's fault the drag reports.
+TEST_F(DragSource, AFileTheMachineRefusesToSaveLeavesWhatStoodThere)
+{
+    const auto lee = [this] {
+        std::ifstream f(origen.fichero, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    for (const vktest::FailedWrite& f : {vktest::disk_full, vktest::rename_refused}) {
+        for (const bool declina : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (declina ? ", declining" : ", always"));
+            arrastres().clear();
+            std::ofstream(origen.fichero) << "viejo\n";
+            origen.declina = declina;
+            Panel_t* panel =
+                panel_con_origen(declina ? nullptr : graba_siempre, declina ? graba_para_arrastrar : nullptr);
+            vktest::run_dialog(panel, [&](vktest::User& u) {
+                {
+                    const vktest::Failing falla(f);
+                    u.drag_through("zona", {{10, 10}, {30, 10}}, Qt::LeftButton);
+                }
+                EXPECT_EQ(lee(), "viejo\n");
+                EXPECT_EQ(arrastres().size(), declina ? 0u : 1u);
+                u.drag_through("zona", {{10, 10}, {30, 10}}, Qt::LeftButton);
+                EXPECT_EQ(lee(), "nuevo\n");
+                EXPECT_EQ(arrastres().size(), declina ? 1u : 2u);
+                u.press_ok();
+            });
+        }
+    }
+
+    std::filesystem::remove(origen.fichero);
+    origen.declina = false;
+    arrastres().clear();
+    vktest::run_dialog(panel_con_origen(graba_siempre, nullptr), [&](vktest::User& u) {
+        const vktest::Failing falla(vktest::disk_full);
+        u.drag_through("zona", {{10, 10}, {30, 10}}, Qt::LeftButton);
+        u.press_ok();
+    });
+    expect_internal_error("qzdir_existe_fichero_UNICODE(dropcomp->path_fichero_opc) == CIERTO");
+    EXPECT_FALSE(std::filesystem::exists(origen.fichero));
     EXPECT_TRUE(arrastres().empty());
 }
 

@@ -1,6 +1,7 @@
 // The text-file editor: nothing of an untouched file is rewritten, what the
 // user edits is saved or deleted as the text says, the buttons follow the
 // file, and the compile button starts the check tool without a shell.
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -406,6 +408,39 @@ TEST_F(TextFileEditor, AFailedWriteLeavesTheFileAndTheTypedTextAndIsReported)
         u.press_ok();
     });
     EXPECT_EQ(lee(real), "original");
+}
+
+// A save the machine refuses halfway, before a check or as the dialog
+// closes: the file keeps what it held, the user is told and keeps the typed
+// text, and the check does not run on a file that is not what was typed.
+TEST_F(TextFileEditor, ASaveTheMachineRefusesLeavesTheFileAndTheTypedText)
+{
+    herramienta();
+    for (const vktest::FailedWrite& f : {vktest::disk_full, vktest::rename_refused}) {
+        for (const bool al_compilar : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (al_compilar ? ", compiling" : ", closing"));
+            const fs::path p = escribe("f.txt", "original");
+            fs::remove(temp_dir() / "args.txt");
+            edita(p, [&](vktest::User& u) {
+                u.type("edit/edit", "tecleado");
+                std::optional<vktest::Failing> falla(f);
+                u.expect_message("No se ha podido guardar");
+                if (al_compilar) {
+                    u.click("compilar fuente");
+                    EXPECT_FALSE(fs::exists(temp_dir() / "args.txt"));
+                } else {
+                    u.expect_message("¿Desea seguir editando", true);
+                    u.press_ok();
+                }
+                EXPECT_EQ(lee(p), "original");
+                EXPECT_EQ(u.text("edit/edit"), "tecleado");
+                // Once the machine lets it, the same text is saved whole.
+                falla.reset();
+                u.press_ok();
+            });
+            EXPECT_EQ(lee(p), "tecleado");
+        }
+    }
 }
 
 TEST_F(TextFileEditor, AMissingFileIsAnInternalErrorOfTheEditDialog)

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "tests/driver/fixture.h"
+#include "tests/driver/user.h"
+
+#include "files/pnlfich_interno.h"
 
 #include "platform/qzardir.h"
 #include "platform/qzarred.h"
@@ -57,6 +60,17 @@ protected:
         return std::u16string(s.begin(), s.end()); // the tests' paths are ASCII
     }
     static void toca(const std::filesystem::path& p) { std::ofstream(p) << "x"; }
+    /// The quick-access file, holding `entradas` as the file panel saves them.
+    static std::filesystem::path accesos_rapidos(const std::vector<std::u16string>& entradas)
+    {
+        ArrCADENA_u l = lista(entradas);
+        EXPECT_EQ(pnlfich_graba_accesos_rapidos(l), CIERTO);
+        arr_DestruyeCADENA_u(&l);
+        WCHAR* ruta = pnlfich_ruta_fichero_accesos_rapidos();
+        std::filesystem::path p = vktest::utf8(ruta);
+        widestr_nousar_destruye(&ruta, "test", __LINE__);
+        return p;
+    }
     /// The texts of an array, which is destroyed.
     static std::vector<std::u16string> textos(ArrCADENA_u array)
     {

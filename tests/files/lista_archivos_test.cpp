@@ -1,6 +1,7 @@
 // The file list inside the file panel: which files are listed and how, the
 // damaged project file, the quick-access screen and the path row.
 #include "support/handler.h"
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/list.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
@@ -356,6 +357,30 @@ TEST_F(FileList, TheQuickAccessRootShowsItsScreenAndTheListAnswersAsEmpty)
         // Another item brings a list back.
         pnlFich_desplegarUnaRama_u(tree_, w(obras_).c_str());
         EXPECT_EQ(pnlFich_num_archivos_lista(control_), 1u);
+        u.press_cancel();
+    });
+}
+
+// An edited list the machine refuses to save is not told (nothing says a
+// save failed there) and the file and the tree keep the old list.
+TEST_F(FileList, AQuickAccessEditTheMachineRefusesLeavesTheListAsItWas)
+{
+    const fs::path fichero = accesos_rapidos({w(obras_)});
+    vktest::run_dialog(panel({}, nullptr), [&](vktest::User& u) {
+        TreeItem_t* qa = pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
+        tree_setItemSeleccionado(tree_, qa);
+        for (const vktest::FailedWrite& f : {vktest::disk_full, vktest::rename_refused}) {
+            SCOPED_TRACE(f.name);
+            const vktest::Failing falla(f);
+            u.expect_dialog([&](vktest::User& editor) {
+                editor.click("anadir");
+                vktest::edit_cell(editor, "accesos_rapidos/accesos_rapidos", 1, 0, temp_dir().string());
+                editor.press_ok();
+            });
+            u.click("pnlfich_accesos_rapidos");
+            EXPECT_EQ(lineas_de(fichero), std::vector<std::string>{obras_.string()});
+            EXPECT_EQ(tree_getNumHijos(qa), 1u);
+        }
         u.press_cancel();
     });
 }

@@ -1,5 +1,6 @@
 // The file panel's path row, the recent directories' pop-up menu and the
 // drive drop-down, used as a person uses them.
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
 
@@ -179,6 +180,29 @@ TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
         u.expect_message("It is not possible to add path '" + b_.string() + "' to 'Quick access'");
         u.click("add_dir_acc_rap");
         EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(a_)}));
+        u.press_cancel();
+    });
+}
+
+TEST_F(FilePanel, AnAdditionTheMachineRefusesIsToldAndLeavesTheListAsItWas)
+{
+    const fs::path fichero = accesos_rapidos({w(a_)});
+    const std::string no_anadida = "It is not possible to add path '" + b_.string() + "' to 'Quick access'";
+    vktest::run_dialog(panel(), [&](vktest::User& u) {
+        u.type("ruta", b_.string());
+        for (const vktest::FailedWrite& f : {vktest::disk_full, vktest::rename_refused}) {
+            SCOPED_TRACE(f.name);
+            const vktest::Failing falla(f);
+            u.expect_message(no_anadida);
+            u.click("add_dir_acc_rap");
+            EXPECT_EQ(lineas_de(fichero), std::vector<std::string>{a_.string()});
+        }
+        // A first addition whose directory cannot be made leaves no file.
+        fs::remove_all(fichero.parent_path());
+        const vktest::Failing falla(vktest::directory_refused);
+        u.expect_message(no_anadida);
+        u.click("add_dir_acc_rap");
+        EXPECT_FALSE(fs::exists(fichero));
         u.press_cancel();
     });
 }

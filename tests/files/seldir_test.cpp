@@ -1,4 +1,6 @@
 // The directory dialog and the directory field, run as a person runs them.
+#include "host/driver_hooks.h"
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
 
@@ -8,8 +10,11 @@
 
 #include "platform/qzarmsgs.h"
 #include "platform/velkit/componente.h"
+#include "platform/velkit/dialogo.h"
 #include "platform/velkit/panel.h"
 #include "platform/velkit/tree.h"
+
+#include <QDialog>
 
 namespace fs = std::filesystem;
 
@@ -104,6 +109,27 @@ TEST_F(DirectoryDialog, ARootWithoutAPathBlocksOkSilentlyAndCancelGivesNull)
                     }),
               FALSO);
     EXPECT_EQ(elegido_, nullptr);
+}
+
+// The dialog is named, resizable and titled by the caller; leaving it by any
+// road but OK gives null, whatever the user selected meanwhile.
+TEST_F(DirectoryDialog, OnlyOkGivesADirectory)
+{
+    const fs::path obras = dir("unidad/obras");
+    for (void (vktest::User::*deja)() :
+         {&vktest::User::press_cancel, &vktest::User::press_escape, &vktest::User::close_window}) {
+        EXPECT_EQ(lanza(obras,
+                        [&](vktest::User& u) {
+                            EXPECT_EQ(vk_host_ventana(u.dialog())->objectName().toStdString(), "selecDir");
+                            EXPECT_EQ(vk_host_ventana(u.dialog())->windowTitle().toStdString(), "Choose");
+                            EXPECT_EQ(dialogo_esRedimensionable(u.dialog()), CIERTO);
+                            Tree_t* tree = arbol(u);
+                            tree_setItemSeleccionado(tree, tree_getPadreItem(tree_getItemSeleccionado(tree)));
+                            (u.*deja)();
+                        }),
+                  FALSO);
+        EXPECT_EQ(elegido_, nullptr);
+    }
 }
 
 TEST_F(DirectoryDialog, TextsComeInTheLanguagePassed)
@@ -207,6 +233,39 @@ TEST_F(DirectoryDialog, TheInstallationButtonOffersToCreateAMissingDirectory)
     EXPECT_TRUE(fs::is_directory(instalacion));
 }
 
+// A directory the machine refuses to make is not told: the new folder
+// leaves the tree where it was, and so does the installation button, also
+// when only the first of the missing directories could be made.
+TEST_F(DirectoryDialog, ADirectoryTheMachineRefusesToMakeLeavesTheTreeWhereItWas)
+{
+    const fs::path obras = dir("unidad/obras");
+    EXPECT_EQ(lanza(obras,
+                    [&](vktest::User& u) {
+                        const vktest::Failing falla(vktest::directory_refused);
+                        nombre_siguiente(u, "nuevo");
+                        u.click("crea_directorio");
+                        EXPECT_EQ(seleccion(arbol(u)), w(obras));
+                        u.press_ok();
+                    }),
+              CIERTO);
+    EXPECT_TRUE(fs::is_empty(obras));
+    EXPECT_EQ(elegido(), w(obras));
+
+    const fs::path instalacion = unidad_ / "programa" / "datos";
+    widestr_nousar_destruye(&elegido_, "test", __LINE__);
+    vktest::expect_dialog([&](vktest::User& u) {
+        const vktest::Failing falla(vktest::directory_refused, 2);
+        u.expect_message("Directory '" + instalacion.string() + "' does not exist. Do you want to create it?", true);
+        u.click("dir_def/dir_def");
+        EXPECT_EQ(seleccion(arbol(u)), w(obras));
+        u.press_cancel();
+    });
+    pnSelDir_LanzaSeleccionDirectorio_conDirInstalacion(nullptr, u"Choose", w(obras).c_str(), w(instalacion).c_str(),
+                                                        &elegido_, FALSO);
+    EXPECT_TRUE(fs::is_directory(unidad_ / "programa"));
+    EXPECT_FALSE(fs::exists(instalacion));
+}
+
 // Choosing a directory filters nothing away but hidden ones, and removes
 // nothing: data and temporary directories and empty ones are listed and kept.
 TEST_F(DirectoryDialog, TheTreeListsDataAndEmptyDirectoriesAndHiddenOnesOnlyWhenAsked)
@@ -277,6 +336,15 @@ TEST_F(DirectoryField, AMissingDirectoryIsCreatedOnlyWhenTheUserSaysYes)
                     u.expect_message(pregunta, false);
                     u.press_ok();
                     EXPECT_FALSE(fs::exists(nuevo));
+                    {
+                        // Yes while the machine refuses the last directory
+                        // keeps the dialog open.
+                        const vktest::Failing falla(vktest::directory_refused, 2);
+                        u.expect_message(pregunta, true);
+                        u.press_ok();
+                        EXPECT_TRUE(fs::is_directory(unidad_ / "obras"));
+                        EXPECT_FALSE(fs::exists(nuevo));
+                    }
                     u.expect_message(pregunta, true);
                     u.press_ok();
                 }).accepted);

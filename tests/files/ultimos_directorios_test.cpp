@@ -2,10 +2,12 @@
 #include "tests/files/files_fixture.h"
 
 #include "files/pnlfichaux_interno.h"
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/mutate.h"
 
 #include "platform/qzarmsgs.h"
 
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -63,6 +65,39 @@ TEST_F(RecentDirectories, AFileThatCannotBeWrittenIsLeftAlone)
     qzdir_prueba_protege_escritura(w(fichero("recdir_appqzar_08")).c_str());
     pnlfichaux_anade_ultimo_directorio(d(2).c_str());
     EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(1)}));
+}
+
+// A save the machine refuses halfway is not told and leaves the file as it
+// was; a registered list still has the addition.
+TEST_F(RecentDirectories, ASaveTheMachineRefusesLeavesTheFileAsItWas)
+{
+    struct Caso
+    {
+        vktest::FailedWrite fallo;
+        bool con_lista_vieja;
+    };
+    const fs::path f = fichero("recdir_abc_08");
+    for (const Caso& c : {Caso{vktest::disk_full, true}, Caso{vktest::rename_refused, true},
+                          Caso{vktest::disk_full, false}, Caso{vktest::directory_refused, false}}) {
+        SCOPED_TRACE(c.fallo.name);
+        fs::remove_all(f.parent_path());
+        // Without an old list, the failure may come as the registration
+        // finds the file's directory missing.
+        std::optional<vktest::Failing> falla;
+        if (!c.con_lista_vieja)
+            falla.emplace(c.fallo);
+        pnlfichaux_registra_gestor_ultimos_directorios(u"abc");
+        if (c.con_lista_vieja) {
+            pnlfichaux_anade_ultimo_directorio(d(1).c_str());
+            falla.emplace(c.fallo);
+        }
+        pnlfichaux_anade_ultimo_directorio(d(2).c_str());
+        falla.reset();
+        EXPECT_EQ(fs::exists(f), c.con_lista_vieja);
+        EXPECT_EQ(lineas_de(f), c.con_lista_vieja ? std::vector<std::string>{a(1)} : std::vector<std::string>{});
+        EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()).front(), d(2));
+        pnlfichaux_desregistra_gestor_ultimos_directorios(u"abc");
+    }
 }
 
 TEST_F(RecentDirectories, RegistrationsNestAndEachKeepsTheListReadWhenItCame)

@@ -109,6 +109,18 @@ TEST_F(HelpButtons, APlainHelpButtonIsTheIconOrATextButton)
     comp_destruye(&boton);
 }
 
+TEST_F(HelpButtons, TheFlatHelpIconKeepsItsSixteenPixelsInAWidePanel)
+{
+    Panel_t* p = panel_crea("ancho");
+    panel_anade(p, sttext_crea_u(u"A caption much wider than a help button", vk_justifica::izquierda));
+    panel_anade(p, btnayuda_creaBotonAyuda_u("ayuda_texto", u" ", nullptr));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        ASSERT_GT(u.geometry("ancho").width(), 100);
+        EXPECT_EQ(u.geometry("ayuda").size(), QSize(16, 16));
+        u.press_cancel();
+    });
+}
+
 TEST_F(HelpButtons, TheToolbarHelpShowsItsOwnCopyOfTheText)
 {
     char texto[] = "Loads are factored.";

@@ -189,7 +189,8 @@ TEST_F(ImageButtons, TheShadowPhotoIsPaintedOnlyWhilePressed)
         Panel_t* p = imagbot_crea_boton_imagen("b", picture(10, 10),
                                                {.pulsado = pulsado, .aspecto = imagbot_aspecto::foto_con_sombra});
         vktest::run_dialog(p, [&](vktest::User& u) {
-            const uint32_t dentro = rgb(u.pixel("foto", 2, 2));
+            // On the button's face, inside its edge: the face shows the panel.
+            const uint32_t dentro = rgb(u.pixel("foto", 4, 4));
             if (pulsado == CIERTO)
                 EXPECT_EQ(dentro, 0xFFFFFFu) << "filled white";
             else

@@ -5,6 +5,7 @@
 #include "tests/driver/user.h"
 
 #include "host/driver_hooks.h"
+#include "host/toolkit/imagen_qt.h"
 #include "images/pnselimg_interno.h"
 
 #include "platform/fundal.h"
@@ -285,6 +286,30 @@ TEST_F(ImageControl, PicturesFitKeepingTheirProportions)
     }
     pnselimg_cuadro_ajustado(0, 10, 0, 0, 100, 100);
     expect_internal_error("iancho != 0");
+}
+
+TEST_F(ImageControl, APicturePanelKeepsItsAreaInAWiderDialogAndFitsThePictureInIt)
+{
+    QImage ancha(400, 100, QImage::Format_ARGB32);
+    ancha.fill(QColor(0x204080));
+    Imagen_t* imagen = vk_imagen_desde_qimage(ancha);
+    Panel_t* p = panel_crea("dialogo");
+    panel_anade(p, sttext_crea_u(u"A caption that makes the dialog wider than the picture panel asks for",
+                                 vk_justifica::izquierda));
+    panel_anadePanel(p, pnselimg_panel_imagen(imagen, 100, 100));
+    imagen_destruye(&imagen);
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        const std::string area = "predefinida/predefinida";
+        ASSERT_GT(u.geometry("predefinida").width(), 150);
+        EXPECT_EQ(u.geometry(area).size(), QSize(100, 100));
+        // 400 x 100 drawn 100 x 25 from row 37, across the whole width.
+        const QColor foto(0x204080);
+        for (const QPoint& dentro : {QPoint(0, 37), QPoint(99, 61), QPoint(50, 49)})
+            EXPECT_EQ(u.pixel(area, dentro.x(), dentro.y()), foto) << dentro.x() << ", " << dentro.y();
+        for (const QPoint& fuera : {QPoint(50, 36), QPoint(50, 62)})
+            EXPECT_NE(u.pixel(area, fuera.x(), fuera.y()), foto) << fuera.x() << ", " << fuera.y();
+        u.press_cancel();
+    });
 }
 
 TEST_F(ImageControl, RecordsGoThroughTheSaveStreamAndBadStreamsThrow)

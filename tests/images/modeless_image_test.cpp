@@ -285,4 +285,17 @@ TEST_F(ModelessImage, TheLargeImageButtonShowsItsPictureEveryTimeItIsPressed)
     });
 }
 
+TEST_F(ModelessImage, TheLargeImageButtonIsTheSizeOfItsIconInAWidePanel)
+{
+    Panel_t* p = panel_crea("ancho");
+    panel_anade(p, sttext_crea_u(u"A caption much wider than the button's icon", vk_justifica::izquierda));
+    panel_anadePanel(p, pnpanel_panel_boton_imagen_abre_imagen_grande_u(const_cast<char*>("grande"), rayas(24, 16),
+                                                                        u"Show it larger", rayas(120, 80), u"Section"));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        ASSERT_GT(u.geometry("ancho").width(), 100);
+        EXPECT_EQ(u.geometry("abreImagenGrande").size(), QSize(24, 16));
+        u.press_cancel();
+    });
+}
+
 } // namespace

@@ -236,4 +236,38 @@ TEST_F(Selectors, PositionedImagesShowOneStripPerGroupInNumberOrder)
     EXPECT_EQ(g, nullptr);
 }
 
+TEST_F(Selectors, PositionedImagesAreAreasOfTheirDisplaySizeShowingThePictureAtIt)
+{
+    // Pictures of 5 pixels, shown at 10, 30 (group 0) and 20 (group 1), in a
+    // dialog wider than any strip.
+    gruimagen_t* g = gruimagen_crea();
+    const uint32_t lados[] = {10, 20, 30};
+    const uint32_t grupos[] = {0, 1, 0};
+    for (size_t i = 0; i < 3; ++i) {
+        Imagen_t* imagen = picture(0xFF445566, 5);
+        gruimagen_append_imagen_con_dimensiones(g, &imagen, grupos[i], lados[i], lados[i]);
+    }
+    Panel_t* p = panel_crea("ancho");
+    Componente_t* texto = sttext_crea_u(u"A caption wider than every strip of pictures", vk_justifica::izquierda);
+    panel_anade(p, texto);
+    panel_anadePanel(p, gruimagen_panel(g));
+    vktest::run_dialog(p, [&](vktest::User& u) {
+        ASSERT_GT(u.geometry("grupo_imagenes").width(), 100);
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string area = "imagen_posicionada_" + std::to_string(i);
+            const int lado = static_cast<int>(lados[i]);
+            EXPECT_EQ(u.geometry(area).size(), QSize(lado, lado)) << area;
+            // The whole area shows the picture, corner to corner.
+            EXPECT_EQ(u.pixel(area, 0, 0), QColor(0x445566)) << area;
+            EXPECT_EQ(u.pixel(area, lado - 1, lado - 1), QColor(0x445566)) << area;
+        }
+        // Group 0 side by side, the smaller one centred on the larger one's row.
+        const QRect a = u.geometry("imagen_posicionada_0"), b = u.geometry("imagen_posicionada_2");
+        EXPECT_EQ(b.left(), a.right() + 1);
+        EXPECT_EQ(a.center().y(), b.center().y());
+        u.press_cancel();
+    });
+    gruimagen_destruye(&g);
+}
+
 } // namespace

@@ -72,21 +72,24 @@ TEST_F(Viewer, GivesThePickedRowOfTheSortedArray)
     arr_DestruyeEstructurasConTipo(&filas, destruye);
 }
 
-TEST_F(Viewer, LeavingWithoutOkGivesBackTheInitialRow)
+// Not accepting gives back the index handed in, even when the sort moved
+// that row: initial row 3 ("a") of c, d, b, a sorts to the top.
+TEST_F(Viewer, LeavingWithoutOkGivesBackTheInitialIndexAsGiven)
 {
-    ArrPuntero filas = filas_de({"a", "b", "c", "d"});
     for (void (vktest::User::*deja)() :
          {&vktest::User::press_cancel, &vktest::User::press_escape, &vktest::User::close_window}) {
+        ArrPuntero filas = filas_de({"c", "d", "b", "a"});
         verlista_t* v = verlista_creaInterno("lista", filas, tag, 200, 150, 3);
         verlista_anadeColumna(v, columna(), CIERTO);
         vktest::expect_dialog([&](vktest::User& u) {
+            EXPECT_EQ(lista_getIndiceSeleccionado(lista_getLista(u.find("lista"))), 0u) << "the sort moved it";
             vktest::click_cell(u, "lista", 1, 0);
             EXPECT_EQ(lista_getIndiceSeleccionado(lista_getLista(u.find("lista"))), 1u);
             (u.*deja)();
         });
         EXPECT_EQ(verlista_lanzaDialogoDeVerLista(nullptr, "ver", "Refs", &v), 3u);
+        arr_DestruyeEstructurasConTipo(&filas, destruye);
     }
-    arr_DestruyeEstructurasConTipo(&filas, destruye);
 }
 
 TEST_F(Viewer, WithoutASortColumnIsAnInternalError)

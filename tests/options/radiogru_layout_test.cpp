@@ -345,6 +345,26 @@ TEST_F(Layout, TheTooltipBoxShowsTheSelectedOptionsTooltipAndIsNeverNarrowerThan
     });
 }
 
+TEST_F(Layout, TheTooltipBoxOfPictureButtonsIsAsWideAsTheirColumns)
+{
+    // Two pictures of 150 pixels, one option with an icon too: the icon asks
+    // for a prefix column before each button, which holds nothing here.
+    uint32_t v = 0;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    for (uint32_t i = 0; i < 2; ++i)
+        radiogru_nousar_anade_u(g, i == 0 ? "uno" : "dos", i == 0 ? imagen_creaPredefinida(0, 16, 16) : nullptr,
+                                u"Option", i == 0 ? u"The first" : u"The second", nullptr,
+                                imagen_creaPredefinida(1, 150, 150), none, none, i, nullptr, nullptr, nullptr, nullptr,
+                                ulong_name);
+    radiogru_set_con_cuadro_tooltip(g);
+    vktest::run_dialog(radiogru_panel_imagenes_aspecto_boton_con_capas(g, 1, nullptr), [&](vktest::User& u) {
+        Componente_t* caja = panel_getComp(panel_getPanel(u.find("tooltips")));
+        EXPECT_EQ(sttext_getAnchoMaximoPixels(sttext_getStText(comp_getHijo(comp_getHijo(caja, 0), 0))), 2u * 152u);
+        EXPECT_LT(u.geometry("tooltips").width(), 4 * 152) << "the empty prefix columns take no room in the box";
+        u.press_cancel();
+    });
+}
+
 Panel_t* callback_page(uint32_t i)
 {
     Panel_t* p = panel_crea(i == 0 ? "hecho0" : "hecho1");

@@ -14,6 +14,7 @@
 #include "platform/velkit.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <string>
 
@@ -194,6 +195,43 @@ TEST_F(Pictures, WithIconFilesOnlyTheSelectionButtonIsAToolbarButtonThatFollowsT
         u.press_ok();
     });
     EXPECT_EQ(v, 1u);
+}
+
+/// What a person sees of the face of option i's button, beside its caption:
+/// the colour of the window at a point just inside its left edge.
+QColor face(vktest::User& u, int i)
+{
+    QWidget* b = u.widget(press_path(u, i));
+    if (b == nullptr)
+        return {};
+    const QPoint p = b->mapTo(b->window(), QPoint(5, b->height() / 2));
+    return b->window()->grab().toImage().pixelColor(p);
+}
+
+TEST_F(Pictures, UnpressedTextButtonsShowWhetherTheirOptionPasses)
+{
+    uint32_t v = 2;
+    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+    const char16_t* textos[] = {u"Fails", u"Passes", u"Chosen"};
+    for (uint32_t i = 0; i < 3; ++i) {
+        const std::string name = "op" + std::to_string(i);
+        radiogru_nousar_anade_u(g, name.c_str(), nullptr, textos[i], nullptr, nullptr, nullptr, none, none, i, nullptr,
+                                nullptr, nullptr, nullptr, ulong_name);
+        radiogru_set_tipo_cumple_boton(g, i == 0 ? 0 : 1);
+    }
+    vktest::run_dialog(radiogru_panel_aspecto_seleccion_texto_con_capas(g, 1, nullptr), [&](vktest::User& u) {
+        // Neither of the first two is pressed: their faces already tell the
+        // failing option (theme colour 38) from the passing one (44).
+        const QColor falla = face(u, 0), cumple = face(u, 1);
+        EXPECT_GT(falla.red(), falla.green()) << falla.name().toStdString();
+        EXPECT_GT(cumple.green(), cumple.red()) << cumple.name().toStdString();
+        u.click(press_path(u, 0));
+        const QColor pulsada = face(u, 0);
+        EXPECT_GT(pulsada.red(), pulsada.green()) << "pressed, it keeps its colour";
+        EXPECT_NE(pulsada, falla) << "and looks pressed";
+        u.press_cancel();
+    });
+    EXPECT_EQ(v, 2u);
 }
 
 } // namespace

@@ -99,8 +99,9 @@ VORMIKA_API Componente_t* pnpanel_boton_cancelar();
 VORMIKA_API Componente_t* pnpanel_boton_salir();
 /// A button (text beside `imagen`, or the image alone without text) that
 /// opens, on each click, an OK/Cancel dialog named `nombre` around a panel
-/// `*callback_panel` builds anew; with `aceptado` 1 the dialog is of the
-/// already-accepted kind. The tooltip is `tooltip`, else `titulo`. The button
+/// `*callback_panel` builds anew; `aceptado` 1 runs it through the toolkit's
+/// accepted launcher, 0 through the plain one: either way only OK writes what
+/// the panel is bound to. The tooltip is `tooltip`, else `titulo`. The button
 /// owns the callback and the image (destroyed also when
 /// `callback_panel` is null, which is an internal error); the caller's
 /// pointer is not cleared.

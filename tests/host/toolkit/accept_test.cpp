@@ -177,11 +177,19 @@ uint32_t lanza_okcancel(Panel_t* p)
     return dlgokcan_lanza_u("d", nullptr, u"", p, FALSO, 0);
 }
 
+uint32_t lanza_creado(Panel_t* p)
+{
+    Dialogo_t* d = dlgokcan_crea_u("d", nullptr, u"", p, FALSO, 0);
+    const uint32_t r = dlgokcan_mostrarAceptado(d);
+    dialogo_destruye(&d);
+    return r;
+}
+
 TEST_P(Cancelling, RaisesTwoAndWritesNothing)
 {
     // The "accepted" launchers are OK/Cancel dialogs like the plain one.
     for (uint32_t (*lanza)(Panel_t*) :
-         {lanza_okcancel, lanza_aceptado, lanza_aceptado_ansi, lanza_aceptado_reservado}) {
+         {lanza_okcancel, lanza_aceptado, lanza_aceptado_ansi, lanza_aceptado_reservado, lanza_creado}) {
         Log log;
         uint32_t n = 5;
         Componente_t* e = edit_numero("e", &n, 0, 10);
@@ -201,7 +209,7 @@ TEST_P(Cancelling, RaisesTwoAndWritesNothing)
 
 TEST_F(Accept, TheAcceptedLaunchersAnswerOneOnOk)
 {
-    for (uint32_t (*lanza)(Panel_t*) : {lanza_aceptado, lanza_aceptado_ansi, lanza_aceptado_reservado}) {
+    for (uint32_t (*lanza)(Panel_t*) : {lanza_aceptado, lanza_aceptado_ansi, lanza_aceptado_reservado, lanza_creado}) {
         uint32_t n = 5;
         vktest::expect_dialog([&](vktest::User& u) {
             u.type("e", "7");
@@ -210,6 +218,36 @@ TEST_F(Accept, TheAcceptedLaunchersAnswerOneOnOk)
         EXPECT_EQ(lanza(panel_con("raiz", {edit_numero("e", &n, 0, 10)})), 1u);
         EXPECT_EQ(n, 7u);
     }
+}
+
+// A dialog made before it runs takes receivers on its panel first, hears
+// its opening once, and keeps its panel until it is destroyed.
+TEST_F(Accept, ADialogMadeBeforeItRunsKeepsItsPanelUntilDestroyed)
+{
+    Log log;
+    uint32_t n = 5;
+    Panel_t* raiz = panel_con("raiz", {edit_numero("e", &n, 0, 10)});
+    Dialogo_t* d = dlgokcan_crea_u("hecho", nullptr, u"Made", raiz, CIERTO, 0);
+    ASSERT_EQ(dialogo_getPanel(d), raiz);
+    escucha(comp(raiz), log, {vk_evento::dialogo_abierto, vk_evento::destruido});
+    vktest::expect_dialog([&](vktest::User& u) {
+        EXPECT_EQ(vk_host_ventana(u.dialog())->objectName().toStdString(), "hecho");
+        EXPECT_EQ(vk_host_ventana(u.dialog())->windowTitle().toStdString(), "Made");
+        EXPECT_EQ(dialogo_esRedimensionable(u.dialog()), CIERTO);
+        u.type("e", "7");
+        u.press_ok();
+    });
+    EXPECT_EQ(dlgokcan_mostrarAceptado(d), 1u);
+    EXPECT_EQ(n, 7u);
+    EXPECT_EQ(log, (Log{"raiz:10"}));
+    EXPECT_EQ(dlgokcan_mostrarAceptado(d), 0u);
+    expect_internal_error("shown once");
+    dialogo_destruye(&d);
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(log, (Log{"raiz:10", "raiz:12"}));
+
+    EXPECT_EQ(dlgokcan_crea_u("d", nullptr, u"", nullptr, FALSO, 0), nullptr);
+    expect_internal_error("(panel) != NULL");
 }
 
 INSTANTIATE_TEST_SUITE_P(Accept, Cancelling,

@@ -2,7 +2,13 @@
 // in cells; spare room goes by the alignment of each axis.
 #include "tests/host/toolkit/toolkit_test.h"
 
+#include "host/driver_hooks.h"
+#include "host/toolkit/imagen_qt.h"
+
+#include <QDialog>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 using namespace tktest;
 
@@ -272,6 +278,80 @@ TEST_F(Layout, ProportionalSplitFollowsItsDividerAndRemembersIt)
     // Another name keeps its own proportion.
     vktest::run_dialog(split("otro", true), [&](vktest::User& u) {
         EXPECT_EQ(relativa(u, "primero", "otro").width(), 50);
+        u.press_cancel();
+    });
+}
+
+// A square picture whose outer quarter on each side is `borde` and whose
+// middle is white: drawn at another size, its corners tell whether it was
+// scaled to that size or cut from its own.
+Imagen_t* enmarcada(int lado, QRgb borde)
+{
+    QImage imagen(lado, lado, QImage::Format_ARGB32);
+    imagen.fill(QColor(borde));
+    QPainter(&imagen).fillRect(lado / 4, lado / 4, lado / 2, lado / 2, Qt::white);
+    return vk_imagen_desde_qimage(imagen);
+}
+
+TEST_F(Layout, WhatIsMadeOfASizeKeepsItInAnyRoomAndDrawsItsPictureAtIt)
+{
+    Componente_t* dibujo = areadib_crea("dibujo", 40, 30);
+    comp_setBorde(dibujo, FALSO);
+    Panel_t* fila = panel_con("fila",
+                              {areaimg_creaConTamanyo("a10", enmarcada(8, 0x00FF00), 10, 10),
+                               areaimg_creaConTamanyo("a20", enmarcada(8, 0x00FF00), 20, 20)},
+                              dispcaja_creaCajaHorizontal());
+    Panel_t* p = panel_con(
+        "p", {comp(bloque("ancho", 300, 10)), areaimg_creaConTamanyo("imagen", enmarcada(8, 0xFF0000), 30, 20), dibujo,
+              boton_creaIconoPlanoConTamanyo("boton", enmarcada(32, 0x0000FF), nullptr, 16, 16), comp(fila)});
+    vktest::run_dialog(
+        p,
+        [&](vktest::User& u) {
+            const auto mide = [&] {
+                EXPECT_EQ(u.geometry("imagen").size(), QSize(30, 20));
+                EXPECT_EQ(u.geometry("dibujo").size(), QSize(40, 30));
+                EXPECT_EQ(u.geometry("boton").size(), QSize(16, 16));
+                EXPECT_EQ(u.geometry("a10").size(), QSize(10, 10));
+                EXPECT_EQ(u.geometry("a20").size(), QSize(20, 20));
+                // The box's spare room goes to no cell of theirs: they stay side by side.
+                EXPECT_EQ(u.geometry("a20").left(), u.geometry("a10").right() + 1);
+            };
+            mide();
+            // In the 300 pixels of the stack, each sits centred.
+            EXPECT_EQ(relativa(u, "imagen", "p").left(), (300 - 30) / 2);
+            // Each picture is drawn at the size given, not at its own.
+            for (const QPoint& esquina : {QPoint(0, 0), QPoint(29, 19)})
+                EXPECT_EQ(u.pixel("imagen", esquina.x(), esquina.y()), QColor(0xFF0000));
+            EXPECT_EQ(u.pixel("imagen", 15, 10), QColor(Qt::white));
+            for (const QPoint& esquina : {QPoint(0, 0), QPoint(15, 15)})
+                EXPECT_EQ(u.pixel("boton", esquina.x(), esquina.y()), QColor(0x0000FF));
+            EXPECT_EQ(u.pixel("boton", 8, 8), QColor(Qt::white));
+            QDialog* v = vk_host_ventana(u.dialog());
+            v->resize(v->width() + 300, v->height() + 200);
+            QApplication::processEvents();
+            mide();
+            u.press_cancel();
+        },
+        true);
+}
+
+TEST_F(Layout, ATextAreaNarrowsDownToTheSmallestSizeItIsGiven)
+{
+    const auto area = [](const char* nombre) {
+        return edittext_creaAreaTextoSoloLectura_u(nombre, u"Sixty columns of text", 4, 60, 0);
+    };
+    Componente_t* con_minimo = area("con_minimo");
+    comp_setDimMinimaExigida(con_minimo, 150, 40);
+    Panel_t* holgada = panel_con("holgada", {area("natural")});
+    // Two areas of sixty columns side by side in 100 pixels.
+    Panel_t* estrecha = panel_con("estrecha", {area("libre"), con_minimo}, dispcaja_creaCajaHorizontal());
+    panel_estableceDimensiones(estrecha, 100, 100);
+    Panel_t* p = panel_con("p", {comp(holgada), comp(estrecha)}, dispcaja_creaCajaHorizontal());
+    vktest::run_dialog(suelto(p), [&](vktest::User& u) {
+        const int natural = u.geometry("natural").width();
+        ASSERT_GT(natural, 150);
+        EXPECT_EQ(u.geometry("con_minimo").width(), 150);
+        EXPECT_LT(u.geometry("libre").width(), 150) << "without a smallest size of its own, below the other";
         u.press_cancel();
     });
 }
