@@ -1,6 +1,7 @@
-// The recent-directories file, damaged on disk: it reads as at most twenty
-// existing directories, and the next directory the user opens writes a good
-// file again with that directory first.
+// The recent-directories file, damaged on disk: it reads as the existing
+// directories it names (all of them: a file written otherwise may hold more
+// than the twenty an addition keeps), and the next directory the user opens
+// writes a good file again, with that directory first and twenty at most.
 #include "tests/fuzz/fuzz.h"
 
 #include "files/pnlfichaux_interno.h"
@@ -9,6 +10,7 @@
 #include "platform/qzarmem.h"
 #include "platform/qzarmsgs.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -26,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanyo)
     const uint64_t bloques = qzarspy_bloques_vivos();
 
     const std::vector<std::u16string> lista = vkfuzz::textos(pnlfichaux_dame_ultimos_directorios());
-    VKFUZZ_CHECK(lista.size() <= pnlfichaux_max_ultimos_directorios);
     for (const std::u16string& d : lista)
         VKFUZZ_CHECK(qzdir_existe_directorio_UNICODE(d.c_str()) == CIERTO);
 
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanyo)
     VKFUZZ_CHECK(despues.size() <= pnlfichaux_max_ultimos_directorios);
     const std::string escrito = vkfuzz::lee(fichero);
     VKFUZZ_CHECK(escrito.rfind(vkfuzz::carpeta().string() + "\n", 0) == 0);
+    VKFUZZ_CHECK(std::count(escrito.begin(), escrito.end(), '\n') <= pnlfichaux_max_ultimos_directorios);
     VKFUZZ_CHECK(vkfuzz::sin_errores());
     VKFUZZ_CHECK(qzarspy_bloques_vivos() == bloques);
     return 0;
