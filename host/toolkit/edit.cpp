@@ -55,8 +55,7 @@ std::optional<unsigned long long> lee_entero(const QString& texto)
 struct VkEditTexto : VkEdit
 {
     VkEditTexto(const char* n, WCHAR** dato_caller, uint32_t caracteres)
-        : VkEdit(n, caracteres, nullptr,
-                 dato_caller != nullptr ? vk_qstring(*dato_caller) : QString()),
+        : VkEdit(n, caracteres, nullptr, dato_caller != nullptr ? vk_qstring(*dato_caller) : QString()),
           dato(dato_caller)
     {
     }

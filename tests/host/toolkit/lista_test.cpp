@@ -214,8 +214,7 @@ TEST_F(Lists, TextsSortAsTheyCompareShownAndNumbersByValue)
     for (size_t i = 0; i < nombres.size(); ++i)
         por_texto[i] = i;
     std::stable_sort(por_texto.begin(), por_texto.end(), [&](size_t a, size_t b) {
-        return QString::fromUtf16(nombres[a].c_str())
-                   .compare(QString::fromUtf16(nombres[b].c_str()), Qt::CaseInsensitive) < 0;
+        return QStringView(nombres[a]).compare(QStringView(nombres[b]), Qt::CaseInsensitive) < 0;
     });
     const auto orden = [&](const std::vector<size_t>& indices) {
         std::vector<std::string> r;
