@@ -182,9 +182,8 @@ void pnlfichaux_anade_ultimo_directorio(const WCHAR* ultimo_directorio)
         return;
     }
     const vk::OwnedWide ruta{pnlfichaux_ruta_fichero(id_por_defecto)};
-    ArrCADENA_u lista = pnlfichaux_lee(ruta);
+    const vk::OwnedTexts lista{pnlfichaux_lee(ruta)};
     pnlfichaux_elimina_directorios_inexistentes(lista);
     pnlfichaux_inserta_directorio_reciente(ultimo_directorio, lista);
     pnlfichaux_graba(lista, ruta);
-    arr_DestruyeCADENA_u(&lista);
 }

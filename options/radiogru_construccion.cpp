@@ -6,6 +6,7 @@
 
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/memory.h"
 
 #include "vormika/grupanel.h"
 #include "vormika/pnpanel.h"
@@ -909,11 +910,10 @@ void radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas)
     case contenedor::solapas: {
         Tab_t* tab = tab_getTab(capas->solapas);
         const uint32_t n = tab_numCarpetas(tab);
-        ArrBool visibles = arr_CreaBOOL(n);
+        const vk::OwnedBools visibles{arr_CreaBOOL(n)};
         for (uint32_t i = 0; i < n; ++i)
             arr_SetBOOL(visibles, i, capa != ninguno && i <= capa ? CIERTO : FALSO);
         tab_establece_visibilidad_de_solapas(tab, visibles);
-        arr_DestruyeBOOL(&visibles);
         break;
     }
     case contenedor::botones: {
