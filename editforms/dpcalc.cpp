@@ -148,13 +148,9 @@ struct Pantalla
 
 Pantalla pantalla_motor()
 {
-    char* operador = nullptr;
-    char* texto = nullptr;
-    calc_dame_display(&operador, &texto);
-    Pantalla p{operador, texto};
-    qzarstr_destruye(&operador);
-    qzarstr_destruye(&texto);
-    return p;
+    vk::OwnedAnsi operador, texto;
+    calc_dame_display(operador.out(), texto.out());
+    return Pantalla{operador.get(), texto.get()};
 }
 
 /// The value written as the engine writes it; the engine is reset.

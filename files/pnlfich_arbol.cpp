@@ -319,13 +319,13 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
     };
     anade(nousar_msglocal_original_u(msg_pnlfich_mi_pc), pnlfich_item::mi_pc, nullptr);
     anade(nousar_msglocal_original_u(msg_pnlfich_acceso_rapido), pnlfich_item::acceso_rapido, texto_vacio);
-    WCHAR* dir = nullptr;
-    if (dirsprog_directorio_escritorio(&dir) == CIERTO)
-        anade(nousar_msglocal_original_u(msg_pnlfich_escritorio), pnlfich_item::escritorio, dir);
-    widestr_nousar_destruye(&dir, vk_modulo, __LINE__);
-    if (dirsprog_directorio_mis_documentos(&dir) == CIERTO)
-        anade(nousar_msglocal_original_u(msg_pnlfich_mis_documentos), pnlfich_item::mis_documentos, dir);
-    widestr_nousar_destruye(&dir, vk_modulo, __LINE__);
+    const auto anade_especial = [&](qzbool (*pide)(WCHAR**), vk_func_mensaje_t mensaje, uint32_t tipo) {
+        vk::OwnedWide dir;
+        if (pide(dir.out()) == CIERTO)
+            anade(nousar_msglocal_original_u(mensaje), tipo, dir);
+    };
+    anade_especial(&dirsprog_directorio_escritorio, msg_pnlfich_escritorio, pnlfich_item::escritorio);
+    anade_especial(&dirsprog_directorio_mis_documentos, msg_pnlfich_mis_documentos, pnlfich_item::mis_documentos);
 
     ArrPuntero unidades = qzardir_UnidadesDelSistema();
     for (uint32_t i = 0; i < arr_NumElemsPuntero(unidades); ++i) {
@@ -335,9 +335,8 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
             REPORT_UNHANDLED();
             continue;
         }
-        char* nombre = qzardir_nombreCompleto_UnidadSistema(unidad);
-        TreeItem_t* item = tree_insertaItem(tree, tree_getItemRaiz(tree), nombre);
-        qzarstr_destruye(&nombre);
+        TreeItem_t* item =
+            tree_insertaItem(tree, tree_getItemRaiz(tree), vk::OwnedAnsi{qzardir_nombreCompleto_UnidadSistema(unidad)});
         pnlfich_set_tipo_item(item, pnlfich_item::unidad);
         // A drive named by its mount path keeps it as its path.
         pnlfich_datos_item(item)->ruta_es_texto = !vk::rutas::locales().unidades_por_letra();

@@ -7,6 +7,7 @@
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/grupanel.h"
 #include "vormika/pnpanel.h"
@@ -356,9 +357,8 @@ void radiogru_actualiza_texto_solapa_boton(radiogru_t* grupo, i_datos_panel_capa
     Componente_t* texto = capas->componentes_textos_solapas_como_botones[i];
     if (cb == nullptr || texto == nullptr)
         return;
-    char* resumen = static_cast<char*>(callback_nousar_lanza_puntero(cb));
-    comp_setTextoYRedimensiona(texto, resumen != nullptr ? resumen : "");
-    qzarstr_destruye(&resumen);
+    const vk::OwnedAnsi resumen{static_cast<char*>(callback_nousar_lanza_puntero(cb))};
+    comp_setTextoYRedimensiona(texto, resumen != nullptr ? resumen.get() : "");
 }
 
 void radiogru_lanza_panel_asociado(Evento_t* evento, radiogru_t* grupo, i_datos_panel_capas_t* capas, uint32_t i)
