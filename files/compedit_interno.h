@@ -16,10 +16,4 @@ VK_ICON_DECLARE(compedit_icono_recurso_compilar, compedit_datos_icono_recurso_co
 
 /// The type tag of the editor's record, and its destructor for a tie.
 const char* edfictxt_tipo_edicion();
-/// What edfictxt_edicion_guardaFichero writes or deletes, with the area left
-/// as it is, for a dialog about to close. When a write fails the user is told
-/// and asked whether to go on editing: false for yes (the dialog stays open
-/// with the typed text), true for no (the text is let go, and a later save
-/// does nothing).
-bool edfictxt_guarda_al_cerrar(struct edicion_t* edicion);
 void edfictxt_destruye_atado(void** dato);

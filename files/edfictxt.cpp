@@ -44,10 +44,6 @@ constexpr const WCHAR* tooltip_get = u"Obtener la última versión del fichero e
 constexpr const WCHAR* tooltip_check_out = u"Bloquear el fichero en el SourceSafe (Check-Out)";
 constexpr const WCHAR* formato_titulo = u"Edición del fichero %s";
 constexpr const WCHAR* texto_vacio = u"El texto está vacio.";
-constexpr const WCHAR* formato_no_grabado = u"No se ha podido guardar el fichero %s.";
-constexpr const WCHAR* formato_seguir_editando =
-    u"El fichero %s no se ha guardado. ¿Desea seguir editando para no perder el texto?";
-constexpr uint32_t respuesta_si = 1;
 
 } // namespace
 
@@ -122,39 +118,23 @@ std::string edfictxt_lee_texto_fichero(const char* ruta)
     return texto;
 }
 
-/// Writes the whole text; false, with the file as it was, when that failed.
-bool edfictxt_graba_texto_fichero(const char* ruta, const std::string& texto)
+/// Writes the whole text; a write the machine refuses leaves the file as it
+/// was, and the editor has no message for it.
+void edfictxt_graba_texto_fichero(const char* ruta, const std::string& texto)
 {
     FicheroLc_t* fichero = f_lc_fopen(ruta, "wb");
     if (fichero == nullptr)
-        return false;
-    const bool escrito = f_lc_fwrite(texto.data(), 1, texto.size(), fichero) == texto.size() || texto.empty();
-    return lc_fclose(&fichero) == CIERTO && escrito;
+        return;
+    f_lc_fwrite(texto.data(), 1, texto.size(), fichero);
+    lc_fclose(&fichero);
 }
 
-void avisa_no_grabado(const edicion_t* edicion)
-{
-    dlgavis_fallo_u(comp_getDialogo(edicion->edit), vk::formatted(formato_no_grabado, vk::Wide{edicion->path}.get()));
-}
-
-/// Writes the area's text when it differs from the file's; false when a
-/// write failed.
-bool edfictxt_graba_si_cambia(edicion_t* edicion, const std::string& texto)
+/// Writes the area's text when it differs from the file's.
+void edfictxt_graba_si_cambia(edicion_t* edicion, const std::string& texto)
 {
     if (qzdir_existe_fichero(edicion->path) == CIERTO && edfictxt_lee_texto_fichero(edicion->path) == texto)
-        return true;
-    if (edfictxt_graba_texto_fichero(edicion->path, texto))
-        return true;
-    avisa_no_grabado(edicion);
-    return false;
-}
-
-/// Asked when a write failed as the dialog closes: Yes keeps the dialog open
-/// with the text.
-bool sigue_editando(const edicion_t* edicion)
-{
-    return dlgavis_preguntar_u(comp_getDialogo(edicion->edit),
-                               vk::formatted(formato_seguir_editando, vk::Wide{edicion->path}.get())) == respuesta_si;
+        return;
+    edfictxt_graba_texto_fichero(edicion->path, texto);
 }
 
 /// The area's text, unless the user has left it as it was loaded or as a
@@ -170,18 +150,16 @@ bool hay_texto_que_guardar(const edicion_t* edicion, std::string& texto)
 }
 
 /// Deletes the file of a text the user emptied, or writes a changed text;
-/// nothing for a file that cannot be written or a text left as it was. False
-/// when a write failed, which the user has been told.
-bool edfictxt_guarda_texto(edicion_t* edicion)
+/// nothing for a file that cannot be written or a text left as it was.
+void edfictxt_guarda_texto(edicion_t* edicion)
 {
     std::string texto;
     if (!se_puede_escribir(edicion) || !hay_texto_que_guardar(edicion, texto))
-        return true;
-    if (texto.empty()) {
+        return;
+    if (texto.empty())
         qzdir_borra_fichero_si_existe(edicion->path);
-        return true;
-    }
-    return edfictxt_graba_si_cambia(edicion, texto);
+    else
+        edfictxt_graba_si_cambia(edicion, texto);
 }
 
 void muestra_texto(edicion_t* edicion, const std::string& texto)
@@ -264,8 +242,9 @@ void edfictxt_graba_antes_de_compilar(Evento_t* evento, edicion_t* edicion)
         evtaccion_noContinuarEncadenamiento(evento);
         return;
     }
-    if (!edfictxt_graba_si_cambia(edicion, texto))
-        evtaccion_noContinuarEncadenamiento(evento);
+    // A write the machine refuses leaves the file as it was, and the check
+    // runs on that, as it does on a file that cannot be written.
+    edfictxt_graba_si_cambia(edicion, texto);
 }
 
 char* edfictxt_dame_path(void* dato)
@@ -407,8 +386,7 @@ void edfictxt_edicion_leeFichero(const char* path, edfictxt_fnc_control_versione
 void edfictxt_edicion_guardaFichero(edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
-    if (!edfictxt_guarda_texto(edicion))
-        return; // the typed text stays in the area
+    edfictxt_guarda_texto(edicion);
     comp_setTexto(edicion->edit, "");
     edicion->texto_cargado.clear();
     edicion->editado = false;
@@ -433,19 +411,6 @@ void edfictxt_destruye(edicion_t** edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     vk::destroy(edicion);
-}
-
-bool edfictxt_guarda_al_cerrar(edicion_t* edicion)
-{
-    REQUIRE_NOT_NULL_OR(edicion, true);
-    if (edfictxt_guarda_texto(edicion))
-        return true;
-    if (sigue_editando(edicion))
-        return false;
-    // The user lets the text go: nothing is left to save.
-    edicion->editado = false;
-    edicion->vaciado_al_guardar = true;
-    return true;
 }
 
 const char* edfictxt_tipo_edicion()

@@ -20,14 +20,6 @@ void pnledfic_selecciona_error(Evento_t*, edicion_t* edicion, uint32_t inicio, u
     edfictxt_seleccionaFragmento(edicion, inicio, longitud);
 }
 
-// The file is written before the dialog closes, so that a write that fails
-// can keep the dialog open with the typed text; the save on acceptance then
-// finds the file up to date and only empties the area.
-qzbool pnledfic_se_puede_guardar(edicion_t* edicion)
-{
-    return edfictxt_guarda_al_cerrar(edicion) ? CIERTO : FALSO;
-}
-
 void pnledfic_guarda(Evento_t*, edicion_t* edicion)
 {
     edfictxt_edicion_guardaFichero(edicion);
@@ -50,7 +42,6 @@ int16_t pnledfic_editarFicheroConErrores(Dialogo_t* padre, const WCHAR* titulo, 
     edfictxt_edicion_leeFichero(rutaCompleta, fnc_get, fnc_check_out, compilar, edicion);
     Componente_t* comp = panel_getComp(panel);
     vk::on_event<pnledfic_selecciona_error>(comp, vk_evento::mostrado, edicion, inicio, longitud);
-    vk::can_finish<pnledfic_se_puede_guardar>(comp, edicion);
     vk::on_event<pnledfic_guarda>(comp, vk_evento::aceptado, edicion);
     comp_destruyeDato(comp, edfictxt_tipo_edicion(), edicion, edfictxt_destruye_atado);
     // OK saves; Cancel, Escape and the close control leave the file alone.

@@ -68,6 +68,13 @@ bool vk_host::graba_entero(const std::string& ruta, std::string_view bytes)
     if (vk_host::escritura_protegida(ruta))
         return false;
     const std::string destino = destino_de(ruta);
+    struct stat datos
+    {
+    };
+    // Links that name each other lead to no file: there is nothing to save,
+    // and a link is never replaced by a file.
+    if (::lstat(destino.c_str(), &datos) == 0 && S_ISLNK(datos.st_mode))
+        return false;
     // A file the user may not write is not replaced, although its directory
     // would let the rename through.
     if (vk_host::escritura_protegida(destino) ||
@@ -77,9 +84,6 @@ bool vk_host::graba_entero(const std::string& ruta, std::string_view bytes)
     const int fd = ::mkstemp(temporal.data());
     if (fd < 0)
         return false;
-    struct stat datos
-    {
-    };
     mode_t modo = 0;
     if (::stat(destino.c_str(), &datos) == 0) {
         modo = datos.st_mode & 07777;

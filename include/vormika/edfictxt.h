@@ -32,8 +32,8 @@ VORMIKA_API void edfictxt_edicion_leeFichero(const char* path, edfictxt_fnc_cont
 /// Saves a writable file: a text the user emptied deletes it, a changed text
 /// is written, an untouched one leaves it as it is. The area is emptied
 /// afterwards; saving again before the text is edited or reloaded does
-/// nothing. A write that fails leaves the file and the text in the area, and
-/// is reported in the dialog of the area.
+/// nothing. A write that the machine refuses leaves the file as it was and
+/// shows no message.
 VORMIKA_API void edfictxt_edicion_guardaFichero(struct edicion_t* edicion);
 /// Selects `longitud` bytes of the text from byte `inicio` and gives the area
 /// the keyboard focus.

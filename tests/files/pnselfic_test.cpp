@@ -1,5 +1,6 @@
 // File-name fields run as a person runs them: the file dialog answered by
 // the test, the checks on OK, the names written back and remembered.
+#include "tests/driver/failed_writes.h"
 #include "tests/driver/user.h"
 #include "tests/files/files_fixture.h"
 
@@ -16,6 +17,8 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -279,6 +282,70 @@ TEST_F(FileFields, AMissingDirectoryIsCreatedAcceptedOrRefusedAsTheFlagsSay)
         u.press_ok();
         u.press_cancel();
     });
+}
+
+// The machine refuses to make a directory: Yes to the creation question says
+// the directory cannot be made and keeps the dialog open; a start directory
+// that cannot be made before the chooser opens is not reported.
+TEST_F(FileFields, ADirectoryTheMachineWillNotMakeIsRefusedOrPassedOverAsTheFieldSays)
+{
+    const fs::path nuevo = temp_dir() / "obras" / "nuevo";
+    const vktest::Failing falla(vktest::directory_refused);
+    const auto r =
+        vktest::run_dialog(pnselfic_panel_nombre_directorio_u(nullptr, nombre(nuevo), nullptr), [&](vktest::User& u) {
+            u.expect_message("Directory '" + nuevo.string() + "' does not exist. Do you want to create it?", true);
+            u.expect_message("It is not possible to save this file.");
+            u.press_ok();
+            EXPECT_TRUE(u.visible("Nombre_Fichero")) << "the dialog stays open";
+            u.press_cancel();
+        });
+    EXPECT_FALSE(r.accepted);
+    EXPECT_FALSE(fs::exists(temp_dir() / "obras"));
+    EXPECT_EQ(nombre(), nuevo.string());
+
+    const fs::path carpeta_inicial = temp_dir() / "por_hacer";
+    vktest::run_dialog(pnselfic_panel_nombre_fichero_salida_u(u"*.txt", inicio(carpeta_inicial), nombre(u""), nullptr),
+                       [&](vktest::User& u) {
+                           EXPECT_EQ(aperturas.size(), 1u) << "the chooser opens all the same";
+                           u.press_cancel();
+                       });
+    EXPECT_FALSE(fs::exists(carpeta_inicial));
+}
+
+// The recent-files store cannot be saved: the field's dialog closes with the
+// name, nothing is shown, and the store keeps what it held, byte for byte.
+TEST_F(FileFields, ARecentFilesStoreTheMachineCannotSaveKeepsWhatItHeld)
+{
+    const fs::path salidas = dir("salidas");
+    const fs::path primero = salidas / "primero.txt";
+    EXPECT_EQ(acepta(pnselfic_panel_nombre_fichero_salida_con_ultimos_ficheros_u("informes", nullptr, nullptr, nullptr,
+                                                                                 nombre(primero), nullptr)),
+              primero.string());
+    toca(primero);
+    WCHAR* ruta = fichconf_dame_ruta_fichero_en_directorio_configuracion(u"ultimos_ficheros.txt");
+    const fs::path almacen = vktest::utf8(ruta);
+    widestr_nousar_destruye(&ruta, "test", __LINE__);
+    const auto bytes = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    };
+    const std::string antes = bytes(almacen);
+    ASSERT_NE(antes.find(primero.string()), std::string::npos);
+
+    for (const vktest::FailedWrite& f : {vktest::disk_full, vktest::rename_refused}) {
+        SCOPED_TRACE(f.name);
+        const fs::path segundo = salidas / "segundo.txt";
+        {
+            const vktest::Failing falla(f);
+            EXPECT_EQ(acepta(pnselfic_panel_nombre_fichero_salida_con_ultimos_ficheros_u(
+                          "informes", nullptr, nullptr, nullptr, nombre(segundo), nullptr)),
+                      segundo.string());
+        }
+        EXPECT_EQ(bytes(almacen), antes);
+        toca(segundo);
+        EXPECT_EQ(recordado("informes", u""), primero.string());
+        fs::remove(segundo);
+    }
 }
 
 TEST_F(FileFields, TheDirectoryButtonOpensTheDirectoryDialog)

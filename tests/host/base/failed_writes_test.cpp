@@ -162,6 +162,25 @@ TEST_F(FailedWrites, ALinkToAFileNotMadeYetStaysALink)
     }
 }
 
+TEST_F(FailedWrites, ALinkThatLeadsNowhereIsNotReplaced)
+{
+    // Two links naming each other, and a link into a directory that does
+    // not exist: there is no file to save, and no link is replaced by one.
+    const fs::path dir = temp_dir() / "d";
+    fs::create_directories(dir);
+    fs::create_symlink("b", dir / "a");
+    fs::create_symlink("a", dir / "b");
+    fs::create_symlink("falta/f.txt", dir / "c");
+    for (const Escritor& e : escritores) {
+        for (const char* enlace : {"a", "c"}) {
+            EXPECT_FALSE(e.graba(dir / enlace, "nuevo")) << e.nombre << ", " << enlace;
+            EXPECT_TRUE(fs::is_symlink(dir / enlace)) << e.nombre << ", " << enlace;
+        }
+        EXPECT_TRUE(fs::is_symlink(dir / "b")) << e.nombre;
+        EXPECT_EQ(nombres(dir).size(), 3u) << e.nombre;
+    }
+}
+
 TEST_F(FailedWrites, AFileTheUserMayNotWriteIsNotReplaced)
 {
     if (::geteuid() == 0)
