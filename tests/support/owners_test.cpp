@@ -46,12 +46,16 @@ TEST_F(Owners, ResetFreesAtOnceAndOutTakesAWrittenValue)
     EXPECT_EQ(std::u16string(texto.get()), u"nuevo");
 }
 
-TEST_F(Owners, MovingHandsOverTheValue)
+TEST_F(Owners, MovingHandsOverTheValueWhichIsFreedOnce)
 {
-    vk::OwnedWide origen{vk::copy_or_null(u"a")};
-    const vk::OwnedWide destino{std::move(origen)};
-    EXPECT_EQ(origen.get(), nullptr);
-    EXPECT_EQ(std::u16string(destino.get()), u"a");
+    const uint64_t antes = qzarspy_bloques_vivos();
+    {
+        vk::OwnedWide origen{vk::copy_or_null(u"a")};
+        const vk::OwnedWide destino{std::move(origen)};
+        EXPECT_EQ(std::u16string(destino.get()), u"a");
+        EXPECT_EQ(qzarspy_bloques_vivos(), antes + 1);
+    }
+    EXPECT_EQ(qzarspy_bloques_vivos(), antes);
 }
 
 TEST_F(Owners, TheTwoCopiesDifferOnlyOnNull)
