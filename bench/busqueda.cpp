@@ -1,11 +1,12 @@
 // The text search: one keystroke in the filter edit over a million texts,
-// against Qt's own sort-and-filter proxy model over the same texts, both
-// measured in the same run (the ratio is in the table forms_bench.cpp
-// prints).
+// against Qt's own sort-and-filter proxy model over the same texts and
+// against a bare scan of them, all measured in the same run (the ratios are
+// in the table forms_bench.cpp prints).
 #include "vormika/pnbustxt.h"
 
 #include "host/toolkit/componente_qt.h"
 #include "platform/qzarmem.h"
+#include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
 #include <QAbstractListModel>
@@ -17,8 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -113,7 +117,7 @@ void busqueda_tecla(benchmark::State& state)
     state.counters["bloques_por_tecla"] = static_cast<double>(max_bloques);
     comp_destruye(&comp);
 }
-BENCHMARK(busqueda_tecla)->Unit(benchmark::kMillisecond);
+BENCHMARK(busqueda_tecla)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same keystroke the plain-Qt way: a sort-and-filter proxy model over
 // the same texts under a table view with fixed row heights, as the
@@ -180,5 +184,55 @@ void proxy_qt_tecla(benchmark::State& state)
     }
 }
 BENCHMARK(proxy_qt_tecla)->Unit(benchmark::kMillisecond);
+
+// The least a keystroke can cost: the texts folded once beforehand as the
+// search folds them (code, description and additional text, here empty,
+// with a blank between), and per keystroke, for every text in the list's
+// order, each word of the filter looked for in the folded text and the
+// index of each match pushed. The list's order is its sort by the code
+// column, regardless of letter case.
+void busqueda_recorrido_simple(benchmark::State& state)
+{
+    const std::vector<std::u16string> t = textos(num_textos);
+    std::vector<std::u16string> plegados(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        std::u16string p = t[i] + u"  ";
+        widestr_nousar_convertir_a_minusculas(p.data(), "bench", __LINE__);
+        widestr_nousar_convertir_cadena_sin_acentos(p.data(), "bench", __LINE__);
+        p.resize(widestr_longitud(p.c_str()));
+        plegados[i] = std::move(p);
+    }
+    std::vector<uint32_t> orden(t.size());
+    std::iota(orden.begin(), orden.end(), 0u);
+    std::stable_sort(orden.begin(), orden.end(), [&](uint32_t a, uint32_t b) {
+        return QStringView(t[a]).compare(QStringView(t[b]), Qt::CaseInsensitive) < 0;
+    });
+
+    std::u16string filtro;
+    size_t k = 0;
+    for (auto _ : state) {
+        const Tecla& tecla = teclas[k++ % teclas.size()];
+        if (tecla.caracter != 0)
+            filtro += tecla.caracter;
+        else
+            filtro.pop_back();
+        std::vector<std::u16string_view> palabras;
+        for (size_t desde = 0; desde < filtro.size();) {
+            const size_t hasta = std::min(filtro.find(u' ', desde), filtro.size());
+            if (hasta > desde)
+                palabras.emplace_back(filtro.data() + desde, hasta - desde);
+            desde = hasta + 1;
+        }
+        std::vector<uint32_t> mostrados;
+        for (const uint32_t i : orden) {
+            const std::u16string_view texto = plegados[i];
+            if (std::all_of(palabras.begin(), palabras.end(),
+                            [&](std::u16string_view p) { return texto.find(p) != std::u16string_view::npos; }))
+                mostrados.push_back(i);
+        }
+        benchmark::DoNotOptimize(mostrados.data());
+    }
+}
+BENCHMARK(busqueda_recorrido_simple)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Each case runs the library's way and a hand-written plain-Qt way of the
 // same work, then one table gives their ratio beside the case's limit.
+#include "bench/medicion.h"
 #include "host/driver_hooks.h"
 #include "host/start.h"
 
@@ -20,10 +21,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,19 +87,6 @@ bool una_rejilla(std::vector<double>& valores)
     return aceptada;
 }
 
-double milisegundos_de(const std::function<bool()>& trabajo, bool& hecho)
-{
-    const auto inicio = std::chrono::steady_clock::now();
-    hecho = trabajo() && hecho;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 // The form and its grid run by turns, each first every other time, so that
 // a machine that speeds up or slows down during the run weighs on both
 // alike; the median of each side is kept.
@@ -110,17 +96,10 @@ void forma_contra_rejilla(benchmark::State& state)
     std::vector<double> forma, rejilla;
     bool hecho = true;
     vk_host_set_gancho_dialogo(&acepta);
-    for (auto _ : state) {
-        const auto f = [&] { forma.push_back(milisegundos_de([&] { return una_forma(valores); }, hecho)); };
-        const auto r = [&] { rejilla.push_back(milisegundos_de([&] { return una_rejilla(valores); }, hecho)); };
-        if (forma.size() % 2 == 0) {
-            f();
-            r();
-        } else {
-            r();
-            f();
-        }
-    }
+    for (auto _ : state)
+        por_turnos(
+            forma, rejilla, [&] { hecho = una_forma(valores) && hecho; },
+            [&] { hecho = una_rejilla(valores) && hecho; });
     vk_host_set_gancho_dialogo(nullptr);
     if (!hecho)
         state.SkipWithError("a form or a grid was not accepted");
@@ -142,8 +121,8 @@ struct Caso
 constexpr Caso casos[] = {
     {"form of 400 number rows with units: build, show, accept, destroy", "forma_contra_rejilla:libreria",
      "forma_contra_rejilla:referencia", 2.0},
-    {"list of 100,000 rows in 5 typed columns: open and show", "BM_AbreListaColumnasTipadas/100000",
-     "BM_AbreVistaConModeloPropio/100000", 1.5},
+    {"list of 100,000 rows in 5 typed columns: open and show", "lista_contra_vista:libreria",
+     "lista_contra_vista:referencia", 1.05},
     {"paste and delete 10,000 rows, against 1,000", "BM_PegaYBorraFilas/10000", "BM_PegaYBorraFilas/1000", 15.0},
     {"list a directory of 10,000 project files, against 1,000", "BM_ListaFicheros/10000", "BM_ListaFicheros/1000",
      15.0},
@@ -151,7 +130,13 @@ constexpr Caso casos[] = {
      "BM_ArbolSubdirectorios/1000", 15.0},
     {"string chooser of 10,000 texts: build and destroy, against 1,000", "BM_EligeCadena/10000/manual_time",
      "BM_EligeCadena/1000/manual_time", 15.0},
-    {"one keystroke in the text search over 1,000,000 texts", "busqueda_tecla", "proxy_qt_tecla", 1.0},
+    {"one keystroke in the text search over 1,000,000 texts", "busqueda_tecla/min_time:2.000", "proxy_qt_tecla", 0.03},
+    {"one keystroke in the text search over 1,000,000 texts, against a bare scan", "busqueda_tecla/min_time:2.000",
+     "busqueda_recorrido_simple/min_time:2.000", 4.0},
+    {"sort a list of 100,000 rows by a number column, against std::stable_sort of the same values",
+     "BM_OrdenaListaPorNumero/100000/manual_time", "BM_OrdenaValoresStableSort/100000/manual_time", 3.0},
+    {"tracked allocate and release of 1,000,000 blocks, against malloc and free", "BM_MemoriaRastreada",
+     "BM_MallocYFree", 1.5},
 };
 
 // Heap bytes a row costs beyond what plain Qt spends on the same rows.
@@ -210,30 +195,32 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&recogida);
     benchmark::Shutdown();
 
-    std::printf("\n%-68s %9s %9s %7s %6s\n", "case", "library", "baseline", "ratio", "limit");
+    std::printf("\n%-92s %9s %9s %7s %6s\n", "case", "library", "baseline", "ratio", "limit");
     int excedidos = 0;
     for (const Caso& c : casos) {
         const auto a = recogida.tiempos.find(c.libreria), b = recogida.tiempos.find(c.qt);
         if (a == recogida.tiempos.end() || b == recogida.tiempos.end() || b->second <= 0) {
-            std::printf("%-68s %9s\n", c.que, "not run");
+            std::printf("%-92s %9s\n", c.que, "not run");
             continue;
         }
         const double ratio = a->second / b->second;
         const bool excede = ratio > c.limite;
         excedidos += excede ? 1 : 0;
-        std::printf("%-68s %7.1fms %7.1fms %6.*fx %5.1fx%s\n", c.que, a->second, b->second, decimales(ratio), ratio,
-                    c.limite, excede ? "  OVER" : "");
+        // A limit prints with the hundredths it has.
+        const int decimales_limite = std::lround(c.limite * 100) % 10 == 0 ? 1 : 2;
+        std::printf("%-92s %7.1fms %7.1fms %6.*fx %5.*fx%s\n", c.que, a->second, b->second, decimales(ratio), ratio,
+                    decimales_limite, c.limite, excede ? "  OVER" : "");
     }
     for (const CasoMemoria& c : casos_memoria) {
         const auto a = recogida.bytes_por_fila.find(c.libreria), b = recogida.bytes_por_fila.find(c.qt);
         if (a == recogida.bytes_por_fila.end() || b == recogida.bytes_por_fila.end()) {
-            std::printf("%-68s %9s\n", c.que, "not run");
+            std::printf("%-92s %9s\n", c.que, "not run");
             continue;
         }
         const double mas = a->second - b->second;
         const bool excede = mas > c.limite;
         excedidos += excede ? 1 : 0;
-        std::printf("%-68s %8.1fB %8.1fB %+6.1fB %4.0fB%s\n", c.que, a->second, b->second, mas, c.limite,
+        std::printf("%-92s %8.1fB %8.1fB %+6.1fB %4.0fB%s\n", c.que, a->second, b->second, mas, c.limite,
                     excede ? "  OVER" : "");
     }
     vk_host_termina();

@@ -1,5 +1,8 @@
 // Lists: opening a list of typed columns against a table view over a
-// hand-written model, and pasting or deleting rows through the toolbar.
+// hand-written model, sorting it by a number column against the standard
+// library's stable sort of the same values, and pasting or deleting rows
+// through the toolbar.
+#include "bench/medicion.h"
 #include "vormika/lscolgen.h"
 #include "vormika/pnlstbt.h"
 
@@ -18,7 +21,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +40,8 @@ struct Dato
 struct Fila
 {
     Dato* dato;
+    /// Read by the list itself, in the number column the sort case adds.
+    double numero;
 };
 
 double get_a(void* s)
@@ -63,7 +71,7 @@ ArrPuntero filas(uint32_t n)
     for (uint32_t i = 0; i < n; ++i) {
         auto* d = new (qzarspy_nousar_malloc(sizeof(Dato)))
             Dato{i * 0.5, i * 2.0, i, i % 2 == 0 ? CIERTO : FALSO, widestr_nousar_copia(u"ref", "bench", __LINE__)};
-        arr_AppendPunteroConTipo(a, new (qzarspy_nousar_malloc(sizeof(Fila))) Fila{d});
+        arr_AppendPunteroConTipo(a, new (qzarspy_nousar_malloc(sizeof(Fila))) Fila{d, i * 0.5});
     }
     return a;
 }
@@ -97,14 +105,28 @@ lscolgen_t** columnas()
     return c;
 }
 
-Lista_t* lista_tipada(ArrPuntero a, Componente_t** comp)
+/// The list over `a`, its columns written to `hechas` when given.
+Lista_t* lista_tipada(ArrPuntero a, Componente_t** comp, Columna_t** hechas = nullptr)
 {
     Lista_t* lista = nullptr;
     *comp = lista_nousar_crea("lista", a, nullptr, sizeof(Fila), lscolgen_tipo_fila, 600, 400, 0, nullptr,
                               &destruye_fila, nullptr, CIERTO, nullptr, &lista, FALSO);
     for (int i = 0; i < 5; ++i)
-        lscolgen_nousar_append_columna(columnas()[i], lista, offsetof(Fila, dato), nullptr);
+        lscolgen_nousar_append_columna(columnas()[i], lista, offsetof(Fila, dato),
+                                       hechas != nullptr ? &hechas[i] : nullptr);
     return lista;
+}
+
+/// Opens and shows the list over `a`, and closes it; `abierta` runs while
+/// it is open.
+template <class Abierta>
+void abre_lista(ArrPuntero a, Abierta abierta)
+{
+    Componente_t* c = nullptr;
+    lista_tipada(a, &c);
+    muestra(c->widget);
+    abierta();
+    comp_destruye(&c);
 }
 
 void BM_AbreListaColumnasTipadas(benchmark::State& state)
@@ -116,12 +138,10 @@ void BM_AbreListaColumnasTipadas(benchmark::State& state)
     for (auto _ : state) {
         const uint64_t antes = qzarspy_bloques_vivos();
         const size_t en_uso = mallinfo2().uordblks;
-        Componente_t* c = nullptr;
-        lista_tipada(a, &c);
-        muestra(c->widget);
-        por_lista = qzarspy_bloques_vivos() - antes;
-        bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso);
-        comp_destruye(&c);
+        abre_lista(a, [&] {
+            por_lista = qzarspy_bloques_vivos() - antes;
+            bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso);
+        });
     }
     // Blocks of the tracked allocator, and heap bytes in all, that the open
     // list holds beyond the rows themselves.
@@ -156,6 +176,19 @@ private:
     ArrPuntero a_;
 };
 
+/// The same for the table view.
+template <class Abierta>
+void abre_vista(ArrPuntero a, Abierta abierta)
+{
+    auto* vista = new QTableView;
+    auto* modelo = new Modelo(a);
+    vista->setModel(modelo);
+    muestra(vista);
+    abierta();
+    delete vista;
+    delete modelo;
+}
+
 void BM_AbreVistaConModeloPropio(benchmark::State& state)
 {
     const auto n = static_cast<uint32_t>(state.range(0));
@@ -163,18 +196,98 @@ void BM_AbreVistaConModeloPropio(benchmark::State& state)
     double bytes = 0;
     for (auto _ : state) {
         const size_t en_uso = mallinfo2().uordblks;
-        auto* vista = new QTableView;
-        auto* modelo = new Modelo(a);
-        vista->setModel(modelo);
-        muestra(vista);
-        bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso);
-        delete vista;
-        delete modelo;
+        abre_vista(a, [&] { bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(en_uso); });
     }
     state.counters["bytes_por_fila"] = bytes / n;
     arr_DestruyeEstructurasConTipo(&a, destruye_fila);
 }
 BENCHMARK(BM_AbreVistaConModeloPropio)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The list and the view opened by turns; the median of each side is kept.
+void lista_contra_vista(benchmark::State& state)
+{
+    ArrPuntero a = filas(100000);
+    std::vector<double> lista, vista;
+    const auto nada = [] {};
+    for (auto _ : state)
+        por_turnos(
+            lista, vista, [&] { abre_lista(a, nada); }, [&] { abre_vista(a, nada); });
+    state.counters["libreria_ms"] = mediana(lista);
+    state.counters["referencia_ms"] = mediana(vista);
+    arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+}
+BENCHMARK(lista_contra_vista)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Rows whose number and third columns hold two unrelated shuffles of the
+// row numbers, so that sorting by the third leaves the numbers out of order.
+ArrPuntero filas_barajadas(uint32_t n)
+{
+    ArrPuntero a = filas(n);
+    std::vector<uint32_t> x(n), y(n);
+    std::iota(x.begin(), x.end(), 0u);
+    std::iota(y.begin(), y.end(), 0u);
+    std::mt19937 azar(19);
+    std::shuffle(x.begin(), x.end(), azar);
+    std::shuffle(y.begin(), y.end(), azar);
+    for (uint32_t i = 0; i < n; ++i) {
+        auto* f = static_cast<Fila*>(arr_GetPunteroConTipo(a, i));
+        f->numero = x[i] * 0.5;
+        f->dato->c = y[i];
+    }
+    return a;
+}
+
+// Sorting the open list by a number column the list reads itself, a real
+// number in the row, from the order its third typed column leaves the rows
+// in; only the first sort is timed.
+void BM_OrdenaListaPorNumero(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    ArrPuntero a = filas_barajadas(n);
+    Componente_t* c = nullptr;
+    Columna_t* hechas[5] = {};
+    Lista_t* lista = lista_tipada(a, &c, hechas);
+    // Made afresh for each list: the column takes the field's offset from
+    // the record and leaves its own there.
+    lscolgen_t* numero = lscolgen_nousar_crea_columna_NORMAL_DOUBLE_u(u"N", nullptr, offsetof(Fila, numero), 0, 1e9,
+                                                                      0.01, vk_unidad::metros, FALSO);
+    Columna_t* por_numero = nullptr;
+    lscolgen_nousar_append_columna(numero, lista, offsetof(Fila, dato), &por_numero);
+    muestra(c->widget);
+    for (auto _ : state) {
+        lista_columnaOrganiza(lista, hechas[2]);
+        state.SetIterationTime(segundos([&] { lista_columnaOrganiza(lista, por_numero); }));
+    }
+    for (uint32_t i = 1; i < n; ++i)
+        if (static_cast<Fila*>(arr_GetPunteroConTipo(a, i))->numero <
+            static_cast<Fila*>(arr_GetPunteroConTipo(a, i - 1))->numero)
+            state.SkipWithError("rows out of order");
+    comp_destruye(&c);
+    lscolgen_destruye(&numero);
+    arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+}
+BENCHMARK(BM_OrdenaListaPorNumero)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same values, in the same order, sorted by std::stable_sort.
+void BM_OrdenaValoresStableSort(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    ArrPuntero a = filas_barajadas(n);
+    std::vector<const Fila*> por_c(n);
+    for (uint32_t i = 0; i < n; ++i)
+        por_c[i] = static_cast<Fila*>(arr_GetPunteroConTipo(a, i));
+    std::stable_sort(por_c.begin(), por_c.end(), [](const Fila* x, const Fila* y) { return x->dato->c < y->dato->c; });
+    std::vector<double> desde(n);
+    for (uint32_t i = 0; i < n; ++i)
+        desde[i] = por_c[i]->numero;
+    std::vector<double> valores;
+    for (auto _ : state) {
+        valores = desde;
+        state.SetIterationTime(segundos([&] { std::stable_sort(valores.begin(), valores.end()); }));
+    }
+    arr_DestruyeEstructurasConTipo(&a, destruye_fila);
+}
+BENCHMARK(BM_OrdenaValoresStableSort)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 ArrCADENA_u a_campos(void* fila)
 {

@@ -25,11 +25,12 @@ void reemplaza(WCHAR** destino, const WCHAR* texto)
     *destino = vk::copy_or_empty(texto);
 }
 
-void normaliza(std::u16string& texto)
+// Folds the text from `desde` on.
+void normaliza(std::u16string& texto, size_t desde = 0)
 {
-    widestr_nousar_convertir_a_minusculas(texto.data(), vk_modulo, __LINE__);
-    widestr_nousar_convertir_cadena_sin_acentos(texto.data(), vk_modulo, __LINE__);
-    texto.resize(widestr_longitud(texto.c_str()));
+    widestr_nousar_convertir_a_minusculas(texto.data() + desde, vk_modulo, __LINE__);
+    widestr_nousar_convertir_cadena_sin_acentos(texto.data() + desde, vk_modulo, __LINE__);
+    texto.resize(desde + widestr_longitud(texto.c_str() + desde));
 }
 
 void agrega(WCHAR** texto, std::u16string_view cola)
@@ -218,23 +219,30 @@ ArrCADENA_u pnbustxt_palabras_filtradas_para_buscar(const WCHAR* texto)
 
 void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino)
 {
-    destino.assign(datos->texto_codigo);
+    const size_t desde = destino.size();
+    destino.append(datos->texto_codigo);
     destino.push_back(u' ');
     destino.append(datos->descripcion);
     destino.push_back(u' ');
     destino.append(datos->adicional);
-    normaliza(destino);
+    normaliza(destino, desde);
 }
 
-bool pnbustxt_cumple(ArrCADENA_u palabras, const WCHAR* normalizado, bool todas)
+std::vector<std::u16string_view> pnbustxt_vistas(ArrCADENA_u palabras)
 {
-    const uint32_t n = arr_NumElemsCADENA_u(palabras);
-    if (n == 0)
+    std::vector<std::u16string_view> vistas(arr_NumElemsCADENA_u(palabras));
+    for (uint32_t i = 0; i < vistas.size(); ++i)
+        vistas[i] = arr_GetCADENA_u(palabras, i);
+    return vistas;
+}
+
+bool pnbustxt_cumple(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado, bool todas)
+{
+    if (palabras.empty())
         return true;
     bool alguna = false;
-    for (uint32_t i = 0; i < n; ++i) {
-        const bool esta =
-            widestr_nousar_es_subcadena(normalizado, arr_GetCADENA_u(palabras, i), vk_modulo, __LINE__) == CIERTO;
+    for (const std::u16string_view palabra : palabras) {
+        const bool esta = normalizado.find(palabra) != std::u16string_view::npos;
         if (todas && !esta)
             return false;
         alguna = alguna || esta;
@@ -252,7 +260,7 @@ qzbool pnbustxt_texto_cumple_filtro_ex(ArrCADENA_u palabras, const WCHAR* texto,
     REQUIRE_NOT_NULL_OR(palabras, FALSO);
     std::u16string normalizado = texto != nullptr ? texto : u"";
     normaliza(normalizado);
-    return pnbustxt_cumple(palabras, normalizado.c_str(), todas == CIERTO) ? CIERTO : FALSO;
+    return pnbustxt_cumple(pnbustxt_vistas(palabras), normalizado, todas == CIERTO) ? CIERTO : FALSO;
 }
 
 // Search texts.

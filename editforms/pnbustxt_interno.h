@@ -9,6 +9,7 @@
 #include "platform/velkit/lista.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The row type tag the list is handed, and the tag of the columns.
@@ -54,13 +55,23 @@ struct pnbustxt_t
     qzbool filtrar_al_escribir = CIERTO;
     /// Whether the first filling filters by the starting text.
     bool filtrar_inicial = false;
+    /// The positions in `datos_textos` of every text in the order the list
+    /// showed them when it last showed them all, sorted by
+    /// `columna_organizar`; and each text folded as the filter reads it,
+    /// one after the other in that order, the k-th ending at
+    /// `fin_plegado[k]`. Empty until the list has shown every text.
+    std::vector<uint32_t> orden_completo;
+    std::u16string plegados;
+    std::vector<size_t> fin_plegado;
 };
 
 VK_TYPE_TAG(pnbustxt_t);
 
 /// The text of a row as the filter sees it: code, description and additional
-/// text in lower case and without accents, written into `destino` (which is
+/// text in lower case and without accents, appended to `destino` (which is
 /// reused so that filtering a long list allocates nothing per row).
 void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino);
+/// The words of a filter as views into `palabras`, which must outlive them.
+std::vector<std::u16string_view> pnbustxt_vistas(ArrCADENA_u palabras);
 /// Whether a normalised text holds the words (every one with `todas`).
-bool pnbustxt_cumple(ArrCADENA_u palabras, const WCHAR* normalizado, bool todas);
+bool pnbustxt_cumple(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado, bool todas);

@@ -25,6 +25,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 VK_MODULO("pnbustxt (VORMIKA.DLL)")
 
@@ -60,22 +62,66 @@ Imagen_t* icono_de_fila(void* registro, pnbustxt_t* b)
     return d->es_directorio == CIERTO ? b->icono_directorio : b->icono_vacio;
 }
 
+// Whether the folded texts are those of every text now in the record.
+bool hay_plegados(const pnbustxt_t* b)
+{
+    return !b->orden_completo.empty() && b->orden_completo.size() == b->datos_textos.size();
+}
+
+// Once the list shows every text sorted, that order and the folded texts
+// are kept, so that a filtering neither folds a text again nor leaves the
+// list rows to sort. The sort column compares texts regardless of letter
+// case, or whole numbers: a strict order, under which the shown texts, taken
+// in the order of all of them, are in the very order the list's stable sort
+// gives them. So the list finds them sorted and leaves them as they are.
+void guarda_orden_completo(pnbustxt_t* b, ArrPuntero filas)
+{
+    const uint32_t n = arr_NumElemsPuntero(filas);
+    if (n != b->datos_textos.size() || hay_plegados(b))
+        return;
+    b->orden_completo.resize(n);
+    b->fin_plegado.resize(n);
+    b->plegados.clear();
+    for (uint32_t k = 0; k < n; ++k) {
+        const pnbustext_datos_texto_t* d = fila(filas, k);
+        b->orden_completo[k] = d->indice;
+        pnbustxt_texto_normalizado(d, b->plegados);
+        b->fin_plegado[k] = b->plegados.size();
+    }
+}
+
 // The shown rows: every text, or those holding every word of the filter.
 ArrPuntero textos_mostrados(pnbustxt_t* b, const WCHAR* actual, bool filtrar)
 {
-    ArrPuntero filas = arr_CreaPunteroConTipo(0, pnbustxt_tipo_fila);
+    const bool con_orden = hay_plegados(b);
+    const auto texto = [&](size_t k) { return b->datos_textos[con_orden ? b->orden_completo[k] : k]; };
+    // Made as long as it can get, then cut to the texts shown.
+    const auto n = static_cast<uint32_t>(b->datos_textos.size());
+    ArrPuntero filas = arr_CreaPunteroConTipo(n, pnbustxt_tipo_fila);
     if (!filtrar || widestr_nousar_hay_texto(actual) != CIERTO) {
-        for (pnbustext_datos_texto_t* d : b->datos_textos)
-            arr_AppendPunteroConTipo(filas, d);
+        for (uint32_t k = 0; k < n; ++k)
+            arr_SetPunteroConTipo(filas, k, texto(k));
         return filas;
     }
+    uint32_t mostrados = 0;
     ArrCADENA_u palabras = pnbustxt_palabras_filtradas_para_buscar(actual);
+    const std::vector<std::u16string_view> vistas = pnbustxt_vistas(palabras);
+    const std::u16string_view plegados = b->plegados;
     std::u16string normalizado;
-    for (pnbustext_datos_texto_t* d : b->datos_textos) {
-        pnbustxt_texto_normalizado(d, normalizado);
-        if (pnbustxt_cumple(palabras, normalizado.c_str(), true))
-            arr_AppendPunteroConTipo(filas, d);
+    for (uint32_t k = 0; k < n; ++k) {
+        std::u16string_view t;
+        if (con_orden) {
+            const size_t desde = k == 0 ? 0 : b->fin_plegado[k - 1];
+            t = plegados.substr(desde, b->fin_plegado[k] - desde);
+        } else {
+            normalizado.clear();
+            pnbustxt_texto_normalizado(b->datos_textos[k], normalizado);
+            t = normalizado;
+        }
+        if (pnbustxt_cumple(vistas, t, true))
+            arr_SetPunteroConTipo(filas, mostrados++, texto(k));
     }
+    arr_ReduceTamanyoEstructurasConTipo(filas, mostrados, nullptr);
     arr_DestruyeCADENA_u(&palabras);
     return filas;
 }
@@ -107,6 +153,7 @@ void rellena_lista(pnbustxt_t* b, bool inicial)
     if (b->columna_organizar != nullptr) {
         lista_reorganizaColumnas(b->lista);
         lista_columnaOrganiza(b->lista, b->columna_organizar);
+        guarda_orden_completo(b, filas);
     }
     widestr_nousar_destruye(&b->ultimo_texto_filtrado, vk_modulo, __LINE__);
     b->ultimo_texto_filtrado = widestr_nousar_copia(texto, vk_modulo, __LINE__);

@@ -18,8 +18,10 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -33,41 +35,210 @@ T lee(const void* base, size_t offset)
     return v;
 }
 
+// Merges the sorted runs [i, m) and [m, f) of v, through tmp.
+template <class Menor>
+void mezcla(std::vector<uint32_t>& v, std::vector<uint32_t>& tmp, size_t i, size_t m, size_t f, Menor& menor)
+{
+    size_t a = i, b = m, k = i;
+    while (a < m && b < f)
+        tmp[k++] = menor(v[b], v[a]) ? v[b++] : v[a++];
+    while (a < m)
+        tmp[k++] = v[a++];
+    while (b < f)
+        tmp[k++] = v[b++];
+    std::copy(tmp.begin() + static_cast<std::ptrdiff_t>(i), tmp.begin() + static_cast<std::ptrdiff_t>(f),
+              v.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// Sorts the block of `ancho` (a power of two) elements from i: its two
+// halves, then their merge.
+template <class Menor>
+void ordena_bloque(std::vector<uint32_t>& v, std::vector<uint32_t>& tmp, size_t i, size_t ancho, Menor& menor)
+{
+    if (ancho < 2 || i >= v.size())
+        return;
+    const size_t mitad = ancho / 2;
+    ordena_bloque(v, tmp, i, mitad, menor);
+    ordena_bloque(v, tmp, i + mitad, mitad, menor);
+    const size_t medio = std::min(i + mitad, v.size()), fin = std::min(i + ancho, v.size());
+    if (medio < fin)
+        mezcla(v, tmp, i, medio, fin, menor);
+}
+
 // A stable merge sort that asks only "is b before a". Comparators with a
-// tolerance are no strict order, which std::sort may not be given.
+// tolerance are no strict order, which std::sort may not be given; under
+// such a comparator the order depends on which runs are merged, and these
+// are always the same: runs of 1, 2, 4... elements from the start, merged
+// pairwise, the last run shorter. They are merged depth first, each block
+// finished before the next is begun, so that the records a block compares
+// are still in the cache when its larger merges come.
 template <class Menor>
 void ordena_estable(std::vector<uint32_t>& v, Menor menor)
 {
     std::vector<uint32_t> tmp(v.size());
-    for (size_t ancho = 1; ancho < v.size(); ancho *= 2) {
-        for (size_t i = 0; i < v.size(); i += 2 * ancho) {
-            const size_t medio = std::min(i + ancho, v.size()), fin = std::min(i + 2 * ancho, v.size());
-            size_t a = i, b = medio, k = i;
-            while (a < medio && b < fin)
-                tmp[k++] = menor(v[b], v[a]) ? v[b++] : v[a++];
-            while (a < medio)
-                tmp[k++] = v[a++];
-            while (b < fin)
-                tmp[k++] = v[b++];
-        }
-        v.swap(tmp);
-    }
+    size_t ancho = 1;
+    while (ancho < v.size())
+        ancho *= 2;
+    ordena_bloque(v, tmp, 0, ancho, menor);
+}
+
+// A text cell's value as a text, with no copy when it is one.
+const QString& como_texto(const QVariant& v, QString& convertido)
+{
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
+    convertido = v.toString();
+    return convertido;
+}
+
+template <class T>
+int compara_orden(T x, T y)
+{
+    return x < y ? -1 : (y < x ? 1 : 0);
 }
 
 int compara_valores(const QVariant& a, const QVariant& b)
 {
-    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
-        return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
-    if (a.typeId() == QMetaType::QDateTime) {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
-        return x < y ? -1 : (y < x ? 1 : 0);
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString) {
+        QString x, y;
+        return QString::compare(como_texto(a, x), como_texto(b, y), Qt::CaseInsensitive);
     }
-    if (a.typeId() == QMetaType::LongLong || a.typeId() == QMetaType::Int) {
-        const qlonglong x = a.toLongLong(), y = b.toLongLong();
-        return x < y ? -1 : (y < x ? 1 : 0);
+    if (a.typeId() == QMetaType::QDateTime)
+        return compara_orden(a.toDateTime(), b.toDateTime());
+    if (a.typeId() == QMetaType::LongLong || a.typeId() == QMetaType::Int)
+        return compara_orden(a.toLongLong(), b.toLongLong());
+    return compara_orden(a.toDouble(), b.toDouble());
+}
+
+// Sorts by keys compared with `compara`, as the cells' values are.
+template <class Clave, class Compara>
+void ordena_claves(std::vector<uint32_t>& perm, const std::vector<Clave>& claves, bool descendente, Compara compara)
+{
+    ordena_estable(perm, [&](uint32_t a, uint32_t b) {
+        const int r = compara(claves[a], claves[b]);
+        return descendente ? r > 0 : r < 0;
+    });
+}
+
+/// How many rows ahead a pass over records asks for the memory it will read.
+constexpr uint32_t distancia_anticipo = 16;
+
+// Reads a field of each row in turn, from the first, asking for each record
+// two spans of rows before it is read and, for a text, for its characters
+// one span before: the records of a sorted list seldom lie one after the
+// other in memory.
+template <class T>
+class LectorCampo
+{
+public:
+    LectorCampo(const Lista_t& lista, const Columna_t* col, uint32_t n, T defecto)
+        : lista_(lista), col_(col), n_(n), defecto_(defecto)
+    {
+        for (uint32_t j = 0; j < std::min(n, 2 * distancia_anticipo); ++j)
+            carga(j);
     }
-    const double x = a.toDouble(), y = b.toDouble();
-    return x < y ? -1 : (y < x ? 1 : 0);
+
+    T operator()(uint32_t i)
+    {
+        const void* r = ventana_[i % ventana_.size()];
+        const T valor = r != nullptr ? lee<T>(r, col_->offset) : defecto_;
+        if constexpr (std::is_pointer_v<T>)
+            if (i + distancia_anticipo < n_)
+                if (const void* s = ventana_[(i + distancia_anticipo) % ventana_.size()])
+                    __builtin_prefetch(lee<T>(s, col_->offset));
+        if (i + 2 * distancia_anticipo < n_)
+            carga(i + 2 * distancia_anticipo);
+        return valor;
+    }
+
+private:
+    void carga(uint32_t j)
+    {
+        const void* r = lista_.dato_de(col_, j);
+        ventana_[j % ventana_.size()] = r;
+        if (r != nullptr)
+            __builtin_prefetch(static_cast<const char*>(r) + col_->offset);
+    }
+
+    const Lista_t& lista_;
+    const Columna_t* col_;
+    uint32_t n_;
+    T defecto_;
+    std::array<const void*, 2 * distancia_anticipo> ventana_{};
+};
+
+// Sorts by a field read from each record as it is, compared with `compara`.
+// The comparisons are a strict weak order (a NaN aside), under which rows
+// already in order are left as the stable sort would leave them: one pass
+// finds that out, and only rows out of order have their keys kept and
+// merged.
+template <class T, class Compara>
+void ordena_campo(const Lista_t& lista, const Columna_t* col, std::vector<uint32_t>& perm, bool descendente, T defecto,
+                  Compara compara)
+{
+    const auto n = static_cast<uint32_t>(perm.size());
+    const auto menor = [&](T a, T b) {
+        const int r = compara(a, b);
+        return descendente ? r > 0 : r < 0;
+    };
+    bool en_orden = true;
+    {
+        LectorCampo<T> campo(lista, col, n, defecto);
+        T anterior = defecto;
+        for (uint32_t i = 0; i < n && en_orden; ++i) {
+            const T k = campo(i);
+            if constexpr (std::is_floating_point_v<T>)
+                en_orden = !std::isnan(k);
+            en_orden = en_orden && (i == 0 || !menor(k, anterior));
+            anterior = k;
+        }
+    }
+    if (en_orden)
+        return;
+    std::vector<T> claves(n);
+    LectorCampo<T> campo(lista, col, n, defecto);
+    for (uint32_t i = 0; i < n; ++i)
+        claves[i] = campo(i);
+    ordena_estable(perm, [&](uint32_t a, uint32_t b) { return menor(claves[a], claves[b]); });
+}
+
+bool con_marca_de_orden(const char16_t* t)
+{
+    return t[0] == 0xFEFF || t[0] == 0xFFFE;
+}
+
+// QString::compare regardless of letter case, of the texts QString::fromUtf16
+// makes of two wide texts (null for none). That compare folds character by
+// character, each by itself but for a low surrogate, which it folds with the
+// high one before it; so over the code units two texts share from the start
+// it finds no difference, and a letter of plain ASCII folds to its small
+// letter. Only from the first other character that differs is it asked
+// itself (from the one before, when that is a high surrogate). Neighbours in
+// a sorted list share long starts.
+int compara_textos(const char16_t* a, const char16_t* b)
+{
+    a = a != nullptr ? a : u"";
+    b = b != nullptr ? b : u"";
+    // fromUtf16 drops a leading byte order mark and reads a swapped one as
+    // the other byte order.
+    if (con_marca_de_orden(a) || con_marca_de_orden(b))
+        return QString::fromUtf16(a).compare(QString::fromUtf16(b), Qt::CaseInsensitive);
+    const auto pliega = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : int{c}; };
+    size_t i = 0;
+    for (;; ++i) {
+        if (a[i] == b[i]) {
+            if (a[i] == 0)
+                return 0;
+            continue;
+        }
+        if (a[i] >= 0x80 || b[i] >= 0x80)
+            break;
+        if (const int r = pliega(a[i]) - pliega(b[i]); r != 0)
+            return r;
+    }
+    if (i > 0 && QChar::isHighSurrogate(a[i - 1]))
+        --i;
+    return QStringView(a + i).compare(QStringView(b + i), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -416,37 +587,46 @@ void Lista_t::aplica_permutacion(const std::vector<uint32_t>& nuevo_a_viejo)
     const uint32_t n = num_filas();
     if (a == nullptr || nuevo_a_viejo.size() != n)
         return;
-    std::vector<void*> filas(n);
-    for (uint32_t i = 0; i < n; ++i)
-        filas[i] = arr_GetPunteroConTipo(a, i);
-    std::vector<uint32_t> viejo_a_nuevo(n);
-    for (uint32_t i = 0; i < n; ++i)
+    bool identidad = true;
+    for (uint32_t i = 0; i < n && identidad; ++i)
+        identidad = nuevo_a_viejo[i] == i;
+    std::vector<uint32_t> viejo_a_nuevo(identidad ? 0 : n);
+    for (uint32_t i = 0; i < viejo_a_nuevo.size(); ++i)
         viejo_a_nuevo[nuevo_a_viejo[i]] = i;
+    const auto nuevo = [&](uint32_t viejo) { return identidad ? viejo : viejo_a_nuevo[viejo]; };
     const std::vector<uint32_t> antes = seleccionadas();
     const uint32_t actual = seleccionado();
     uint32_t columna_actual = VK_NINGUNO;
     if (vista()->currentIndex().isValid())
         columna_actual = static_cast<uint32_t>(vista()->currentIndex().column());
 
-    emit modelo_->layoutAboutToBeChanged();
-    for (uint32_t i = 0; i < n; ++i)
-        arr_SetPunteroConTipo(a, i, filas[nuevo_a_viejo[i]]);
-    emit modelo_->layoutChanged();
+    // Rows that stay where they are need no new layout; the rest of the
+    // work (the selection shown again, the bound index, the pair) is done
+    // all the same.
+    if (!identidad) {
+        std::vector<void*> filas(n);
+        for (uint32_t i = 0; i < n; ++i)
+            filas[i] = arr_GetPunteroConTipo(a, i);
+        emit modelo_->layoutAboutToBeChanged();
+        for (uint32_t i = 0; i < n; ++i)
+            arr_SetPunteroConTipo(a, i, filas[nuevo_a_viejo[i]]);
+        emit modelo_->layoutChanged();
+    }
 
     // The selection stays on its records.
     std::vector<uint32_t> despues;
     despues.reserve(antes.size());
     for (const uint32_t i : antes)
-        despues.push_back(viejo_a_nuevo[i]);
+        despues.push_back(nuevo(i));
     desde_codigo = true;
-    selecciona_varias(despues, actual == VK_NINGUNO ? VK_NINGUNO : viejo_a_nuevo[actual]);
+    selecciona_varias(despues, actual == VK_NINGUNO ? VK_NINGUNO : nuevo(actual));
     if (columna_actual != VK_NINGUNO && actual != VK_NINGUNO)
         vista()->selectionModel()->setCurrentIndex(
-            modelo_->index(static_cast<int>(viejo_a_nuevo[actual]), static_cast<int>(columna_actual)),
+            modelo_->index(static_cast<int>(nuevo(actual)), static_cast<int>(columna_actual)),
             QItemSelectionModel::NoUpdate);
     desde_codigo = false;
     if (ultima_anadida != VK_NINGUNO && ultima_anadida < n)
-        ultima_anadida = viejo_a_nuevo[ultima_anadida];
+        ultima_anadida = nuevo(ultima_anadida);
     if (indice_ligado != nullptr)
         *indice_ligado = seleccionado();
     vk_lista_sincroniza_permutacion(this, nuevo_a_viejo);
@@ -480,15 +660,24 @@ void Lista_t::ordena(uint32_t c, bool descendente, bool avisa)
                                          : col->compara(registros[a], registros[b], col->datos_columna);
             return descendente ? r > 0 : r < 0;
         });
+    } else if (col->origen == OrigenColumna::campo && col->valor != ValorCelda::texto &&
+               col->valor != ValorCelda::enumerado) {
+        // A field is read from the record as it is, and compared as the
+        // cell's value would be: texts regardless of letter case, numbers
+        // by value, a row without a record as an empty text or a nought.
+        if (col->valor == ValorCelda::texto_u)
+            ordena_campo(*this, col, perm, descendente, static_cast<const char16_t*>(nullptr), &compara_textos);
+        else if (col->valor == ValorCelda::real)
+            ordena_campo(*this, col, perm, descendente, 0.0, [](double x, double y) { return compara_orden(x, y); });
+        else
+            ordena_campo(*this, col, perm, descendente, uint32_t{0},
+                         [](uint32_t x, uint32_t y) { return compara_orden(x, y); });
     } else {
         // Each value is read once, not at every comparison.
         std::vector<QVariant> claves(n);
         for (uint32_t i = 0; i < n; ++i)
             claves[i] = col->valor == ValorCelda::enumerado ? QVariant(texto_celda(i, c)) : valor_celda(i, c);
-        ordena_estable(perm, [&](uint32_t a, uint32_t b) {
-            const int r = compara_valores(claves[a], claves[b]);
-            return descendente ? r > 0 : r < 0;
-        });
+        ordena_claves(perm, claves, descendente, &compara_valores);
     }
     aplica_permutacion(perm);
     columna_orden = c;

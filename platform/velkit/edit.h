@@ -80,10 +80,11 @@ inline constexpr uint32_t vertical = 2;
 inline constexpr uint32_t ambas = 3;
 } // namespace vk_barras
 
-/// Text areas ask for `filas` lines of `columnas` average characters, but a
-/// layout may give them less, down to the smallest size set with
-/// comp_setDimMinimaExigida (without one, a character of one line); the text
-/// scrolls or wraps inside.
+// Text areas ask for `filas` lines of `columnas` average characters, but a
+// layout may give them less, down to the smallest size set with
+// comp_setDimMinimaExigida (without one, a character of one line); the text
+// scrolls or wraps inside.
+
 /// A multi-line text area of `filas` lines of `columnas` average characters,
 /// bound to `*dato`: on accept a text the user changed replaces it through the
 /// base allocator; an untouched one is left as it was, byte for byte.

@@ -200,6 +200,20 @@ TEST_F(Botones, TheLockEnablesThePanelForGood)
     EXPECT_EQ(valor, 7u);
 }
 
+TEST_F(Botones, TheLockIsAStripOfTwentyByTwoHundredBesideAnyPanel)
+{
+    // Beside a panel far shorter and beside one far taller than the strip.
+    for (const int alto : {20, 400}) {
+        Panel_t* datos = panel_crea("datos");
+        comp_setDimMinimaExigida(panel_getComp(datos), 300, static_cast<uint16_t>(alto));
+        vktest::run_dialog(pnpanel_panel_con_boton_activacion_u(datos, u"Click to edit"), [&](vktest::User& u) {
+            const std::string franja = "activar_edicion/capsula/texto_vertical";
+            EXPECT_EQ(u.geometry(franja).size(), QSize(20, 200)) << alto;
+            u.press_cancel();
+        });
+    }
+}
+
 TEST_F(Botones, GridNumberPanelsHaveAUnitColumnOnlyWithUnits)
 {
     qzarconf_set_sistema_unidades_inglesas(FALSO);

@@ -2,6 +2,7 @@
 // uses it.
 #include "host/driver_hooks.h"
 #include "tests/driver/fixture.h"
+#include "tests/driver/list.h"
 #include "tests/driver/user.h"
 
 #include "vormika/pnbustxt.h"
@@ -186,6 +187,37 @@ TEST_F(Search, TypingFiltersTheListAndOkHandsBackTheChoice)
     EXPECT_EQ(elegido->indice, 2u);
     pnbustext_destruye_datos_texto(&elegido);
     widestr_nousar_destruye(&filtro, "test", __LINE__);
+}
+
+TEST_F(Search, EachFilteringSortsByTheLastColumnWithTiesInAppendOrder)
+{
+    // Sorted by description regardless of letter case; the three spellings
+    // of "alfa" tie and keep the order they were appended in.
+    pnbustxt_t* r = registro({{u"b1", u"Zeta"},
+                              {u"a1", u"alfa"},
+                              {u"c1", u"Alfa"},
+                              {u"\u00c9 1", u"beta"},
+                              {u"e1", u"ALFA"},
+                              {u"f2", u"\u00e1lfa"}});
+    pnbustxt_set_atributo_titulos_columnas(r, u"Code", u"Description", nullptr, nullptr);
+    Panel_t* panel = pnbustxt_panel(r, nullptr, nullptr, FALSO, nullptr);
+    const std::vector<std::string> todos = {"a1", "c1", "e1", "\u00c9 1", "b1", "f2"};
+    vktest::run_dialog(panel, [&](User& u) {
+        EXPECT_EQ(mostrados(u), todos);
+        // The person sorts by code; the next filtering sorts by description
+        // again.
+        vktest::click_title(u, "datos_textos", 0);
+        EXPECT_EQ(mostrados(u), (std::vector<std::string>{"a1", "b1", "c1", "e1", "f2", "\u00c9 1"}));
+        u.type("txt_busc", "1");
+        EXPECT_EQ(mostrados(u), (std::vector<std::string>{"a1", "c1", "e1", "\u00c9 1", "b1"}));
+        u.type("txt_busc", "e ");
+        EXPECT_EQ(mostrados(u), (std::vector<std::string>{"e1", "\u00c9 1", "b1"}));
+        u.type("txt_busc", "");
+        EXPECT_EQ(mostrados(u), todos);
+        u.type("txt_busc", "ALFA");
+        EXPECT_EQ(mostrados(u), (std::vector<std::string>{"a1", "c1", "e1", "f2"}));
+        u.press_cancel();
+    });
 }
 
 TEST_F(Search, KeysThatLeaveTheTextAloneDoNotFilterAgain)

@@ -196,6 +196,12 @@ TEST_F(OverviewMap, TheOptionOpensTheMapOverTheDialogShowingTheWholeDrawingOnce)
         EXPECT_LE(v.y1, 0);
         EXPECT_GE(v.y2, alto_dibujo);
         EXPECT_EQ(m.widget("pnlmapa_areaDibujo")->cursor().shape(), Qt::CrossCursor);
+        // The map is drawn for its 100 by 75 pixels: a larger window leaves
+        // room around it.
+        EXPECT_EQ(area_mapa(m)->contentsRect().size(), QSize(100, 75));
+        w->resize(w->width() + 200, w->height() + 150);
+        QApplication::processEvents();
+        EXPECT_EQ(area_mapa(m)->contentsRect().size(), QSize(100, 75));
     });
 }
 

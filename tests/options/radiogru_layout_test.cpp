@@ -15,6 +15,7 @@
 
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -347,22 +348,45 @@ TEST_F(Layout, TheTooltipBoxShowsTheSelectedOptionsTooltipAndIsNeverNarrowerThan
 
 TEST_F(Layout, TheTooltipBoxOfPictureButtonsIsAsWideAsTheirColumns)
 {
-    // Two pictures of 150 pixels, one option with an icon too: the icon asks
-    // for a prefix column before each button, which holds nothing here.
-    uint32_t v = 0;
-    radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
-    for (uint32_t i = 0; i < 2; ++i)
-        radiogru_nousar_anade_u(g, i == 0 ? "uno" : "dos", i == 0 ? imagen_creaPredefinida(0, 16, 16) : nullptr,
-                                u"Option", i == 0 ? u"The first" : u"The second", nullptr,
-                                imagen_creaPredefinida(1, 150, 150), none, none, i, nullptr, nullptr, nullptr, nullptr,
-                                ulong_name);
-    radiogru_set_con_cuadro_tooltip(g);
-    vktest::run_dialog(radiogru_panel_imagenes_aspecto_boton_con_capas(g, 1, nullptr), [&](vktest::User& u) {
-        Componente_t* caja = panel_getComp(panel_getPanel(u.find("tooltips")));
-        EXPECT_EQ(sttext_getAnchoMaximoPixels(sttext_getStText(comp_getHijo(comp_getHijo(caja, 0), 0))), 2u * 152u);
-        EXPECT_LT(u.geometry("tooltips").width(), 4 * 152) << "the empty prefix columns take no room in the box";
-        u.press_cancel();
-    });
+    // Pictures of 150 pixels: the box is as wide as the grid's columns of
+    // buttons, 152 pixels each. An icon asks for a prefix column before each
+    // button, which holds nothing in this presentation and counts for nothing.
+    // One column still gives the box its 200 pixels.
+    struct Caso
+    {
+        uint32_t opciones, filas;
+        bool en_horizontal, con_icono;
+        uint32_t columnas;
+    };
+    const Caso casos[] = {
+        {2, 1, false, false, 2}, {2, 1, false, true, 2}, {4, 2, false, false, 2},
+        {4, 2, false, true, 2},  {5, 2, true, true, 3},  {3, 3, false, true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.opciones << " options in " << c.filas << " rows"
+                                        << (c.en_horizontal ? ", row by row" : "") << (c.con_icono ? ", an icon" : ""));
+        uint32_t v = 0;
+        radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
+        for (uint32_t i = 0; i < c.opciones; ++i) {
+            const std::string nombre = "op" + std::to_string(i);
+            radiogru_nousar_anade_u(g, nombre.c_str(),
+                                    c.con_icono && i == 0 ? imagen_creaPredefinida(0, 16, 16) : nullptr, u"Option",
+                                    u"Its tooltip", nullptr, imagen_creaPredefinida(1, 150, 150), none, none, i,
+                                    nullptr, nullptr, nullptr, nullptr, ulong_name);
+        }
+        if (c.en_horizontal)
+            radiogru_set_disponer_botones_en_horizontal_en_lugar_de_vertical(g);
+        radiogru_set_con_cuadro_tooltip(g);
+        vktest::run_dialog(radiogru_panel_imagenes_aspecto_boton_con_capas(g, c.filas, nullptr), [&](vktest::User& u) {
+            Componente_t* caja = panel_getComp(panel_getPanel(u.find("tooltips")));
+            const uint32_t ancho =
+                sttext_getAnchoMaximoPixels(sttext_getStText(comp_getHijo(comp_getHijo(caja, 0), 0)));
+            EXPECT_EQ(ancho, std::max(c.columnas * 152u, 200u)) << "never under 200 pixels";
+            EXPECT_LT(u.geometry("tooltips").width(), static_cast<int>(c.columnas * 152 + 152))
+                << "no empty column widens the box";
+            u.press_cancel();
+        });
+    }
 }
 
 Panel_t* callback_page(uint32_t i)

@@ -208,8 +208,19 @@ QColor face(vktest::User& u, int i)
     return b->window()->grab().toImage().pixelColor(p);
 }
 
-TEST_F(Pictures, UnpressedTextButtonsShowWhetherTheirOptionPasses)
+class PicturesInTheme : public Pictures, public ::testing::WithParamInterface<qzbool>
 {
+protected:
+    void TearDown() override
+    {
+        pnpaleta_set_dark_mode(FALSO);
+        Pictures::TearDown();
+    }
+};
+
+TEST_P(PicturesInTheme, UnpressedTextButtonsShowWhetherTheirOptionPasses)
+{
+    pnpaleta_set_dark_mode(GetParam());
     uint32_t v = 2;
     radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
     const char16_t* textos[] = {u"Fails", u"Passes", u"Chosen"};
@@ -233,5 +244,7 @@ TEST_F(Pictures, UnpressedTextButtonsShowWhetherTheirOptionPasses)
     });
     EXPECT_EQ(v, 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(LightAndDark, PicturesInTheme, ::testing::Values(FALSO, CIERTO));
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/qzarstr.h"
 
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,83 @@ TEST_F(Memory, AStaleOrForeignAddressIsReported)
     void* ajeno = &local;
     qzarspy_nousar_free_pp(&ajeno, sizeof local);
     expect_internal_error("not allocated");
+}
+
+TEST_F(Memory, AnAddressInsideOrJustPastABlockIsReportedAndFreesNothing)
+{
+    // Small blocks and one larger than any the allocator keeps in chunks.
+    for (const size_t tamanyo : {size_t{1}, size_t{40}, size_t{2032}, size_t{5000}}) {
+        SCOPED_TRACE(tamanyo);
+        const uint64_t antes = qzarspy_bloques_vivos();
+        auto* bloque = static_cast<char*>(qzarspy_nousar_malloc(tamanyo));
+        for (char* ajeno : {bloque + 1, bloque + tamanyo, bloque - 16}) {
+            void* p = ajeno;
+            qzarspy_nousar_free_pp(&p, tamanyo);
+            expect_internal_error("not allocated");
+            EXPECT_EQ(p, ajeno);
+        }
+        std::memset(bloque, 0x5A, tamanyo); // still ours and whole
+        void* p = bloque;
+        qzarspy_nousar_free_pp(&p, tamanyo + 1);
+        expect_internal_error("size given on release");
+        EXPECT_EQ(qzarspy_bloques_vivos(), antes + 1);
+        qzarspy_nousar_free_pp(&p, tamanyo);
+        EXPECT_EQ(qzarspy_bloques_vivos(), antes);
+        void* otra_vez = bloque;
+        qzarspy_nousar_free_pp(&otra_vez, tamanyo);
+        expect_internal_error("already freed");
+    }
+}
+
+TEST_F(Memory, AStaleReleaseIsCaughtAfterBlocksOfItsSizeWereTakenAgain)
+{
+    void* bloque = qzarspy_nousar_malloc(24);
+    void* guardado = bloque;
+    qzarspy_nousar_free_pp(&bloque, 24);
+    std::vector<void*> nuevos(32);
+    for (void*& n : nuevos) {
+        n = qzarspy_nousar_malloc(24);
+        EXPECT_NE(n, guardado);
+    }
+    qzarspy_nousar_free_pp(&guardado, 24);
+    expect_internal_error("already freed");
+    for (void*& n : nuevos)
+        qzarspy_nousar_free_pp(&n, 24);
+}
+
+TEST_F(Memory, BlocksTakenOnSomeThreadsAreFreedOnOthers)
+{
+    const uint64_t antes = qzarspy_bloques_vivos();
+    constexpr size_t por_hilo = 20000, num_hilos = 4;
+    std::vector<std::vector<void*>> bloques(num_hilos, std::vector<void*>(por_hilo));
+    const auto tamanyo = [](size_t i) { return i % 3000; };
+    {
+        std::vector<std::thread> hilos;
+        for (size_t h = 0; h < num_hilos; ++h)
+            hilos.emplace_back([&, h] {
+                for (size_t i = 0; i < por_hilo; ++i) {
+                    bloques[h][i] = qzarspy_nousar_malloc(tamanyo(i));
+                    std::memset(bloques[h][i], static_cast<int>(h), tamanyo(i));
+                }
+            });
+        for (std::thread& t : hilos)
+            t.join();
+    }
+    EXPECT_EQ(qzarspy_bloques_vivos(), antes + por_hilo * num_hilos);
+    std::vector<std::thread> hilos;
+    for (size_t h = 0; h < num_hilos; ++h)
+        hilos.emplace_back([&, h] {
+            // Each thread frees another's blocks, from the last.
+            std::vector<void*>& suyos = bloques[(h + 1) % num_hilos];
+            for (size_t i = por_hilo; i-- > 0;)
+                qzarspy_nousar_free_pp(&suyos[i], tamanyo(i));
+        });
+    for (std::thread& t : hilos)
+        t.join();
+    EXPECT_EQ(qzarspy_bloques_vivos(), antes);
+    for (const std::vector<void*>& v : bloques)
+        for (void* b : v)
+            EXPECT_EQ(b, nullptr);
 }
 
 TEST_F(Memory, TextsAreFreedByTheirBlockSizeNotTheirLength)

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -176,6 +177,75 @@ TEST_F(Lists, SortingIsStableReordersTheArrayAndFollowsTheSelectedRecord)
         lista_setOrdenable(lista, FALSO);
         vktest::click_title(u, "lista", 0);
         EXPECT_EQ(nombre(3), "b");
+        u.press_ok();
+    });
+}
+
+TEST_F(Lists, TextsSortAsTheyCompareShownAndNumbersByValue)
+{
+    // Letter case, accents, surrogate pairs (a Deseret capital and its small
+    // letter), byte order marks, shared starts and empty texts; the order
+    // expected is that of the texts as shown, compared regardless of case.
+    const std::vector<std::u16string> nombres = {u"b",
+                                                 u"B",
+                                                 u"ab",
+                                                 u"Ab",
+                                                 u"a",
+                                                 u"",
+                                                 u"\u00e9",
+                                                 u"\u00c9",
+                                                 u"e",
+                                                 u"E",
+                                                 u"za",
+                                                 u"zA\u00e9",
+                                                 u"x\U00010400",
+                                                 u"x\U00010428",
+                                                 u"\ufeffb",
+                                                 u"\ufeffa",
+                                                 u"\ufffe\u4100",
+                                                 u"x\U00010401",
+                                                 u"a\U00010400b"};
+    arr_DestruyeEstructurasConTipo(&filas, destruye);
+    filas = arr_CreaPunteroConTipo(0, tag);
+    for (size_t i = 0; i < nombres.size(); ++i)
+        arr_AppendPunteroConTipo(filas, nueva(nombres[i].c_str(), static_cast<double>(i % 4)));
+    std::vector<size_t> por_texto(nombres.size());
+    for (size_t i = 0; i < nombres.size(); ++i)
+        por_texto[i] = i;
+    std::stable_sort(por_texto.begin(), por_texto.end(), [&](size_t a, size_t b) {
+        return QString::fromUtf16(nombres[a].c_str())
+                   .compare(QString::fromUtf16(nombres[b].c_str()), Qt::CaseInsensitive) < 0;
+    });
+    const auto orden = [&](const std::vector<size_t>& indices) {
+        std::vector<std::string> r;
+        r.reserve(indices.size());
+        for (const size_t i : indices)
+            r.push_back(vktest::utf8(nombres[i].c_str()));
+        return r;
+    };
+    const auto mostrado = [&] {
+        std::vector<std::string> r(arr_NumElemsPuntero(filas));
+        for (uint32_t i = 0; i < r.size(); ++i)
+            r[i] = nombre(i);
+        return r;
+    };
+    vktest::run_dialog(panel(CIERTO), [&](vktest::User& u) {
+        vktest::click_title(u, "lista", 0);
+        EXPECT_EQ(mostrado(), orden(por_texto));
+        // Then by weight, largest first (a second click): rows of equal
+        // weight keep the order the texts left them in.
+        vktest::click_title(u, "lista", 1);
+        vktest::click_title(u, "lista", 1);
+        std::vector<size_t> vuelta(nombres.size());
+        for (size_t i = 0; i < nombres.size(); ++i)
+            vuelta[i] = i;
+        std::stable_sort(vuelta.begin(), vuelta.end(), [&](size_t a, size_t b) {
+            const auto pos = [&](size_t k) {
+                return std::find(por_texto.begin(), por_texto.end(), k) - por_texto.begin();
+            };
+            return a % 4 == b % 4 ? pos(a) < pos(b) : a % 4 > b % 4;
+        });
+        EXPECT_EQ(mostrado(), orden(vuelta));
         u.press_ok();
     });
 }
