@@ -9,8 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -90,6 +95,42 @@ void BM_ListaFicheros(benchmark::State& state)
     comp_destruye(&comp);
 }
 BENCHMARK(BM_ListaFicheros)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The least a listing must do: name every entry, and stat, open, read and
+// close each file. The files are small, so one read takes what the
+// description reads.
+void BM_LecturaDesnuda(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    const std::string d = obras(n).string();
+    std::vector<char> bytes(4096);
+    for (auto _ : state) {
+        uint32_t leidos = 0;
+        DIR* dir = ::opendir(d.c_str());
+        if (dir == nullptr) {
+            state.SkipWithError("no directory");
+            break;
+        }
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string ruta = d + "/" + e->d_name;
+            struct stat datos
+            {
+            };
+            if (::stat(ruta.c_str(), &datos) != 0 || !S_ISREG(datos.st_mode))
+                continue;
+            const int fd = ::open(ruta.c_str(), O_RDONLY);
+            if (fd < 0)
+                continue;
+            if (::read(fd, bytes.data(), bytes.size()) > 0)
+                ++leidos;
+            ::close(fd);
+        }
+        ::closedir(dir);
+        if (leidos != n)
+            state.SkipWithError("files missing");
+    }
+}
+BENCHMARK(BM_LecturaDesnuda)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ArbolSubdirectorios(benchmark::State& state)
 {

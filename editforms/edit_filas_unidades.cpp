@@ -5,7 +5,6 @@
 #include "editforms/edit_interno.h"
 #include "support/check.h"
 #include "support/memory.h"
-#include "support/text.h"
 
 #include "platform/qzarstr.h"
 #include "platform/qzudconf.h"
@@ -31,7 +30,7 @@ void i_rellena_double_udc(i_entidad_ed_double_t& e, const char* nombre, const WC
 {
     REQUIRE_NOT_NULL(convers.uso_unidad);
     REQUIRE(convers.func_crea_udusada == nullptr);
-    e.titulo = vk::copy_or_null(titulo);
+    e.titulo = i_copia_texto(titulo);
     e.valor = valor;
     e.convers = convers;
     e.con_textos_unidades = con_textos_unidades;
@@ -252,7 +251,7 @@ i_edit_t* crea_fila_doubles_udc(uint32_t tipo, const char* nombre, const WCHAR* 
         i_rellena_double_udc(e, nombre, titulo, d.valor, i_convers_udc(d.uso, d.comprobacion_valor),
                              d.con_textos_unidades, d.out);
         if (k > 0)
-            widestr_nousar_destruye(&e.titulo, vk_modulo, __LINE__);
+            e.titulo = vk::OwnedWide{};
         ++k;
     }
     return edit;

@@ -11,6 +11,7 @@
 #include "support/text.h"
 
 #include "platform/ambira.h"
+#include "platform/fundal.h"
 #include "platform/qzarbin.h"
 #include "platform/qzardir.h"
 #include "platform/qzarfich.h"
@@ -18,7 +19,6 @@
 #include "platform/qzarmsgs.h"
 #include "platform/trapable.h"
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -135,11 +135,8 @@ void pon_fecha(const Fichero_t* fichero, i_datos_fichero_t* fila)
 {
     if (qzarfich_tiene_fecha(fichero) != CIERTO)
         return;
-    const auto t = static_cast<std::time_t>(qzarfich_fecha(fichero));
-    if (const std::tm* local = std::localtime(&t)) {
-        fila->fecha = *local;
+    if (ctm_convierte_timet_a_fecha(qzarfich_fecha(fichero), &fila->fecha) == CIERTO)
         fila->con_fecha = true;
-    }
 }
 
 /// The row of one file, or null when the file is left out.

@@ -5,6 +5,7 @@
 #include "serixa.h"
 #include "vk_types.h"
 
+#include <ctime>
 #include <vector>
 
 /// Unit codes. A value is held in the metric unit of its code's basis (metres,
@@ -23,6 +24,10 @@ inline constexpr uint32_t kilonewtons_metro = 8; // kN·m, kip·ft
 /// No unit: the value is shown as it is held.
 inline constexpr uint32_t ninguna = 145;
 } // namespace vk_unidad
+
+/// The local date and time of `valor`, in seconds since 1970, written to
+/// `*fecha`; FALSO, and `*fecha` left as it was, when it has none.
+qzbool ctm_convierte_timet_a_fecha(int64_t valor, struct tm* fecha);
 
 /// 1 while values are shown in imperial units.
 qzbool qzarconf_es_sistema_unidades_inglesas();

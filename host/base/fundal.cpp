@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -206,4 +207,18 @@ void qzarconf_set_Internacional_sistema_unidades(uint32_t sistema)
     inglesas = sistema == vk_sistema_unidades::ingles;
     if (!inglesas)
         sistema_configurado = sistema;
+}
+
+qzbool ctm_convierte_timet_a_fecha(int64_t valor, struct tm* fecha)
+{
+    constexpr const char* vk_host_modulo = "fundal (host)";
+    VK_HOST_REQUIRE_OR(fecha != nullptr, FALSO);
+    // The reentrant form reads the time zone once; the classic one looks at
+    // the zone file again on every call, which a listing pays for each file.
+    const auto t = static_cast<std::time_t>(valor);
+    std::tm local{};
+    if (::localtime_r(&t, &local) == nullptr)
+        return FALSO;
+    *fecha = local;
+    return CIERTO;
 }

@@ -8,9 +8,12 @@
 #include "host/base/qzardir_interno.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -29,24 +32,43 @@ struct Cabecera
     std::optional<std::string> version, parche;
 };
 
-bool lee_exacto(FicheroLc_t* f, void* destino, size_t n)
+/// Where the header's bytes come from: a file, or bytes read already.
+class Origen
 {
-    return n == 0 || f_lc_fread(destino, 1, n, f) == n;
-}
+public:
+    explicit Origen(FicheroLc_t* f) : fichero_(f) {}
+    explicit Origen(std::string_view bytes) : bytes_(bytes) {}
+    bool lee(void* destino, size_t n)
+    {
+        if (n == 0)
+            return true;
+        if (fichero_ != nullptr)
+            return f_lc_fread(destino, 1, n, fichero_) == n;
+        if (bytes_.size() < n)
+            return false;
+        std::memcpy(destino, bytes_.data(), n);
+        bytes_.remove_prefix(n);
+        return true;
+    }
 
-bool lee_u16(FicheroLc_t* f, uint16_t& valor)
+private:
+    FicheroLc_t* fichero_ = nullptr;
+    std::string_view bytes_;
+};
+
+bool lee_u16(Origen& o, uint16_t& valor)
 {
     std::array<uint8_t, 2> b{};
-    if (!lee_exacto(f, b.data(), b.size()))
+    if (!o.lee(b.data(), b.size()))
         return false;
     valor = static_cast<uint16_t>(b[0] | (b[1] << 8));
     return true;
 }
 
-bool lee_texto(FicheroLc_t* f, std::optional<std::string>& texto)
+bool lee_texto(Origen& o, std::optional<std::string>& texto)
 {
     uint16_t largo = 0;
-    if (!lee_u16(f, largo))
+    if (!lee_u16(o, largo))
         return false;
     if (largo == sin_texto) {
         texto.reset();
@@ -55,21 +77,46 @@ bool lee_texto(FicheroLc_t* f, std::optional<std::string>& texto)
     if (largo > largo_maximo_texto)
         return false;
     std::string t(largo, '\0');
-    if (!lee_exacto(f, t.data(), largo))
+    if (!o.lee(t.data(), largo))
         return false;
     texto = std::move(t);
     return true;
 }
 
-std::optional<Cabecera> lee_cabecera(FicheroLc_t* f)
+std::optional<Cabecera> lee_cabecera(Origen o)
 {
     std::array<char, 4> leida{};
     uint16_t version_formato = 0;
     Cabecera c;
-    if (!lee_exacto(f, leida.data(), leida.size()) || leida != firma || !lee_u16(f, version_formato) ||
-        version_formato != formato || !lee_u16(f, c.marca) || !lee_texto(f, c.version) || !lee_texto(f, c.parche))
+    if (!o.lee(leida.data(), leida.size()) || leida != firma || !lee_u16(o, version_formato) ||
+        version_formato != formato || !lee_u16(o, c.marca) || !lee_texto(o, c.version) || !lee_texto(o, c.parche))
         return std::nullopt;
     return c;
+}
+
+/// The longest header: signature, format, flag, and two texts of the
+/// longest length with their lengths.
+constexpr size_t largo_maximo_cabecera =
+    firma.size() + 2 * sizeof(uint16_t) + 2 * (sizeof(uint16_t) + largo_maximo_texto);
+
+/// The first bytes of a file, as many as a header can take, or none when it
+/// cannot be opened. Telling a project file costs one open, one read and one
+/// close: no stream and its buffer, as nothing past the header is read.
+std::optional<std::string> primeros_bytes(const std::string& ruta)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes(largo_maximo_cabecera, '\0');
+    // A file gives less than asked only at its end.
+    ssize_t n = 0;
+    do
+        n = ::read(fd, bytes.data(), bytes.size());
+    while (n < 0 && errno == EINTR);
+    const size_t leidos = n > 0 ? static_cast<size_t>(n) : 0;
+    ::close(fd);
+    bytes.resize(leidos);
+    return bytes;
 }
 
 FicheroLc_t* abre(const WCHAR* ruta)
@@ -116,12 +163,11 @@ std::u16string directorio_ejemplos_por_defecto()
 
 qzbool qzarbin_es_fichero_qzar_valido(const WCHAR* ruta)
 {
-    FicheroLc_t* f = abre(ruta);
-    if (f == nullptr)
+    const std::optional<std::string> r = vk_host::ruta_maquina(ruta);
+    if (!r.has_value() || r->empty())
         return FALSO;
-    const bool valido = lee_cabecera(f).has_value();
-    lc_fclose(&f);
-    return valido ? CIERTO : FALSO;
+    const std::optional<std::string> bytes = primeros_bytes(*r);
+    return bytes.has_value() && lee_cabecera(Origen(*bytes)).has_value() ? CIERTO : FALSO;
 }
 
 FicheroLc_t* qzarbin_abre_fichero_para_lectura_u(const WCHAR* ruta, char** version, char** parche, uint16_t* marca)
@@ -129,7 +175,7 @@ FicheroLc_t* qzarbin_abre_fichero_para_lectura_u(const WCHAR* ruta, char** versi
     FicheroLc_t* f = abre(ruta);
     if (f == nullptr)
         return nullptr;
-    const std::optional<Cabecera> c = lee_cabecera(f);
+    const std::optional<Cabecera> c = lee_cabecera(Origen(f));
     if (!c.has_value()) {
         lc_fclose(&f);
         return nullptr;
@@ -148,8 +194,12 @@ qzarsave_flujo_t qzarsave_registra_bin(FicheroLc_t* fichero)
     VK_HOST_REQUIRE_OR(fichero != nullptr, nullptr);
     std::string resto;
     std::array<char, 8192> trozo{};
-    for (size_t n = 0; (n = f_lc_fread(trozo.data(), 1, trozo.size(), fichero)) > 0;)
+    // A short read is the end of the file: reading on would only be told so
+    // again.
+    for (size_t n = trozo.size(); n == trozo.size();) {
+        n = f_lc_fread(trozo.data(), 1, trozo.size(), fichero);
         resto.append(trozo.data(), n);
+    }
     return qzarsave_crea_lectura(reinterpret_cast<const uint8_t*>(resto.data()), resto.size());
 }
 

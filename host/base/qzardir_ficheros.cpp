@@ -3,6 +3,7 @@
 
 #include "host/base/qzardir_interno.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +15,9 @@ qzbool qzdir_se_puede_leer_UNICODE(const WCHAR* ruta)
     };
     if (!r || ::stat(r->c_str(), &datos) != 0 || !S_ISREG(datos.st_mode))
         return FALSO;
-    return ::access(r->c_str(), R_OK) == 0 ? CIERTO : FALSO;
+    // Asked for the process's effective identity, the one its opens use,
+    // which also spares the kernel a change of credentials for each file.
+    return ::faccessat(AT_FDCWD, r->c_str(), R_OK, AT_EACCESS) == 0 ? CIERTO : FALSO;
 }
 
 uint64_t qzdir_longitud64_fichero_u(const WCHAR* ruta)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -108,7 +109,8 @@ ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patro
         struct stat datos
         {
         };
-        if (::stat((base + nombre).c_str(), &datos) != 0 || !S_ISREG(datos.st_mode))
+        // By its name within the directory: the path is not walked again.
+        if (::fstatat(::dirfd(d.get()), nombre.c_str(), &datos, 0) != 0 || !S_ISREG(datos.st_mode))
             continue;
         encontrados.push_back({nombre, static_cast<int64_t>(datos.st_mtime)});
     }

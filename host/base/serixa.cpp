@@ -52,31 +52,49 @@ bool es_blanco(char c)
     return c == ' ' || c == '\t';
 }
 
-// A type tag without a leading "struct " and without blanks, so that the
-// spellings "struct x_t *" and "x_t*" of one type compare equal.
-std::string normaliza(const char* tipo)
+// A type tag past its leading blanks and "struct ". Its letters without its
+// blanks are the tag's normal form, so that the spellings "struct x_t *" and
+// "x_t*" of one type compare equal.
+std::string_view sin_struct(const char* tipo)
 {
     std::string_view t = tipo;
     while (!t.empty() && es_blanco(t.front()))
         t.remove_prefix(1);
     if (t.size() > 6 && t.substr(0, 6) == "struct" && es_blanco(t[6]))
         t.remove_prefix(7);
+    return t;
+}
+
+std::string normaliza(const char* tipo)
+{
     std::string salida;
-    for (const char c : t)
+    for (const char c : sin_struct(tipo))
         if (!es_blanco(c))
             salida.push_back(c);
     return salida;
 }
 
+/// Whether `tipo` normalises to `normalizado`; asked on every access, so the
+/// tag is walked in place rather than copied.
+bool mismo_tipo(const char* tipo, std::string_view normalizado)
+{
+    size_t i = 0;
+    for (const char c : sin_struct(tipo)) {
+        if (es_blanco(c))
+            continue;
+        if (i == normalizado.size() || normalizado[i] != c)
+            return false;
+        ++i;
+    }
+    return i == normalizado.size();
+}
+
 // The check is made only when both the array and the call name a type.
 bool tipo_valido(const ArrPuntero_t* array, const char* tipo, const char* modulo, int linea)
 {
-    if (tipo == nullptr || !array->con_tipo)
+    if (tipo == nullptr || !array->con_tipo || mismo_tipo(tipo, array->tipo))
         return true;
-    const std::string dado = normaliza(tipo);
-    if (dado == array->tipo)
-        return true;
-    const std::string texto = "type tag \"" + dado + "\" == array's type tag \"" + array->tipo + "\"";
+    const std::string texto = "type tag \"" + normaliza(tipo) + "\" == array's type tag \"" + array->tipo + "\"";
     error_interno(texto.c_str(), modulo, linea, 0);
     return false;
 }

@@ -851,6 +851,7 @@ void comp_destruye(Componente_t** comp)
         if (c->padre != nullptr)
             vk_desprende(c);
         c->desconectado = true;
+        vk_recorre(c, [](Componente_t* h) { h->suelta_datos_del_llamante(); });
         vk_pendientes_destruccion().push_back(c);
         return;
     }

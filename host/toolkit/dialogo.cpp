@@ -680,6 +680,8 @@ bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fiche
     Dialogo_t d;
     d.nombre = "captura";
     d.panel = panel;
+    if (como.sin_botones)
+        d.tipo = TipoDialogo::simple;
     const bool agranda = como.ancho > 0 || como.alto > 0;
     d.redimensionable = agranda;
     const QString t = vk_qstring(titulo);

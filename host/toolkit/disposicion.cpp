@@ -177,8 +177,10 @@ std::pair<int, int> dentro_de_celda(const Eje& e, int inicio, int celda, int nat
     }
 }
 
-// Counts the invalidations of every layout (see VkLayout::vigente).
+// Counts the invalidations of every layout (see VkLayout::vigente): what was
+// measured or placed at a count below `vigente_desde` is stale.
 uint64_t generacion = 0;
+uint64_t vigente_desde = 0;
 
 } // namespace
 
@@ -377,7 +379,7 @@ bool VkLayout::cuenta(const Hijo& h) const
 
 bool VkLayout::vigente(uint64_t g) const
 {
-    return dueno == nullptr || !dueno->sin_widget || g == generacion;
+    return dueno == nullptr || !dueno->sin_widget || g >= vigente_desde;
 }
 
 bool VkLayout::crece() const
@@ -432,9 +434,8 @@ std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
             m.natural_hijo.push_back(t.natural);
             minimos.push_back(t.minimo);
         }
-        m.natural = calcula(m.natural_hijo, false);
-        // Which cells are taken and which can grow is the same for both.
-        Ejes minimo = calcula(minimos, true);
+        m.natural = calcula(m.natural_hijo, nullptr);
+        Ejes minimo = calcula(minimos, &m.natural);
         m.min_filas = std::move(minimo.filas);
         m.min_columnas = std::move(minimo.columnas);
         medidas_ = std::make_shared<const Medidas>(std::move(m));
@@ -442,8 +443,11 @@ std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
     return medidas_;
 }
 
-VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo) const
+// Which cells are taken and which can grow depends on the children alone:
+// the smallest pass takes them from the natural one.
+VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, const Ejes* natural) const
 {
+    const bool minimo = natural != nullptr;
     int num_filas = 0, num_columnas = 0;
     for (const auto& h : hijos_) {
         num_filas = std::max(num_filas, h.celda.fila + h.celda.filas);
@@ -460,12 +464,15 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo
     Ejes e;
     e.filas.assign(static_cast<size_t>(num_filas), 0);
     e.columnas.assign(static_cast<size_t>(num_columnas), 0);
-    e.fila_crece.assign(e.filas.size(), false);
-    e.columna_crece.assign(e.columnas.size(), false);
-    e.fila_ocupada.assign(e.filas.size(), false);
-    e.columna_ocupada.assign(e.columnas.size(), false);
-    e.fila_fija.assign(e.filas.size(), true);
-    e.columna_fija.assign(e.columnas.size(), true);
+    if (!minimo) {
+        e.fila_crece.assign(e.filas.size(), false);
+        e.columna_crece.assign(e.columnas.size(), false);
+        e.fila_ocupada.assign(e.filas.size(), false);
+        e.columna_ocupada.assign(e.columnas.size(), false);
+        e.fila_fija.assign(e.filas.size(), true);
+        e.columna_fija.assign(e.columnas.size(), true);
+    }
+    const Ejes& celdas = minimo ? *natural : e;
 
     const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
     auto ensancha = [bordes](std::vector<int>& tamanos, const std::vector<bool>& crece, size_t inicio, int n,
@@ -480,7 +487,7 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo
             const auto f = static_cast<size_t>(h.celda.fila);
             const auto c = static_cast<size_t>(h.celda.columna);
             const bool simple_f = h.celda.filas == 1, simple_c = h.celda.columnas == 1;
-            if (pasada == 0) {
+            if (pasada == 0 && !minimo) {
                 const bool fijo = h.comp->tamano_dado;
                 for (int i = 0; i < h.celda.filas; ++i) {
                     e.fila_ocupada[f + static_cast<size_t>(i)] = true;
@@ -500,21 +507,23 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo
                         e.columna_crece[c + static_cast<size_t>(i)] = true;
                         e.columna_fija[c + static_cast<size_t>(i)] = false;
                     }
+            }
+            if (pasada == 0) {
                 if (simple_f)
                     e.filas[f] = std::max(e.filas[f], s.height());
                 if (simple_c)
                     e.columnas[c] = std::max(e.columnas[c], s.width());
             } else {
                 if (!simple_f)
-                    ensancha(e.filas, e.fila_crece, f, h.celda.filas, s.height());
+                    ensancha(e.filas, celdas.fila_crece, f, h.celda.filas, s.height());
                 if (!simple_c)
-                    ensancha(e.columnas, e.columna_crece, c, h.celda.columnas, s.width());
+                    ensancha(e.columnas, celdas.columna_crece, c, h.celda.columnas, s.width());
             }
         }
     }
     // A border divider widens its area by its thickness; once dragged, the
     // area keeps the width the user gave it.
-    if (const int c = columna_divisor_borde(); c >= 0 && e.columna_ocupada[static_cast<size_t>(c)]) {
+    if (const int c = columna_divisor_borde(); c >= 0 && celdas.columna_ocupada[static_cast<size_t>(c)]) {
         auto& ancho = e.columnas[static_cast<size_t>(c)];
         if (!minimo && ancho_area >= 0)
             ancho = ancho_area;
@@ -528,13 +537,13 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, bool minimo
     }
     // Separations belong to their row or column and vanish with it.
     for (size_t i = 0; i < e.filas.size(); ++i) {
-        if (!e.fila_ocupada[i])
+        if (!celdas.fila_ocupada[i])
             continue;
         if (auto s = separacion_fila.find(static_cast<int>(i)); s != separacion_fila.end())
             e.filas[i] += s->second.antes + s->second.despues;
     }
     for (size_t i = 0; i < e.columnas.size(); ++i) {
-        if (!e.columna_ocupada[i])
+        if (!celdas.columna_ocupada[i])
             continue;
         if (auto s = separacion_columna.find(static_cast<int>(i)); s != separacion_columna.end())
             e.columnas[i] += s->second.antes + s->second.despues;
@@ -600,8 +609,8 @@ QSize VkLayout::minimumSize() const
 
 void VkLayout::invalidate()
 {
-    ++generacion;
-    antes_de_invalidar_ = AntesDeInvalidar{medidas_, crece_, pendiente};
+    antes_de_invalidar_ = AntesDeInvalidar{medidas_, crece_, pendiente, vigente_desde, generacion + 1};
+    vigente_desde = ++generacion;
     medidas_.reset();
     olvida_crece();
     pendiente = true;
@@ -622,6 +631,10 @@ void VkLayout::recupera_tras_activacion()
     medidas_ = std::move(antes.medidas);
     crece_ = antes.crece;
     pendiente = antes.pendiente;
+    // Nor did anything change for the layouts on no widget, unless another
+    // invalidation came since.
+    if (vigente_desde == antes.generacion)
+        vigente_desde = antes.vigente_desde;
 }
 
 Qt::Orientations VkLayout::expandingDirections() const

@@ -189,7 +189,8 @@ private:
     void olvida_crece();
     /// The layout of the panel that holds this one's panel, or null.
     VkLayout* layout_padre() const;
-    Ejes calcula(const std::vector<QSize>& de_hijos, bool minimo) const;
+    /// The natural pass without `natural`, the smallest pass with it.
+    Ejes calcula(const std::vector<QSize>& de_hijos, const Ejes* natural) const;
     void reparte_natural(Ejes& e) const;
     QSize total(const std::vector<int>& filas, const std::vector<int>& columnas, const Ejes& ocupacion) const;
     bool cuenta(const Hijo& h) const;
@@ -216,12 +217,16 @@ private:
         std::shared_ptr<const Medidas> medidas;
         std::optional<bool> crece;
         bool pendiente;
+        /// What counted as stale before, and the count the invalidation
+        /// gave.
+        uint64_t vigente_desde, generacion;
     };
     mutable std::optional<AntesDeInvalidar> antes_de_invalidar_;
     void recupera_tras_activacion();
     /// Qt tells a widget's changes to the layout of the widget it lies on,
     /// never to a layout on no widget between: such a layout trusts what it
-    /// measured and placed only while no layout was invalidated since.
+    /// measured and placed only while no layout was invalidated since, an
+    /// activation that changed nothing aside.
     bool vigente(uint64_t generacion) const;
     mutable uint64_t generacion_medidas_ = 0, generacion_crece_ = 0;
     uint64_t generacion_colocada_ = 0;

@@ -55,16 +55,17 @@ std::optional<unsigned long long> lee_entero(const QString& texto)
 struct VkEditTexto : VkEdit
 {
     VkEditTexto(const char* n, WCHAR** dato_caller, uint32_t caracteres)
-        : VkEdit(n, caracteres, nullptr), dato(dato_caller)
+        : VkEdit(n, caracteres, nullptr,
+                 dato_caller != nullptr && *dato_caller != nullptr ? QString::fromUtf16(*dato_caller) : QString()),
+          dato(dato_caller)
     {
-        muestra(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
     }
     // An ANSI variable (UTF-8), replaced through the base allocator too.
     VkEditTexto(const char* n, char** dato_caller, uint32_t caracteres)
-        : VkEdit(n, caracteres, nullptr), dato(nullptr), dato_ansi(dato_caller)
+        : VkEdit(n, caracteres, nullptr,
+                 dato_caller != nullptr && *dato_caller != nullptr ? QString::fromUtf8(*dato_caller) : QString()),
+          dato(nullptr), dato_ansi(dato_caller), inicial_ansi(linea()->text())
     {
-        muestra(dato_ansi != nullptr && *dato_ansi != nullptr ? QString::fromUtf8(*dato_ansi) : QString());
-        inicial_ansi = linea()->text();
     }
     void escribe() override
     {
@@ -115,10 +116,10 @@ template <class T>
 struct VkEditEntero : EditNumerico<T>
 {
     VkEditEntero(const char* n, T* dato_caller, T minimo_, T maximo_, const WCHAR* titulo, uint32_t caracteres)
-        : EditNumerico<T>(n, dato_caller, caracteres, titulo), minimo(minimo_), maximo(maximo_)
+        : EditNumerico<T>(n, dato_caller, caracteres, titulo,
+                          dato_caller != nullptr ? QString::number(lee_variable(dato_caller)) : QString()),
+          minimo(minimo_), maximo(maximo_)
     {
-        if (this->dato != nullptr)
-            this->muestra(QString::number(lee_variable(this->dato)));
     }
     std::optional<T> valor() const override
     {
@@ -155,16 +156,19 @@ struct EditDouble_t : EditReal
 {
     EditDouble_t(const char* n, double* dato_caller, double minimo_, double maximo_, double precision, uint32_t unidad_,
                  const WCHAR* titulo, uint32_t caracteres)
-        : EditReal(n, dato_caller, caracteres, titulo), minimo(minimo_), maximo(maximo_),
-          decimales(decimales_de(precision)), unidad(unidad_)
+        : EditReal(n, dato_caller, caracteres, titulo,
+                   dato_caller != nullptr ? formatea(lee_variable(dato_caller), unidad_, decimales_de(precision))
+                                          : QString()),
+          minimo(minimo_), maximo(maximo_), decimales(decimales_de(precision)), unidad(unidad_)
     {
         if (dato != nullptr)
-            pon_numero(lee_variable(dato));
+            recuerda_exacto(lee_variable(dato), formatea(lee_variable(dato)));
     }
-    QString formatea(double interno) const
+    static QString formatea(double interno, uint32_t unidad, int decimales)
     {
         return QString::number(cnv_convierte(interno, unidad, CIERTO), 'f', decimales);
     }
+    QString formatea(double interno) const { return formatea(interno, unidad, decimales); }
     QString con_simbolo(double interno) const
     {
         const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));

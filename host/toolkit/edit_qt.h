@@ -20,7 +20,7 @@ namespace vk_edit {
 class VkLineEdit : public QLineEdit
 {
 public:
-    explicit VkLineEdit(uint32_t caracteres) : caracteres_(caracteres) {}
+    VkLineEdit(uint32_t caracteres, const QString& texto) : QLineEdit(texto), caracteres_(caracteres) {}
     QSize sizeHint() const override
     {
         QSize s = QLineEdit::sizeHint();
@@ -52,10 +52,13 @@ double paso(EditDouble_t* edit);
 // What every edit shares: the line, the field title used in messages, the
 // action on Enter or leaving, and the data-change notice on typing. Numeric
 // edits are text edits too, which is what edittext_getEditNumerico gives.
+// The line is made holding the text it first shows: set afterwards, the
+// text would be announced as a change that no one can have heard yet.
 struct EditText_t : Componente_t
 {
-    EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo)
-        : Componente_t(nombre_edit, new vk_edit::VkLineEdit(caracteres)), titulo_campo(vk_qstring(titulo))
+    EditText_t(const char* nombre_edit, uint32_t caracteres, const WCHAR* titulo, const QString& inicial = {})
+        : Componente_t(nombre_edit, new vk_edit::VkLineEdit(caracteres, inicial)), titulo_campo(vk_qstring(titulo)),
+          ultimo_avisado_(inicial)
     {
         QObject::connect(linea(), &QLineEdit::textEdited, linea(), [this] { vk_notifica_cambio(this); });
         QObject::connect(linea(), &QLineEdit::editingFinished, linea(), [this] {
@@ -128,8 +131,9 @@ void escribe_variable(T* dato, T valor)
 template <class T>
 struct EditNumerico : EditText_t
 {
-    EditNumerico(const char* nombre_edit, T* dato_caller, uint32_t caracteres, const WCHAR* titulo)
-        : EditText_t(nombre_edit, caracteres, titulo), dato(dato_caller)
+    EditNumerico(const char* nombre_edit, T* dato_caller, uint32_t caracteres, const WCHAR* titulo,
+                 const QString& inicial = {})
+        : EditText_t(nombre_edit, caracteres, titulo, inicial), dato(dato_caller)
     {
         linea()->setAlignment(Qt::AlignRight);
     }
@@ -158,9 +162,14 @@ struct EditReal : EditNumerico<double>
     /// Shows `texto` for the held value `interno`.
     void muestra_exacto(double interno, const QString& texto)
     {
+        muestra(texto);
+        recuerda_exacto(interno, texto);
+    }
+    /// `texto`, shown already, stands for the held value `interno`.
+    void recuerda_exacto(double interno, const QString& texto)
+    {
         exacto_ = interno;
         texto_exacto_ = texto;
-        muestra(texto);
     }
     /// Whether the user typed over what was shown.
     bool tecleado() const { return linea()->text() != texto_exacto_; }

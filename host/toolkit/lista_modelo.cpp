@@ -310,6 +310,15 @@ Lista_t::~Lista_t()
     arr_DestruyeEstructurasConTipo(&botones_menu, nullptr);
 }
 
+void Lista_t::suelta_datos_del_llamante()
+{
+    // Its view may still lay itself out while it waits; the caller's rows
+    // are no longer read.
+    modelo()->beginResetModel();
+    filas_caller = nullptr;
+    modelo()->endResetModel();
+}
+
 VkVistaLista* Lista_t::vista() const
 {
     return static_cast<VkVistaLista*>(widget.data());

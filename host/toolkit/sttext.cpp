@@ -39,7 +39,12 @@ Qt::Alignment alineacion_de(uint32_t justificacion)
 class VkEtiqueta : public QLabel
 {
 public:
-    explicit VkEtiqueta(const QString& texto) : QLabel(texto) { setTextFormat(Qt::PlainText); }
+    // Plain from the start: a text set before its format is taken in twice.
+    explicit VkEtiqueta(const QString& texto)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(texto);
+    }
 
     /// Pixels; -1 for none.
     int ancho_fijo = -1;

@@ -192,6 +192,33 @@ struct Tree_t : Componente_t
         return items.isEmpty() ? nullptr : item_de(items.front());
     }
 
+    /// The icon showing `imagen`. Items of a tree show a few images over and
+    /// over: each item holds the same icon, not pixels of its own, so that a
+    /// folder of thousands of sub-directories costs no more per item than a
+    /// small one. An image is known again by its pixels' keys, which change
+    /// whenever its pixels do.
+    QIcon icono_de(const Imagen_t* imagen)
+    {
+        if (imagen == nullptr)
+            return {};
+        std::vector<qint64> claves{imagen->imagen.cacheKey()};
+        for (const QImage& i : imagen->tamanyos)
+            claves.push_back(i.cacheKey());
+        for (const IconoCompartido& c : iconos_)
+            if (c.imagen == imagen && c.claves == claves)
+                return c.icono;
+        std::erase_if(iconos_, [imagen](const IconoCompartido& c) { return c.imagen == imagen; });
+        iconos_.push_back({imagen, std::move(claves), QIcon(vk_imagen_pixmap(imagen, lado_icono))});
+        return iconos_.back().icono;
+    }
+
+    struct IconoCompartido
+    {
+        const Imagen_t* imagen;
+        std::vector<qint64> claves;
+        QIcon icono;
+    };
+    std::vector<IconoCompartido> iconos_;
     std::vector<std::unique_ptr<Receptor_t>> aperturas_;
     dato_generico_t dato_ = nullptr;
     vk_func_destruye_dato_arbol_t destruye_ = nullptr;
@@ -199,6 +226,17 @@ struct Tree_t : Componente_t
     int silencio_ = 0;
     int abriendo_ = 0;
 };
+
+namespace {
+
+QIcon icono_de_item(const TreeItem_t* item, const Imagen_t* imagen)
+{
+    if (auto* arbol = dynamic_cast<Tree_t*>(vk_comp_de_widget(item->treeWidget())))
+        return arbol->icono_de(imagen);
+    return QIcon(vk_imagen_pixmap(imagen, lado_icono));
+}
+
+} // namespace
 
 Componente_t* tree_crea(const char* nombre, uint16_t ancho, uint16_t alto, Tree_t** tree)
 {
@@ -330,7 +368,7 @@ void tree_setIconoItemAbierto(TreeItem_t* item, Imagen_t* icono)
 {
     if (item == nullptr)
         return;
-    item->abierto = QIcon(vk_imagen_pixmap(icono, lado_icono));
+    item->abierto = icono_de_item(item, icono);
     item->muestra_icono();
 }
 
@@ -338,7 +376,7 @@ void tree_setIconoItemCerrado(TreeItem_t* item, Imagen_t* icono)
 {
     if (item == nullptr)
         return;
-    item->cerrado = QIcon(vk_imagen_pixmap(icono, lado_icono));
+    item->cerrado = icono_de_item(item, icono);
     item->muestra_icono();
 }
 

@@ -72,6 +72,38 @@ TEST_F(ProjectFiles, TheHeaderGoesRoundAndItsDataFollow)
     qzarstr_destruye(&version);
 }
 
+// The longest header a writer makes is a project file, and the data after
+// any header reads whole, however long, to its last value.
+TEST_F(ProjectFiles, TheLongestHeaderAndLongDataReadWhole)
+{
+    const std::string version(256, 'v'), parche(256, 'p');
+    for (const uint32_t valores : {0u, 1u, 2048u, 5000u}) {
+        qzarsave_flujo_t datos = qzarsave_crea_escritura();
+        for (uint32_t i = 0; i < valores; ++i)
+            qzarsave_graba_ulong(i, datos);
+        const std::u16string p = w(ruta("largo.obr"));
+        ASSERT_EQ(qzarbin_graba_fichero_u(p.c_str(), version.c_str(), parche.c_str(), 1, datos), CIERTO);
+        qzarsave_libera(&datos);
+        EXPECT_EQ(qzarbin_es_fichero_qzar_valido(p.c_str()), CIERTO) << valores;
+        char* v = nullptr;
+        char* pa = nullptr;
+        FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(p.c_str(), &v, &pa, nullptr);
+        ASSERT_NE(f, nullptr) << valores;
+        EXPECT_EQ(std::string(v), version);
+        EXPECT_EQ(std::string(pa), parche);
+        qzarsave_flujo_t leido = qzarsave_registra_bin(f);
+        uint32_t iguales = 0;
+        for (uint32_t i = 0; i < valores; ++i)
+            iguales += qzarsave_lee_ulong(leido) == i ? 1 : 0;
+        EXPECT_EQ(iguales, valores);
+        EXPECT_THROW(qzarsave_lee_ulong(leido), qzarsave_error_t) << valores;
+        qzarsave_libera(&leido);
+        lc_fclose(&f);
+        qzarstr_destruye(&v);
+        qzarstr_destruye(&pa);
+    }
+}
+
 TEST_F(ProjectFiles, ADamagedHeaderIsNoProjectFile)
 {
     graba("bueno.obr", "1", "2", 0, 0);

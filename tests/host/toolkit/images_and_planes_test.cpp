@@ -1,12 +1,16 @@
 // Colour keys and scaled copies of images, and the painting plane's pixels.
 #include "tests/driver/fixture.h"
 
+#include "host/driver_hooks.h"
 #include "host/toolkit/imagen_qt.h"
 
 #include "platform/qzarplan.h"
+#include "platform/velkit.h"
 #include "platform/velkit/imagen.h"
+#include "platform/velkit/tree.h"
 
 #include <QImage>
+#include <QTreeWidget>
 
 #include <array>
 
@@ -55,6 +59,34 @@ void pinta(qzarplan_t* plano, void*)
     qzplan_escr_color(plano, 1);
     qzplan_escr_pluma(plano, 1);
     qzplan_escr_rectangulo(plano, 0, 0, 9, 9);
+}
+
+// Items given one image share its picture, yet an item given the image after
+// its pixels changed shows the new pixels, and the earlier items keep theirs.
+TEST_F(ImagesAndPlanes, TreeItemsShowAnImageAsItWasWhenGiven)
+{
+    Tree_t* tree = nullptr;
+    Componente_t* comp = tree_crea("arbol", 200, 200, &tree);
+    Imagen_t* icono = new Imagen_t{de_color(16, 0xFFFF00FF), {de_color(16, 0xFFFF00FF)}};
+    TreeItem_t* raiz = tree_insertaItemW(tree, nullptr, u"raiz");
+    TreeItem_t* antes = tree_insertaItemW(tree, raiz, u"antes");
+    TreeItem_t* igual = tree_insertaItemW(tree, raiz, u"igual");
+    tree_setIconoItemCerrado(antes, icono);
+    tree_setIconoItemCerrado(igual, icono);
+    imagen_setTransparente(icono, CIERTO, 0xFF00FF);
+    TreeItem_t* despues = tree_insertaItemW(tree, raiz, u"despues");
+    tree_setIconoItemCerrado(despues, icono);
+
+    auto* vista = qobject_cast<QTreeWidget*>(vk_host_widget(comp));
+    ASSERT_NE(vista, nullptr);
+    QTreeWidgetItem* q = vista->topLevelItem(0);
+    ASSERT_EQ(q->childCount(), 3);
+    auto alfa = [&](int hijo) { return q->child(hijo)->icon(0).pixmap(16, 16).toImage().pixelColor(0, 0).alpha(); };
+    EXPECT_EQ(alfa(0), 255);
+    EXPECT_EQ(alfa(1), 255);
+    EXPECT_EQ(alfa(2), 0) << "the pixels as they are now, not as another item was given them";
+    comp_destruye(&comp);
+    imagen_destruye(&icono);
 }
 
 TEST_F(ImagesAndPlanes, APaintingPlaneCoversWholePixelsBothCornersIncluded)

@@ -10,6 +10,7 @@
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
+#include "support/handler.h"
 #include "support/memory.h"
 
 #include <QApplication>
@@ -439,6 +440,36 @@ TEST_F(Lists, CellTooltipsAreNewTextsTheListFrees)
         EXPECT_EQ(v->model()->index(2, 0).data(Qt::ToolTipRole).toString().toStdString(), "fila 2");
         u.press_ok();
     });
+}
+
+// A handler that replaces the list's panel and frees its rows, then opens a
+// dialog: the old list dies only when the dispatch returns.
+void reemplaza_y_libera(Evento_t* evento, Panel_t* dinamico, ArrPuntero* filas)
+{
+    panel_cambia_panel_dinamico(dinamico, panel_crea("nuevo"));
+    arr_DestruyeEstructurasConTipo(filas, destruye);
+    dlgokcan_lanza_u("anidado", dialogo_getDialogoAccion(evento), u"", panel_crea("vacio"), FALSO, 0);
+}
+
+TEST_F(Lists, AListReplacedInsideAHandlerNoLongerReadsTheRowsItsOwnerFreed)
+{
+    Panel_t* dinamico = panel_crea_dinamico("dinamico");
+    panel_cambia_panel_dinamico(dinamico, panel(CIERTO));
+    Lista_t* vieja = lista;
+    Panel_t* raiz = panel_crea("raiz");
+    panel_anadePanel(raiz, dinamico);
+    panel_anade(raiz, boton_crea_u("b", u"Replace", vk::action_receiver<reemplaza_y_libera>(dinamico, &filas)));
+    vktest::run_dialog(raiz, [&](vktest::User& u) {
+        u.expect_dialog([&](vktest::User& anidado) {
+            // The old view may lay itself out meanwhile; it finds no rows.
+            QApplication::processEvents();
+            EXPECT_EQ(lista_getNumFilas(vieja), 0U);
+            anidado.press_ok();
+        });
+        u.click("b");
+        u.press_ok();
+    });
+    EXPECT_EQ(filas, nullptr);
 }
 
 } // namespace
