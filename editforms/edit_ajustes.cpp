@@ -1,7 +1,7 @@
 // Adjustments of a made description: row arrays, checks that govern rows,
 // title and units, tooltips, widths, additional buttons and panels, status
 // icon and spin box.
-#include "editforms/edit_interno.h"
+#include "editforms/edit_rasgos.h"
 #include "resources/icons.h"
 #include "support/check.h"
 #include "support/handler.h"
@@ -114,7 +114,6 @@ void pnpanel_ed_set_subtitulo_u(i_edit_t* edit, const WCHAR* texto, qzbool negri
 {
     REQUIRE_NOT_NULL(edit);
     auto& s = edit->subtitulo;
-    widestr_nousar_destruye(&s.texto, vk_modulo, __LINE__);
     s.texto = i_copia_texto(texto);
     s.en_negrita = negrita;
     if (s.panel_capas_subtitulo == nullptr || s.texto == nullptr)
@@ -134,7 +133,6 @@ void pnpanel_ed_set_subtitulo(i_edit_t* edit, const char* texto, qzbool negrita)
 void pnpanel_ed_set_tooltip_titulo(i_edit_t* edit, const WCHAR* texto)
 {
     REQUIRE_NOT_NULL(edit);
-    widestr_nousar_destruye(&edit->tooltip_titulo, vk_modulo, __LINE__);
     edit->tooltip_titulo = i_copia_texto(texto);
 }
 
@@ -147,8 +145,12 @@ void pnpanel_ed_set_nivel_indentacion(i_edit_t* edit, uint32_t nivel)
 void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
 {
     REQUIRE_NOT_NULL(edit);
-    switch (edit->tipo) {
-    case i_MULTIEDIT: {
+    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    if (r == nullptr) {
+        REPORT_UNHANDLED();
+        return;
+    }
+    if (r->clase == i_clase_edit::multi) {
         const uint32_t num = arr_NumElemsPuntero(edit->edits);
         for (uint32_t i = 0; i < num; ++i) {
             auto* fila = static_cast<i_edit_t*>(arr_GetPunteroConTipo(edit->edits, i, i_tag_edit));
@@ -157,27 +159,14 @@ void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
         }
         return;
     }
-    case i_EDIT_TEXTO:
-    case i_EDIT_TEXTO_MULTILINEA:
-    case i_EDIT_CHECK_Y_TEXTO: edit->entidad_ed_texto.num_caracteres = n; return;
-    case i_EDIT_ULONG:
-    case i_EDIT_CHECK_Y_ULONG: edit->entidad_ed_ulong.num_caracteres = n; return;
-    case i_EDIT_USHORT: edit->entidad_ed_ushort.num_caracteres = n; return;
-    case i_EDIT_DOUBLE:
-    case i_EDIT_CHECK_Y_DOUBLE: edit->entidad_ed_double[0].num_caracteres = n; return;
-    case i_EDIT_DOUBLE_DOUBLE:
-        for (uint32_t k = 0; k < 2; ++k)
+    if (r->valor == i_sitio_valor::doble) {
+        for (uint32_t k = 0; k < r->num_doubles; ++k)
             edit->entidad_ed_double[k].num_caracteres = n;
         return;
-    case i_EDIT_DOUBLE_DOUBLE_DOUBLE:
-        for (auto& d : edit->entidad_ed_double)
-            d.num_caracteres = n;
-        return;
-    default:
-        if (edit->tipo <= i_tipo_edit::ultimo)
-            return; // rows without an edit of their own
-        REPORT_UNHANDLED();
     }
+    // Rows without an edit of their own keep no width.
+    if (uint16_t* ancho = i_campos_valor(edit).num_caracteres)
+        *ancho = n;
 }
 
 void pnpanel_ed_set_tooltip(i_edit_t* edit, const WCHAR* texto)
@@ -380,32 +369,28 @@ void pnpanel_ed_set_con_spinbox(i_edit_t* edit)
     REQUIRE_NOT_NULL(edit);
     if (machine_es_imagen_de_64bits() == CIERTO)
         return;
-    switch (edit->tipo) {
-    case i_EDIT_ULONG:
-    case i_EDIT_CHECK_Y_ULONG:
-        if (edit->entidad_ed_ulong.comp_spin == nullptr)
-            edit->entidad_ed_ulong.comp_spin =
-                spin_crea_con_edit_ulong_asociado("spin", editulon_getEditULong(edit->entidad_ed_ulong.comp_edit));
-        return;
-    case i_EDIT_USHORT:
-        if (edit->entidad_ed_ushort.comp_spin == nullptr)
-            edit->entidad_ed_ushort.comp_spin =
-                spin_crea_con_edit_ushort_asociado("spin", editusho_getEditUShort(edit->entidad_ed_ushort.comp_edit));
-        return;
-    case i_EDIT_DOUBLE:
-    case i_EDIT_CHECK_Y_DOUBLE: {
-        auto& d = edit->entidad_ed_double[0];
-        if (d.comp_spin != nullptr)
-            return;
-        if (d.convers.uso_unidad != nullptr)
-            d.comp_spin = spin_crea_con_editud2_asociado("spin", editud2_getEditud2(d.comp_edit));
-        else if (d.convers.func_crea_udusada == nullptr) // an own-conversion edit is the caller's: nothing to step
-            d.comp_spin = spin_crea_con_edit_doble_asociado("spin", editdoub_getEditDouble(d.comp_edit));
+    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    if (r == nullptr) {
+        REPORT_UNHANDLED();
         return;
     }
-    default:
-        if (edit->tipo <= i_tipo_edit::ultimo)
-            return;
-        REPORT_UNHANDLED();
+    const i_campos_valor_t v = i_campos_valor(edit);
+    if (!r->con_spin || *v.comp_spin != nullptr)
+        return;
+    switch (r->valor) {
+    case i_sitio_valor::ulong_:
+        *v.comp_spin = spin_crea_con_edit_ulong_asociado("spin", editulon_getEditULong(*v.comp_edit));
+        return;
+    case i_sitio_valor::ushort_:
+        *v.comp_spin = spin_crea_con_edit_ushort_asociado("spin", editusho_getEditUShort(*v.comp_edit));
+        return;
+    case i_sitio_valor::doble:
+        if (v.doble->convers.uso_unidad != nullptr)
+            *v.comp_spin = spin_crea_con_editud2_asociado("spin", editud2_getEditud2(*v.comp_edit));
+        else if (v.doble->convers.func_crea_udusada ==
+                 nullptr) // an own-conversion edit is the caller's: nothing to step
+            *v.comp_spin = spin_crea_con_edit_doble_asociado("spin", editdoub_getEditDouble(*v.comp_edit));
+        return;
+    default: REPORT_UNHANDLED();
     }
 }

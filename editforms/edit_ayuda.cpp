@@ -67,7 +67,7 @@ void pnpanel_ed_set_boton_ayuda_texto_no_const_edit_u(i_edit_t* edit, WCHAR* tex
 {
     AYUDA_O_SALE(edit);
     REQUIRE_TEXT_OR(ayuda->ayuda_texto_opc == nullptr, "ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL", );
-    ayuda->ayuda_texto_opc = texto;
+    ayuda->ayuda_texto_opc = vk::OwnedWide{texto};
 }
 
 void pnpanel_ed_set_boton_ayuda_texto_con_titulo_dialogo_edit_u(i_edit_t* edit, const WCHAR* texto,
@@ -78,7 +78,6 @@ void pnpanel_ed_set_boton_ayuda_texto_con_titulo_dialogo_edit_u(i_edit_t* edit, 
     AYUDA_O_SALE(edit);
     REQUIRE_TEXT_OR(ayuda->ayuda_texto_opc == nullptr, "ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL", );
     ayuda->ayuda_texto_opc = i_copia_texto(texto);
-    widestr_nousar_destruye(&ayuda->titulo_dialogo_ayuda_opc, vk_modulo, __LINE__);
     ayuda->titulo_dialogo_ayuda_opc = i_copia_texto(titulo_dialogo);
 }
 

@@ -10,9 +10,9 @@ VK_MODULO(vk_modulo_edit)
 
 using vk::Wide;
 
-WCHAR* i_copia_texto(const WCHAR* texto)
+vk::OwnedWide i_copia_texto(const WCHAR* texto)
 {
-    return texto != nullptr ? widestr_nousar_copia(texto, vk_modulo, __LINE__) : nullptr;
+    return vk::OwnedWide{texto != nullptr ? widestr_nousar_copia(texto, vk_modulo, __LINE__) : nullptr};
 }
 
 const WCHAR* i_texto_o_vacio(const WCHAR* texto)

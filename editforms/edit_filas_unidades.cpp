@@ -251,7 +251,7 @@ i_edit_t* crea_fila_doubles_udc(uint32_t tipo, const char* nombre, const WCHAR* 
         i_rellena_double_udc(e, nombre, titulo, d.valor, i_convers_udc(d.uso, d.comprobacion_valor),
                              d.con_textos_unidades, d.out);
         if (k > 0)
-            widestr_nousar_destruye(&e.titulo, vk_modulo, __LINE__);
+            e.titulo = vk::OwnedWide{};
         ++k;
     }
     return edit;

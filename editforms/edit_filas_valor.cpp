@@ -481,7 +481,7 @@ i_edit_t* crea_fila_doubles(uint32_t tipo, const char* nombre, const WCHAR* titu
         i_entidad_ed_double_t& e = edit->entidad_ed_double[k];
         i_rellena_double(e, nombre, titulo, d.valor, d.convers, d.texto_unidades, d.out);
         if (k > 0)
-            widestr_nousar_destruye(&e.titulo, vk_modulo, __LINE__);
+            e.titulo = vk::OwnedWide{};
         ++k;
     }
     return edit;

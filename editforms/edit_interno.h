@@ -14,6 +14,7 @@
 #include "platform/rellamo.h"
 #include "platform/serixa.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 /// The module text of the edit forms' internal errors.
 inline constexpr const char* vk_modulo_edit = "pnpanel (VORMIKA.DLL)";
@@ -69,9 +70,6 @@ namespace i_tipo_edit {
 /// The kind of a record still being made; no finished description has it.
 inline constexpr uint32_t en_construccion = 65535;
 inline constexpr uint32_t ultimo = i_EDIT_PANEL_TOOLTIP;
-inline constexpr uint32_t primera_fila = i_EDIT_TITULO;
-inline constexpr uint32_t primer_check = i_EDIT_CHECK;
-inline constexpr uint32_t ultimo_check = i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO;
 } // namespace i_tipo_edit
 
 /// Where the value of a check row sits (`posicion_edit`).
@@ -129,47 +127,47 @@ struct i_entidad_ed_configuracion_t
 
 struct i_entidad_ed_titulo_t
 {
-    WCHAR* texto;
+    vk::OwnedWide texto;
     uint32_t aspecto;
 };
 
 struct i_entidad_ed_titulos_columnas_t
 {
-    WCHAR* titulo1;
-    WCHAR* titulo2;
-    WCHAR* titulo3;
+    vk::OwnedWide titulo1;
+    vk::OwnedWide titulo2;
+    vk::OwnedWide titulo3;
 };
 
 struct i_entidad_ed_sttext_y_boton_t
 {
-    WCHAR* texto;
+    vk::OwnedWide texto;
 };
 
 struct i_entidad_ed_texto_simple_t
 {
-    WCHAR* titulo;
-    WCHAR* texto_unidades;
+    vk::OwnedWide titulo;
+    vk::OwnedWide texto_unidades;
     Componente_t* comp_sttext;
 };
 
 struct i_entidad_ed_texto_simple_multilinea_t
 {
-    WCHAR* titulo;
+    vk::OwnedWide titulo;
     Componente_t* comp_sttext;
 };
 
 struct i_entidad_ed_texto_t
 {
-    WCHAR* titulo;
+    vk::OwnedWide titulo;
     /// Width in characters; the number of columns of a text area.
     uint16_t num_caracteres;
-    WCHAR* texto_unidades;
+    vk::OwnedWide texto_unidades;
     Componente_t* comp_edit;
 };
 
 struct i_entidad_ed_check_t
 {
-    WCHAR* texto_check;
+    vk::OwnedWide texto_check;
     uint32_t tipo_linea_titulo;
     qzbool alineacion_completa;
     qzbool* valor;
@@ -186,11 +184,11 @@ struct i_entidad_ed_check_t
 
 struct i_entidad_ed_ulong_t
 {
-    WCHAR* titulo;
+    vk::OwnedWide titulo;
     uint32_t* valor;
     uint32_t minimo;
     uint32_t maximo;
-    WCHAR* texto_unidades;
+    vk::OwnedWide texto_unidades;
     uint16_t num_caracteres;
     Componente_t* comp_edit;
     Componente_t* comp_spin;
@@ -198,11 +196,11 @@ struct i_entidad_ed_ulong_t
 
 struct i_entidad_ed_ushort_t
 {
-    WCHAR* titulo;
+    vk::OwnedWide titulo;
     uint16_t* valor;
     uint16_t minimo;
     uint16_t maximo;
-    WCHAR* texto_unidades;
+    vk::OwnedWide texto_unidades;
     uint16_t num_caracteres;
     Componente_t* comp_edit;
     Componente_t* comp_spin;
@@ -225,13 +223,13 @@ struct i_convers_t
 
 struct i_entidad_ed_double_t
 {
-    WCHAR* titulo;
+    vk::OwnedWide titulo;
     /// Whether the builders make the title.
     qzbool titulo_a_la_izquierda;
     double* valor;
     i_convers_t convers;
     qzbool con_textos_unidades;
-    WCHAR* texto_unidades;
+    vk::OwnedWide texto_unidades;
     uint16_t num_caracteres;
     /// The double edit or the unit edit.
     Componente_t* comp_edit;
@@ -242,14 +240,14 @@ inline constexpr uint32_t i_num_doubles_fila = 3;
 
 struct i_entidad_ed_fecha_t
 {
-    WCHAR* titulo;
+    vk::OwnedWide titulo;
     pnpanel_fecha_t* valor;
     Componente_t* comp_edit;
 };
 
 struct i_entidad_ed_timet_t
 {
-    WCHAR* titulo;
+    vk::OwnedWide titulo;
     int64_t* valor;
     Componente_t* comp_edit;
 };
@@ -259,8 +257,8 @@ struct i_entidad_ed_timet_t
 /// handed to the control that shows it (whoever hands it on clears the field).
 struct i_datos_boton_edit_t
 {
-    WCHAR* texto_boton;
-    WCHAR* texto_tooltip_boton;
+    vk::OwnedWide texto_boton;
+    vk::OwnedWide texto_tooltip_boton;
     Imagen_t* icono_boton;
     callback_t* callback_boton;
     callback_t* callback_texto_boton;
@@ -274,7 +272,7 @@ struct i_datos_boton_edit_t
 
 struct i_entidad_ed_panel_t
 {
-    WCHAR* texto;
+    vk::OwnedWide texto;
     /// The row's panel; for kind 30 the one shown while the check is ticked.
     Panel_t* panel;
     /// Kind 30: shown while the check is not ticked.
@@ -282,20 +280,20 @@ struct i_entidad_ed_panel_t
     /// 0 or 2 as the form's value rows, 1 as its text rows.
     uint32_t alineacion_panel;
     Componente_t* comp_edicion_principal;
-    WCHAR* texto_unidades;
+    vk::OwnedWide texto_unidades;
 };
 
 struct i_entidad_ed_panel_tooltip_t
 {
-    WCHAR* texto;
+    vk::OwnedWide texto;
     uint16_t ancho;
 };
 
 struct i_datos_ayuda_edit_t
 {
     Imagen_t* icono_ayuda_opc;
-    WCHAR* ayuda_texto_opc;
-    WCHAR* titulo_dialogo_ayuda_opc;
+    vk::OwnedWide ayuda_texto_opc;
+    vk::OwnedWide titulo_dialogo_ayuda_opc;
     qzbool ayuda_en_componente;
     Imagen_t* ayuda_imagen_opc;
     pnpanel_func_panel_ayuda_t func_panel_ayuda_opc;
@@ -319,7 +317,7 @@ struct i_datos_estado_edit_t
 
 struct i_subtitulo_edit_t
 {
-    WCHAR* texto;
+    vk::OwnedWide texto;
     qzbool en_negrita;
     /// Layered panel "subt": layer 0 the plain text, layer 1 the bold one.
     Panel_t* panel_capas_subtitulo;
@@ -372,7 +370,7 @@ struct i_edit_t
     Imagen_t* icono_titulo;
     Imagen_t* imagen_titulo;
     i_subtitulo_edit_t subtitulo;
-    WCHAR* tooltip_titulo;
+    vk::OwnedWide tooltip_titulo;
     qzbool visible_asignado, con_resize_asignado, activo_asignado;
     qzbool visible_propio, con_resize_propio, activo_propio;
     /// Written by the row builder.
@@ -414,8 +412,8 @@ bool i_es_fila_visible(uint32_t tipo);
 /// depth first, or the multi-row itself; any other row itself.
 i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit);
 
-/// A copy of an optional text (null stays null).
-WCHAR* i_copia_texto(const WCHAR* texto);
+/// A copy of an optional text (null stays null), for a field of the record.
+vk::OwnedWide i_copia_texto(const WCHAR* texto);
 /// The text, or the empty text for null.
 const WCHAR* i_texto_o_vacio(const WCHAR* texto);
 /// A new description of a kind.

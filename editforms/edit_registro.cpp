@@ -1,6 +1,6 @@
 // The description record: defaults, destruction, kind tests, multi-rows and
 // the row's main component.
-#include "editforms/edit_interno.h"
+#include "editforms/edit_rasgos.h"
 #include "support/check.h"
 #include "support/memory.h"
 
@@ -19,11 +19,6 @@ VK_MODULO(vk_modulo_edit)
 
 namespace {
 
-void libera_texto(WCHAR** texto)
-{
-    widestr_nousar_destruye(texto, vk_modulo, __LINE__);
-}
-
 void libera_imagen(Imagen_t** imagen)
 {
     if (*imagen != nullptr)
@@ -32,8 +27,6 @@ void libera_imagen(Imagen_t** imagen)
 
 void libera_boton(i_datos_boton_edit_t& boton)
 {
-    libera_texto(&boton.texto_boton);
-    libera_texto(&boton.texto_tooltip_boton);
     for (callback_t** c :
          {&boton.callback_boton, &boton.callback_texto_boton, &boton.callback_texto_u_boton,
           &boton.callback_icono_boton, &boton.callback_descripcion_boton, &boton.callback_tooltip_u_boton})
@@ -129,35 +122,6 @@ void pnpanel_destruye_edit(i_edit_t** edit)
 
     arr_DestruyeEstructurasConTipo(&registro->edits, &pnpanel_destruye_edit_erased);
 
-    libera_texto(&registro->entidad_ed_titulo.texto);
-    libera_texto(&registro->entidad_ed_titulos_columnas.titulo1);
-    libera_texto(&registro->entidad_ed_titulos_columnas.titulo2);
-    libera_texto(&registro->entidad_ed_titulos_columnas.titulo3);
-    libera_texto(&registro->entidad_ed_sttext_y_boton.texto);
-    libera_texto(&registro->entidad_ed_texto_simple.titulo);
-    libera_texto(&registro->entidad_ed_texto_simple.texto_unidades);
-    libera_texto(&registro->entidad_ed_texto_simple_multilinea.titulo);
-    libera_texto(&registro->entidad_ed_texto.titulo);
-    libera_texto(&registro->entidad_ed_texto.texto_unidades);
-    libera_texto(&registro->entidad_ed_check.texto_check);
-    libera_texto(&registro->entidad_ed_ulong.titulo);
-    libera_texto(&registro->entidad_ed_ulong.texto_unidades);
-    libera_texto(&registro->entidad_ed_ushort.titulo);
-    libera_texto(&registro->entidad_ed_ushort.texto_unidades);
-    for (auto& d : registro->entidad_ed_double) {
-        libera_texto(&d.titulo);
-        libera_texto(&d.texto_unidades);
-    }
-    libera_texto(&registro->entidad_ed_fecha.titulo);
-    libera_texto(&registro->entidad_ed_timet.titulo);
-    libera_texto(&registro->entidad_ed_panel.texto);
-    libera_texto(&registro->entidad_ed_panel.texto_unidades);
-    libera_texto(&registro->entidad_ed_panel_tooltip.texto);
-    libera_texto(&registro->datos_ayuda.ayuda_texto_opc);
-    libera_texto(&registro->datos_ayuda.titulo_dialogo_ayuda_opc);
-    libera_texto(&registro->subtitulo.texto);
-    libera_texto(&registro->tooltip_titulo);
-
     // The governed rows belong to the form, not to their check.
     arr_DestruyeEstructurasConTipo(&registro->entidad_ed_check.edits_asociados, nullptr);
     arr_DestruyeULong(&registro->entidad_ed_check.tipo_visibilidad_edits_asociados);
@@ -176,6 +140,7 @@ void pnpanel_destruye_edit(i_edit_t** edit)
 
     destruye_componentes_sin_colocar(registro);
 
+    // The texts are the record's own fields and go with it.
     vk::destroy(edit);
 }
 
@@ -204,17 +169,75 @@ void pnpanel_destruye_edcomponentes(ArrPuntero* array)
 
 bool i_es_fila_visible(uint32_t tipo)
 {
-    return tipo >= i_tipo_edit::primera_fila && tipo <= i_tipo_edit::ultimo;
+    const i_rasgos_edit_t* r = i_rasgos_edit(tipo);
+    return r != nullptr && r->clase == i_clase_edit::fila;
 }
 
 qzbool i_es_edit_check(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
-    if (edit->tipo == i_MULTIEDIT || edit->tipo > i_tipo_edit::ultimo) {
+    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    if (r == nullptr || r->clase == i_clase_edit::multi) {
         REPORT_UNHANDLED();
         return FALSO;
     }
-    return edit->tipo >= i_tipo_edit::primer_check && edit->tipo <= i_tipo_edit::ultimo_check ? CIERTO : FALSO;
+    return r->check ? CIERTO : FALSO;
+}
+
+namespace {
+
+// The number sub-records share their field names.
+template <class Numero>
+i_campos_valor_t campos_numero(Numero& e)
+{
+    return {.titulo = &e.titulo,
+            .texto_unidades = &e.texto_unidades,
+            .num_caracteres = &e.num_caracteres,
+            .comp_edit = &e.comp_edit,
+            .comp_spin = &e.comp_spin};
+}
+
+} // namespace
+
+i_campos_valor_t i_campos_valor(i_edit_t* edit)
+{
+    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    switch (r != nullptr ? r->valor : i_sitio_valor::ninguno) {
+    case i_sitio_valor::ninguno: return {};
+    case i_sitio_valor::texto_simple: {
+        auto& e = edit->entidad_ed_texto_simple;
+        return {.titulo = &e.titulo, .texto_unidades = &e.texto_unidades, .comp_edit = &e.comp_sttext};
+    }
+    case i_sitio_valor::texto_simple_multilinea: {
+        auto& e = edit->entidad_ed_texto_simple_multilinea;
+        return {.titulo = &e.titulo, .comp_edit = &e.comp_sttext};
+    }
+    case i_sitio_valor::texto: {
+        auto& e = edit->entidad_ed_texto;
+        return {.titulo = &e.titulo,
+                .texto_unidades = &e.texto_unidades,
+                .num_caracteres = &e.num_caracteres,
+                .comp_edit = &e.comp_edit};
+    }
+    case i_sitio_valor::ulong_: return campos_numero(edit->entidad_ed_ulong);
+    case i_sitio_valor::ushort_: return campos_numero(edit->entidad_ed_ushort);
+    case i_sitio_valor::doble: {
+        i_campos_valor_t v = campos_numero(edit->entidad_ed_double[0]);
+        v.doble = &edit->entidad_ed_double[0];
+        return v;
+    }
+    case i_sitio_valor::fecha:
+        return {.titulo = &edit->entidad_ed_fecha.titulo, .comp_edit = &edit->entidad_ed_fecha.comp_edit};
+    case i_sitio_valor::timet:
+        return {.titulo = &edit->entidad_ed_timet.titulo, .comp_edit = &edit->entidad_ed_timet.comp_edit};
+    case i_sitio_valor::boton:
+        return {.titulo = &edit->entidad_ed_sttext_y_boton.texto, .comp_edit = &edit->entidad_ed_boton.comp_boton};
+    case i_sitio_valor::panel: {
+        auto& e = edit->entidad_ed_panel;
+        return {.titulo = &e.texto, .texto_unidades = &e.texto_unidades, .comp_edit = &e.comp_edicion_principal};
+    }
+    }
+    return {};
 }
 
 qzbool i_es_edit_con_boton_adicional(i_edit_t* edit)
@@ -346,8 +369,12 @@ pnpanel_redisp_t* pnpanel_inicio_redisp_edit(i_edit_t* edit)
 Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, nullptr);
-    switch (edit->tipo) {
-    case i_MULTIEDIT: {
+    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    if (r == nullptr) {
+        REPORT_UNHANDLED();
+        return nullptr;
+    }
+    if (r->clase == i_clase_edit::multi) {
         const uint32_t n = arr_NumElemsPuntero(edit->edits);
         for (uint32_t i = 0; i < n; ++i) {
             auto* fila = static_cast<i_edit_t*>(arr_GetPunteroConTipo(edit->edits, i, i_tag_edit));
@@ -357,51 +384,13 @@ Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
         }
         return nullptr;
     }
-    case i_SET_TIPO_ALINEACION_EDITS:
-    case i_SET_PEGADO_ALINEACION_VERTICAL:
-    case i_SET_CENTRADO_EN_LA_VERTICAL_EDITS_EN_HORIZONTAL:
-    case i_SET_ES_PANEL_REDIMENSIONABLE:
-    case i_SET_NIVEL_INDENTACION_EDITS:
-    case i_SET_NIVEL_INDENTACION_DERECHA_EDITS:
-    case i_SET_LONGITUD_MINIMA_TEXTOS:
-    case i_SET_LONGITUD_MAXIMA_TEXTOS:
-    case i_SET_LONGITUD_MAXIMA_TEXTOS_EDITS_CONST:
-    case i_SET_EN_NEGRITA_TEXTOS_TITULOS:
-    case i_SEPARACION_VIRTUAL_ROMPE_TABLA:
-    case i_EDIT_TITULO:
-    case i_EDIT_TITULOS_2COLUMNAS:
-    case i_EDIT_TITULOS_3COLUMNAS:
-    case i_EDIT_LINEA_HORIZONTAL:
-    case i_EDIT_SEPARACION_SIMPLE:
-    case i_EDIT_SEPARACION_DOBLE:
-    case i_EDIT_PANEL_TOOLTIP: return nullptr;
-    case i_EDIT_TEXTO_SIMPLE: return edit->entidad_ed_texto_simple.comp_sttext;
-    case i_EDIT_TEXTO_SIMPLE_MULTILINEA: return edit->entidad_ed_texto_simple_multilinea.comp_sttext;
-    case i_EDIT_TEXTO:
-    case i_EDIT_TEXTO_MULTILINEA: return edit->entidad_ed_texto.comp_edit;
-    case i_EDIT_ULONG: return edit->entidad_ed_ulong.comp_edit;
-    case i_EDIT_USHORT: return edit->entidad_ed_ushort.comp_edit;
-    case i_EDIT_DOUBLE:
-    case i_EDIT_DOUBLE_DOUBLE:
-    case i_EDIT_DOUBLE_DOUBLE_DOUBLE: return edit->entidad_ed_double[0].comp_edit;
-    case i_EDIT_FECHA: return edit->entidad_ed_fecha.comp_edit;
-    case i_EDIT_TIMET: return edit->entidad_ed_timet.comp_edit;
-    case i_EDIT_CHECK:
-    case i_EDIT_CHECK_SUELTO:
-    case i_EDIT_CHECK_Y_TEXTO:
-    case i_EDIT_CHECK_Y_ULONG:
-    case i_EDIT_CHECK_Y_DOUBLE:
-    case i_EDIT_CHECK_Y_FECHA:
-    case i_EDIT_CHECK_Y_BOTON:
-    case i_EDIT_CHECK_Y_PANEL:
-    case i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO: return edit->entidad_ed_check.comp_check;
-    case i_EDIT_STTEXT_Y_BOTON: return edit->entidad_ed_boton.comp_boton;
-    case i_EDIT_STTEXT_Y_PANEL:
-    case i_EDIT_PANEL:
-        if (edit->entidad_ed_panel.comp_edicion_principal != nullptr)
-            return edit->entidad_ed_panel.comp_edicion_principal;
+    if (r->check)
+        return edit->entidad_ed_check.comp_check;
+    const i_campos_valor_t v = i_campos_valor(edit);
+    if (v.comp_edit == nullptr)
+        return nullptr;
+    // A panel row without a main component of its own answers its panel.
+    if (*v.comp_edit == nullptr && r->valor == i_sitio_valor::panel)
         return comp_de_panel(edit->entidad_ed_panel.panel);
-    }
-    REPORT_UNHANDLED();
-    return nullptr;
+    return *v.comp_edit;
 }

@@ -18,61 +18,24 @@ VK_MODULO(vk_modulo_edit)
 
 namespace {
 
-/// The value of a row with its title, by kind.
+/// The value of a row with its title, from the sub-record of its kind.
 i_valor_fila_t valor_de(i_edit_t* e)
 {
     i_valor_fila_t v;
-    switch (e->tipo) {
-    case i_EDIT_TEXTO_SIMPLE:
-        v.titulo = e->entidad_ed_texto_simple.titulo;
-        v.edit = e->entidad_ed_texto_simple.comp_sttext;
-        v.texto_unidades = e->entidad_ed_texto_simple.texto_unidades;
-        break;
-    case i_EDIT_TEXTO_SIMPLE_MULTILINEA:
-        v.titulo = e->entidad_ed_texto_simple_multilinea.titulo;
-        v.edit = e->entidad_ed_texto_simple_multilinea.comp_sttext;
-        break;
-    case i_EDIT_TEXTO:
-    case i_EDIT_TEXTO_MULTILINEA:
-    case i_EDIT_CHECK_Y_TEXTO:
-        v.titulo = e->entidad_ed_texto.titulo;
-        v.edit = e->entidad_ed_texto.comp_edit;
-        v.texto_unidades = e->entidad_ed_texto.texto_unidades;
-        break;
-    case i_EDIT_ULONG:
-    case i_EDIT_CHECK_Y_ULONG:
-        v.titulo = e->entidad_ed_ulong.titulo;
-        v.edit = e->entidad_ed_ulong.comp_edit;
-        v.spin = e->entidad_ed_ulong.comp_spin;
-        v.texto_unidades = e->entidad_ed_ulong.texto_unidades;
-        break;
-    case i_EDIT_USHORT:
-        v.titulo = e->entidad_ed_ushort.titulo;
-        v.edit = e->entidad_ed_ushort.comp_edit;
-        v.spin = e->entidad_ed_ushort.comp_spin;
-        v.texto_unidades = e->entidad_ed_ushort.texto_unidades;
-        break;
-    case i_EDIT_DOUBLE:
-    case i_EDIT_CHECK_Y_DOUBLE: {
-        const i_entidad_ed_double_t& d = e->entidad_ed_double[0];
-        v.titulo = d.titulo;
-        v.crear_titulo = d.titulo_a_la_izquierda;
-        v.edit = d.comp_edit;
-        v.spin = d.comp_spin;
-        v.doble = &d;
-        v.texto_unidades = d.texto_unidades;
-        break;
-    }
-    case i_EDIT_FECHA:
-    case i_EDIT_CHECK_Y_FECHA:
-        v.titulo = e->entidad_ed_fecha.titulo;
-        v.edit = e->entidad_ed_fecha.comp_edit;
-        break;
-    case i_EDIT_TIMET:
-        v.titulo = e->entidad_ed_timet.titulo;
-        v.edit = e->entidad_ed_timet.comp_edit;
-        break;
-    default: REPORT_UNHANDLED();
+    const i_campos_valor_t campos = i_campos_valor(e);
+    if (campos.comp_edit == nullptr || campos.titulo == nullptr) {
+        REPORT_UNHANDLED();
+    } else {
+        v.titulo = *campos.titulo;
+        v.edit = *campos.comp_edit;
+        if (campos.comp_spin != nullptr)
+            v.spin = *campos.comp_spin;
+        if (campos.texto_unidades != nullptr)
+            v.texto_unidades = *campos.texto_unidades;
+        if (campos.doble != nullptr) {
+            v.crear_titulo = campos.doble->titulo_a_la_izquierda;
+            v.doble = campos.doble;
+        }
     }
     v.comp_unidades = e->comp_unidades_especial;
     v.antes = e->comp_antes_edit;
@@ -360,7 +323,8 @@ void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c)
     i_tabla_edits_t* tabla = c.tabla;
     REQUIRE_NOT_NULL(tabla);
     const auto& tt = c.edit->entidad_ed_titulos_columnas;
-    const WCHAR* titulos[] = {tt.titulo1, tt.titulo2, c.edit->tipo == i_EDIT_TITULOS_3COLUMNAS ? tt.titulo3 : nullptr};
+    const WCHAR* titulos[] = {tt.titulo1, tt.titulo2,
+                              i_rasgos_edit(c.edit->tipo)->definicion_columnas == 3 ? tt.titulo3.get() : nullptr};
     constexpr uint32_t centrada = 1;
     for (uint32_t k = 0; k < std::size(titulos); ++k) {
         if (titulos[k] == nullptr)

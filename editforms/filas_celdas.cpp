@@ -121,25 +121,13 @@ Panel_t* crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_
 }
 
 // The title a help dialog shows for the row.
-const WCHAR* titulo_para_ayuda_edit(const i_edit_t* edit)
+const WCHAR* titulo_para_ayuda_edit(i_edit_t* edit)
 {
-    switch (edit->tipo) {
-    case i_EDIT_TEXTO_SIMPLE: return edit->entidad_ed_texto_simple.titulo;
-    case i_EDIT_TEXTO_SIMPLE_MULTILINEA: return edit->entidad_ed_texto_simple_multilinea.titulo;
-    case i_EDIT_TEXTO:
-    case i_EDIT_TEXTO_MULTILINEA: return edit->entidad_ed_texto.titulo;
-    case i_EDIT_ULONG: return edit->entidad_ed_ulong.titulo;
-    case i_EDIT_USHORT: return edit->entidad_ed_ushort.titulo;
-    case i_EDIT_DOUBLE:
-    case i_EDIT_DOUBLE_DOUBLE:
-    case i_EDIT_DOUBLE_DOUBLE_DOUBLE: return edit->entidad_ed_double[0].titulo;
-    case i_EDIT_FECHA: return edit->entidad_ed_fecha.titulo;
-    case i_EDIT_TIMET: return edit->entidad_ed_timet.titulo;
-    case i_EDIT_STTEXT_Y_BOTON: return edit->entidad_ed_sttext_y_boton.texto;
-    case i_EDIT_STTEXT_Y_PANEL: return edit->entidad_ed_panel.texto;
-    default:
-        return i_es_edit_check(const_cast<i_edit_t*>(edit)) == CIERTO ? edit->entidad_ed_check.texto_check : nullptr;
-    }
+    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    if (r != nullptr && r->check)
+        return edit->entidad_ed_check.texto_check;
+    const i_campos_valor_t campos = i_campos_valor(edit);
+    return campos.titulo != nullptr ? campos.titulo->get() : nullptr;
 }
 
 } // namespace

@@ -79,19 +79,25 @@ i_edit_t* fila_de(ArrPuntero filas, uint32_t i)
     return static_cast<i_edit_t*>(arr_GetPunteroConTipo(filas, i, i_tag_edit));
 }
 
+const i_rasgos_edit_t& rasgos(const i_edit_t* e)
+{
+    // The flat list holds kinds 1 to 41 only: it was checked as it was made.
+    return *i_rasgos_edit(e->tipo);
+}
+
 bool es_linea(const i_edit_t* e)
 {
-    return e != nullptr && e->tipo == i_EDIT_LINEA_HORIZONTAL;
+    return e != nullptr && rasgos(e).constructor == i_constructor_fila::linea;
 }
 
 bool es_separacion(const i_edit_t* e)
 {
-    return e != nullptr && (e->tipo == i_EDIT_SEPARACION_SIMPLE || e->tipo == i_EDIT_SEPARACION_DOBLE);
+    return e != nullptr && rasgos(e).constructor == i_constructor_fila::separacion;
 }
 
 bool es_configuracion(const i_edit_t* e)
 {
-    return e->tipo >= i_SET_TIPO_ALINEACION_EDITS && e->tipo <= i_SEPARACION_VIRTUAL_ROMPE_TABLA;
+    return rasgos(e).clase == i_clase_edit::ajuste;
 }
 
 // Whether the flat list keeps a description: no panel rows without panel,
@@ -99,19 +105,19 @@ bool es_configuracion(const i_edit_t* e)
 // them when only empty slots came before.
 bool es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
 {
-    switch (edit->tipo) {
-    case i_EDIT_STTEXT_Y_PANEL:
-    case i_EDIT_PANEL: return edit->entidad_ed_panel.panel != nullptr;
-    case i_EDIT_PANEL_TOOLTIP: return edit->entidad_ed_panel_tooltip.texto != nullptr;
-    case i_EDIT_LINEA_HORIZONTAL:
-    case i_EDIT_SEPARACION_SIMPLE:
-    case i_EDIT_SEPARACION_DOBLE:
+    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    REQUIRE_OR(r != nullptr && r->clase != i_clase_edit::multi, false);
+    switch (r->constructor) {
+    case i_constructor_fila::sttext_y_panel:
+    case i_constructor_fila::panel: return edit->entidad_ed_panel.panel != nullptr;
+    case i_constructor_fila::panel_tooltip: return edit->entidad_ed_panel_tooltip.texto != nullptr;
+    case i_constructor_fila::linea:
+    case i_constructor_fila::separacion:
         if (vistos > 0 && anadidos == 0)
             return false;
         return es_linea(edit) ? !es_linea(anterior) : !es_separacion(anterior);
-    default: REQUIRE_OR(edit->tipo >= i_SET_TIPO_ALINEACION_EDITS && edit->tipo <= i_tipo_edit::ultimo, false);
+    default: return true;
     }
-    return true;
 }
 
 void suma_nivel(i_edit_t* fila, uint32_t nivel)
@@ -212,9 +218,7 @@ bool lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, EstadoForma& 
         return true;
     case i_SET_EN_NEGRITA_TEXTOS_TITULOS: f.en_negrita_textos_titulos = cfg.en_negrita_textos_titulos; return true;
     case i_SEPARACION_VIRTUAL_ROMPE_TABLA: cambia_tabla = true; return true;
-    default:
-        REQUIRE_OR(edit->tipo >= i_tipo_edit::primera_fila && edit->tipo <= i_tipo_edit::ultimo, false);
-        return false;
+    default: REQUIRE_OR(rasgos(edit).clase == i_clase_edit::fila, false); return false;
     }
 }
 
@@ -237,48 +241,22 @@ uint32_t alineacion_multicolumna(uint32_t a)
 /// Table rows a description takes; its column definition in `definicion`.
 uint32_t definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t& definicion)
 {
-    definicion = 0;
-    switch (edit->tipo) {
-    case i_EDIT_TITULO:
-    case i_EDIT_CHECK:
-    case i_EDIT_CHECK_SUELTO:
-    case i_EDIT_CHECK_Y_BOTON:
-    case i_EDIT_STTEXT_Y_BOTON:
-    case i_EDIT_LINEA_HORIZONTAL:
-    case i_EDIT_SEPARACION_SIMPLE:
-    case i_EDIT_SEPARACION_DOBLE:
-    case i_EDIT_PANEL:
-    case i_EDIT_PANEL_TOOLTIP: return 1;
-    case i_EDIT_TEXTO_SIMPLE:
-    case i_EDIT_TEXTO_SIMPLE_MULTILINEA:
-    case i_EDIT_TEXTO:
-    case i_EDIT_TEXTO_MULTILINEA:
-    case i_EDIT_ULONG:
-    case i_EDIT_USHORT:
-    case i_EDIT_DOUBLE:
-    case i_EDIT_FECHA:
-    case i_EDIT_TIMET:
-    case i_EDIT_STTEXT_Y_PANEL: return titulo_encima == CIERTO ? 2 : 1;
-    case i_EDIT_CHECK_Y_TEXTO:
-    case i_EDIT_CHECK_Y_ULONG:
-    case i_EDIT_CHECK_Y_DOUBLE:
-    case i_EDIT_CHECK_Y_FECHA:
-    case i_EDIT_CHECK_Y_PANEL:
-    case i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO:
+    const i_rasgos_edit_t& r = rasgos(edit);
+    definicion = r.definicion_columnas;
+    switch (r.filas) {
+    case i_filas_tabla::una: return 1;
+    case i_filas_tabla::titulo_encima: return titulo_encima == CIERTO ? 2 : 1;
+    case i_filas_tabla::posicion_check:
         REQUIRE_OR(edit->entidad_ed_check.posicion_edit <= i_posicion_edit::abajo_dentro, 1);
         return edit->entidad_ed_check.posicion_edit == i_posicion_edit::junto ? 1 : 2;
-    case i_EDIT_TITULOS_2COLUMNAS:
-    case i_EDIT_DOUBLE_DOUBLE: definicion = 2; return 1;
-    case i_EDIT_TITULOS_3COLUMNAS:
-    case i_EDIT_DOUBLE_DOUBLE_DOUBLE: definicion = 3; return 1;
-    default: REPORT_UNHANDLED(); return 1;
     }
+    REPORT_UNHANDLED();
+    return 1;
 }
 
 bool edit_rompe_tabla(const i_edit_t* edit)
 {
-    return edit->tipo == i_EDIT_LINEA_HORIZONTAL &&
-           edit->entidad_ed_linea.tipo_linea == i_tipo_linea::simple_con_margen_rompe_tabla;
+    return es_linea(edit) && edit->entidad_ed_linea.tipo_linea == i_tipo_linea::simple_con_margen_rompe_tabla;
 }
 
 bool cambia_definicion_tabla(bool vertical, uint32_t definicion_tabla, uint32_t definicion_fila)
@@ -324,42 +302,31 @@ AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
 AnchoNumerico num_caracteres_edit(const i_edit_t* edit)
 {
     constexpr double paso_entero = 1.0;
-    switch (edit->tipo) {
-    case i_EDIT_ULONG:
-    case i_EDIT_CHECK_Y_ULONG: {
+    const i_rasgos_edit_t& r = rasgos(edit);
+    if (!r.numerico)
+        return {};
+    switch (r.valor) {
+    case i_sitio_valor::ulong_: {
         const auto& u = edit->entidad_ed_ulong;
         const auto n = std::max(toolkit_numDigitos(u.minimo, u.maximo, paso_entero, VK_SIN_UNIDAD), u.num_caracteres);
         return {true, n, n};
     }
-    case i_EDIT_USHORT: {
+    case i_sitio_valor::ushort_: {
         const auto& u = edit->entidad_ed_ushort;
         const auto n = std::max(toolkit_numDigitos(u.minimo, u.maximo, paso_entero, VK_SIN_UNIDAD), u.num_caracteres);
         return {true, n, n};
     }
-    case i_EDIT_DOUBLE:
-    case i_EDIT_CHECK_Y_DOUBLE: return ancho_double(edit->entidad_ed_double[0]);
-    case i_EDIT_DOUBLE_DOUBLE:
-    case i_EDIT_DOUBLE_DOUBLE_DOUBLE: {
+    case i_sitio_valor::doble: {
+        // A row of several doubles gives each the widest of them.
         AnchoNumerico a{true, 0, 0};
-        const uint32_t n = edit->tipo == i_EDIT_DOUBLE_DOUBLE ? 2 : 3;
-        for (uint32_t k = 0; k < n; ++k) {
+        for (uint32_t k = 0; k < r.num_doubles; ++k) {
             const AnchoNumerico b = ancho_double(edit->entidad_ed_double[k]);
             a.visible = std::max(a.visible, b.visible);
             a.maximo = std::max(a.maximo, b.maximo);
         }
         return a;
     }
-    default: return {};
-    }
-}
-
-Componente_t* edit_numerico_de(const i_edit_t* edit)
-{
-    switch (edit->tipo) {
-    case i_EDIT_ULONG:
-    case i_EDIT_CHECK_Y_ULONG: return edit->entidad_ed_ulong.comp_edit;
-    case i_EDIT_USHORT: return edit->entidad_ed_ushort.comp_edit;
-    default: return edit->entidad_ed_double[0].comp_edit;
+    default: REPORT_UNHANDLED(); return {};
     }
 }
 
@@ -369,7 +336,7 @@ void ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
     const AnchoNumerico a = num_caracteres_edit(edit);
     if (!a.es_numerico)
         return;
-    EditText_t* texto = edittext_getEditNumerico(edit_numerico_de(edit));
+    EditText_t* texto = edittext_getEditNumerico(*i_campos_valor(edit).comp_edit);
     if (texto == nullptr) // an own-conversion edit that is no text edit sizes itself
         return;
     edittext_setMinColumnas(texto, std::max(a.visible, ancho_tabla));
@@ -627,134 +594,96 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     bool avanza = true;
     bool derecha = true;
 
-    switch (edit->tipo) {
-    case i_EDIT_TITULO:
-        crea_listas(edit, false);
-        con_alineacion(e.alineacion_filas);
+    using K = i_constructor_fila;
+    const i_rasgos_edit_t& r = rasgos(edit);
+    const bool fila_completa = r.constructor == K::linea || r.constructor == K::separacion ||
+                               r.constructor == K::panel || r.constructor == K::panel_tooltip;
+    if (!fila_completa)
+        crea_listas(edit, r.dos_listas);
+    switch (r.alineacion) {
+    case i_alineacion_fila::ninguna: break;
+    case i_alineacion_fila::filas: con_alineacion(e.alineacion_filas); break;
+    case i_alineacion_fila::textos: con_alineacion(e.alineacion_textos); break;
+    case i_alineacion_fila::propia: con_alineacion(alineacion_propia(edit, e)); break;
+    }
+    if (r.numerico)
+        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
+
+    switch (r.constructor) {
+    case K::titulo:
         fin(FALSO);
         pnpanel_crea_fila_titulo(c);
         break;
-    case i_EDIT_TEXTO_SIMPLE:
-    case i_EDIT_ULONG:
-    case i_EDIT_USHORT:
-    case i_EDIT_DOUBLE:
-    case i_EDIT_FECHA:
-    case i_EDIT_TIMET:
-        crea_listas(edit, false);
-        con_alineacion(e.alineacion_filas);
+    case K::edit:
         fin(c.junto);
-        if (edit->tipo == i_EDIT_TEXTO_SIMPLE && e.longitud_maxima_textos_edits_const < VK_SIN_LIMITE_16 &&
+        if (r.valor == i_sitio_valor::texto_simple && e.longitud_maxima_textos_edits_const < VK_SIN_LIMITE_16 &&
             edit->entidad_ed_texto_simple.comp_sttext != nullptr)
             sttext_establaceAnchoMaximo(sttext_getStText(edit->entidad_ed_texto_simple.comp_sttext),
                                         e.longitud_maxima_textos_edits_const);
-        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
         extras(pnpanel_crea_fila_edit(c), c.junto);
         break;
-    case i_EDIT_TEXTO_SIMPLE_MULTILINEA:
-    case i_EDIT_TEXTO:
-    case i_EDIT_TEXTO_MULTILINEA:
-        crea_listas(edit, false);
-        con_alineacion(e.alineacion_textos);
+    case K::texto:
         c.junto = FALSO;
         fin(FALSO);
         // The status icon joins the unit text's box when the text has one
         // of its own, so that the units cell holds one component.
-        pnpanel_anade_fila_edit(f.tabla, edit, FALSO, CIERTO,
-                                pnpanel_crea_fila_texto(c, edit->tipo != i_EDIT_TEXTO).caja_unidades, FALSO);
+        pnpanel_anade_fila_edit(f.tabla, edit, FALSO, CIERTO, pnpanel_crea_fila_texto(c, r.multilinea).caja_unidades,
+                                FALSO);
         break;
-    case i_EDIT_CHECK:
-        crea_listas(edit, false);
-        con_alineacion(e.alineacion_filas);
+    case K::check:
         fin(c.junto);
         pnpanel_crea_fila_check(c, true);
         pnpanel_anade_fila_edit(f.tabla, edit, c.junto, FALSO, nullptr, sombreado_check);
-        asocia_lanzamiento_boton_adicional(edit);
         break;
-    case i_EDIT_CHECK_SUELTO:
-        crea_listas(edit, false);
-        con_alineacion(alineacion_propia(edit, e));
+    case K::check_suelto:
         pon_check_suelto(f, c);
         avanza = false;
         derecha = false;
         break;
-    case i_EDIT_CHECK_Y_TEXTO:
-        crea_listas(edit, true);
-        con_alineacion(e.alineacion_filas);
-        c.junto = FALSO;
-        fin(FALSO);
-        extras(pnpanel_crea_fila_check_y_edit(c), FALSO);
-        break;
-    case i_EDIT_CHECK_Y_ULONG:
-    case i_EDIT_CHECK_Y_DOUBLE:
-    case i_EDIT_CHECK_Y_FECHA:
-        crea_listas(edit, true);
-        con_alineacion(e.alineacion_filas);
+    case K::check_y_edit:
+        // A text edit keeps the extra cells in their own columns.
+        if (r.valor == i_sitio_valor::texto)
+            c.junto = FALSO;
         fin(c.junto);
-        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
         extras(pnpanel_crea_fila_check_y_edit(c), c.junto);
-        asocia_lanzamiento_boton_adicional(edit);
         break;
-    case i_EDIT_CHECK_Y_BOTON:
-    case i_EDIT_STTEXT_Y_BOTON:
-        crea_listas(edit, edit->tipo == i_EDIT_CHECK_Y_BOTON);
-        con_alineacion(e.alineacion_filas);
+    case K::check_con_boton:
         c.junto = FALSO;
         pnpanel_crea_fila_check_con_boton_edicion(c);
-        pnpanel_anade_fila_edit(f.tabla, edit, FALSO, edit->tipo == i_EDIT_CHECK_Y_BOTON ? CIERTO : FALSO, nullptr,
-                                FALSO);
-        if (edit->tipo == i_EDIT_CHECK_Y_BOTON)
-            asocia_lanzamiento_boton_adicional(edit);
+        pnpanel_anade_fila_edit(f.tabla, edit, FALSO, r.check ? CIERTO : FALSO, nullptr, FALSO);
         break;
-    case i_EDIT_CHECK_Y_PANEL:
-        crea_listas(edit, true);
-        con_alineacion(alineacion_propia(edit, e));
-        extras(pnpanel_crea_fila_check_y_panel(c), c.junto);
-        asocia_lanzamiento_boton_adicional(edit);
-        break;
-    case i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO:
-        crea_listas(edit, false);
-        con_alineacion(alineacion_propia(edit, e));
+    case K::check_y_panel: extras(pnpanel_crea_fila_check_y_panel(c), c.junto); break;
+    case K::check_y_panel_activado_desactivado:
         fin(FALSO);
         pnpanel_crea_fila_check_y_panel_activado_desactivado(c);
         // Its additional button has its own column whatever the alignment.
         pnpanel_anade_fila_edit(f.tabla, edit, FALSO, FALSO, nullptr, sombreado_check);
         break;
-    case i_EDIT_STTEXT_Y_PANEL:
-        crea_listas(edit, false);
-        con_alineacion(alineacion_propia(edit, e));
+    case K::sttext_y_panel:
         fin(c.junto);
         extras(pnpanel_crea_fila_sttext_y_panel(c), c.junto);
         break;
-    case i_EDIT_TITULOS_2COLUMNAS:
-    case i_EDIT_TITULOS_3COLUMNAS:
-        crea_listas(edit, false);
-        pnpanel_crea_fila_titulos_columnas(c);
-        break;
-    case i_EDIT_DOUBLE_DOUBLE:
-    case i_EDIT_DOUBLE_DOUBLE_DOUBLE:
-        crea_listas(edit, false);
-        con_alineacion(e.alineacion_filas);
+    case K::titulos_columnas: pnpanel_crea_fila_titulos_columnas(c); break;
+    case K::doubles:
         c.junto = FALSO;
-        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
-        pnpanel_crea_fila_doubles(c, edit->tipo == i_EDIT_DOUBLE_DOUBLE ? 2 : 3);
+        pnpanel_crea_fila_doubles(c, r.num_doubles);
         pnpanel_anade_fila_edit(f.tabla, edit, FALSO, FALSO, nullptr, FALSO);
         break;
-    case i_EDIT_LINEA_HORIZONTAL:
+    case K::linea:
         pon_panel_completo(f, edit, pnpanel_crea_linea_edit(edit->entidad_ed_linea.tipo_linea), 0, false);
         avanza = derecha = false;
         break;
-    case i_EDIT_SEPARACION_SIMPLE:
-    case i_EDIT_SEPARACION_DOBLE:
+    case K::separacion:
         pon_panel_completo(
             f, edit, edit->tipo == i_EDIT_SEPARACION_SIMPLE ? pnpanel_separacion_simple() : pnpanel_separacion_doble(),
             0, false);
         avanza = derecha = false;
         break;
-    case i_EDIT_PANEL:
+    case K::panel:
         pon_panel_completo(f, edit, edit->entidad_ed_panel.panel, c.nivel, true);
         avanza = false;
         break;
-    case i_EDIT_PANEL_TOOLTIP: {
+    case K::panel_tooltip: {
         const auto& t = edit->entidad_ed_panel_tooltip;
         pon_panel_completo(f, edit,
                            pnpanel_encapsula_panel_alineado(pnpanel_panel_tooltip_u(t.texto, t.ancho),
@@ -763,8 +692,10 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         avanza = false;
         break;
     }
-    default: REPORT_UNHANDLED(); return;
+    case K::ninguno: REPORT_UNHANDLED(); return;
     }
+    if (r.lanza_boton_adicional)
+        asocia_lanzamiento_boton_adicional(edit);
     if (derecha)
         aplica_indentacion_derecha_edit(edit, e.nivel_indentacion_derecha);
     if (avanza)
@@ -824,7 +755,7 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
             if (cambia_tabla)
                 cierra_tabla(f.panel, &f.tabla);
         } else {
-            if (edit->tipo >= i_EDIT_TITULOS_2COLUMNAS && edit->tipo <= i_EDIT_DOUBLE_DOUBLE_DOUBLE) {
+            if (rasgos(edit).definicion_columnas > 0) {
                 f.estado.alineacion_filas = alineacion_multicolumna(f.estado.alineacion_filas);
                 f.estado.alineacion_textos = alineacion_multicolumna(f.estado.alineacion_textos);
             }

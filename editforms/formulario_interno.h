@@ -4,7 +4,7 @@
 // and the later modules that lay their rows out through forms.
 #pragma once
 
-#include "editforms/edit_interno.h"
+#include "editforms/edit_rasgos.h"
 
 #include <initializer_list>
 

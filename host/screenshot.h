@@ -12,6 +12,9 @@ struct vk_captura_t
     /// The tab page shown by the dialog's first tab control, or -1 for the
     /// one it opens on.
     int solapa = -1;
+    /// A dialog without OK and Cancel, as dialogo_crea_u makes, which its
+    /// panel ends.
+    bool sin_botones = false;
 };
 
 /// Shows `panel` in a dialog titled `titulo`, lays it out, saves the dialog

@@ -33,6 +33,10 @@ void tras_aceptar()
     gallery_print_containers();
 }
 
-const GalleryRegistration registro({"composition", "Composition", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "composition",
+                                    .descripcion = "Composition",
+                                    .resumen = "Containers, titled and foldable groups, texts, pictures, scroll views",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
-#include <cstdio>
 #include <new>
 #include <utility>
 
@@ -159,10 +158,10 @@ Panel_t* construye()
 void imprime(const char* nivel, const char* nombre, const Material* m)
 {
     if (m == nullptr)
-        std::printf("%s %s: none\n", nivel, nombre);
+        gallery_printf("%s %s: none\n", nivel, nombre);
     else
-        std::printf("%s %s: %.2f MPa, factor %.2f, %.2f GPa\n", nivel, nombre, m->resistencia, m->coeficiente,
-                    m->modulo);
+        gallery_printf("%s %s: %.2f MPa, factor %.2f, %.2f GPa\n", nivel, nombre, m->resistencia, m->coeficiente,
+                       m->modulo);
 }
 
 void tras_aceptar()
@@ -174,6 +173,10 @@ void tras_aceptar()
     }
 }
 
-const GalleryRegistration registro({"datapanel", "Three-level data", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "datapanel",
+                                    .descripcion = "Three-level data",
+                                    .resumen = "Material values kept for the program, the user and the project",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

@@ -160,24 +160,25 @@ std::string texto(const WCHAR* t)
 void tras_aceptar()
 {
     const Proyecto& p = proyecto;
-    std::printf("nombre            %s\n", texto(p.nombre).c_str());
-    std::printf("referencia        %s\n", texto(p.referencia).c_str());
-    std::printf("fecha             %04d-%02d-%02d\n", p.fecha.tm_year + 1900, p.fecha.tm_mon + 1, p.fecha.tm_mday);
-    std::printf("plantas           %u\n", p.plantas);
-    std::printf("altura de planta  %.2f m\n", p.altura_planta);
-    std::printf("luz máxima        %.2f m\n", p.luz_maxima);
-    std::printf("con sótano        %s\n", p.con_sotano == CIERTO ? "sí" : "no");
-    std::printf("plantas de sótano %u\n", p.plantas_sotano);
-    std::printf("cota cimentación  %.2f m\n", p.cota_cimentacion);
-    std::printf("muros pantalla    %s, %.2f m\n", p.con_muros_pantalla == CIERTO ? "sí" : "no", p.espesor_muro);
-    std::printf("sobrecarga de uso %.2f kN/m2\n", p.sobrecarga_uso / pascales_por_kilopascal);
-    std::printf("nieve             %s, %.2f kN/m2\n", p.con_nieve == CIERTO ? "sí" : "no",
-                p.carga_nieve / pascales_por_kilopascal);
-    std::printf("fuego             %s, %u min\n", p.comprobar_fuego == CIERTO ? "sí" : "no", p.resistencia_fuego);
+    gallery_print_value("nombre", "%s", texto(p.nombre).c_str());
+    gallery_print_value("referencia", "%s", texto(p.referencia).c_str());
+    gallery_print_value("fecha", "%04d-%02d-%02d", p.fecha.tm_year + 1900, p.fecha.tm_mon + 1, p.fecha.tm_mday);
+    gallery_print_value("plantas", "%u", p.plantas);
+    gallery_print_value("altura de planta", "%.2f m", p.altura_planta);
+    gallery_print_value("luz máxima", "%.2f m", p.luz_maxima);
+    gallery_print_value("con sótano", "%s", p.con_sotano == CIERTO ? "sí" : "no");
+    gallery_print_value("plantas de sótano", "%u", p.plantas_sotano);
+    gallery_print_value("cota cimentación", "%.2f m", p.cota_cimentacion);
+    gallery_print_value("muros pantalla", "%s, %.2f m", p.con_muros_pantalla == CIERTO ? "sí" : "no", p.espesor_muro);
+    gallery_print_value("sobrecarga de uso", "%.2f kN/m2", p.sobrecarga_uso / pascales_por_kilopascal);
+    gallery_print_value("nieve", "%s, %.2f kN/m2", p.con_nieve == CIERTO ? "sí" : "no",
+                        p.carga_nieve / pascales_por_kilopascal);
+    gallery_print_value("fuego", "%s, %u min", p.comprobar_fuego == CIERTO ? "sí" : "no", p.resistencia_fuego);
 }
 
 const GalleryRegistration registro({.nombre = "editforms",
                                     .descripcion = "Edit forms",
+                                    .resumen = "A building project's data: texts, numbers with units, a date, checks",
                                     .construye = construye,
                                     .tras_aceptar = tras_aceptar,
                                     .orden = GalleryPage::orden_primera});

@@ -25,7 +25,6 @@
 #include "platform/velkit/receptor.h"
 #include "platform/velkit/sttext.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -252,15 +251,19 @@ Panel_t* construye()
 
 void tras_aceptar()
 {
-    std::printf("modulus %g, tolerance %g, address %s, licence server %s, load test %u, unit %u with %u decimals, "
-                "span %g, depth %g\n",
-                modulo_elastico, tolerancia, direccion != nullptr ? direccion : "", maquina != nullptr ? maquina : "",
-                ensayo, unidades, decimales, luz, canto);
-    std::printf("section %s, site %s (%s), concrete %s, slope %g, camber %s %g, chosen in the catalogue %s\n",
-                utf8(seccion).c_str(), utf8(ciudad).c_str(), utf8(pais).c_str(), utf8(hormigon).c_str(), pendiente,
-                con_contraflecha == CIERTO ? "on" : "off", contraflecha, utf8(elegido_en_catalogo.c_str()).c_str());
+    gallery_printf("modulus %g, tolerance %g, address %s, licence server %s, load test %u, unit %u with %u decimals, "
+                   "span %g, depth %g\n",
+                   modulo_elastico, tolerancia, direccion != nullptr ? direccion : "",
+                   maquina != nullptr ? maquina : "", ensayo, unidades, decimales, luz, canto);
+    gallery_printf("section %s, site %s (%s), concrete %s, slope %g, camber %s %g, chosen in the catalogue %s\n",
+                   utf8(seccion).c_str(), utf8(ciudad).c_str(), utf8(pais).c_str(), utf8(hormigon).c_str(), pendiente,
+                   con_contraflecha == CIERTO ? "on" : "off", contraflecha, utf8(elegido_en_catalogo.c_str()).c_str());
 }
 
-const GalleryRegistration registro({"editors", "Value editors", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "editors",
+                                    .descripcion = "Value editors",
+                                    .resumen = "A catalogue search, ranges, units, an address, sliders, the calculator",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,7 +216,7 @@ void tras_aceptar()
          {std::pair{"input file", &s_estado.entrada}, std::pair{"output file", &s_estado.salida},
           std::pair{"directory", &s_estado.directorio}}) {
         char* ansi = glifora2_UNICODE_a_ANSI(*nombre);
-        std::printf("%-18s%s\n", titulo, ansi != nullptr ? ansi : "");
+        gallery_print_value(titulo, "%s", ansi != nullptr ? ansi : "");
         glifora2_destruye_ANSI(&ansi);
         widestr_nousar_destruye(nombre, "gallery", __LINE__);
     }
@@ -225,6 +224,10 @@ void tras_aceptar()
     s_estado = Estado{};
 }
 
-const GalleryRegistration registro({"filefields", "File fields and text files", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "filefields",
+                                    .descripcion = "File fields and text files",
+                                    .resumen = "File and folder fields, a text file edited in place, find and replace",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

@@ -218,6 +218,11 @@ Panel_t* construye()
                                       pnpanel_alineacion::arriba_izquierda_margen);
 }
 
-const GalleryRegistration registro({"files", "Files and directories", construye, nullptr});
+const GalleryRegistration
+    registro({.nombre = "files",
+              .descripcion = "Files and directories",
+              .resumen = "The file panel over sample projects, with quick access and recent folders",
+              .construye = construye,
+              .tras_aceptar = nullptr});
 
 } // namespace

@@ -9,8 +9,6 @@
 
 #include "platform/velkit.h"
 
-#include <cstdio>
-
 namespace {
 
 uint32_t seccion = 1;
@@ -53,12 +51,16 @@ Panel_t* construye()
 
 void tras_aceptar()
 {
-    std::printf("section %u, choice %u\n", seccion, flecha);
+    gallery_printf("section %u, choice %u\n", seccion, flecha);
     imagnfic_destruye(&foto);
     gallery_print_images_windows();
     gallery_print_buttons();
 }
 
-const GalleryRegistration registro({"images", "Images", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "images",
+                                    .descripcion = "Images",
+                                    .resumen = "Picture selectors, an image from disk, drawn, help and colour buttons",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

@@ -1,6 +1,7 @@
 // The images page's buttons: photographs of a bay, colours, help, a drawn
 // lamp and the answers that close the page.
 #include "examples/gallery/images_sections.h"
+#include "examples/gallery/pages.h"
 
 #include "vormika/botondib.h"
 #include "vormika/btnayuda.h"
@@ -12,8 +13,6 @@
 
 #include "platform/qzarplan.h"
 #include "platform/velkit.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -155,12 +154,12 @@ Panel_t* gallery_section_buttons()
 
 void gallery_print_buttons()
 {
-    std::printf("photographs %u, colours %06X %06X %06X %06X (program %06X), answer %u\n",
-                fotos != nullptr ? arr_NumElemsPuntero(fotos) : 0u, color_vigas, color_pilares, color_cotas,
-                color_texto, color_texto_programa, static_cast<unsigned>(respuesta));
+    gallery_printf("photographs %u, colours %06X %06X %06X %06X (program %06X), answer %u\n",
+                   fotos != nullptr ? arr_NumElemsPuntero(fotos) : 0u, color_vigas, color_pilares, color_cotas,
+                   color_texto, color_texto_programa, static_cast<unsigned>(respuesta));
     arr_DestruyeEstructurasConTipo(&fotos, &destruye_foto);
     if (ilustracion != nullptr)
-        std::printf("illustration kind %u\n", ilustracion->tipo);
+        gallery_printf("illustration kind %u\n", ilustracion->tipo);
     for (imagnsel_t** v : {&ilustracion, &ilustracion_programa, &ilustracion_defecto})
         if (*v != nullptr)
             imagnsel_destruye(v);

@@ -2,6 +2,7 @@
 // its overview map, the plan in windows of its own, a large-picture button,
 // a toggle with two pictures, an edit button working on a copy, and a link.
 #include "examples/gallery/images_sections.h"
+#include "examples/gallery/pages.h"
 
 #include "vormika/modelessimg.h"
 #include "vormika/pnbotima.h"
@@ -15,7 +16,6 @@
 #include "platform/trazel.h"
 #include "platform/velkit.h"
 
-#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -206,8 +206,8 @@ Panel_t* gallery_images_windows()
 
 void gallery_print_images_windows()
 {
-    std::printf("grid %s, live load %.1f kN/m2\n", con_rejilla == CIERTO ? "on" : "off",
-                carga != nullptr ? carga->kn_m2 : 0.0);
+    gallery_printf("grid %s, live load %.1f kN/m2\n", con_rejilla == CIERTO ? "on" : "off",
+                   carga != nullptr ? carga->kn_m2 : 0.0);
     delete carga;
     carga = nullptr;
 }

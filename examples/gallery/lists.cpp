@@ -12,7 +12,6 @@
 #include "platform/velkit.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <ctime>
 #include <new>
 
@@ -232,13 +231,17 @@ void tras_aceptar()
     for (uint32_t i = 0; i < arr_NumElemsPuntero(filas); ++i) {
         const Viga* v = static_cast<Fila*>(arr_GetPunteroConTipo(filas, i))->viga;
         char* nombre = glifora2_UNICODE_a_ANSI(v->nombre);
-        std::printf("%s span=%.2f material=%u checked=%u date=%02d/%02d/%04d\n", nombre != nullptr ? nombre : "",
-                    v->luz, v->material, static_cast<unsigned>(v->revisada), v->fecha.tm_mday, v->fecha.tm_mon + 1,
-                    v->fecha.tm_year + 1900);
+        gallery_printf("%s span=%.2f material=%u checked=%u date=%02d/%02d/%04d\n", nombre != nullptr ? nombre : "",
+                       v->luz, v->material, static_cast<unsigned>(v->revisada), v->fecha.tm_mday, v->fecha.tm_mon + 1,
+                       v->fecha.tm_year + 1900);
         glifora2_destruye_ANSI(&nombre);
     }
 }
 
-const GalleryRegistration registro({"lists", "Lists", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "lists",
+                                    .descripcion = "Lists",
+                                    .resumen = "A table of beams edited through typed columns and its toolbar",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

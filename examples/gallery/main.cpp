@@ -1,5 +1,7 @@
-// The library's example application: opens one page of the gallery in an
-// OK/Cancel dialog, or saves it as a picture.
+// The library's example application: the front window, from which every
+// page of the gallery opens; one page alone in its OK/Cancel dialog; or a
+// picture of either.
+#include "examples/gallery/front.h"
 #include "examples/gallery/icon_sheet.h"
 #include "examples/gallery/pages.h"
 #include "host/screenshot.h"
@@ -21,8 +23,8 @@ void print_help()
     std::puts("usage: gallery [--page NAME] [--screenshot FILE [--size WxH] [--tab N]] [--icons FILE]\n"
               "               [--language es|en] [--list] [--help]\n"
               "  --list             names the pages\n"
-              "  --page NAME        opens that page (the first one otherwise)\n"
-              "  --screenshot FILE  saves the page as a PNG picture and exits\n"
+              "  --page NAME        opens that page alone (the front window otherwise)\n"
+              "  --screenshot FILE  saves the page, or the front window, as a PNG picture and exits\n"
               "  --size WxH         takes the picture with the dialog enlarged to W by H pixels\n"
               "  --tab N            takes the picture with the page's tab N (from 0) in front\n"
               "  --icons FILE       saves a sheet of every icon of the library as a PNG picture and exits\n"
@@ -101,8 +103,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "gallery: no pages\n");
         return 1;
     }
-    const GalleryPage* pagina = nombre.empty() ? &gallery_pages().front() : find_page(nombre);
-    if (pagina == nullptr) {
+    const GalleryPage* pagina = nombre.empty() ? nullptr : find_page(nombre);
+    if (!nombre.empty() && pagina == nullptr) {
         std::fprintf(stderr, "gallery: no page named %s (see --list)\n", nombre.c_str());
         return 2;
     }
@@ -112,21 +114,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "gallery: no display. To save a page as a picture without one, run\n"
                      "  QT_QPA_PLATFORM=offscreen gallery --page %s --screenshot page.png\n",
-                     pagina->nombre.c_str());
+                     pagina != nullptr ? pagina->nombre.c_str() : gallery_pages().front().nombre.c_str());
         return 1;
     }
 
     int resultado = 0;
     if (!hoja_iconos.empty()) {
         resultado = vk_host_captura_panel(gallery_icon_sheet(), "icons", hoja_iconos.c_str(), como) ? 0 : 1;
+    } else if (!captura.empty() && pagina != nullptr) {
+        resultado =
+            vk_host_captura_panel(pagina->construye(), pagina->descripcion.c_str(), captura.c_str(), como) ? 0 : 1;
     } else if (!captura.empty()) {
-        resultado = vk_host_captura_panel(pagina->construye(), pagina->nombre.c_str(), captura.c_str(), como) ? 0 : 1;
+        como.sin_botones = true;
+        resultado = vk_host_captura_panel(gallery_front_panel(), gallery_front_title, captura.c_str(), como) ? 0 : 1;
+    } else if (pagina != nullptr) {
+        if (const auto aceptado = gallery_open_page(*pagina, nullptr))
+            std::fputs(aceptado->terminal.c_str(), stdout);
     } else {
-        const std::u16string titulo(pagina->descripcion.begin(), pagina->descripcion.end());
-        if (dlgokcan_lanza_u("gallery", nullptr, reinterpret_cast<const WCHAR*>(titulo.c_str()), pagina->construye(),
-                             CIERTO, 0) == 1 &&
-            pagina->tras_aceptar)
-            pagina->tras_aceptar();
+        gallery_run_front();
     }
     vk_host_termina();
     return resultado;

@@ -30,6 +30,10 @@ void tras_aceptar()
     gallery_options_print_panels();
 }
 
-const GalleryRegistration registro({"options", "Option groups", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "options",
+                                    .descripcion = "Option groups",
+                                    .resumen = "One choice shown as radios, a drop-down, pictures or tabs",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

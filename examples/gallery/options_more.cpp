@@ -12,7 +12,6 @@
 #include "platform/serixa.h"
 #include "platform/velkit.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -161,16 +160,20 @@ Panel_t* construye()
 
 void tras_aceptar()
 {
-    std::printf("beams %u, columns %u, walls %u (load-bearing only %u), notes %u (openings %u)\n", vigas, pilares,
-                muros, solo_cargas, notas, con_huecos);
+    gallery_printf("beams %u, columns %u, walls %u (load-bearing only %u), notes %u (openings %u)\n", vigas, pilares,
+                   muros, solo_cargas, notas, con_huecos);
     // OK wrote a new copy of the chosen reference; the old text is ours to free.
     if (perfil_anterior != perfil_elegido)
         widestr_nousar_destruye(&perfil_anterior, "gallery", __LINE__);
     char* seccion = glifora2_UNICODE_a_ANSI(perfil_elegido);
-    std::printf("section %s\n", seccion);
+    gallery_printf("section %s\n", seccion);
     glifora2_destruye_ANSI(&seccion);
 }
 
-const GalleryRegistration registro({"checkgroups", "Check groups and group navigation", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "checkgroups",
+                                    .descripcion = "Check groups and group navigation",
+                                    .resumen = "Check boxes under a rule, and the menus that move between groups",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

@@ -2,6 +2,7 @@
 // shown in layers under the radios, as mini tabs that grow with the chosen
 // stage, as buttons that open them, and beside each radio.
 #include "examples/gallery/options_sections.h"
+#include "examples/gallery/pages.h"
 
 #include "vormika/pnpanel.h"
 #include "vormika/radiogru.h"
@@ -10,7 +11,6 @@
 #include "platform/rellamo.h"
 #include "platform/velkit.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -115,7 +115,7 @@ Panel_t* gallery_options_section_panels()
 
 void gallery_options_print_panels()
 {
-    std::printf("foundation %u (footing %.2f m, pile %.2f m, tie beams %s), stage %u, report %u, load %u\n",
-                cimentacion, canto_zapata, profundidad_pilote, con_viga_riostra == CIERTO ? "yes" : "no", fase, informe,
-                carga);
+    gallery_printf("foundation %u (footing %.2f m, pile %.2f m, tie beams %s), stage %u, report %u, load %u\n",
+                   cimentacion, canto_zapata, profundidad_pilote, con_viga_riostra == CIERTO ? "yes" : "no", fase,
+                   informe, carga);
 }

@@ -3,6 +3,7 @@
 // picture button and as a form row. Each form keeps its own copy of the
 // value, so that OK shows what each one chose.
 #include "examples/gallery/options_sections.h"
+#include "examples/gallery/pages.h"
 
 #include "vormika/grupanel.h"
 #include "vormika/pnpanel.h"
@@ -11,7 +12,6 @@
 #include "platform/velkit.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -100,5 +100,5 @@ void gallery_options_print_presentations()
 {
     static const char* formas[] = {"radios", "drop-down", "group panels", "picture buttons", "picture", "row"};
     for (uint32_t i = 0; i < num_formas; ++i)
-        std::printf("%s: floor type %u\n", formas[i], forjado[i]);
+        gallery_printf("%s: floor type %u\n", formas[i], forjado[i]);
 }

@@ -1,5 +1,6 @@
 // Boxes, borders, lines and wrappers around a few bound values, as an
 // application would lay out a small settings dialog.
+#include "examples/gallery/pages.h"
 #include "examples/gallery/sections.h"
 
 #include "vormika/pnlinsep.h"
@@ -8,8 +9,6 @@
 #include "platform/glifora2.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -75,7 +74,7 @@ Panel_t* gallery_section_containers()
 void gallery_print_containers()
 {
     char* proyecto = glifora2_UNICODE_a_ANSI(ajustes.proyecto);
-    std::printf("proyecto=%s\nplantas=%u\naltura=%.2f\nsotano=%u\ncubierta=%u\n", proyecto, ajustes.plantas,
-                ajustes.altura, ajustes.sotano, ajustes.cubierta);
+    gallery_printf("proyecto=%s\nplantas=%u\naltura=%.2f\nsotano=%u\ncubierta=%u\n", proyecto, ajustes.plantas,
+                   ajustes.altura, ajustes.sotano, ajustes.cubierta);
     glifora2_destruye_ANSI(&proyecto);
 }

@@ -31,6 +31,10 @@ void tras_aceptar()
             s.tras_aceptar();
 }
 
-const GalleryRegistration registro({"tables", "Tables", construye, tras_aceptar});
+const GalleryRegistration registro({.nombre = "tables",
+                                    .descripcion = "Tables",
+                                    .resumen = "A load curve with interpolation and a matrix of unit prices",
+                                    .construye = construye,
+                                    .tras_aceptar = tras_aceptar});
 
 } // namespace

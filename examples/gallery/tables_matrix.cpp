@@ -1,12 +1,12 @@
 // Unit prices by material and zone. Some materials are not sold in some
 // zones: those cells are shaded, and one of them holds a price by mistake.
+#include "examples/gallery/pages.h"
 #include "examples/gallery/tables_sections.h"
 
 #include "vormika/edmatriz.h"
 
 #include "platform/serixa.h"
 
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -61,9 +61,9 @@ Panel_t* gallery_section_price_matrix()
 void gallery_print_price_matrix()
 {
     for (uint32_t i = 0; i < arr_NumElemsCADENA(filas); ++i) {
-        std::printf("%s:", arr_GetCADENA(filas, i));
+        gallery_printf("%s:", arr_GetCADENA(filas, i));
         for (uint32_t j = 0; j < num_zonas; ++j)
-            std::printf(" %.4f", arr_GetDouble(precios, i * num_zonas + j));
-        std::printf("\n");
+            gallery_printf(" %.4f", arr_GetDouble(precios, i * num_zonas + j));
+        gallery_printf("\n");
     }
 }

@@ -1,13 +1,12 @@
 // A load curve: the load applied over time, edited as a table of points and
 // read back at any instant by interpolation.
+#include "examples/gallery/pages.h"
 #include "examples/gallery/tables_sections.h"
 
 #include "vormika/edarrp2d.h"
 
 #include "platform/fundal.h"
 #include "platform/velkit.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -37,7 +36,7 @@ void gallery_print_point_table()
 {
     for (uint32_t i = 0; i < arr_NumElemsPuntero(curva); ++i) {
         const auto* p = static_cast<const punto_t*>(arr_GetPunteroConTipo(curva, i, vk_tipo_punto));
-        std::printf("t=%.1f load=%.2f\n", p->x, p->y);
+        gallery_printf("t=%.1f load=%.2f\n", p->x, p->y);
     }
-    std::printf("load at t=3.5: %.2f\n", edarrp2d_get_valor_interpolado(curva, 3.5));
+    gallery_printf("load at t=3.5: %.2f\n", edarrp2d_get_valor_interpolado(curva, 3.5));
 }

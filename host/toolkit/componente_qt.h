@@ -100,6 +100,9 @@ struct Componente_t
     virtual bool marcado() const { return false; }
     /// The press of a click; nothing while disabled.
     virtual void pulsa() {}
+    /// Detached to be destroyed once the dispatch returns, the component
+    /// lets go of what the caller owns, which the caller may free meanwhile.
+    virtual void suelta_datos_del_llamante() {}
     /// Called when a child was appended, before its widget is laid out.
     virtual void hijo_anadido(Componente_t*) {}
     /// Places this panel's children again within its present size.

@@ -94,6 +94,7 @@ struct Lista_t : Componente_t
     ~Lista_t() override;
 
     bool es_edicion() const override { return true; }
+    void suelta_datos_del_llamante() override;
     void confirma_editor() override;
     bool valida(Rechazo& rechazo) override;
     void escribe() override;

@@ -1,32 +1,48 @@
-// A random user, seeded and bounded, works every gallery page: clicks,
-// double and right clicks, keys, junk text, pastes, resizes, OK and Cancel,
-// in whatever dialog is open at the time, nested ones and message boxes
-// included. Nothing may crash, leak or raise an internal error (the fixture
-// checks internal errors, the leak sanitizer memory lost). The page reopens after OK or Cancel until its
-// actions are spent.
+// A random user, seeded and bounded, works every gallery page and the front
+// window: clicks, double and right clicks, keys, junk text, pastes, resizes,
+// OK and Cancel, in whatever dialog is open at the time, nested ones and
+// message boxes included. Nothing may crash, leak or raise an internal error
+// (the fixture checks internal errors, the leak sanitizer memory lost). The
+// page reopens after OK or Cancel until its actions are spent.
+//
+// A dialog a page opens from code (a search, a picker, an editor, a page of
+// the front window) hides behind one button among many, often on a tab page
+// not shown: every few actions the user presses the next button of the
+// dialog in front, in turn, and then works the dialog it opened like any
+// other. Each page must reach what it is known to open.
 //
 // VK_ABUSE_ACTIONS sets the actions a page gets (default 300) and
 // VK_ABUSE_SEED the seed (default 1); a failure names both.
+#include "examples/gallery/front.h"
 #include "examples/gallery/pages.h"
 #include "tests/driver/fixture.h"
 
 #include "host/base/interno.h"
 #include "host/driver_hooks.h"
+#include "platform/dragvia.h"
+#include "platform/qzarmsgs.h"
 #include "platform/velkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +81,65 @@ constexpr std::array<Qt::Key, 20> keys = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::K
                                           Qt::Key_End,    Qt::Key_Delete,  Qt::Key_Backspace, Qt::Key_Insert,
                                           Qt::Key_F2,     Qt::Key_F4,      Qt::Key_Asterisk,  Qt::Key_Plus};
 
+// What stands for the front window among the pages.
+const std::string portada = "front";
+
+// The user presses the next button of a dialog once every so many of its
+// actions in that dialog.
+constexpr uint64_t cada_cuantas_un_boton = 4;
+// The front window's budget, in the actions of a page.
+constexpr uint64_t acciones_de_la_portada = 3;
+
+// What each page opens from code, by the names of the dialogs, reached with
+// the default seed and budget; message boxes are "mensaje".
+const std::map<std::string, std::set<std::string>>& lo_que_abre()
+{
+    static const std::map<std::string, std::set<std::string>> tabla = [] {
+        std::map<std::string, std::set<std::string>> t = {
+            {"editforms", {"mensaje"}},
+            {"composition", {"mensaje"}},
+            {"editors", {"calculadora", "seccion", "emplazamiento", "catalogo"}},
+            {"filefields", {"selecDir", "edicion", "buscar"}},
+            {"files", {"selecDir", "mensaje"}},
+            {"images", {"seleccion", "ver_big", "mostrarDetalle", "carga", "color", "ayuda", "help_con_imagen"}},
+            {"lists", {"asignacion_multiple"}},
+            {"options", {"resumen"}},
+            {"tables", {"edicion pto"}},
+        };
+        for (const std::string& nombre : gallery_page_names())
+            t[portada].insert(nombre);
+        return t;
+    }();
+    return tabla;
+}
+
+// The buttons of a window, in the order they were made, those on tab pages
+// not shown included: pressing one is the one way to what a dialog opens.
+// The dialog's own OK and Cancel, and checks and radios, are left to the
+// other actions.
+std::vector<QAbstractButton*> botones_de(Dialogo_t* d)
+{
+    std::vector<QAbstractButton*> r;
+    for (QAbstractButton* b : vk_host_ventana(d)->findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(b) == nullptr && qobject_cast<QRadioButton*>(b) == nullptr &&
+            b != vk_host_boton_ok(d) && b != vk_host_boton_cancelar(d))
+            r.push_back(b);
+    return r;
+}
+
+// Brings the tab pages that hold `w` to the front, as a click on each tab
+// would.
+void trae_al_frente(QWidget* w, QWidget* ventana)
+{
+    for (QWidget* h = w; h != nullptr && h != ventana; h = h->parentWidget()) {
+        auto* pila = qobject_cast<QStackedWidget*>(h->parentWidget());
+        if (pila == nullptr)
+            continue;
+        if (auto* solapas = qobject_cast<QTabWidget*>(pila->parentWidget()))
+            solapas->setCurrentWidget(h);
+    }
+}
+
 // The user: one action at a time in the innermost dialog open, each from the
 // event loop, so that a dialog an action opens is worked in its turn.
 struct Usuario
@@ -72,6 +147,16 @@ struct Usuario
     std::mt19937_64 azar;
     uint64_t acciones = 0;
     bool en_marcha = false;
+    // The actions done in a dialog and the next of its buttons to press, by
+    // the dialog's name.
+    struct Turno
+    {
+        uint64_t hechas = 0;
+        size_t boton = 0;
+    };
+    std::map<std::string, Turno> turno;
+    // The names of the dialogs that opened.
+    std::set<std::string> alcanzados;
     // A dialog's record may live on the stack of the call that runs it: it is
     // trusted only while its window lives.
     struct Abierto
@@ -169,6 +254,16 @@ struct Usuario
         return {static_cast<int>(hasta(std::max(1, w->width()))), static_cast<int>(hasta(std::max(1, w->height())))};
     }
 
+    static void pulsa_el_siguiente_boton(QDialog* ventana, const std::vector<QAbstractButton*>& botones, size_t& i)
+    {
+        QPointer<QAbstractButton> b = botones[i++ % botones.size()];
+        trae_al_frente(b, ventana);
+        QApplication::processEvents();
+        // A button still hidden or disabled waits for its next turn.
+        if (!b.isNull() && b->isVisible() && b->isEnabled())
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    }
+
     void actua(Dialogo_t* d)
     {
         QDialog* ventana = vk_host_ventana(d);
@@ -180,6 +275,14 @@ struct Usuario
             if (b != nullptr)
                 b->click();
             return;
+        }
+        Turno& t = turno[ventana->objectName().toStdString()];
+        if (t.hechas++ % cada_cuantas_un_boton == 0) {
+            const std::vector<QAbstractButton*> botones = botones_de(d);
+            if (!botones.empty()) {
+                pulsa_el_siguiente_boton(ventana, botones, t.boton);
+                return;
+            }
         }
         QPointer<QWidget> w = alguno(ventana);
         QWidget* foco = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : ventana;
@@ -225,6 +328,7 @@ Usuario& usuario()
 
 void al_abrir(Dialogo_t* d)
 {
+    usuario().alcanzados.insert(vk_host_ventana(d)->objectName().toStdString());
     usuario().abiertos.push_back({d, vk_host_ventana(d)});
     usuario().sigue();
 }
@@ -250,6 +354,12 @@ bool sin_programa(const QString&, const QStringList&)
     return true;
 }
 
+// A file dragged out finds no target.
+qzbool sin_destino(const char*, uint32_t)
+{
+    return FALSO;
+}
+
 class Abuse : public vktest::Fixture, public ::testing::WithParamInterface<std::string>
 {
 protected:
@@ -263,6 +373,10 @@ protected:
         vk_host_set_respuesta_dialogo_fichero(&sin_fichero);
         vk_host_set_respuesta_dialogo_color(&elige_color);
         vk_host_set_abridor(&sin_programa);
+        dragcom_prueba_intercepta(&sin_destino);
+        // The front window's choices are the process's: they are put back.
+        oscuro_antes_ = pnpaleta_get_dark_mode();
+        idioma_antes_ = msidioma_dame_idioma();
         // A page keeps its variables from one opening to the next, made the
         // first time it is built: built once before counting, they are not
         // taken for a leak.
@@ -274,6 +388,9 @@ protected:
     }
     void TearDown() override
     {
+        pnpaleta_set_dark_mode(oscuro_antes_);
+        msidioma_set_idioma(idioma_antes_);
+        dragcom_prueba_intercepta(nullptr);
         vk_host_set_abridor(nullptr);
         vk_host_set_respuesta_dialogo_color(nullptr);
         vk_host_set_respuesta_dialogo_fichero(nullptr);
@@ -288,36 +405,67 @@ protected:
                 return &p;
         return nullptr;
     }
+
+private:
+    qzbool oscuro_antes_ = FALSO;
+    uint32_t idioma_antes_ = 0;
 };
 
 TEST_P(Abuse, ARandomUserBreaksNothing)
 {
-    const uint64_t acciones = from_env("VK_ABUSE_ACTIONS", 300);
-    const uint64_t semilla = from_env("VK_ABUSE_SEED", 1);
+    constexpr uint64_t acciones_por_defecto = 300;
+    constexpr uint64_t semilla_por_defecto = 1;
+    const uint64_t acciones = from_env("VK_ABUSE_ACTIONS", acciones_por_defecto);
+    const uint64_t semilla = from_env("VK_ABUSE_SEED", semilla_por_defecto);
     const GalleryPage* pagina = this->pagina();
-    ASSERT_NE(pagina, nullptr);
-    SCOPED_TRACE("page " + pagina->nombre + ", VK_ABUSE_SEED=" + std::to_string(semilla) +
+    ASSERT_TRUE(pagina != nullptr || GetParam() == portada);
+    SCOPED_TRACE("page " + GetParam() + ", VK_ABUSE_SEED=" + std::to_string(semilla) +
                  ", VK_ABUSE_ACTIONS=" + std::to_string(acciones));
 
     Usuario& u = usuario();
-    u.azar.seed(semilla ^ std::hash<std::string>{}(pagina->nombre));
-    u.acciones = acciones;
-    const std::u16string titulo(pagina->descripcion.begin(), pagina->descripcion.end());
+    u.azar.seed(semilla ^ std::hash<std::string>{}(GetParam()));
+    // The front window opens every page, and works each a while.
+    u.acciones = pagina != nullptr ? acciones : acciones * acciones_de_la_portada;
+    u.turno.clear();
+    u.alcanzados.clear();
     while (u.acciones > 0) {
         const uint64_t antes = u.acciones;
-        // What the page prints after OK is only for the eye: it is left out.
-        dlgokcan_lanza_u("gallery", nullptr, titulo.c_str(), pagina->construye(), CIERTO, 0);
+        if (pagina != nullptr)
+            gallery_open_page(*pagina, nullptr);
+        else
+            gallery_run_front();
         // A page that closes without a single action would loop for ever.
         if (u.acciones == antes)
             --u.acciones;
     }
     EXPECT_TRUE(u.abiertos.empty() || u.actual() == nullptr) << "a dialog stayed open";
+
+    std::string vistos;
+    for (const std::string& nombre : u.alcanzados)
+        vistos += " " + nombre;
+    RecordProperty("dialogs", vistos);
+    // Which buttons are still enabled at their turn is the seed's doing, and a
+    // smaller budget may end before every one had it: the known road is that
+    // of the default run.
+    const auto esperados = lo_que_abre().find(GetParam());
+    if (acciones == acciones_por_defecto && semilla == semilla_por_defecto && esperados != lo_que_abre().end()) {
+        for (const std::string& nombre : esperados->second)
+            EXPECT_EQ(u.alcanzados.count(nombre), 1U)
+                << "never reached the dialog " << nombre << "; reached:" << vistos;
+    }
     // What the user added and accepted (rows, levels, recent folders) is the
     // page's data now; memory nothing holds any more is the leak checker's.
     keep_tracked_blocks();
 }
 
-INSTANTIATE_TEST_SUITE_P(GalleryPages, Abuse, ::testing::ValuesIn(gallery_page_names()),
+std::vector<std::string> paginas_y_portada()
+{
+    std::vector<std::string> r = gallery_page_names();
+    r.push_back(portada);
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(GalleryPages, Abuse, ::testing::ValuesIn(paginas_y_portada()),
                          [](const auto& caso) { return gallery_page_identifier(caso.param); });
 
 } // namespace

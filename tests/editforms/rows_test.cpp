@@ -333,7 +333,7 @@ TEST_F(EditRows, HelpShowsTheFirstSourceSet)
         u.press_ok();
     });
     // Without the text, the panel.
-    widestr_nousar_destruye(&edit->datos_ayuda.ayuda_texto_opc, "test", __LINE__);
+    edit->datos_ayuda.ayuda_texto_opc = vk::OwnedWide{};
     abre_ayuda(edit, [](User& u) {
         EXPECT_NE(u.try_find("ayuda"), nullptr);
         u.press_ok();

@@ -10,6 +10,7 @@
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
+#include "support/handler.h"
 #include "support/memory.h"
 
 #include <QApplication>
@@ -213,8 +214,7 @@ TEST_F(Lists, TextsSortAsTheyCompareShownAndNumbersByValue)
     for (size_t i = 0; i < nombres.size(); ++i)
         por_texto[i] = i;
     std::stable_sort(por_texto.begin(), por_texto.end(), [&](size_t a, size_t b) {
-        return QString::fromUtf16(nombres[a].c_str())
-                   .compare(QString::fromUtf16(nombres[b].c_str()), Qt::CaseInsensitive) < 0;
+        return QStringView(nombres[a]).compare(QStringView(nombres[b]), Qt::CaseInsensitive) < 0;
     });
     const auto orden = [&](const std::vector<size_t>& indices) {
         std::vector<std::string> r;
@@ -359,6 +359,42 @@ TEST_F(Lists, CopiedCellsPasteIntoOtherRowsThroughTheirTests)
     });
 }
 
+// Texts are carried as they stand, a leading U+FEFF or U+FFFE included (no
+// byte-order mark is read into them), and a number too small for a double
+// pastes as zero.
+TEST_F(Lists, RowsReachTheClipboardAndComeBackAsTheyWent)
+{
+    const std::u16string marcas[] = {u"\uFFFEab", u"\uFEFFcd"};
+    auto* primera = static_cast<fila_t*>(arr_GetPunteroConTipo(filas, 0));
+    widestr_nousar_destruye(&primera->nombre, "test", __LINE__);
+    primera->nombre = widestr_nousar_copia(marcas[0].c_str(), "test", __LINE__);
+    vktest::run_dialog(panel(CIERTO), [&](vktest::User& u) {
+        lista_setIndiceSeleccionado(lista, 0);
+        lista_copypaste_do_copy(lista);
+        ArrCADENA_u lineas = portapapeles_lineas_texto_unicode();
+        ASSERT_EQ(arr_NumElemsCADENA_u(lineas), 1u);
+        EXPECT_EQ(std::u16string(arr_GetCADENA_u(lineas, 0)), marcas[0] + u"\t2.00");
+        arr_DestruyeCADENA_u(&lineas);
+
+        portapapeles_set_texto_unicode((marcas[1] + u"\t1e-400").c_str());
+        lista_setSeleccion(lista, 2, 0);
+        lista_copypaste_do_paste(lista);
+        u.press_ok();
+    });
+    EXPECT_EQ(primera->nombre, marcas[0]);
+    EXPECT_EQ(static_cast<fila_t*>(arr_GetPunteroConTipo(filas, 2))->nombre, marcas[1]);
+    EXPECT_EQ(peso(2), 0.0);
+
+    // Sorted as they stand too: both marks come after every ASCII letter.
+    vktest::run_dialog(panel(CIERTO), [&](vktest::User& u) {
+        vktest::click_title(u, "lista", 0);
+        u.press_ok();
+    });
+    EXPECT_EQ(nombre(0), "a");
+    EXPECT_EQ(static_cast<fila_t*>(arr_GetPunteroConTipo(filas, 1))->nombre, marcas[1]);
+    EXPECT_EQ(static_cast<fila_t*>(arr_GetPunteroConTipo(filas, 2))->nombre, marcas[0]);
+}
+
 TEST_F(Lists, SynchronisedListsMoveTogether)
 {
     ArrPuntero derecha_filas = arr_CreaPunteroConTipo(0, tag);
@@ -439,6 +475,36 @@ TEST_F(Lists, CellTooltipsAreNewTextsTheListFrees)
         EXPECT_EQ(v->model()->index(2, 0).data(Qt::ToolTipRole).toString().toStdString(), "fila 2");
         u.press_ok();
     });
+}
+
+// A handler that replaces the list's panel and frees its rows, then opens a
+// dialog: the old list dies only when the dispatch returns.
+void reemplaza_y_libera(Evento_t* evento, Panel_t* dinamico, ArrPuntero* filas)
+{
+    panel_cambia_panel_dinamico(dinamico, panel_crea("nuevo"));
+    arr_DestruyeEstructurasConTipo(filas, destruye);
+    dlgokcan_lanza_u("anidado", dialogo_getDialogoAccion(evento), u"", panel_crea("vacio"), FALSO, 0);
+}
+
+TEST_F(Lists, AListReplacedInsideAHandlerNoLongerReadsTheRowsItsOwnerFreed)
+{
+    Panel_t* dinamico = panel_crea_dinamico("dinamico");
+    panel_cambia_panel_dinamico(dinamico, panel(CIERTO));
+    Lista_t* vieja = lista;
+    Panel_t* raiz = panel_crea("raiz");
+    panel_anadePanel(raiz, dinamico);
+    panel_anade(raiz, boton_crea_u("b", u"Replace", vk::action_receiver<reemplaza_y_libera>(dinamico, &filas)));
+    vktest::run_dialog(raiz, [&](vktest::User& u) {
+        u.expect_dialog([&](vktest::User& anidado) {
+            // The old view may lay itself out meanwhile; it finds no rows.
+            QApplication::processEvents();
+            EXPECT_EQ(lista_getNumFilas(vieja), 0U);
+            anidado.press_ok();
+        });
+        u.click("b");
+        u.press_ok();
+    });
+    EXPECT_EQ(filas, nullptr);
 }
 
 } // namespace
