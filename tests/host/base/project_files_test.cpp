@@ -251,6 +251,70 @@ TEST_F(ProjectFiles, ARegionThatCatchesAFaultClosesWhatWasOpenedInsideIt)
     EXPECT_EQ(qzarspy_bloques_vivos(), vivos);
 }
 
+// The checks that share one look-up and one open of a file answer as the
+// file does, each on its own; opening the file for reading ends the sharing,
+// and nothing stays open however the checks end.
+TEST_F(ProjectFiles, SharedChecksAnswerAsSeparateOnes)
+{
+    graba("p.obr", "1", "2", 3, 42);
+    std::ofstream(ruta("vacio.obr"), std::ios::binary) << "";
+    std::ofstream(ruta("texto.obr"), std::ios::binary) << "plain text that is long enough";
+    fs::create_directories(ruta("dir.obr"));
+    const auto descriptores = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
+    const auto abiertos = descriptores();
+    struct Respuestas
+    {
+        qzbool legible, valido;
+        uint64_t largo;
+        bool abre;
+        bool operator==(const Respuestas&) const = default;
+    };
+    const auto pregunta = [](const std::u16string& p) {
+        Respuestas r{qzdir_se_puede_leer_UNICODE(p.c_str()), qzarbin_es_fichero_qzar_valido(p.c_str()),
+                     qzdir_longitud64_fichero_u(p.c_str()), false};
+        FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(p.c_str(), nullptr, nullptr, nullptr);
+        r.abre = f != nullptr;
+        if (f != nullptr)
+            lc_fclose(&f);
+        return r;
+    };
+    for (const char* nombre : {"p.obr", "vacio.obr", "texto.obr", "dir.obr", "falta.obr"}) {
+        const std::u16string p = w(ruta(nombre));
+        const Respuestas solas = pregunta(p);
+        qzdir_inicia_consultas_fichero(p.c_str());
+        const Respuestas juntas = pregunta(p);
+        qzdir_termina_consultas_fichero();
+        EXPECT_TRUE(juntas == solas) << nombre;
+        // Ended without opening the file for reading, or for another file.
+        qzdir_inicia_consultas_fichero(p.c_str());
+        qzarbin_es_fichero_qzar_valido(p.c_str());
+        qzdir_inicia_consultas_fichero(w(ruta("otro.obr")).c_str());
+        qzdir_termina_consultas_fichero();
+        EXPECT_EQ(descriptores(), abiertos) << nombre;
+    }
+
+    // What is asked while the file is read, and after the sharing, is the
+    // file as it is then.
+    const std::u16string p = w(ruta("p.obr"));
+    qzdir_inicia_consultas_fichero(p.c_str());
+    const uint64_t largo = qzdir_longitud64_fichero_u(p.c_str());
+    ASSERT_EQ(qzarbin_es_fichero_qzar_valido(p.c_str()), CIERTO);
+    FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(p.c_str(), nullptr, nullptr, nullptr);
+    ASSERT_NE(f, nullptr);
+    qzarsave_flujo_t datos = qzarsave_registra_bin(f);
+    EXPECT_EQ(qzarsave_lee_ulong(datos), 42u);
+    EXPECT_THROW(qzarsave_lee_ulong(datos), qzarsave_error_t);
+    qzarsave_libera(&datos);
+    std::ofstream(ruta("p.obr"), std::ios::binary | std::ios::app) << "more";
+    EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), largo + 4);
+    EXPECT_EQ(qzdir_longitud_fichero_puntero(f), largo + 4);
+    lc_fclose(&f);
+    qzdir_termina_consultas_fichero();
+    std::ofstream(ruta("p.obr"), std::ios::binary | std::ios::trunc) << "";
+    EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), 0u);
+    EXPECT_EQ(descriptores(), abiertos);
+}
+
 TEST_F(ProjectFiles, WithoutTrappableReadsNothingIsTrapped)
 {
     uint32_t estado = 0;
