@@ -115,23 +115,12 @@ WCHAR* pnlfich_lee_descripcion_trapada(const WCHAR* path, void* dato, pnlfich_ob
     return descripcion;
 }
 
-/// The checks of one file, made one straight after another, share one
-/// look-up and one open of it until it is opened for the caller's reading.
-struct ConsultasFichero
-{
-    explicit ConsultasFichero(const std::u16string& path) { qzdir_inicia_consultas_fichero(path.c_str()); }
-    ConsultasFichero(const ConsultasFichero&) = delete;
-    ConsultasFichero& operator=(const ConsultasFichero&) = delete;
-    ~ConsultasFichero() { qzdir_termina_consultas_fichero(); }
-};
-
 /// The description of a file as a listing reads it; nothing means the file
 /// is left out.
 bool pnlfich_descripcion(const std::u16string& path, void* dato, pnlfich_obtener_descripcion_t obtener,
                          pnlfich_datos_obra_t* datos_obra, WCHAR*& descripcion)
 {
     descripcion = nullptr;
-    const ConsultasFichero consultas(path);
     if (obtener == nullptr || qzdir_se_puede_leer_UNICODE(path.c_str()) != CIERTO) {
         descripcion = vk::copy_or_null(u"");
         return true;

@@ -19,17 +19,6 @@ qzbool qzdir_existe_directorio_UNICODE(const WCHAR* ruta);
 qzbool qzdir_se_puede_leer_UNICODE(const WCHAR* ruta);
 /// The length of the file in bytes; 0 for what does not exist.
 uint64_t qzdir_longitud64_fichero_u(const WCHAR* ruta);
-/// From this call on, the checks of the file `ruta` (whether it can be read,
-/// its length, whether it is a project file) and its opening with
-/// qzarbin_abre_fichero_para_lectura_u share one look-up and one open of
-/// it, for a caller that makes them one straight after another with no
-/// change of the file expected between them; a file opened so is read whole
-/// at its opening, as a stream over it would be at once. Opening it ends
-/// the sharing, so that whatever is asked while it is read goes to the
-/// file again; so does qzdir_termina_consultas_fichero, which also closes
-/// what was opened and not handed over, or a call for another file.
-void qzdir_inicia_consultas_fichero(const WCHAR* ruta);
-void qzdir_termina_consultas_fichero();
 /// 1 for a text whose characters and form can name a place on this machine,
 /// relative or absolute: not blank, not the "no path" backslash, without
 /// control characters (`reservado` is 0). Whether the path is absolute, or

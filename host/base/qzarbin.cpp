@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -120,41 +119,8 @@ std::optional<std::string> primeros_bytes(const std::string& ruta)
     return bytes;
 }
 
-/// Every byte of the open file from its start, read with as few calls as
-/// its length allows: a short read is its end.
-std::string todo(int fd, const struct stat* datos)
-{
-    std::string bytes;
-    size_t pedido = datos != nullptr && datos->st_size >= 0 ? static_cast<size_t>(datos->st_size) + 1 : 8192;
-    for (size_t leidos = 0;; pedido = bytes.size()) {
-        bytes.resize(leidos + pedido);
-        ssize_t n = 0;
-        do
-            n = ::pread(fd, bytes.data() + leidos, pedido, static_cast<off_t>(leidos));
-        while (n < 0 && errno == EINTR);
-        leidos += n > 0 ? static_cast<size_t>(n) : 0;
-        if (n <= 0 || static_cast<size_t>(n) < pedido) {
-            bytes.resize(leidos);
-            return bytes;
-        }
-    }
-}
-
 FicheroLc_t* abre(const WCHAR* ruta)
 {
-    if (vk_host::ConsultaFichero* c = vk_host::ConsultaFichero::de(ruta)) {
-        const std::string maquina = c->ruta();
-        struct stat datos
-        {
-        };
-        const bool con_datos = c->datos() != nullptr;
-        if (con_datos)
-            datos = *c->datos();
-        const int fd = c->entrega();
-        if (fd < 0)
-            return nullptr;
-        return vk_host::abre_lectura_en_memoria(maquina, fd, todo(fd, con_datos ? &datos : nullptr));
-    }
     const std::optional<std::string> r = vk_host::ruta_maquina(ruta);
     return r.has_value() ? f_lc_fopen(r->c_str(), "rb") : nullptr;
 }
@@ -197,18 +163,6 @@ std::u16string directorio_ejemplos_por_defecto()
 
 qzbool qzarbin_es_fichero_qzar_valido(const WCHAR* ruta)
 {
-    if (vk_host::ConsultaFichero* c = vk_host::ConsultaFichero::de(ruta)) {
-        const int fd = c->descriptor();
-        if (fd < 0)
-            return FALSO;
-        std::string bytes(largo_maximo_cabecera, '\0');
-        ssize_t n = 0;
-        do
-            n = ::pread(fd, bytes.data(), bytes.size(), 0);
-        while (n < 0 && errno == EINTR);
-        bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        return lee_cabecera(Origen(bytes)).has_value() ? CIERTO : FALSO;
-    }
     const std::optional<std::string> r = vk_host::ruta_maquina(ruta);
     if (!r.has_value() || r->empty())
         return FALSO;

@@ -3,10 +3,8 @@
 // trimming of a path's trailing slashes.
 #pragma once
 
-#include "platform/qzario.h"
 #include "platform/vk_types.h"
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -46,43 +44,5 @@ bool crea_directorios(const std::string& ruta, bool con_padres, mode_t modo);
 /// followed to the file it names, whose permissions are kept. False, with
 /// the old file as it was, when anything failed or the path is protected.
 bool graba_entero(const std::string& ruta, std::string_view bytes);
-
-/// The checks of one file shared between qzdir_inicia_consultas_fichero and
-/// the end of its sharing: one look-up and one open of the file serve them
-/// all, each made when a check first needs it.
-class ConsultaFichero
-{
-public:
-    /// The sharing for `ruta`, when it is on for that path; null otherwise.
-    static ConsultaFichero* de(const WCHAR* ruta);
-
-    const std::string& ruta() const { return ruta_; }
-    /// The file's status through links, or null when it cannot be had.
-    const struct stat* datos();
-    /// The file opened for reading, or -1.
-    int descriptor();
-    /// Hands the open file over to the caller, who closes it, and ends the
-    /// sharing: what is asked after this goes to the file again.
-    int entrega();
-
-    void inicia(std::u16string ruta, std::string maquina);
-    void termina();
-
-private:
-    bool activa_ = false;
-    std::u16string ruta_wide_;
-    std::string ruta_;
-    bool mirado_ = false;
-    bool existe_ = false;
-    struct stat datos_
-    {
-    };
-    bool abierto_ = false;
-    int fd_ = -1;
-};
-
-/// A file read whole when opened, read from memory from then on; its
-/// descriptor stays open until lc_fclose, which closes it.
-FicheroLc_t* abre_lectura_en_memoria(const std::string& ruta, int descriptor, std::string bytes);
 
 } // namespace vk_host

@@ -11,11 +11,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,11 +28,6 @@ struct FicheroLc_t
     std::FILE* lectura = nullptr;
     bool escritura = false;
     std::string bytes;
-    /// Read from `bytes` rather than a stream: the whole file was read when
-    /// it was opened. Its descriptor stays open until the file is closed.
-    bool en_memoria = false;
-    size_t posicion = 0;
-    int descriptor = -1;
     /// The depth of the trapped region it was opened in; 0 outside any.
     uint32_t region = 0;
 };
@@ -97,28 +90,10 @@ FicheroLc_t* f_lc_fopen(const char* ruta, const char* modo)
     return registra(vk_host::crea<FicheroLc_t>(std::string(ruta), nullptr, true, std::string()));
 }
 
-FicheroLc_t* vk_host::abre_lectura_en_memoria(const std::string& ruta, int descriptor, std::string bytes)
-{
-    auto* f = vk_host::crea<FicheroLc_t>(ruta, nullptr, false, std::move(bytes));
-    f->en_memoria = true;
-    f->descriptor = descriptor;
-    return registra(f);
-}
-
 size_t f_lc_fread(void* destino, size_t tamanyo, size_t num, FicheroLc_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr && (fichero->lectura != nullptr || fichero->en_memoria), 0);
-    if (destino == nullptr)
-        return 0;
-    if (!fichero->en_memoria)
-        return std::fread(destino, tamanyo, num, fichero->lectura);
-    if (tamanyo == 0 || num == 0)
-        return 0;
-    const size_t quedan = fichero->bytes.size() - fichero->posicion;
-    const size_t n = num <= quedan / tamanyo ? tamanyo * num : quedan;
-    std::memcpy(destino, fichero->bytes.data() + fichero->posicion, n);
-    fichero->posicion += n;
-    return n / tamanyo;
+    VK_HOST_REQUIRE_OR(fichero != nullptr && fichero->lectura != nullptr, 0);
+    return destino != nullptr ? std::fread(destino, tamanyo, num, fichero->lectura) : 0;
 }
 
 size_t f_lc_fwrite(const void* origen, size_t tamanyo, size_t num, FicheroLc_t* fichero)
@@ -132,12 +107,11 @@ size_t f_lc_fwrite(const void* origen, size_t tamanyo, size_t num, FicheroLc_t* 
 
 uint32_t qzdir_longitud_fichero_puntero(FicheroLc_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr && (fichero->lectura != nullptr || fichero->en_memoria), 0);
+    VK_HOST_REQUIRE_OR(fichero != nullptr && fichero->lectura != nullptr, 0);
     struct stat datos
     {
     };
-    const int fd = fichero->en_memoria ? fichero->descriptor : ::fileno(fichero->lectura);
-    if (fd < 0 || ::fstat(fd, &datos) != 0 || datos.st_size < 0)
+    if (::fstat(::fileno(fichero->lectura), &datos) != 0 || datos.st_size < 0)
         return 0;
     return datos.st_size > static_cast<off_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(datos.st_size);
 }
@@ -151,8 +125,6 @@ qzbool lc_fclose(FicheroLc_t** fichero)
     bool hecho = true;
     if (f->lectura != nullptr)
         std::fclose(f->lectura);
-    if (f->descriptor >= 0)
-        ::close(f->descriptor);
     if (f->escritura)
         hecho = vk_host::graba_entero(f->ruta, f->bytes);
     vk_host::destruye(fichero);
@@ -191,8 +163,6 @@ void qzario_cierra_ficheros_abierto_en_contexto_trapable()
         olvida(f);
         if (f->lectura != nullptr)
             std::fclose(f->lectura);
-        if (f->descriptor >= 0)
-            ::close(f->descriptor);
         vk_host::destruye(&f);
     }
 }
