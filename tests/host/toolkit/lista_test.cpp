@@ -273,8 +273,8 @@ TEST_F(Lists, RandomTextsSortAsTheyCompareShownBothWays)
         for (uint32_t i = 0; i < r.size(); ++i)
             r[i] = i;
         std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
-            const int c = QString::fromUtf16(textos[a].c_str())
-                              .compare(QString::fromUtf16(textos[b].c_str()), Qt::CaseInsensitive);
+            // Compared as they stand: a leading mark is no byte-order mark.
+            const int c = QStringView(textos[a]).compare(QStringView(textos[b]), Qt::CaseInsensitive);
             return descendente ? c > 0 : c < 0;
         });
         return r;
@@ -292,8 +292,7 @@ TEST_F(Lists, RandomTextsSortAsTheyCompareShownBothWays)
         vktest::click_title(u, "lista", 0);
         std::vector<uint32_t> bajando = esperado(false);
         std::stable_sort(bajando.begin(), bajando.end(), [&](uint32_t a, uint32_t b) {
-            return QString::fromUtf16(textos[a].c_str())
-                       .compare(QString::fromUtf16(textos[b].c_str()), Qt::CaseInsensitive) > 0;
+            return QStringView(textos[a]).compare(QStringView(textos[b]), Qt::CaseInsensitive) > 0;
         });
         EXPECT_EQ(mostrado(), bajando);
         u.press_ok();
