@@ -13,7 +13,8 @@
 // widget (a background, a border, a tooltip, mouse receivers, a container
 // that takes widgets), `vk_widget_creandolo` makes it, and the children's
 // widgets move onto it. Forms are mostly such boxes, and each widget costs Qt
-// as much to make, show and free as the control inside it.
+// as much to make, show and free as the control inside it. With
+// VORMIKA_CAJAS_CON_WIDGET set, boxes have their widget from the start.
 #pragma once
 
 #include "platform/velkit/componente.h"

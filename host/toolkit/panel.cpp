@@ -283,12 +283,24 @@ Panel_t* panel_crea(const char* nombre)
     return new Panel_t(nombre, nullptr);
 }
 
+namespace {
+
+// With VORMIKA_CAJAS_CON_WIDGET set, every box has a widget from the start,
+// so that the tests run once with boxes that never lack one.
+bool cajas_con_widget()
+{
+    static const bool con_widget = qEnvironmentVariableIntValue("VORMIKA_CAJAS_CON_WIDGET") != 0;
+    return con_widget;
+}
+
+} // namespace
+
 Panel_t* panel_creaConDisposicion(const char* nombre, Disposicion_t* disposicion)
 {
     // Boxes only place their children: they get a widget when one is needed.
     const bool caja = disposicion != nullptr && (disposicion->tipo == TipoDisposicion::caja_horizontal ||
                                                  disposicion->tipo == TipoDisposicion::caja_vertical);
-    if (caja)
+    if (caja && !cajas_con_widget())
         return new Panel_t(nombre, disposicion, Panel_t::SinWidget{});
     return new Panel_t(nombre, disposicion);
 }
