@@ -1,6 +1,6 @@
 // What the base libraries share among themselves and show nobody else: the
-// size-less release of texts, records of the host's own, the Unicode helpers
-// and the precondition checks of the host's sources.
+// size-less release of texts, records of the host's own and the Unicode
+// helpers.
 #pragma once
 
 #include "platform/qzarmem.h"
@@ -11,16 +11,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-/// Reports the condition's text under the module `vk_host_modulo` of the
-/// source file and leaves the function, since the handler may return.
-#define VK_HOST_REQUIRE_OR(condicion, retorno)                                                                         \
-    do {                                                                                                               \
-        if (!(condicion)) {                                                                                            \
-            error_interno(#condicion, vk_host_modulo, __LINE__, 0);                                                    \
-            return retorno;                                                                                            \
-        }                                                                                                              \
-    } while (0)
 
 namespace vk_host {
 
