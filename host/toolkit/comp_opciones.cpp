@@ -3,20 +3,17 @@
 #include "host/toolkit/defecto_qt.h"
 
 #include "platform/qzassert.h"
+#include "support/check.h"
 
 #include <QToolButton>
+
+VK_MODULO("velkit componentes")
 
 void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcion_dato_t volver_defecto,
                                                vk_func_opcion_dato_t grabar, void* dato)
 {
-    if (vk_widget(comp) == nullptr) {
-        error_interno("(comp) != NULL", "velkit componentes", __LINE__, 0);
-        return;
-    }
-    if (volver_defecto == nullptr) {
-        error_interno("(volver_defecto) != NULL", "velkit componentes", __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(vk_widget(comp) != nullptr, "(comp) != NULL");
+    REQUIRE_NOT_NULL(volver_defecto);
     std::function<void()> guardar;
     if (grabar != nullptr)
         guardar = [grabar, dato] { grabar(dato); };

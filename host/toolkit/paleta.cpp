@@ -8,12 +8,15 @@
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QStyle>
 
 #include <array>
+
+VK_MODULO("velkit paleta")
 
 namespace {
 
@@ -51,8 +54,6 @@ constexpr std::array<Tamano, 23> tamanos = {{
     {36, 3},  // inset around that thumb
     {20, 23}, // height of a dialog button
 }};
-
-constexpr const char* modulo = "velkit paleta";
 
 constexpr uint32_t fondo_dialogo_claro = 0xF5F6F7;
 constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
@@ -107,7 +108,7 @@ uint32_t color_de(const std::array<ColorTema, N>& tabla, uint32_t codigo, int li
     for (const ColorTema& c : tabla)
         if (c.codigo == codigo)
             return modo_oscuro ? c.oscuro : c.claro;
-    error_interno("a theme colour code the toolkit knows", modulo, linea, 0);
+    REPORT_TEXT_AT("a theme colour code the toolkit knows", linea);
     return modo_oscuro ? tabla[0].oscuro : tabla[0].claro;
 }
 constexpr uint32_t ventana_oscura = 0x2B2F34;
@@ -177,7 +178,7 @@ uint32_t pnpaleta_color_rgb(uint32_t codigo)
     // The window colour of the dark palette, so that a picture with a transparent background sits on its
     // dialogs seamlessly.
     case vk_color::panel_oscuro: return ventana_oscura;
-    default: error_interno("a palette colour code the toolkit knows", modulo, __LINE__, 0); break;
+    default: REPORT_TEXT("a palette colour code the toolkit knows"); break;
     }
     return 0;
 }
