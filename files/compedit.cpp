@@ -37,7 +37,7 @@ void compedit_compila(Evento_t* evento, compedit_dame_fichero_t func_dame_ficher
     const std::string herramienta = compedit_path_herramienta();
     if (qzdir_existe_fichero(herramienta.c_str()) != CIERTO) {
         const std::string mensaje = "qzdir_existe_fichero(i_PATH_TREBONIX) == CIERTO: " + herramienta;
-        error_interno_msg(mensaje.c_str(), vk_modulo, __LINE__);
+        REPORT_MESSAGE(mensaje.c_str());
         return;
     }
     Dialogo_t* dialogo = dialogo_getDialogoAccion(evento);

@@ -99,7 +99,7 @@ std::string edfictxt_lee_texto_fichero(const char* ruta)
 {
     if (qzdir_existe_fichero(ruta) != CIERTO) {
         const std::string mensaje = std::string("qzdir_existe_fichero(ruta): ") + ruta;
-        error_interno_msg(mensaje.c_str(), vk_modulo, __LINE__);
+        REPORT_MESSAGE(mensaje.c_str());
         return {};
     }
     FicheroLc_t* fichero = f_lc_fopen(ruta, "rb");
@@ -108,7 +108,7 @@ std::string edfictxt_lee_texto_fichero(const char* ruta)
     const uint32_t tamanyo = qzdir_longitud_fichero_puntero(fichero);
     std::string texto;
     if (tamanyo >= tamanyo_maximo) {
-        error_interno_msg((std::string("tamanyo < 60000: ") + ruta).c_str(), vk_modulo, __LINE__);
+        REPORT_MESSAGE((std::string("tamanyo < 60000: ") + ruta).c_str());
     } else if (tamanyo > 0) {
         texto.resize(tamanyo);
         texto.resize(f_lc_fread(texto.data(), 1, tamanyo, fichero));

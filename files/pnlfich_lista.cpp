@@ -331,10 +331,7 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
         control->tipo_item = tipo;
         return;
     }
-    if (tipo > pnlfich_item::entrada_acceso_rapido) {
-        error_interno("default", vk_modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(tipo <= pnlfich_item::entrada_acceso_rapido, "default");
     qzbool banderas = FALSO, version = FALSO;
     ArrPuntero filas = directorio != nullptr
                            ? pnlfich_obtiene_ficheros_directorio(
@@ -381,7 +378,7 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
 {
     // A refused panel frees what it was handed.
     const auto rechaza = [&](const char* expresion, int linea) {
-        error_interno(expresion, vk_modulo, linea, 0);
+        REPORT_TEXT_AT(expresion, linea);
         callback_nousar_destruye(&seleccion1);
         callback_nousar_destruye(&seleccion2);
         callback_nousar_destruye(&doble_click);
