@@ -18,7 +18,7 @@ VK_MODULO("fundal (host)")
 
 namespace {
 
-bool inglesas = std::getenv("VORMIKA_UNIDADES_INGLESAS") != nullptr;
+bool inglesas = vk_host::entorno("VORMIKA_UNIDADES_INGLESAS") != nullptr;
 uint32_t sistema_configurado = vk_sistema_unidades::internacional;
 constexpr double metros_por_pie = 0.3048;
 
@@ -222,4 +222,12 @@ qzbool ctm_convierte_timet_a_fecha(int64_t valor, struct tm* fecha)
         return FALSO;
     *fecha = local;
     return CIERTO;
+}
+
+qzbool getenv_esta_definido_u(const WCHAR* nombre)
+{
+    if (nombre == nullptr)
+        return FALSO;
+    const std::string ansi = vk_host::utf16_a_utf8(reinterpret_cast<const char16_t*>(nombre));
+    return vk_host::entorno(ansi.c_str()) != nullptr ? CIERTO : FALSO;
 }

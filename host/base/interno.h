@@ -1,6 +1,6 @@
 // What the base libraries share among themselves and show nobody else: the
-// size-less release of texts, records of the host's own and the Unicode
-// helpers.
+// reader of the environment, the size-less release of texts, records of the
+// host's own and the Unicode helpers.
 #pragma once
 
 #include "platform/qzarmem.h"
@@ -13,6 +13,14 @@
 #include <utility>
 
 namespace vk_host {
+
+/// The environment, which the host reads here only, so that every switch of
+/// it is one that docs/platform.md lists among the seams. The value of
+/// `nombre`, lent; null when it is not set.
+const char* entorno(const char* nombre);
+/// `nombre` is set to a whole number other than 0 (written as in C, so 0x1
+/// counts); unset, empty or not a number reads as off.
+bool entorno_activo(const char* nombre);
 
 /// Frees a tracked block whatever its size: texts are freed so, because a
 /// caller may have shortened one and its length no longer tells its size.

@@ -35,7 +35,7 @@ std::vector<std::pair<std::u16string, uint32_t>>& unidades_prueba()
 
 std::string entorno(const char* nombre)
 {
-    const char* valor = std::getenv(nombre);
+    const char* valor = vk_host::entorno(nombre);
     return valor != nullptr ? valor : "";
 }
 

@@ -23,7 +23,7 @@ namespace {
 // demonstration runs in another language without code.
 uint32_t idioma_inicial()
 {
-    const char* valor = std::getenv("VORMIKA_IDIOMA");
+    const char* valor = vk_host::entorno("VORMIKA_IDIOMA");
     if (valor == nullptr)
         return vk_idioma::ingles;
     uint32_t idioma = 0;

@@ -2,6 +2,8 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/tema_qt.h"
 
+#include "host/base/interno.h"
+
 #include "platform/fundal.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
@@ -20,7 +22,7 @@ VK_MODULO("velkit paleta")
 
 namespace {
 
-bool modo_oscuro = qEnvironmentVariableIntValue("VORMIKA_OSCURO") != 0;
+bool modo_oscuro = vk_host::entorno_activo("VORMIKA_OSCURO");
 bool gradiente_imagbot = true;
 
 // Sizes in pixels by theme code.
@@ -157,7 +159,7 @@ uint16_t pnpaleta_ancho_barra_scroll()
 
 qzbool pnpaleta_con_full_ownerdraw()
 {
-    return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
+    return vk_host::entorno_activo("VORMIKA_OWNERDRAW") ? CIERTO : FALSO;
 }
 
 Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
@@ -169,7 +171,7 @@ Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
 
 qzbool pnpaleta_con_aspecto_plano()
 {
-    return qEnvironmentVariableIntValue("VORMIKA_PLANO") != 0 ? CIERTO : FALSO;
+    return vk_host::entorno_activo("VORMIKA_PLANO") ? CIERTO : FALSO;
 }
 
 uint32_t pnpaleta_color_rgb(uint32_t codigo)
