@@ -96,11 +96,10 @@ std::vector<Celdas> calcula_celdas(radiogru_t* grupo, uint32_t presentacion, uin
             continue;
         }
         const bool fila_dada = b->ind_fila_ini != ninguno, columna_dada = b->ind_columna_ini != ninguno;
-        if (fila_dada != columna_dada)
-            REPORT_TEXT("boton->ind_fila_ini != ULONG_MAX && boton->ind_columna_ini != ULONG_MAX");
+        REPORT_TEXT_UNLESS(fila_dada == columna_dada,
+                           "boton->ind_fila_ini != ULONG_MAX && boton->ind_columna_ini != ULONG_MAX");
         if (fila_dada && columna_dada) {
-            if (debajo)
-                REPORT_TEXT("atributo_con_vormika_asociados_debajo_de_cada_boton == FALSO");
+            REPORT_TEXT_UNLESS(!debajo, "atributo_con_vormika_asociados_debajo_de_cada_boton == FALSO");
             if (r.panel && !hay_contenedor)
                 REPORT_TEXT("i_hay_algun_boton_con_panel_asociado(botones, NULL) == FALSO || "
                             "i_hay_algun_tipo_de_panel_capas(datos_panel_capas) == CIERTO");
@@ -125,10 +124,8 @@ std::vector<Celdas> calcula_celdas(radiogru_t* grupo, uint32_t presentacion, uin
             const uint32_t columna = col * paso + (prefijo ? 1 : 0);
             c = {fila, columna, fila, columna, fila, columna_panel ? columna + 1 : columna};
         } else {
-            if (hay_contenedor)
-                REPORT_TEXT("i_hay_algun_tipo_de_panel_capas(datos_panel_capas) == FALSO");
-            if (num_filas != n)
-                REPORT_TEXT("num_filas == arr_NumElemsPunteroST(botones, i_boton_t)");
+            REPORT_TEXT_UNLESS(!hay_contenedor, "i_hay_algun_tipo_de_panel_capas(datos_panel_capas) == FALSO");
+            REPORT_TEXT_UNLESS(num_filas == n, "num_filas == arr_NumElemsPunteroST(botones, i_boton_t)");
             const uint32_t fila = i + paneles_antes;
             const uint32_t columna = r.icono ? 1 : 0;
             c = {fila, columna, fila, columna, fila, columna};

@@ -31,8 +31,7 @@ uint32_t filas_de_columnas(radiogru_t* grupo, uint32_t columnas)
 /// the options.
 uint32_t columnas_fijas(uint32_t columnas)
 {
-    if (columnas == 0)
-        REPORT_TEXT("num_columnas > 0");
+    REPORT_TEXT_UNLESS(columnas != 0, "num_columnas > 0");
     return columnas;
 }
 

@@ -361,8 +361,9 @@ uint32_t radiogru_nousar_get_valor_seleccionado_como_ulong(radiogru_t* grupo)
         return radiogru::ninguno;
     if (grupo->radiogrp == nullptr)
         return grupo->construido ? radiogru_valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
-    if (grupo->indice_boton_seleccionado_en_edicion != radiogru_indice_control(grupo))
-        REPORT_TEXT("radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)");
+    REPORT_TEXT_UNLESS(
+        grupo->indice_boton_seleccionado_en_edicion == radiogru_indice_control(grupo),
+        "radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)");
     return radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion);
 }
 

@@ -11,6 +11,5 @@ VK_MODULO("finora")
 void nousar_atexit_anade(void (*funcion)())
 {
     REQUIRE_NOT_NULL(funcion);
-    if (std::atexit(funcion) != 0)
-        REPORT_TEXT("std::atexit(funcion) == 0");
+    REPORT_UNLESS(std::atexit(funcion) == 0);
 }

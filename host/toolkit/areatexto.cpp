@@ -206,8 +206,7 @@ private:
 VkAreaTexto* area_de(Componente_t* comp)
 {
     auto* a = dynamic_cast<VkAreaTexto*>(comp);
-    if (a == nullptr)
-        REPORT_TEXT("(area) != NULL");
+    REPORT_TEXT_UNLESS(a != nullptr, "(area) != NULL");
     return a;
 }
 

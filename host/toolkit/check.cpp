@@ -126,8 +126,7 @@ Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR
 Check_t* check_getCheck(Componente_t* comp)
 {
     auto* c = dynamic_cast<Check_t*>(comp);
-    if (c == nullptr)
-        REPORT_TEXT("comp is a check");
+    REPORT_TEXT_UNLESS(c != nullptr, "comp is a check");
     return c;
 }
 

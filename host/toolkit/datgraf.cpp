@@ -344,8 +344,7 @@ void datgraf_longitudTrozoTexto_u(DatosGraficos_t* datos, const WCHAR* texto, ui
 void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
 {
     const QSize s = vk_tamano_de(comp);
-    if (comp == nullptr)
-        REPORT_TEXT("(comp) != NULL");
+    REPORT_TEXT_UNLESS(comp != nullptr, "(comp) != NULL");
     if (izquierda != nullptr)
         *izquierda = 0;
     if (arriba != nullptr)
