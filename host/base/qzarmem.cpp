@@ -41,8 +41,6 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-
-VK_MODULO("qzarmem (host)")
 #define VK_SIN_ASAN __attribute__((no_sanitize_address))
 #define VK_ENVENENA(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define VK_DESENVENENA(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
@@ -51,6 +49,8 @@ VK_MODULO("qzarmem (host)")
 #define VK_ENVENENA(p, n) ((void)(p), (void)(n))
 #define VK_DESENVENENA(p, n) ((void)(p), (void)(n))
 #endif
+
+VK_MODULO("qzarmem (host)")
 
 namespace {
 
