@@ -98,7 +98,7 @@ void destruye_receptor(void** dato)
     auto** receptor = reinterpret_cast<pncambio_t**>(dato);
     REQUIRE_NOT_NULL(*receptor);
     if ((*receptor)->se_esta_actualizando_la_copia_del_dato == CIERTO) {
-        error_interno("pncambio->se_esta_actualizando_la_copia_del_dato == FALSO", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("pncambio->se_esta_actualizando_la_copia_del_dato == FALSO");
         (*receptor)->panel = nullptr;
         (*receptor)->destruir_al_terminar = true;
         *receptor = nullptr;
@@ -191,7 +191,7 @@ void pasada(pncambio_t* r, bool aceptando)
     // By index: a notification may add others, which then run in this pass.
     for (size_t i = 0; sigue && i < r->notificaciones.size() && !r->destruir_al_terminar; ++i) {
         if (r->notificaciones[i] == nullptr) {
-            error_interno("(notificacion) != NULL", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("(notificacion) != NULL");
             continue;
         }
         callback_nousar_lanza_void(r->notificaciones[i]);
@@ -310,12 +310,12 @@ Panel_t* pncambio_nousar_panel(const char* nombre, void* dato, void** dato_origi
     const bool copiando = func_copia_dato != nullptr && func_destruye_dato != nullptr;
     const bool directo = func_copia_dato == nullptr && func_destruye_dato == nullptr && dato_original_pp == nullptr;
     if (!copiando && !directo) {
-        error_interno("copia y destruccion del dato dadas juntas y con dato_original_pp", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("copia y destruccion del dato dadas juntas y con dato_original_pp");
         suelta_callbacks();
         return nullptr;
     }
     if (copiando && dato_original_pp == nullptr) {
-        error_interno("(dato_original_pp) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(dato_original_pp) != NULL");
         suelta_callbacks();
         return nullptr;
     }

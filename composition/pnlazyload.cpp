@@ -83,7 +83,7 @@ Panel_t* pnlazyload_panel(const char* nombre, callback_t* callback, qzbool regen
 void pnlazyload_cambia_callback_panel(pnlazyload_t* lazyload, callback_t* callback, qzbool regenerar_ya)
 {
     if (lazyload == nullptr) {
-        error_interno("(lazyload) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(lazyload) != NULL");
         callback_nousar_destruye(&callback);
         return;
     }

@@ -31,7 +31,7 @@ Panel_t* pnpanel_crea_en_proporcion(uint16_t vertical, const char* nombre, Panel
     // Written so that a value that is not a number fails too. The panels were
     // handed over, so they go even when the split cannot be made.
     if (!(proporcion_panel1 >= 0. && proporcion_panel1 <= 1.)) {
-        error_interno("proporcion_panel1 >= 0. && proporcion_panel1 <= 1.", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("proporcion_panel1 >= 0. && proporcion_panel1 <= 1.");
         for (Panel_t* p : {panel1, panel2}) {
             if (Componente_t* c = p != nullptr ? panel_getComp(p) : nullptr)
                 comp_destruye(&c);

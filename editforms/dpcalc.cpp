@@ -340,7 +340,7 @@ Panel_t* panel_campos(datosCalc* datos)
         const double inicial = arr_GetDouble(datos->minimos, i);
         const double final_ = arr_GetDouble(datos->maximos, i);
         if (!(valor >= inicial && valor <= final_))
-            error_interno("valor >= inicial && valor <= final", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("valor >= inicial && valor <= final");
         auto* d = vk::make<display>();
         d->valor = valor;
         datos->displays.push_back(d);
@@ -494,7 +494,7 @@ void dpcalc_lanza_calculadora_introduccion_coordenadas(Dialogo_t* padre, const W
     }
     uint16_t aceptado = FALSO;
     if (dados.empty())
-        error_interno("x != NULL || y != NULL || z != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("x != NULL || y != NULL || z != NULL");
     else
         aceptado =
             dpcalc_lanzarCalculadora(padre, nombres, valores, minimos, maximos, cerrar_con_ultimo_intro, teclaInicio);

@@ -296,8 +296,7 @@ i_edit_t* pnpanel_crea_texto_con_boton_incorporar(Datos& datos, const OpcionesCo
     const bool unico = c->en_un_solo_edit == CIERTO;
     if (!datos_validos || (unico && d.size() < 2)) {
         vk::destroy(&c);
-        error_interno(!datos_validos ? "datos_textos_incorporar validos" : "num_elems(datos_textos_incorporar) >= 2",
-                      vk_modulo, __LINE__, 0);
+        REPORT_TEXT(!datos_validos ? "datos_textos_incorporar validos" : "num_elems(datos_textos_incorporar) >= 2");
         return nullptr;
     }
 
@@ -411,7 +410,7 @@ Panel_t* pnpanel_panel_comp_con_boton_incorporar(const char* nombre, Componente_
                                                  const WCHAR* tooltip, ReceptorAccion_t* accion, uint32_t modo)
 {
     if (comp == nullptr || modo > pnpanel_modo_incorporar::alineado_con_margen) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "modo <= 3", vk_modulo, __LINE__, 0);
+        REPORT_TEXT(comp == nullptr ? "(comp) != NULL" : "modo <= 3");
         imagen_destruye_opcional(&icono);
         rcp_destruye(&accion);
         if (comp != nullptr)

@@ -76,7 +76,7 @@ void pnbustxt_append_texto(pnbustxt_t* pnbustxt, const WCHAR* texto_codigo, cons
 {
     if (pnbustxt == nullptr) {
         imagen_destruye_opcional(&icono);
-        error_interno("(pnbustxt) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(pnbustxt) != NULL");
         return;
     }
     auto* d = vk::make<pnbustext_datos_texto_t>();
@@ -169,7 +169,7 @@ const WCHAR* pnbustxt_get_texto_codigo_de_indice_dado(pnbustxt_t* pnbustxt, uint
     for (const pnbustext_datos_texto_t* d : textos)
         if (d->indice == indice)
             return d->texto_codigo;
-    error_interno("indice < num_textos", vk_modulo, __LINE__, 0);
+    REPORT_TEXT("indice < num_textos");
     return nullptr;
 }
 

@@ -285,7 +285,7 @@ Panel_t* pnbustxt_panel_solo_edit_texto_fitro(WCHAR** texto, uint32_t ancho, qzb
 {
     if (texto == nullptr || filtro == nullptr) {
         callback_nousar_destruye(&filtro);
-        error_interno(texto == nullptr ? "(texto) != NULL" : "(filtro) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT(texto == nullptr ? "(texto) != NULL" : "(filtro) != NULL");
         return nullptr;
     }
     EditText_t* e = nousar_edittext_creaConDato_u("txt_busc", texto, ancho);
@@ -344,7 +344,7 @@ void pnbustxt_append_receptor_seleccion(pnbustxt_t* pnbustxt, ReceptorItemSel_t*
 {
     if (pnbustxt == nullptr || pnbustxt->lista == nullptr) {
         rcp_destruye(&receptor);
-        error_interno(pnbustxt == nullptr ? "(pnbustxt) != NULL" : "(pnbustxt->lista) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT(pnbustxt == nullptr ? "(pnbustxt) != NULL" : "(pnbustxt->lista) != NULL");
         return;
     }
     lista_anadeReceptorDeFila(pnbustxt->lista, receptor);

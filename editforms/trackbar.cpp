@@ -166,7 +166,7 @@ Panel_t* crea_panel_trackbar(const OpcionesTrackbar& o)
         vk::destroy(&datos);
         Componente_t* comp_panel = panel_getComp(panel);
         comp_destruye(&comp_panel);
-        error_interno("(comp_trackbar) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(comp_trackbar) != NULL");
         return nullptr;
     }
     Panel_t* envoltorio = pnpanel_encapsula_pegado(comp_trackbar);

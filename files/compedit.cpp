@@ -9,12 +9,12 @@
 #include "support/handler.h"
 #include "support/text.h"
 
-#include "platform/ambira.h"
 #include "platform/qzardir.h"
 #include "platform/qzarproc.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+#include <cstdlib>
 #include <string>
 
 VK_MODULO("compedit (VORMIKA.DLL)")
@@ -37,7 +37,7 @@ void compedit_compila(Evento_t* evento, compedit_dame_fichero_t func_dame_ficher
     const std::string herramienta = compedit_path_herramienta();
     if (qzdir_existe_fichero(herramienta.c_str()) != CIERTO) {
         const std::string mensaje = "qzdir_existe_fichero(i_PATH_TREBONIX) == CIERTO: " + herramienta;
-        error_interno_msg(mensaje.c_str(), vk_modulo, __LINE__);
+        REPORT_MESSAGE(mensaje.c_str());
         return;
     }
     Dialogo_t* dialogo = dialogo_getDialogoAccion(evento);
@@ -56,7 +56,7 @@ void compedit_compila(Evento_t* evento, compedit_dame_fichero_t func_dame_ficher
 
 std::string compedit_path_herramienta()
 {
-    const char* propio = env_dame_valor("VORMIKA_PATH_TREBONIX");
+    const char* propio = std::getenv("VORMIKA_PATH_TREBONIX");
     return propio != nullptr ? propio : VORMIKA_PATH_TREBONIX;
 }
 

@@ -104,7 +104,7 @@ std::optional<std::string> edfictxt_lee_texto_fichero(const char* ruta)
 {
     if (qzdir_existe_fichero(ruta) != CIERTO) {
         const std::string mensaje = std::string("qzdir_existe_fichero(ruta): ") + ruta;
-        error_interno_msg(mensaje.c_str(), vk_modulo, __LINE__);
+        REPORT_MESSAGE(mensaje.c_str());
         return std::nullopt;
     }
     FicheroLc_t* fichero = f_lc_fopen(ruta, "rb");
@@ -113,7 +113,7 @@ std::optional<std::string> edfictxt_lee_texto_fichero(const char* ruta)
     const uint32_t tamanyo = qzdir_longitud_fichero_puntero(fichero);
     std::optional<std::string> texto(std::in_place);
     if (tamanyo >= tamanyo_maximo) {
-        error_interno_msg((std::string("tamanyo < 60000: ") + ruta).c_str(), vk_modulo, __LINE__);
+        REPORT_MESSAGE((std::string("tamanyo < 60000: ") + ruta).c_str());
         texto.reset();
     } else if (tamanyo > 0) {
         texto->resize(tamanyo);

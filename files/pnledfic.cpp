@@ -34,7 +34,7 @@ int16_t pnledfic_editarFicheroConErrores(Dialogo_t* padre, const WCHAR* titulo, 
     const char* rutaCompleta = path != nullptr ? path : "";
     if (qzdir_existe_fichero(rutaCompleta) != CIERTO) {
         const std::string mensaje = std::string("qzdir_existe_fichero(rutaCompleta): ") + rutaCompleta;
-        error_interno_msg(mensaje.c_str(), vk_modulo, __LINE__);
+        REPORT_MESSAGE(mensaje.c_str());
         return 0;
     }
     edicion_t* edicion = nullptr;

@@ -301,13 +301,13 @@ void pnlfich_receptor_seleccion(Evento_t*, Tree_t* tree, ArbolDirectorios_t* pnl
     toolkit_setReloj(CIERTO);
     if (pnlFich->dato != nullptr) {
         if (pnlFich->seleccionadoDirectorio == nullptr)
-            error_interno("(pnlFich->seleccionadoDirectorio) != NULL", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("(pnlFich->seleccionadoDirectorio) != NULL");
         else if (TreeItem_t* item = tree_getItemSeleccionado(tree)) {
             const vk::OwnedWide ruta{pnlfich_path_item(tree, item)};
             pnlFich->seleccionadoDirectorio(pnlFich->dato, ruta);
         }
     } else if (pnlFich->seleccionadoDirectorio != nullptr) {
-        error_interno("pnlFich->seleccionadoDirectorio == NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("pnlFich->seleccionadoDirectorio == NULL");
     }
     toolkit_setReloj(FALSO);
 }

@@ -12,6 +12,7 @@
 #include "support/message.h"
 #include "support/text.h"
 
+#include "platform/fundal.h"
 #include "platform/qzardir.h"
 #include "platform/qzarmsgs.h"
 #include "platform/velkit/areaband.h"
@@ -41,7 +42,7 @@ constexpr const char* nombre_panel = "archivos";
 constexpr const char* nombre_dinamico = "lista_din";
 constexpr const char* nombre_botones = "Botones_Ficheros";
 constexpr const char* tipo_control = "struct pnlfich_control_archivos_t *";
-constexpr const char* variable_version_real = "PNLFICH_MOSTRAR_VERSION_REAL";
+constexpr const WCHAR* variable_version_real = u"PNLFICH_MOSTRAR_VERSION_REAL";
 /// Theme background of the rows of files that cannot be chosen.
 constexpr uint32_t fondo_no_seleccionable = vk_fondo_tema::fila_no_seleccionable;
 
@@ -176,7 +177,7 @@ void pnlfich_doble_click(Evento_t*, pnlfich_control_archivos_t* control)
 
 bool mostrar_version_real()
 {
-    return std::getenv(variable_version_real) != nullptr;
+    return getenv_esta_definido_u(variable_version_real) == CIERTO;
 }
 
 /// A new list over the record's rows with the columns the record wants and
@@ -325,10 +326,7 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
         control->tipo_item = tipo;
         return;
     }
-    if (tipo > pnlfich_item::entrada_acceso_rapido) {
-        error_interno("default", vk_modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(tipo <= pnlfich_item::entrada_acceso_rapido, "default");
     qzbool banderas = FALSO, version = FALSO;
     ArrPuntero filas = directorio != nullptr
                            ? pnlfich_obtiene_ficheros_directorio(
@@ -375,7 +373,7 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
 {
     // A refused panel frees what it was handed.
     const auto rechaza = [&](const char* expresion, int linea) {
-        error_interno(expresion, vk_modulo, linea, 0);
+        REPORT_TEXT_AT(expresion, linea);
         callback_nousar_destruye(&seleccion1);
         callback_nousar_destruye(&seleccion2);
         callback_nousar_destruye(&doble_click);

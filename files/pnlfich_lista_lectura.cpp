@@ -179,7 +179,7 @@ std::vector<Fichero_t*> pnlfich_enumera_ficheros_con_filtros(ArrCADENA_u filtros
         for (uint32_t i = 0; i < arr_NumElemsPuntero(array); ++i) {
             auto* f = static_cast<Fichero_t*>(arr_GetPunteroConTipo(array, i, vk_tipo_arr_ficheros));
             if (f == nullptr) {
-                error_interno("(fichero) != NULL", vk_modulo, __LINE__, 0);
+                REPORT_TEXT("(fichero) != NULL");
                 continue;
             }
             if (patron == nullptr || vk::rutas::iguales_sin_mayusculas(vk::rutas::extension(qzarfich_nombre_u(f)),

@@ -347,8 +347,7 @@ Panel_t* pnlfich_crea_panel_arbol_y_lista(const Opciones& o, pnlfich_control_arc
 {
     uint32_t disposicion_lista = o.disposicion_lista;
     if (disposicion_lista != disposicion::al_lado && disposicion_lista != disposicion::debajo) {
-        error_interno("disposicion_lista == DISP_BORDE_CENTRO || disposicion_lista == DISP_BORDE_SUR", vk_modulo,
-                      __LINE__, 0);
+        REPORT_TEXT("disposicion_lista == DISP_BORDE_CENTRO || disposicion_lista == DISP_BORDE_SUR");
         disposicion_lista = disposicion::debajo;
     }
     const bool al_lado = disposicion_lista == disposicion::al_lado;

@@ -39,7 +39,7 @@ void pnseldir_rellena_unidades(CajaSeleccion_t* caja, const WCHAR* unidad_a_sele
         auto* unidad = static_cast<UnidadSistema_t*>(arr_GetPunteroConTipo(unidades, i, vk_tipo_arr_unidades));
         const uint32_t tipo = qzardir_tipoDrive_UnidadSistema(unidad);
         if (tipo >= listado_de_tipo.size()) {
-            error_interno("default", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("default");
             continue;
         }
         const vk::OwnedWide nombre{qzardir_nombreCompleto_UnidadSistema_UNICODE(unidad)};

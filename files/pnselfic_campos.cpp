@@ -254,7 +254,7 @@ Panel_t* pnselfic_panel_nombre_generico(const Campo& o)
 {
     if (o.nombre == nullptr) {
         widestr_nousar_destruye(o.directorio_inicial, vk_modulo, __LINE__);
-        error_interno("(nombre_fichero_in_out) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(nombre_fichero_in_out) != NULL");
         return nullptr;
     }
     auto* datos = vk::make<i_datos_panel_t>();
@@ -329,7 +329,7 @@ Panel_t* pnselfic_panel_nombre_generico_ansi(const CampoAnsi& o)
     }
     if (o.nombre == nullptr) {
         widestr_nousar_destruye(&inicio, vk_modulo, __LINE__);
-        error_interno("(nombre_fichero_in_out) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(nombre_fichero_in_out) != NULL");
         return nullptr;
     }
     const vk::Wide obra{o.fichero_obra};

@@ -163,7 +163,7 @@ vk::OwnedWide directorio_de_inicio(WCHAR** directorio_inicial, const WCHAR* nomb
 qzbool lanza(uint32_t tipo, const WCHAR* filtro, WCHAR** directorio_inicial, WCHAR** nombre, Dialogo_t* padre)
 {
     if (nombre == nullptr) {
-        error_interno("(nombre_completo_fichero_in_out) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(nombre_completo_fichero_in_out) != NULL");
         vk::OwnedWide consumido{directorio_inicial != nullptr ? *directorio_inicial : nullptr};
         if (directorio_inicial != nullptr)
             *directorio_inicial = nullptr;
@@ -182,7 +182,7 @@ qzbool lanza_ansi(uint32_t tipo, const char* filtro, char** directorio_inicial, 
     }
     if (nombre == nullptr) {
         widestr_nousar_destruye(&inicio, vk_modulo, __LINE__);
-        error_interno("(nombre_completo_fichero_in_out) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(nombre_completo_fichero_in_out) != NULL");
         return FALSO;
     }
     const vk::Wide filtro_u{filtro};

@@ -120,7 +120,7 @@ Panel_t* gruimagen_panel(gruimagen_t* grupo_imagenes)
                 posiciones.push_back(i);
         const auto num_imagenes = static_cast<uint32_t>(posiciones.size());
         if (num_imagenes == 0) {
-            error_interno("num_imagenes > 0", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("num_imagenes > 0");
             Componente_t* comp = panel_getComp(exterior);
             comp_destruye(&comp);
             return nullptr;

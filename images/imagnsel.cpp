@@ -121,8 +121,7 @@ void imagnsel_graba(const imagnsel_t* imagnsel, qzarsave_flujo_t flujo)
 imagnsel_t* imagnsel_lee(qzarsave_flujo_t flujo)
 {
     const uint8_t version = qzarsave_lee_uchar(flujo);
-    if (version != version_actual)
-        error_interno("version == 0", vk_modulo, __LINE__, 0);
+    REPORT_TEXT_UNLESS(version == version_actual, "version == 0");
     const uint32_t tipo = qzarsave_lee_ushort(flujo);
     auto* registro = static_cast<imagnfic_t*>(qzarsave_lee_estructura_opcional2(flujo, &lee_registro));
     imagnsel_t* imagnsel = crea(tipo, registro);

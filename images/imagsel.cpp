@@ -197,9 +197,9 @@ Panel_t* crea_rejilla_fija(uint32_t* eleccion, uint32_t modo, imagsel_func_texto
     for (uint32_t valor : valores) {
         if (valor != arr_NumElemsPuntero(datos_imagenes) || func_imagen_valor == nullptr) {
             if (func_imagen_valor == nullptr)
-                error_interno("(func_imagen_valor) != NULL", vk_modulo, __LINE__, 0);
+                REPORT_TEXT("(func_imagen_valor) != NULL");
             else
-                error_interno("valor == arr_NumElemsPunteroST(datos_imagenes, imagsel_t)", vk_modulo, __LINE__, 0);
+                REPORT_TEXT("valor == arr_NumElemsPunteroST(datos_imagenes, imagsel_t)");
             arr_DestruyeEstructurasConTipo(&datos_imagenes, &imagsel_destruye_entrada);
             return nullptr;
         }
@@ -264,7 +264,7 @@ Panel_t* imagsel_panel(ArrEstructura_imagsel_t* datos_imagenes, uint32_t modo, u
     REQUIRE_NOT_NULL_OR(datos_imagenes, nullptr);
     const uint32_t num_imagenes = arr_NumElemsPuntero(*datos_imagenes);
     if (num_imagenes == 0 || columnas == 0) {
-        error_interno(num_imagenes == 0 ? "num_imagenes > 0" : "columnas > 0", vk_modulo, __LINE__, 0);
+        REPORT_TEXT(num_imagenes == 0 ? "num_imagenes > 0" : "columnas > 0");
         // The array was handed over: a refused one is destroyed, not lost.
         ArrPuntero rechazado = *datos_imagenes;
         arr_DestruyeEstructurasConTipo(&rechazado, &imagsel_destruye_entrada);

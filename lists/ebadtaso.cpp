@@ -109,13 +109,13 @@ void ebadtaso_destruye(dato_asociado** dato_asociado)
     // rest of the record is still destroyed.
     if (r->dato != nullptr) {
         if (r->func_destruye != nullptr && r->func_destruye_dato_asociado_con_1extra != nullptr)
-            error_interno("(*dato_asociado)->func_destruye_dato_asociado_con_1extra == NULL", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("(*dato_asociado)->func_destruye_dato_asociado_con_1extra == NULL");
         else if (r->func_destruye != nullptr)
             r->func_destruye(&r->dato);
         else if (r->func_destruye_dato_asociado_con_1extra != nullptr)
             r->func_destruye_dato_asociado_con_1extra(&r->dato, r->extra);
         else
-            error_interno("((*dato_asociado)->func_destruye_dato_asociado_con_1extra) != NULL", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("((*dato_asociado)->func_destruye_dato_asociado_con_1extra) != NULL");
     }
     if (r->array != nullptr)
         destruye_array(&r->array, r->func_destruye);

@@ -75,7 +75,7 @@ bool cumple_reglas(const pnlstbt_opciones_t& o)
     bool bien = true;
     auto regla = [&bien](bool cumple, const char* texto) {
         if (!cumple) {
-            error_interno(texto, vk_modulo, __LINE__, 0);
+            REPORT_TEXT(texto);
             bien = false;
         }
     };

@@ -65,7 +65,7 @@ uint32_t verlista_lanzaDialogoDeVerLista(Dialogo_t* padre, const char* nombre, c
     Panel_t* panel = panel_creaConDisposicion(nombre, dispborde_creaDisposicionEnBordes());
     panel_anadeEnBorde(panel, v->comp, vk_borde::centro);
     if (v->columna_a_organizar == nullptr) {
-        error_interno("(verlista->columna_a_organizar) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(verlista->columna_a_organizar) != NULL");
         Componente_t* comp = panel_getComp(panel);
         comp_destruye(&comp);
         vk::destroy(verlista);

@@ -79,7 +79,7 @@ void anade(radiochk_t* grupo, const Anadido& a)
 {
     if (grupo == nullptr) {
         // What the group would have owned is not lost on the caller.
-        error_interno("(grupo) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(grupo) != NULL");
         Imagen_t* icono = a.icono;
         imagen_destruye_opcional(&icono);
         if (a.panel_asociado != nullptr) {

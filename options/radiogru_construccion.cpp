@@ -98,16 +98,13 @@ std::vector<Celdas> calcula_celdas(radiogru_t* grupo, uint32_t presentacion, uin
             continue;
         }
         const bool fila_dada = b->ind_fila_ini != ninguno, columna_dada = b->ind_columna_ini != ninguno;
-        if (fila_dada != columna_dada)
-            error_interno("boton->ind_fila_ini != ULONG_MAX && boton->ind_columna_ini != ULONG_MAX", vk_modulo,
-                          __LINE__, 0);
+        REPORT_TEXT_UNLESS(fila_dada == columna_dada,
+                           "boton->ind_fila_ini != ULONG_MAX && boton->ind_columna_ini != ULONG_MAX");
         if (fila_dada && columna_dada) {
-            if (debajo)
-                error_interno("atributo_con_vormika_asociados_debajo_de_cada_boton == FALSO", vk_modulo, __LINE__, 0);
+            REPORT_TEXT_UNLESS(!debajo, "atributo_con_vormika_asociados_debajo_de_cada_boton == FALSO");
             if (r.panel && !hay_contenedor)
-                error_interno("i_hay_algun_boton_con_panel_asociado(botones, NULL) == FALSO || "
-                              "i_hay_algun_tipo_de_panel_capas(datos_panel_capas) == CIERTO",
-                              vk_modulo, __LINE__, 0);
+                REPORT_TEXT("i_hay_algun_boton_con_panel_asociado(botones, NULL) == FALSO || "
+                            "i_hay_algun_tipo_de_panel_capas(datos_panel_capas) == CIERTO");
             c = {b->ind_fila_ini, b->ind_columna_ini, std::max(b->ind_fila_fin, b->ind_fila_ini),
                  std::max(b->ind_columna_fin, b->ind_columna_ini)};
             if (b->ind_fila_fin == ninguno)
@@ -129,10 +126,8 @@ std::vector<Celdas> calcula_celdas(radiogru_t* grupo, uint32_t presentacion, uin
             const uint32_t columna = col * paso + (prefijo ? 1 : 0);
             c = {fila, columna, fila, columna, fila, columna_panel ? columna + 1 : columna};
         } else {
-            if (hay_contenedor)
-                error_interno("i_hay_algun_tipo_de_panel_capas(datos_panel_capas) == FALSO", vk_modulo, __LINE__, 0);
-            if (num_filas != n)
-                error_interno("num_filas == arr_NumElemsPunteroST(botones, i_boton_t)", vk_modulo, __LINE__, 0);
+            REPORT_TEXT_UNLESS(!hay_contenedor, "i_hay_algun_tipo_de_panel_capas(datos_panel_capas) == FALSO");
+            REPORT_TEXT_UNLESS(num_filas == n, "num_filas == arr_NumElemsPunteroST(botones, i_boton_t)");
             const uint32_t fila = i + paneles_antes;
             const uint32_t columna = r.icono ? 1 : 0;
             c = {fila, columna, fila, columna, fila, columna};
@@ -489,7 +484,7 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
         Panel_t* propio = b->datos_panel_asociado.panel_asociado_opcional;
         if (propio != nullptr && !vistos.insert(propio).second) {
             // One panel cannot sit under two group panels.
-            error_interno("panel_asociado_compartido == FALSO", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("panel_asociado_compartido == FALSO");
             b->datos_panel_asociado.panel_asociado_opcional = nullptr;
         } else if (propio != nullptr) {
             capas = crea_panel_en_capas_boton(b, false);
@@ -608,7 +603,7 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
     grupo->construido = true;
     const Resumen r = resume(grupo);
     if (r.panel_simple && r.callback)
-        error_interno("hay_panel_simple == FALSO", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("hay_panel_simple == FALSO");
     Panel_t* resultado = nullptr;
     if (grupo->botones.empty() && o.presentacion != presentacion::desplegable) {
         capas->tipo_contenedor = contenedor::ninguno;
@@ -619,7 +614,7 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
         if (num_filas == 0) {
             // Reported, and laid out one option a row, so that the group is
             // not lost with the caller.
-            error_interno("num_filas > 0", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("num_filas > 0");
             num_filas = radiogru_filas_automaticas(grupo);
         }
         grupo->radiogrp = radiogru_crea_radiogrp(grupo, o.presentacion);
@@ -840,11 +835,11 @@ void coloca_por_columnas(radiogru_t* grupo, uint32_t columnas)
     for (uint32_t i = 0; i < grupo->botones.size(); ++i) {
         i_boton_t* b = grupo->botones[i];
         if (b->ind_fila_ini != ninguno) {
-            error_interno("boton->ind_fila_ini == ULONG_MAX", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("boton->ind_fila_ini == ULONG_MAX");
             continue;
         }
         if (b->ind_columna_ini != ninguno) {
-            error_interno("boton->ind_columna_ini == ULONG_MAX", vk_modulo, __LINE__, 0);
+            REPORT_TEXT("boton->ind_columna_ini == ULONG_MAX");
             continue;
         }
         b->ind_fila_ini = b->ind_fila_fin = i / columnas;
@@ -900,7 +895,7 @@ void radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas)
         if (hay) {
             auto& d = grupo->botones[s]->datos_panel_asociado;
             if (d.panel_asociado_opcional != nullptr)
-                error_interno("datos_panel_asociado->panel_asociado_opcional == NULL", vk_modulo, __LINE__, 0);
+                REPORT_TEXT("datos_panel_asociado->panel_asociado_opcional == NULL");
             else if (d.callback_panel_asociado_opcional != nullptr)
                 nuevo = static_cast<Panel_t*>(callback_nousar_lanza_puntero(d.callback_panel_asociado_opcional));
         }
@@ -943,7 +938,7 @@ Panel_t* radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_pane
     // Without the address the group is built without a container, so that
     // it is not lost with the caller.
     if (o.exige_panel_capas && o.panel_capas == nullptr)
-        error_interno("(panel_capas_vormika_asociados) != NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("(panel_capas_vormika_asociados) != NULL");
     if (o.columnas_fijas != 0 && !grupo->construido)
         coloca_por_columnas(grupo, o.columnas_fijas);
     const Resumen r = resume(grupo);
@@ -1008,7 +1003,7 @@ Panel_t* radiogru_anade_en_panel_grid(radiogru_t* grupo, Panel_t* panel_grid)
     REQUIRE_NOT_NULL_OR(panel_grid, nullptr);
     auto& c = grupo->contenedor_panel_radios;
     if (c.tipo_contenedor_panel_radios != contenedor_radios::grid_usuario || c.panel_grid_usuario != panel_grid) {
-        error_interno("panel == panel_grid", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("panel == panel_grid");
         // A grid never given before is taken as given now, so that the
         // group is built into it and not lost; another container stays.
         if (c.tipo_contenedor_panel_radios != contenedor_radios::creado_por_radiogru)

@@ -262,8 +262,7 @@ i_edit_t* popup_con_ed_capas(const WCHAR* titulo, radiogru_t* grupo, i_edit_t** 
     }
     // Without the address the row is built without a container, so that
     // the group is not lost with the caller.
-    if (ed_capas == nullptr)
-        error_interno("(ed_capas) != NULL", vk_modulo, __LINE__, 0);
+    REPORT_TEXT_UNLESS(ed_capas != nullptr, "(ed_capas) != NULL");
     limpia_titulo(grupo);
     Panel_t* capas = nullptr;
     Panel_t* panel = radiogru_panel_popup_con_capas(grupo, ed_capas != nullptr ? &capas : nullptr);

@@ -23,10 +23,7 @@ uint32_t filas_de_columnas(radiogru_t* grupo, uint32_t columnas)
 {
     if (grupo == nullptr)
         return 1;
-    if (columnas == 0) {
-        error_interno("num_columnas > 0", vk_modulo, __LINE__, 0);
-        return filas_r(grupo);
-    }
+    REQUIRE_TEXT_OR(columnas != 0, "num_columnas > 0", filas_r(grupo));
     return std::max<uint32_t>(1, radiogru_num_filas_a_partir_de_num_columnas(grupo, columnas));
 }
 
@@ -34,8 +31,7 @@ uint32_t filas_de_columnas(radiogru_t* grupo, uint32_t columnas)
 /// the options.
 uint32_t columnas_fijas(uint32_t columnas)
 {
-    if (columnas == 0)
-        error_interno("num_columnas > 0", vk_modulo, __LINE__, 0);
+    REPORT_TEXT_UNLESS(columnas != 0, "num_columnas > 0");
     return columnas;
 }
 

@@ -65,7 +65,7 @@ radiogru_texto texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto
     const bool con_funcion = grupo->func_texto_alloc != nullptr || grupo->func_texto != nullptr ||
                              grupo->func_texto_alloc_u != nullptr || grupo->func_texto_u != nullptr;
     if (con_funcion && texto != nullptr)
-        error_interno("texto == NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("texto == NULL");
     if (grupo->func_texto_alloc != nullptr) {
         const vk::OwnedAnsi ansi{grupo->func_texto_alloc(valor)};
         return desde_ansi(ansi);
@@ -83,7 +83,7 @@ radiogru_texto texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto
     if (grupo->dato.tipo_dato == radiogru::tipo_dato::ulong)
         return std::nullopt;
     if (valor != 0 && valor != 1)
-        error_interno("valor == 1", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("valor == 1");
     return radiogru_copia(nousar_original_u(valor == 0 ? msg_botones_no : msg_botones_si));
 }
 
@@ -121,9 +121,8 @@ void radiogru_anade_boton(radiogru_t* grupo, Opcion o)
         return;
     }
     if (grupo->indice_de_valor.count(o.valor) != 0) {
-        error_interno("arr_ExisteUnicaEstructuraST(radio_grupo->botones, i_boton_t, &valor, unsigned long, "
-                      "i_id_valor_igual, NULL) == FALSO",
-                      vk_modulo, __LINE__, 0);
+        REPORT_TEXT("arr_ExisteUnicaEstructuraST(radio_grupo->botones, i_boton_t, &valor, unsigned long, "
+                    "i_id_valor_igual, NULL) == FALSO");
         libera_opcion(o);
         return;
     }
@@ -153,7 +152,7 @@ i_boton_t* ultimo_boton(radiogru_t* grupo, int linea)
     if (!radiogru_valido(grupo, linea))
         return nullptr;
     if (grupo->botones.empty()) {
-        error_interno("num_botones > 0", vk_modulo, linea, 0);
+        REPORT_TEXT_AT("num_botones > 0", linea);
         return nullptr;
     }
     return grupo->botones.back();
@@ -173,7 +172,7 @@ void destruye_boton(i_boton_t* b)
 bool radiogru_valido(radiogru_t* grupo, int linea)
 {
     if (grupo == nullptr) {
-        error_interno("(radio_grupo) != NULL", vk_modulo, linea, 0);
+        REPORT_TEXT_AT("(radio_grupo) != NULL", linea);
         return false;
     }
     return true;
@@ -182,7 +181,7 @@ bool radiogru_valido(radiogru_t* grupo, int linea)
 bool radiogru_mismo_dato(radiogru_t* grupo, const char* nombre_dato, int linea)
 {
     if (nombre_dato == nullptr || grupo->dato.nombre_dato != nombre_dato) {
-        error_interno("cad_cadenas_iguales(radio_grupo->dato.nombre_dato, nombre_dato) == CIERTO", vk_modulo, linea, 0);
+        REPORT_TEXT_AT("cad_cadenas_iguales(radio_grupo->dato.nombre_dato, nombre_dato) == CIERTO", linea);
         return false;
     }
     return true;
@@ -449,7 +448,7 @@ void radiogru_anade_receptor_boton(radiogru_t* grupo, callback_t** callback)
     }
     REQUIRE_NOT_NULL(callback);
     if (grupo->callback_receptor_boton != nullptr) {
-        error_interno("radio_grupo->callback_receptor_boton == NULL", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("radio_grupo->callback_receptor_boton == NULL");
         callback_nousar_destruye(callback);
         return;
     }

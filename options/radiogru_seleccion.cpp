@@ -29,7 +29,7 @@ namespace {
 uint32_t valor_booleano(qzbool v)
 {
     if (v != FALSO && v != CIERTO)
-        error_interno("valor == CIERTO", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("valor == CIERTO");
     return v == FALSO ? 0 : 1;
 }
 
@@ -76,7 +76,7 @@ void guarda(const radiogru_t* grupo, uint32_t valor, uint32_t* item_ulong, qzboo
     }
     REQUIRE_TEXT_OR(item_qzbool != nullptr, campo_qzbool, );
     if (valor != 0 && valor != 1)
-        error_interno("valor == 1", vk_modulo, __LINE__, 0);
+        REPORT_TEXT("valor == 1");
     *item_qzbool = valor == 0 ? FALSO : CIERTO;
 }
 
@@ -361,10 +361,9 @@ uint32_t radiogru_nousar_get_valor_seleccionado_como_ulong(radiogru_t* grupo)
         return radiogru::ninguno;
     if (grupo->radiogrp == nullptr)
         return grupo->construido ? radiogru_valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
-    if (grupo->indice_boton_seleccionado_en_edicion != radiogru_indice_control(grupo))
-        error_interno(
-            "radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)",
-            vk_modulo, __LINE__, 0);
+    REPORT_TEXT_UNLESS(
+        grupo->indice_boton_seleccionado_en_edicion == radiogru_indice_control(grupo),
+        "radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)");
     return radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion);
 }
 

@@ -7,6 +7,3 @@
 qzbool machine_es_imagen_de_64bits();
 /// 1 when the process runs in the maker's test environment.
 qzbool env_esta_definido_ENPRUEBA();
-/// The value of the environment variable `nombre`, lent; null when it is not
-/// set.
-const char* env_dame_valor(const char* nombre);

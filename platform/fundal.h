@@ -25,6 +25,9 @@ inline constexpr uint32_t kilonewtons_metro = 8; // kN·m, kip·ft
 inline constexpr uint32_t ninguna = 145;
 } // namespace vk_unidad
 
+/// 1 when the environment variable `nombre` is set, whatever its value.
+qzbool getenv_esta_definido_u(const WCHAR* nombre);
+
 /// The local date and time of `valor`, in seconds since 1970, written to
 /// `*fecha`; FALSO, and `*fecha` left as it was, when it has none. The time
 /// zone is the one last read (a listing of files reads it again).

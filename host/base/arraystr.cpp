@@ -3,13 +3,14 @@
 
 #include "host/base/interno.h"
 #include "platform/qzarstr.h"
+#include "support/check.h"
 
 #include <string>
 #include <vector>
 
-namespace {
+VK_MODULO("arraystr (host)")
 
-constexpr const char* vk_host_modulo = "arraystr (host)";
+namespace {
 
 bool es_alta(char16_t c)
 {
@@ -82,7 +83,7 @@ ArrCADENA_u parrafos_texto_a_array_con_saltos_de_linea_u(const WCHAR* texto, uin
 
 WCHAR* arraystr_union_de_textos_u_separados_por_salto_de_linea(ArrCADENA_u textos)
 {
-    VK_HOST_REQUIRE_OR(textos != nullptr, nullptr);
+    REQUIRE_OR(textos != nullptr, nullptr);
     std::u16string union_;
     const uint32_t n = arr_NumElemsCADENA_u(textos);
     for (uint32_t i = 0; i < n; ++i) {

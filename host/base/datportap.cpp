@@ -4,15 +4,17 @@
 #include "platform/fundal.h"
 
 #include "platform/qzarstr.h"
+#include "support/check.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
 
+VK_MODULO("datportap (host)")
+
 namespace {
 
-constexpr const char* vk_host_modulo = "datportap (host)";
 /// More decimals than a double can tell apart.
 constexpr uint32_t max_decimales = 40;
 
@@ -64,11 +66,11 @@ WCHAR* datportap_cadena_dato_double(double valor, uint32_t decimales)
             std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed, static_cast<int>(decimales));
         double leido = 0;
         if (r.ec == std::errc() && std::from_chars(buffer, r.ptr, leido).ec == std::errc() && leido == valor)
-            return widestr_nousar_copia(a_wide(buffer, r.ptr).c_str(), vk_host_modulo, __LINE__);
+            return widestr_nousar_copia(a_wide(buffer, r.ptr).c_str(), vk_modulo, __LINE__);
     }
     // The shortest form that reads back as the same number.
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor);
-    return widestr_nousar_copia(a_wide(buffer, r.ptr).c_str(), vk_host_modulo, __LINE__);
+    return widestr_nousar_copia(a_wide(buffer, r.ptr).c_str(), vk_modulo, __LINE__);
 }
 
 qzbool datportap_dato_es_double_u(const WCHAR* texto)

@@ -2,15 +2,14 @@
 #include "platform/finora.h"
 
 #include "platform/qzassert.h"
+#include "support/check.h"
 
 #include <cstdlib>
 
+VK_MODULO("finora")
+
 void nousar_atexit_anade(void (*funcion)())
 {
-    if (funcion == nullptr) {
-        error_interno("(funcion) != NULL", "finora", __LINE__, 0);
-        return;
-    }
-    if (std::atexit(funcion) != 0)
-        error_interno("std::atexit(funcion) == 0", "finora", __LINE__, 0);
+    REQUIRE_NOT_NULL(funcion);
+    REPORT_UNLESS(std::atexit(funcion) == 0);
 }

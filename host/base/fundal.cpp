@@ -3,6 +3,7 @@
 
 #include "host/base/fundal_interno.h"
 #include "host/base/interno.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,11 @@
 #include <string>
 #include <string_view>
 
+VK_MODULO("fundal (host)")
+
 namespace {
 
-bool inglesas = std::getenv("VORMIKA_UNIDADES_INGLESAS") != nullptr;
+bool inglesas = vk_host::entorno("VORMIKA_UNIDADES_INGLESAS") != nullptr;
 uint32_t sistema_configurado = vk_sistema_unidades::internacional;
 constexpr double metros_por_pie = 0.3048;
 
@@ -159,9 +162,8 @@ double _roundoff(double valor, double paso)
 
 WCHAR* convers_texto_ex(uint32_t, double valor, uint32_t unidad, uint32_t decimales, qzbool quita_ceros, uint32_t)
 {
-    constexpr const char* vk_host_modulo = "fundal (host)";
     constexpr uint32_t sin_unidad = 145;
-    VK_HOST_REQUIRE_OR(unidad == sin_unidad, nullptr);
+    REQUIRE_OR(unidad == sin_unidad, nullptr);
     char texto[400];
     const auto r = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed,
                                  static_cast<int>(std::min<uint32_t>(decimales, 30)));
@@ -211,8 +213,7 @@ void qzarconf_set_Internacional_sistema_unidades(uint32_t sistema)
 
 qzbool ctm_convierte_timet_a_fecha(int64_t valor, struct tm* fecha)
 {
-    constexpr const char* vk_host_modulo = "fundal (host)";
-    VK_HOST_REQUIRE_OR(fecha != nullptr, FALSO);
+    REQUIRE_OR(fecha != nullptr, FALSO);
     // The reentrant form reads the time zone once; the classic one looks at
     // the zone file again on every call, which a listing pays for each file.
     const auto t = static_cast<std::time_t>(valor);
@@ -221,4 +222,12 @@ qzbool ctm_convierte_timet_a_fecha(int64_t valor, struct tm* fecha)
         return FALSO;
     *fecha = local;
     return CIERTO;
+}
+
+qzbool getenv_esta_definido_u(const WCHAR* nombre)
+{
+    if (nombre == nullptr)
+        return FALSO;
+    const std::string ansi = vk_host::utf16_a_utf8(reinterpret_cast<const char16_t*>(nombre));
+    return vk_host::entorno(ansi.c_str()) != nullptr ? CIERTO : FALSO;
 }

@@ -6,6 +6,7 @@
 
 #include "host/base/interno.h"
 #include "host/base/qzardir_interno.h"
+#include "support/check.h"
 
 #include <cerrno>
 #include <climits>
@@ -18,9 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+VK_MODULO("fundal (host)")
 
-constexpr const char* vk_host_modulo = "fundal (host)";
+namespace {
 
 bool escribe_todo(int fd, std::string_view bytes)
 {
@@ -129,7 +130,7 @@ ArrCADENA_u lc_Lee_u_FicheroTxt_u(const WCHAR* ruta, uint32_t)
 
 qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta)
 {
-    VK_HOST_REQUIRE_OR(lineas != nullptr, FALSO);
+    REQUIRE_OR(lineas != nullptr, FALSO);
     const auto r = vk_host::ruta_maquina(ruta);
     if (!r)
         return FALSO;

@@ -7,12 +7,14 @@
 #include "platform/glifora2.h"
 
 #include "host/base/interno.h"
+#include "support/check.h"
 
 #include <cstring>
 
+VK_MODULO("glifora2 (host)")
+
 namespace {
 
-constexpr const char* vk_host_modulo = "glifora2 (host)";
 constexpr char32_t escape_base = 0xDC00;
 
 bool es_continuacion(unsigned char b)
@@ -214,15 +216,15 @@ char* glifora2_UNICODE_a_ANSI(const WCHAR* texto)
 
 void glifora2_destruye_UNICODE(WCHAR** texto)
 {
-    VK_HOST_REQUIRE_OR(texto != nullptr, );
-    vk_host::libera(*texto, vk_host_modulo, __LINE__);
+    REQUIRE(texto != nullptr);
+    vk_host::libera(*texto, vk_modulo, __LINE__);
     *texto = nullptr;
 }
 
 void glifora2_destruye_ANSI(char** texto)
 {
-    VK_HOST_REQUIRE_OR(texto != nullptr, );
-    vk_host::libera(*texto, vk_host_modulo, __LINE__);
+    REQUIRE(texto != nullptr);
+    vk_host::libera(*texto, vk_modulo, __LINE__);
     *texto = nullptr;
 }
 

@@ -1,6 +1,6 @@
 // What the base libraries share among themselves and show nobody else: the
-// size-less release of texts, records of the host's own, the Unicode helpers
-// and the precondition checks of the host's sources.
+// reader of the environment, the size-less release of texts, records of the
+// host's own and the Unicode helpers.
 #pragma once
 
 #include "platform/qzarmem.h"
@@ -12,17 +12,15 @@
 #include <string_view>
 #include <utility>
 
-/// Reports the condition's text under the module `vk_host_modulo` of the
-/// source file and leaves the function, since the handler may return.
-#define VK_HOST_REQUIRE_OR(condicion, retorno)                                                                         \
-    do {                                                                                                               \
-        if (!(condicion)) {                                                                                            \
-            error_interno(#condicion, vk_host_modulo, __LINE__, 0);                                                    \
-            return retorno;                                                                                            \
-        }                                                                                                              \
-    } while (0)
-
 namespace vk_host {
+
+/// The environment, which the host reads here only, so that every switch of
+/// it is one that docs/platform.md lists among the seams. The value of
+/// `nombre`, lent; null when it is not set.
+const char* entorno(const char* nombre);
+/// `nombre` is set to a whole number other than 0 (written as in C, so 0x1
+/// counts); unset, empty or not a number reads as off.
+bool entorno_activo(const char* nombre);
 
 /// Frees a tracked block whatever its size: texts are freed so, because a
 /// caller may have shortened one and its length no longer tells its size.

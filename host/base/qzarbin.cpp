@@ -6,6 +6,7 @@
 
 #include "host/base/interno.h"
 #include "host/base/qzardir_interno.h"
+#include "support/check.h"
 
 #include <array>
 #include <cerrno>
@@ -16,9 +17,9 @@
 #include <string_view>
 #include <unistd.h>
 
-namespace {
+VK_MODULO("qzarbin (host)")
 
-constexpr const char* vk_host_modulo = "qzarbin (host)";
+namespace {
 
 constexpr std::array<char, 4> firma = {'V', 'K', 'O', 'B'};
 constexpr uint16_t formato = 1;
@@ -191,7 +192,7 @@ FicheroLc_t* qzarbin_abre_fichero_para_lectura_u(const WCHAR* ruta, char** versi
 
 qzarsave_flujo_t qzarsave_registra_bin(FicheroLc_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr, nullptr);
+    REQUIRE_OR(fichero != nullptr, nullptr);
     std::string resto;
     std::array<char, 8192> trozo{};
     // A short read is the end of the file: reading on would only be told so
@@ -206,8 +207,8 @@ qzarsave_flujo_t qzarsave_registra_bin(FicheroLc_t* fichero)
 qzbool qzarbin_graba_fichero_u(const WCHAR* ruta, const char* version, const char* parche, uint16_t marca,
                                qzarsave_flujo_t datos)
 {
-    VK_HOST_REQUIRE_OR(version == nullptr || std::strlen(version) <= largo_maximo_texto, FALSO);
-    VK_HOST_REQUIRE_OR(parche == nullptr || std::strlen(parche) <= largo_maximo_texto, FALSO);
+    REQUIRE_OR(version == nullptr || std::strlen(version) <= largo_maximo_texto, FALSO);
+    REQUIRE_OR(parche == nullptr || std::strlen(parche) <= largo_maximo_texto, FALSO);
     const std::optional<std::string> r = vk_host::ruta_maquina(ruta);
     if (!r.has_value())
         return FALSO;

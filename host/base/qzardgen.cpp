@@ -2,8 +2,11 @@
 #include "platform/qzardgen.h"
 
 #include "host/base/interno.h"
+#include "support/check.h"
 
 #include <string>
+
+VK_MODULO("qzardgen (host)")
 
 struct DatoGenerico_t
 {
@@ -12,7 +15,6 @@ struct DatoGenerico_t
 };
 
 namespace {
-constexpr const char* vk_host_modulo = "qzardgen (host)";
 }
 
 dato_generico_t qzardgen_crea(void* dato, const char* tipo)
@@ -24,12 +26,12 @@ void* qzardgen_obtener(dato_generico_t dato, const char* tipo)
 {
     if (dato == nullptr)
         return nullptr;
-    VK_HOST_REQUIRE_OR(dato->tipo == (tipo != nullptr ? tipo : ""), nullptr);
+    REQUIRE_OR(dato->tipo == (tipo != nullptr ? tipo : ""), nullptr);
     return dato->dato;
 }
 
 void qzardgen_libera_dato_generico(dato_generico_t* dato)
 {
-    VK_HOST_REQUIRE_OR(dato != nullptr, );
+    REQUIRE(dato != nullptr);
     vk_host::destruye(dato);
 }

@@ -8,6 +8,7 @@
 
 #include "host/base/interno.h"
 #include "host/base/qzardir_interno.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,9 +21,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+VK_MODULO("qzardir (host)")
 
-constexpr const char* vk_host_modulo = "qzardir (host)";
+namespace {
 
 std::vector<std::string>& protegidas()
 {
@@ -245,7 +246,7 @@ qzbool qzdir_crea_directorios_UNICODE(const WCHAR* ruta, qzbool con_padres)
 
 WCHAR* qzdir_disco_de_programa_UNICODE()
 {
-    return widestr_nousar_copia(u"/", vk_host_modulo, __LINE__);
+    return widestr_nousar_copia(u"/", vk_modulo, __LINE__);
 }
 
 void qzdir_prueba_protege_escritura(const WCHAR* ruta)

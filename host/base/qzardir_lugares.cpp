@@ -7,6 +7,7 @@
 
 #include "host/base/interno.h"
 #include "host/base/qzardir_interno.h"
+#include "support/check.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+VK_MODULO("qzardir (host)")
+
 struct UnidadSistema_t
 {
     std::u16string ruta;
@@ -23,8 +26,6 @@ struct UnidadSistema_t
 };
 
 namespace {
-
-constexpr const char* vk_host_modulo = "qzardir (host)";
 
 std::vector<std::pair<std::u16string, uint32_t>>& unidades_prueba()
 {
@@ -34,7 +35,7 @@ std::vector<std::pair<std::u16string, uint32_t>>& unidades_prueba()
 
 std::string entorno(const char* nombre)
 {
-    const char* valor = std::getenv(nombre);
+    const char* valor = vk_host::entorno(nombre);
     return valor != nullptr ? valor : "";
 }
 
@@ -67,7 +68,7 @@ std::string de_user_dirs(const std::string& clave)
 
 qzbool directorio_especial(const char* clave, const char* por_defecto, WCHAR** directorio)
 {
-    VK_HOST_REQUIRE_OR(directorio != nullptr, FALSO);
+    REQUIRE_OR(directorio != nullptr, FALSO);
     *directorio = nullptr;
     std::string ruta = entorno(("XDG_" + std::string(clave) + "_DIR").c_str());
     if (ruta.empty())
@@ -103,13 +104,13 @@ qzbool dirsprog_directorio_mis_documentos(WCHAR** directorio)
 
 WCHAR* fichconf_dame_ruta_fichero_en_directorio_configuracion(const WCHAR* nombre)
 {
-    VK_HOST_REQUIRE_OR(nombre != nullptr, nullptr);
+    REQUIRE_OR(nombre != nullptr, nullptr);
     return en_directorio(directorio_configuracion() + "/vormika", nombre);
 }
 
 WCHAR* fichconf_ruta_fichero_y_ext_dir_temporal(const WCHAR* nombre, const WCHAR* extension)
 {
-    VK_HOST_REQUIRE_OR(nombre != nullptr, nullptr);
+    REQUIRE_OR(nombre != nullptr, nullptr);
     std::string tmp = entorno("TMPDIR");
     if (tmp.empty())
         tmp = "/tmp";
@@ -135,7 +136,7 @@ ArrPuntero qzardir_UnidadesDelSistema()
 
 void qzardir_destruyeEstructuraUnidadSistema(ArrPuntero* unidades)
 {
-    VK_HOST_REQUIRE_OR(unidades != nullptr, );
+    REQUIRE(unidades != nullptr);
     arr_DestruyeEstructurasConTipo(unidades, [](void** u) {
         auto* unidad = static_cast<UnidadSistema_t*>(*u);
         vk_host::destruye(&unidad);
@@ -145,13 +146,13 @@ void qzardir_destruyeEstructuraUnidadSistema(ArrPuntero* unidades)
 
 char* qzardir_nombreCompleto_UnidadSistema(UnidadSistema_t* unidad)
 {
-    VK_HOST_REQUIRE_OR(unidad != nullptr, nullptr);
+    REQUIRE_OR(unidad != nullptr, nullptr);
     return vk_host::copia_ansi(vk_host::utf16_a_utf8(unidad->ruta));
 }
 
 uint32_t qzardir_tipoDrive_UnidadSistema(UnidadSistema_t* unidad)
 {
-    VK_HOST_REQUIRE_OR(unidad != nullptr, vk_tipo_unidad::desconocida);
+    REQUIRE_OR(unidad != nullptr, vk_tipo_unidad::desconocida);
     return unidad->tipo;
 }
 
@@ -164,7 +165,7 @@ void qzardir_prueba_define_unidades(const WCHAR* const* rutas, const uint32_t* t
 
 WCHAR* qzardir_nombreCompleto_UnidadSistema_UNICODE(UnidadSistema_t* unidad)
 {
-    VK_HOST_REQUIRE_OR(unidad != nullptr, nullptr);
+    REQUIRE_OR(unidad != nullptr, nullptr);
     return vk_host::copia_wide(unidad->ruta);
 }
 

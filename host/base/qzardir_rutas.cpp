@@ -1,13 +1,14 @@
 // Paths of files split at their last separator into folder and base name.
 #include "platform/qzardir.h"
 #include "platform/qzarstr.h"
+#include "support/check.h"
 
 #include <string>
 #include <vector>
 
-namespace {
+VK_MODULO("qzardir")
 
-constexpr const char* modulo = "qzardir";
+namespace {
 
 // The length of the folder part, separator included; Windows separators
 // count too, as paths may come from elsewhere.
@@ -19,7 +20,7 @@ size_t largo_directorio(const std::u16string& path)
 
 WCHAR* copia(const std::u16string& texto)
 {
-    return widestr_nousar_copia(texto.c_str(), modulo, __LINE__);
+    return widestr_nousar_copia(texto.c_str(), vk_modulo, __LINE__);
 }
 
 } // namespace

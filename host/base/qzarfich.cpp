@@ -5,6 +5,7 @@
 
 #include "host/base/interno.h"
 #include "host/base/qzardir_interno.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <ctime>
@@ -15,6 +16,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+VK_MODULO("qzarfich (host)")
+
 struct Fichero_t
 {
     WCHAR* nombre = nullptr;
@@ -24,8 +27,6 @@ struct Fichero_t
 };
 
 namespace {
-
-constexpr const char* vk_host_modulo = "qzarfich (host)";
 
 struct CierraDir
 {
@@ -134,33 +135,33 @@ ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patro
 
 const WCHAR* qzarfich_nombre_u(const Fichero_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr, nullptr);
+    REQUIRE_OR(fichero != nullptr, nullptr);
     return fichero->nombre;
 }
 
 const WCHAR* qzarfich_directorio_u(const Fichero_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr, nullptr);
+    REQUIRE_OR(fichero != nullptr, nullptr);
     return fichero->directorio;
 }
 
 qzbool qzarfich_tiene_fecha(const Fichero_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr, FALSO);
+    REQUIRE_OR(fichero != nullptr, FALSO);
     return fichero->con_fecha ? CIERTO : FALSO;
 }
 
 int64_t qzarfich_fecha(const Fichero_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr, 0);
+    REQUIRE_OR(fichero != nullptr, 0);
     return fichero->fecha;
 }
 
 void qzarfich_destruirFichero_u(Fichero_t** fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr && *fichero != nullptr, );
-    vk_host::libera((*fichero)->nombre, vk_host_modulo, __LINE__);
-    vk_host::libera((*fichero)->directorio, vk_host_modulo, __LINE__);
+    REQUIRE(fichero != nullptr && *fichero != nullptr);
+    vk_host::libera((*fichero)->nombre, vk_modulo, __LINE__);
+    vk_host::libera((*fichero)->directorio, vk_modulo, __LINE__);
     vk_host::destruye(fichero);
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/base/interno.h"
 #include "host/base/qzardir_interno.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,11 +17,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace {
-
-constexpr const char* vk_host_modulo = "qzario (host)";
-
-} // namespace
+VK_MODULO("qzario (host)")
 
 struct FicheroLc_t
 {
@@ -74,9 +71,9 @@ FicheroLc_t* registra(FicheroLc_t* f)
 
 FicheroLc_t* f_lc_fopen(const char* ruta, const char* modo)
 {
-    VK_HOST_REQUIRE_OR(ruta != nullptr && modo != nullptr, nullptr);
+    REQUIRE_OR(ruta != nullptr && modo != nullptr, nullptr);
     const std::string_view m(modo);
-    VK_HOST_REQUIRE_OR(m == "rb" || m == "wb", nullptr);
+    REQUIRE_OR(m == "rb" || m == "wb", nullptr);
     if (ruta[0] == 0)
         return nullptr;
     if (m == "rb") {
@@ -92,13 +89,13 @@ FicheroLc_t* f_lc_fopen(const char* ruta, const char* modo)
 
 size_t f_lc_fread(void* destino, size_t tamanyo, size_t num, FicheroLc_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr && fichero->lectura != nullptr, 0);
+    REQUIRE_OR(fichero != nullptr && fichero->lectura != nullptr, 0);
     return destino != nullptr ? std::fread(destino, tamanyo, num, fichero->lectura) : 0;
 }
 
 size_t f_lc_fwrite(const void* origen, size_t tamanyo, size_t num, FicheroLc_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr && fichero->escritura, 0);
+    REQUIRE_OR(fichero != nullptr && fichero->escritura, 0);
     if (origen == nullptr || tamanyo == 0)
         return 0;
     fichero->bytes.append(static_cast<const char*>(origen), tamanyo * num);
@@ -107,7 +104,7 @@ size_t f_lc_fwrite(const void* origen, size_t tamanyo, size_t num, FicheroLc_t* 
 
 uint32_t qzdir_longitud_fichero_puntero(FicheroLc_t* fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr && fichero->lectura != nullptr, 0);
+    REQUIRE_OR(fichero != nullptr && fichero->lectura != nullptr, 0);
     struct stat datos
     {
     };
@@ -118,7 +115,7 @@ uint32_t qzdir_longitud_fichero_puntero(FicheroLc_t* fichero)
 
 qzbool lc_fclose(FicheroLc_t** fichero)
 {
-    VK_HOST_REQUIRE_OR(fichero != nullptr && *fichero != nullptr, FALSO);
+    REQUIRE_OR(fichero != nullptr && *fichero != nullptr, FALSO);
     FicheroLc_t* f = *fichero;
     if (f->region > 0)
         olvida(f);
@@ -139,7 +136,7 @@ void qzario_set_lecturas_trapables()
 void qzario_reset_lecturas_trapables()
 {
     Trampas& t = trampas();
-    VK_HOST_REQUIRE_OR(t.lecturas_trapables > 0, );
+    REQUIRE(t.lecturas_trapables > 0);
     --t.lecturas_trapables;
 }
 
@@ -151,7 +148,7 @@ qzbool qzario_lecturas_trapables()
 void qzario_cierra_ficheros_abierto_en_contexto_trapable()
 {
     Trampas& t = trampas();
-    VK_HOST_REQUIRE_OR(!t.regiones.empty(), );
+    REQUIRE(!t.regiones.empty());
     const auto profundidad = static_cast<uint32_t>(t.regiones.size());
     std::vector<FicheroLc_t*> cerrar;
     for (FicheroLc_t* f : t.abiertos)
@@ -188,22 +185,22 @@ qzbool trapable_nousar_ChequeaExcepcion(ContextoTrapable_t* contexto, const qzar
 
 void trapable_nousar_try_catch_ERROR(ContextoTrapable_t* contexto)
 {
-    VK_HOST_REQUIRE_OR(contexto != nullptr, );
+    REQUIRE(contexto != nullptr);
     contexto->error = true;
 }
 
 qzbool trapable_nousar_hubo_error(ContextoTrapable_t* contexto)
 {
-    VK_HOST_REQUIRE_OR(contexto != nullptr, FALSO);
+    REQUIRE_OR(contexto != nullptr, FALSO);
     return contexto->error ? CIERTO : FALSO;
 }
 
 void trapable_nousar_try_catch_END(ContextoTrapable_t** contexto, uint32_t, uint32_t estado)
 {
-    VK_HOST_REQUIRE_OR(contexto != nullptr && *contexto != nullptr, );
+    REQUIRE(contexto != nullptr && *contexto != nullptr);
     Trampas& t = trampas();
-    VK_HOST_REQUIRE_OR(!t.regiones.empty() && t.regiones.back() == *contexto, );
-    VK_HOST_REQUIRE_OR(estado + 1 == (*contexto)->profundidad, );
+    REQUIRE(!t.regiones.empty() && t.regiones.back() == *contexto);
+    REQUIRE(estado + 1 == (*contexto)->profundidad);
     t.regiones.pop_back();
     // Files still open from the region now belong to the one around it.
     for (FicheroLc_t* f : t.abiertos)

@@ -3,13 +3,14 @@
 #include "platform/qzarmath.h"
 
 #include "host/base/interno.h"
+#include "support/check.h"
 
 #include <cmath>
 #include <limits>
 
-namespace {
+VK_MODULO("qzarmath (host)")
 
-constexpr const char* vk_host_modulo = "qzarmath (host)";
+namespace {
 
 // A few units in the last place of the value.
 bool es_ruido(double diferencia, double valor)
@@ -21,7 +22,7 @@ bool es_ruido(double diferencia, double valor)
 
 uint16_t cambtipo_unsigned_long_a_unsigned_short(uint32_t valor)
 {
-    VK_HOST_REQUIRE_OR(valor <= 0xFFFFu, 0xFFFF);
+    REQUIRE_OR(valor <= 0xFFFFu, 0xFFFF);
     return static_cast<uint16_t>(valor);
 }
 
@@ -63,20 +64,20 @@ uint32_t cambtipo_ceil_a_ulong(double valor)
 
 uint32_t cambtipo_size_t_a_unsigned_long(size_t valor)
 {
-    VK_HOST_REQUIRE_OR(valor <= std::numeric_limits<uint32_t>::max(), std::numeric_limits<uint32_t>::max());
+    REQUIRE_OR(valor <= std::numeric_limits<uint32_t>::max(), std::numeric_limits<uint32_t>::max());
     return static_cast<uint32_t>(valor);
 }
 
 int32_t cambtipo_unsigned_long_a_long(uint32_t valor)
 {
-    VK_HOST_REQUIRE_OR(valor <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max()),
-                       std::numeric_limits<int32_t>::max());
+    REQUIRE_OR(valor <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max()),
+               std::numeric_limits<int32_t>::max());
     return static_cast<int32_t>(valor);
 }
 
 uint32_t cambtipo_long_a_unsigned_long(int32_t valor)
 {
-    VK_HOST_REQUIRE_OR(valor >= 0, 0);
+    REQUIRE_OR(valor >= 0, 0);
     return static_cast<uint32_t>(valor);
 }
 

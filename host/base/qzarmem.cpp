@@ -28,6 +28,7 @@
 
 #include "platform/qzarmem.h"
 #include "platform/qzassert.h"
+#include "support/check.h"
 
 #include <sys/single_threaded.h>
 
@@ -49,9 +50,9 @@
 #define VK_DESENVENENA(p, n) ((void)(p), (void)(n))
 #endif
 
-namespace {
+VK_MODULO("qzarmem (host)")
 
-constexpr const char* vk_host_modulo = "qzarmem (host)";
+namespace {
 
 constexpr size_t tamanyo_trozo = size_t{1} << 16;
 constexpr uintptr_t mascara_trozo = ~(uintptr_t{tamanyo_trozo} - 1);
@@ -454,23 +455,23 @@ bool liberado(void* bloque, const size_t* tamanyo, const char* ajeno, const char
 void* qzarspy_nousar_malloc(size_t tamanyo)
 {
     void* bloque = memoria().toma(tamanyo);
-    VK_HOST_REQUIRE_OR(bloque != nullptr, nullptr);
+    REQUIRE_OR(bloque != nullptr, nullptr);
     return bloque;
 }
 
 void qzarspy_nousar_free_pp(void** bloque, size_t tamanyo)
 {
-    VK_HOST_REQUIRE_OR(bloque != nullptr, );
+    REQUIRE(bloque != nullptr);
     if (*bloque == nullptr)
         return;
     if (liberado(*bloque, &tamanyo, "the block was not allocated by qzarspy_nousar_malloc or was already freed",
-                 vk_host_modulo, __LINE__))
+                 vk_modulo, __LINE__))
         *bloque = nullptr;
 }
 
 void* qzarspy_nousar_asigna_doble_puntero(void** p)
 {
-    VK_HOST_REQUIRE_OR(p != nullptr, nullptr);
+    REQUIRE_OR(p != nullptr, nullptr);
     void* valor = *p;
     *p = nullptr;
     return valor;
@@ -506,7 +507,7 @@ uint8_t* bytes_de(bloque_parametros_t* bloque)
 
 bloque_parametros_t* qzarspy_nousar_bloque_crea(const uint8_t* bytes, size_t tamanyo, uint32_t num_valores)
 {
-    VK_HOST_REQUIRE_OR(bytes != nullptr || tamanyo == 0, nullptr);
+    REQUIRE_OR(bytes != nullptr || tamanyo == 0, nullptr);
     void* memoria = qzarspy_nousar_malloc(sizeof(bloque_parametros_t) + tamanyo);
     if (memoria == nullptr)
         return nullptr;
@@ -533,7 +534,7 @@ uint32_t qzarspy_bloque_num_valores(const bloque_parametros_t* bloque)
 
 void qzarspy_bloque_destruye(bloque_parametros_t** bloque)
 {
-    VK_HOST_REQUIRE_OR(bloque != nullptr, );
+    REQUIRE(bloque != nullptr);
     if (*bloque == nullptr)
         return;
     void* memoria = *bloque;

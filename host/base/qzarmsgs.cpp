@@ -8,21 +8,22 @@
 
 #include "host/base/interno.h"
 #include "platform/mensora.h"
+#include "support/check.h"
 
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+VK_MODULO("qzarmsgs (host)")
 
-constexpr const char* vk_host_modulo = "qzarmsgs (host)";
+namespace {
 
 // The environment may choose the starting language, so that a test or a
 // demonstration runs in another language without code.
 uint32_t idioma_inicial()
 {
-    const char* valor = std::getenv("VORMIKA_IDIOMA");
+    const char* valor = vk_host::entorno("VORMIKA_IDIOMA");
     if (valor == nullptr)
         return vk_idioma::ingles;
     uint32_t idioma = 0;
@@ -43,18 +44,18 @@ std::atomic<uint32_t>& idioma_actual()
 
 const WCHAR* vk_host::texto_de_mensaje(vk_func_mensaje_t builder, uint32_t idioma)
 {
-    VK_HOST_REQUIRE_OR(builder != nullptr, u"");
+    REQUIRE_OR(builder != nullptr, u"");
     if (idioma >= VK_NUM_IDIOMAS) {
-        error_interno("language slot < 41", vk_host_modulo, __LINE__, 0);
+        REPORT_TEXT("language slot < 41");
         idioma = vk_idioma::ingles;
     }
     registro_mensaje_t registro{};
     builder(&registro);
     const WCHAR* texto = registro.textos[idioma];
-    VK_HOST_REQUIRE_OR(texto != nullptr, u"");
+    REQUIRE_OR(texto != nullptr, u"");
     // The prefix must lie within the text; the terminator ends the scan.
     for (uint32_t i = 0; i < registro.longitud_prefijo; ++i)
-        VK_HOST_REQUIRE_OR(texto[i] != 0, u"");
+        REQUIRE_OR(texto[i] != 0, u"");
     return texto + registro.longitud_prefijo;
 }
 
@@ -75,6 +76,6 @@ uint32_t msidioma_dame_idioma()
 
 void msidioma_set_idioma(uint32_t idioma)
 {
-    VK_HOST_REQUIRE_OR(idioma < VK_NUM_IDIOMAS, );
+    REQUIRE(idioma < VK_NUM_IDIOMAS);
     idioma_actual().store(idioma);
 }

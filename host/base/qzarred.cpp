@@ -3,9 +3,12 @@
 #include "platform/qzarred.h"
 
 #include "host/base/interno.h"
+#include "support/check.h"
 
 #include <string>
 #include <vector>
+
+VK_MODULO("qzarred (host)")
 
 struct EstructuraDeRed
 {
@@ -15,8 +18,6 @@ struct EstructuraDeRed
 };
 
 namespace {
-
-constexpr const char* vk_host_modulo = "qzarred (host)";
 
 struct UnidadPrueba
 {
@@ -33,7 +34,7 @@ std::vector<UnidadPrueba>& red_prueba()
 ArrPuntero hijos_de(const EstructuraDeRed* red)
 {
     ArrPuntero array = arr_CreaPunteroConTipo(0, vk_tipo_arr_red);
-    VK_HOST_REQUIRE_OR(red != nullptr, array);
+    REQUIRE_OR(red != nullptr, array);
     for (const UnidadPrueba& u : red_prueba())
         if (u.padre == red->clave)
             arr_AppendPunteroConTipo(array, vk_host::crea<EstructuraDeRed>(u.nombre, u.nombre, u.tipo),
@@ -50,31 +51,31 @@ EstructuraDeRed* qzarred_creaDatosIniciales_DatosRed_Item()
 
 EstructuraDeRed* qzarred_copiaEstructuraDeRed(const EstructuraDeRed* red)
 {
-    VK_HOST_REQUIRE_OR(red != nullptr, nullptr);
+    REQUIRE_OR(red != nullptr, nullptr);
     return vk_host::crea<EstructuraDeRed>(*red);
 }
 
 void qzarred_liberaEstructuraDeRed(EstructuraDeRed** red)
 {
-    VK_HOST_REQUIRE_OR(red != nullptr, );
+    REQUIRE(red != nullptr);
     vk_host::destruye(red);
 }
 
 const WCHAR* qzarred_getNombreUnidadesDeRed(const EstructuraDeRed* red)
 {
-    VK_HOST_REQUIRE_OR(red != nullptr, nullptr);
+    REQUIRE_OR(red != nullptr, nullptr);
     return red->nombre.c_str();
 }
 
 void qzarred_setNombreUnidadesDeRed(EstructuraDeRed* red, const WCHAR* nombre)
 {
-    VK_HOST_REQUIRE_OR(red != nullptr, );
+    REQUIRE(red != nullptr);
     red->nombre = nombre != nullptr ? nombre : u"";
 }
 
 uint32_t qzarred_tipo_unidad(const EstructuraDeRed* red)
 {
-    VK_HOST_REQUIRE_OR(red != nullptr, vk_tipo_red::toda_la_red);
+    REQUIRE_OR(red != nullptr, vk_tipo_red::toda_la_red);
     return red->tipo;
 }
 
@@ -95,7 +96,7 @@ ArrPuntero qzarred_ObtenerUnidadesDeRed_UNIDAD_RED(const EstructuraDeRed* red, u
 
 void qzarred_liberaArrayDeRed(ArrPuntero* unidades)
 {
-    VK_HOST_REQUIRE_OR(unidades != nullptr, );
+    REQUIRE(unidades != nullptr);
     arr_DestruyeEstructurasConTipo(unidades, [](void** u) {
         auto* red = static_cast<EstructuraDeRed*>(*u);
         vk_host::destruye(&red);
@@ -105,7 +106,7 @@ void qzarred_liberaArrayDeRed(ArrPuntero* unidades)
 
 void qzarred_prueba_anade(const WCHAR* padre, const WCHAR* nombre, uint32_t tipo)
 {
-    VK_HOST_REQUIRE_OR(nombre != nullptr, );
+    REQUIRE(nombre != nullptr);
     red_prueba().push_back({padre != nullptr ? padre : u"", nombre, tipo});
 }
 

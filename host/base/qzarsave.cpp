@@ -6,10 +6,13 @@
 #include "platform/qzarstr.h"
 
 #include "host/base/interno.h"
+#include "support/check.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+VK_MODULO("fundal qzarsave")
 
 struct qzarsave_flujo_s
 {
@@ -18,8 +21,6 @@ struct qzarsave_flujo_s
 };
 
 namespace {
-
-constexpr const char* vk_host_modulo = "fundal qzarsave";
 
 namespace etiqueta {
 constexpr uint8_t uchar = 0x11;
@@ -78,7 +79,7 @@ void espera(qzarsave_flujo_t f, uint8_t esperada)
 bool valido(qzarsave_flujo_t f, int linea)
 {
     if (f == nullptr) {
-        error_interno("(flujo) != NULL", vk_host_modulo, linea, 0);
+        REPORT_TEXT_AT("(flujo) != NULL", linea);
         return false;
     }
     return true;
@@ -215,10 +216,7 @@ void qzarsave_graba_estructura_opcional2(const void* registro, qzarsave_flujo_t 
 {
     if (!valido(flujo, __LINE__))
         return;
-    if (registro != nullptr && graba == nullptr) {
-        error_interno("(graba) != NULL", vk_host_modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(registro == nullptr || graba != nullptr, "(graba) != NULL");
     pon(flujo, registro != nullptr ? etiqueta::opcional_presente : etiqueta::opcional_ausente, 1);
     if (registro != nullptr)
         graba(registro, flujo);
@@ -232,7 +230,7 @@ void* qzarsave_lee_estructura_opcional2(qzarsave_flujo_t flujo, qzarsave_func_le
     if (e != etiqueta::opcional_presente)
         falla("a presence mark that is neither");
     if (lee == nullptr) {
-        error_interno("(lee) != NULL", vk_host_modulo, __LINE__, 0);
+        REPORT_TEXT("(lee) != NULL");
         falla("no reader for the record");
     }
     return lee(flujo);

@@ -8,6 +8,7 @@
 #include "platform/qzarstr.h"
 
 #include "host/base/interno.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,9 +21,9 @@
 #include <string>
 #include <type_traits>
 
-namespace {
+VK_MODULO("qzarstr (host)")
 
-constexpr const char* vk_host_modulo = "qzarstr (host)";
+namespace {
 
 // Wrapped so that the va_list can be passed by reference whatever its type.
 struct Argumentos
@@ -98,8 +99,7 @@ public:
             const C* inicio = cursor_++;
             if (!especificacion()) {
                 // The arguments can no longer be matched: the rest goes out as written.
-                error_interno("a conversion of the format that the formatter does not know", vk_host_modulo, __LINE__,
-                              0);
+                REPORT_TEXT("a conversion of the format that the formatter does not know");
                 salida_.append(inicio);
                 break;
             }
@@ -330,7 +330,7 @@ void widestr_nousar_destruye(WCHAR** texto, const char* modulo, int linea)
 
 void widestr_nousar_reemplaza_todas_cadenas(WCHAR** texto, const WCHAR* buscada, const WCHAR* nueva)
 {
-    VK_HOST_REQUIRE_OR(texto != nullptr, );
+    REQUIRE(texto != nullptr);
     if (*texto == nullptr || buscada == nullptr || buscada[0] == 0)
         return;
     const std::u16string_view patron(buscada);
@@ -344,7 +344,7 @@ void widestr_nousar_reemplaza_todas_cadenas(WCHAR** texto, const WCHAR* buscada,
         desde = p + patron.size();
     }
     resultado.append(original.substr(desde));
-    vk_host::libera(*texto, vk_host_modulo, __LINE__);
+    vk_host::libera(*texto, vk_modulo, __LINE__);
     *texto = vk_host::copia_wide(resultado);
 }
 
@@ -355,8 +355,8 @@ WCHAR* widestr_nousar_copia_opcional(const WCHAR* texto, const char* modulo, int
 
 void widestr_fun_destruye(void** texto)
 {
-    VK_HOST_REQUIRE_OR(texto != nullptr, );
-    vk_host::libera(*texto, vk_host_modulo, __LINE__);
+    REQUIRE(texto != nullptr);
+    vk_host::libera(*texto, vk_modulo, __LINE__);
     *texto = nullptr;
 }
 
@@ -404,7 +404,7 @@ qzbool widestr_iguales(const WCHAR* a, const WCHAR* b)
 
 qzbool widestr_nousar_iguales_may_o_min_n(const WCHAR* a, const WCHAR* b, size_t n)
 {
-    VK_HOST_REQUIRE_OR(n == 0 || (a != nullptr && b != nullptr), FALSO);
+    REQUIRE_OR(n == 0 || (a != nullptr && b != nullptr), FALSO);
     for (size_t i = 0; i < n; ++i)
         if (a[i] != b[i] && vk_host::pliega_mayusculas(a[i]) != vk_host::pliega_mayusculas(b[i]))
             return FALSO;
@@ -433,14 +433,14 @@ char* cad_copia_cadena(const char* texto)
 
 void qzarstr_destruye(char** texto)
 {
-    VK_HOST_REQUIRE_OR(texto != nullptr, );
-    vk_host::libera(*texto, vk_host_modulo, __LINE__);
+    REQUIRE(texto != nullptr);
+    vk_host::libera(*texto, vk_modulo, __LINE__);
     *texto = nullptr;
 }
 
 WCHAR* copiaforu_nousar_formatea(const WCHAR* formato, ...)
 {
-    VK_HOST_REQUIRE_OR(formato != nullptr, nullptr);
+    REQUIRE_OR(formato != nullptr, nullptr);
     Argumentos argumentos;
     va_start(argumentos.lista, formato);
     const auto texto = Formateador<char16_t>(formato, argumentos).formatea();
@@ -450,7 +450,7 @@ WCHAR* copiaforu_nousar_formatea(const WCHAR* formato, ...)
 
 char* nousar_formatea(const char* formato, ...)
 {
-    VK_HOST_REQUIRE_OR(formato != nullptr, nullptr);
+    REQUIRE_OR(formato != nullptr, nullptr);
     Argumentos argumentos;
     va_start(argumentos.lista, formato);
     const auto texto = Formateador<char>(formato, argumentos).formatea();

@@ -5,6 +5,8 @@
 // who wants the stack at the first error sets VORMIKA_ERROR_FATAL.
 #include "platform/qzassert.h"
 
+#include "host/base/interno.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +15,7 @@ namespace {
 
 bool errores_fatales()
 {
-    const char* valor = std::getenv("VORMIKA_ERROR_FATAL");
+    const char* valor = vk_host::entorno("VORMIKA_ERROR_FATAL");
     return valor != nullptr && *valor != '\0' && *valor != '0';
 }
 

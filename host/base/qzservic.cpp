@@ -9,15 +9,17 @@
 #include "platform/glifora2.h"
 #include "platform/qzarproc.h"
 #include "platform/qzarstr.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <unistd.h>
 
+VK_MODULO("qzservic (host)")
+
 namespace {
 
-constexpr const char* vk_host_modulo = "qzservic (host)";
 constexpr const char* tipo_servicio = "qzservic_t";
 
 /// Where the client lies on the systems it comes with; PATH is not searched,
@@ -79,9 +81,9 @@ WCHAR* a_wide(const std::string& texto)
 qzservic_t* crea_servicio(const WCHAR* nombre, const WCHAR* descripcion, const WCHAR* ruta, uint32_t estado)
 {
     auto* s = vk_host::crea<qzservic_t>();
-    s->nombre = widestr_nousar_copia(nombre != nullptr ? nombre : u"", vk_host_modulo, __LINE__);
-    s->descripcion = widestr_nousar_copia(descripcion != nullptr ? descripcion : u"", vk_host_modulo, __LINE__);
-    s->ruta = widestr_nousar_copia(ruta != nullptr ? ruta : u"", vk_host_modulo, __LINE__);
+    s->nombre = widestr_nousar_copia(nombre != nullptr ? nombre : u"", vk_modulo, __LINE__);
+    s->descripcion = widestr_nousar_copia(descripcion != nullptr ? descripcion : u"", vk_modulo, __LINE__);
+    s->ruta = widestr_nousar_copia(ruta != nullptr ? ruta : u"", vk_modulo, __LINE__);
     s->estado = estado;
     return s;
 }
@@ -211,20 +213,20 @@ ArrPuntero qzservic_obtener_lista_de_servicios()
 
 void* qzservic_copia(const void* servicio)
 {
-    VK_HOST_REQUIRE_OR(servicio != nullptr, nullptr);
+    REQUIRE_OR(servicio != nullptr, nullptr);
     const auto* s = static_cast<const qzservic_t*>(servicio);
     return crea_servicio(s->nombre, s->descripcion, s->ruta, s->estado);
 }
 
 void qzservic_destruye(void** servicio)
 {
-    VK_HOST_REQUIRE_OR(servicio != nullptr, );
+    REQUIRE(servicio != nullptr);
     auto* s = static_cast<qzservic_t*>(*servicio);
     if (s == nullptr)
         return;
-    widestr_nousar_destruye(&s->nombre, vk_host_modulo, __LINE__);
-    widestr_nousar_destruye(&s->descripcion, vk_host_modulo, __LINE__);
-    widestr_nousar_destruye(&s->ruta, vk_host_modulo, __LINE__);
+    widestr_nousar_destruye(&s->nombre, vk_modulo, __LINE__);
+    widestr_nousar_destruye(&s->descripcion, vk_modulo, __LINE__);
+    widestr_nousar_destruye(&s->ruta, vk_modulo, __LINE__);
     vk_host::destruye(&s);
     *servicio = nullptr;
 }
@@ -233,12 +235,12 @@ qzbool qzservic_ordena(uint32_t orden, const WCHAR* nombre, WCHAR** errores)
 {
     if (errores != nullptr)
         *errores = nullptr;
-    VK_HOST_REQUIRE_OR(nombre != nullptr, FALSO);
+    REQUIRE_OR(nombre != nullptr, FALSO);
     char* ansi = glifora2_UNICODE_a_ANSI(nombre);
     const std::string n = ansi != nullptr ? ansi : "";
     glifora2_destruye_ANSI(&ansi);
     const std::vector<std::string> argumentos = vk_host::servicios::argumentos_orden(orden, n);
-    VK_HOST_REQUIRE_OR(!argumentos.empty(), FALSO);
+    REQUIRE_OR(!argumentos.empty(), FALSO);
     std::string salida, texto_errores;
     if (ejecuta(argumentos, salida, texto_errores))
         return CIERTO;

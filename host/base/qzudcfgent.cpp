@@ -2,10 +2,11 @@
 #include "platform/qzudconf.h"
 
 #include "host/base/interno.h"
+#include "support/check.h"
+
+VK_MODULO("qzudcfgent")
 
 namespace {
-
-constexpr const char* vk_host_modulo = "qzudcfgent";
 
 qzudcfgent_t* global = nullptr;
 
@@ -18,7 +19,7 @@ struct qzudcfgent_t
 
 qzudcfgent_t* qzudcfgent_crea(uso_unidad_t* longitud)
 {
-    VK_HOST_REQUIRE_OR(longitud != nullptr, nullptr);
+    REQUIRE_OR(longitud != nullptr, nullptr);
     return vk_host::crea<qzudcfgent_t>(longitud);
 }
 
@@ -26,7 +27,7 @@ void qzudcfgent_destruye(qzudcfgent_t** conf)
 {
     if (conf == nullptr || *conf == nullptr)
         return;
-    VK_HOST_REQUIRE_OR(*conf != global, );
+    REQUIRE(*conf != global);
     qzudcuso_destruye(&(*conf)->longitud);
     vk_host::destruye(conf);
 }

@@ -6,15 +6,17 @@
 
 #include "platform/fundal.h"
 #include "platform/qzarstr.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
+VK_MODULO("qzudconf")
+
 namespace {
 
-constexpr const char* vk_host_modulo = "qzudconf";
 constexpr uint32_t max_decimales = 12;
 
 } // namespace
@@ -35,8 +37,8 @@ struct uso_unidad_t
 
 uso_unidad_t* qzudcuso_crea(uint32_t unidad, uint32_t decimales, qzbool con_rango, double minimo, double maximo)
 {
-    VK_HOST_REQUIRE_OR(decimales <= max_decimales, nullptr);
-    VK_HOST_REQUIRE_OR(con_rango != CIERTO || minimo <= maximo, nullptr);
+    REQUIRE_OR(decimales <= max_decimales, nullptr);
+    REQUIRE_OR(con_rango != CIERTO || minimo <= maximo, nullptr);
     return vk_host::crea<uso_unidad_t>(unidad, false, std::u16string(), 1.0, decimales, con_rango == CIERTO, minimo,
                                        maximo);
 }
@@ -44,40 +46,40 @@ uso_unidad_t* qzudcuso_crea(uint32_t unidad, uint32_t decimales, qzbool con_rang
 uso_unidad_t* qzudcuso_crea_ex(const WCHAR* simbolo, double factor, uint32_t decimales, qzbool con_rango, double minimo,
                                double maximo)
 {
-    VK_HOST_REQUIRE_OR(factor != 0 && std::isfinite(factor), nullptr);
-    VK_HOST_REQUIRE_OR(decimales <= max_decimales, nullptr);
-    VK_HOST_REQUIRE_OR(con_rango != CIERTO || minimo <= maximo, nullptr);
+    REQUIRE_OR(factor != 0 && std::isfinite(factor), nullptr);
+    REQUIRE_OR(decimales <= max_decimales, nullptr);
+    REQUIRE_OR(con_rango != CIERTO || minimo <= maximo, nullptr);
     return vk_host::crea<uso_unidad_t>(vk_unidad::ninguna, true, std::u16string(simbolo != nullptr ? simbolo : u""),
                                        factor, decimales, con_rango == CIERTO, minimo, maximo);
 }
 
 void qzudcuso_destruye(uso_unidad_t** uso)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, );
+    REQUIRE(uso != nullptr);
     vk_host::destruye(uso);
 }
 
 const WCHAR* qzudcuso_texto_de_unidades(uso_unidad_t* uso)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, u"");
+    REQUIRE_OR(uso != nullptr, u"");
     return uso->simbolo_actual();
 }
 
 uint32_t qzudcuso_numero_decimales(uso_unidad_t* uso)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, 0);
+    REQUIRE_OR(uso != nullptr, 0);
     return uso->decimales;
 }
 
 double qzudcuso_valor_externo_incremento(uso_unidad_t* uso)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, 1.0);
+    REQUIRE_OR(uso != nullptr, 1.0);
     return std::pow(10.0, -static_cast<double>(uso->decimales));
 }
 
 qzbool qzudcuso_con_rango_valores_ext(uso_unidad_t* uso, double* minimo, double* maximo)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, FALSO);
+    REQUIRE_OR(uso != nullptr, FALSO);
     if (!uso->con_rango)
         return FALSO;
     double a = uso->minimo * uso->factor_actual(), b = uso->maximo * uso->factor_actual();
@@ -110,14 +112,14 @@ uint16_t qzudcuso_numero_digitos_panel(uso_unidad_t* uso)
 
 double qzudcuso_valor_externo_redondeado(uso_unidad_t* uso, double interno)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, interno);
+    REQUIRE_OR(uso != nullptr, interno);
     const double escala = std::pow(10.0, static_cast<double>(uso->decimales));
     return std::round(interno * uso->factor_actual() * escala) / escala;
 }
 
 double qzudcuso_valor_externo_a_interno_sin_redondeo(uso_unidad_t* uso, double externo)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, externo);
+    REQUIRE_OR(uso != nullptr, externo);
     return externo / uso->factor_actual();
 }
 
@@ -128,12 +130,12 @@ WCHAR* qzudcuso_texto_con_unidades(uso_unidad_t* uso, double interno)
 
 WCHAR* qzudcuso_texto_ex(uso_unidad_t* uso, double interno, uint16_t opciones, uint32_t reservado)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, nullptr);
-    VK_HOST_REQUIRE_OR(reservado == 0, nullptr);
+    REQUIRE_OR(uso != nullptr, nullptr);
+    REQUIRE_OR(reservado == 0, nullptr);
     char cifras[400];
     const auto r = std::to_chars(cifras, cifras + sizeof cifras, qzudcuso_valor_externo_redondeado(uso, interno),
                                  std::chars_format::fixed, static_cast<int>(uso->decimales));
-    VK_HOST_REQUIRE_OR(r.ec == std::errc(), nullptr);
+    REQUIRE_OR(r.ec == std::errc(), nullptr);
     std::u16string texto(cifras, r.ptr);
     if ((opciones & vk_texto_uso::sin_ceros_finales) != 0 && texto.find(u'.') != std::u16string::npos) {
         texto.erase(texto.find_last_not_of(u'0') + 1);
@@ -152,7 +154,7 @@ WCHAR* qzudcuso_texto_ex(uso_unidad_t* uso, double interno, uint16_t opciones, u
 
 qzbool qzudcuso_valida_texto_numero(uso_unidad_t* uso, const WCHAR* texto, double* interno)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, FALSO);
+    REQUIRE_OR(uso != nullptr, FALSO);
     if (texto == nullptr)
         return FALSO;
     std::string ascii;
@@ -193,6 +195,6 @@ WCHAR* qzudcuso_texto_valor_panel(uso_unidad_t* uso, double interno)
 
 double qzudcuso_precision_cero_externa(uso_unidad_t* uso)
 {
-    VK_HOST_REQUIRE_OR(uso != nullptr, 0.0);
+    REQUIRE_OR(uso != nullptr, 0.0);
     return qzudcuso_valor_externo_incremento(uso) / 2;
 }

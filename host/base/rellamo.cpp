@@ -7,11 +7,14 @@
 
 #include "host/base/interno.h"
 #include "platform/qzarmem.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
+
+VK_MODULO("rellamo (host)")
 
 struct callback_t
 {
@@ -21,17 +24,15 @@ struct callback_t
 
 namespace {
 
-constexpr const char* vk_host_modulo = "rellamo (host)";
-
 // Runs the function on a copy of the block whose leading 8-byte values hold
 // the data.
 void* lanza_con_datos(callback_t* callback, std::initializer_list<const void*> datos)
 {
-    VK_HOST_REQUIRE_OR(callback != nullptr, nullptr);
+    REQUIRE_OR(callback != nullptr, nullptr);
     const size_t delante = datos.size() * sizeof(uint64_t);
     const size_t tamanyo = qzarspy_bloque_tamanyo(callback->bloque);
     // A function without parameters has a null block; it gets the data alone.
-    VK_HOST_REQUIRE_OR(callback->bloque == nullptr || tamanyo >= delante, nullptr);
+    REQUIRE_OR(callback->bloque == nullptr || tamanyo >= delante, nullptr);
     std::vector<uint8_t> bytes(std::max(tamanyo, delante));
     if (tamanyo != 0)
         std::memcpy(bytes.data(), qzarspy_bloque_bytes(callback->bloque), tamanyo);
@@ -56,7 +57,7 @@ void* lanza_con_dato(callback_t* callback, void* dato)
 
 void* lanza(callback_t* callback)
 {
-    VK_HOST_REQUIRE_OR(callback != nullptr, nullptr);
+    REQUIRE_OR(callback != nullptr, nullptr);
     return callback->funcion(callback->bloque);
 }
 
@@ -67,7 +68,7 @@ callback_t* callback_nousar_crea(vk_func_callback_t funcion, bloque_parametros_t
     if (funcion == nullptr) {
         // The block was handed over all the same.
         qzarspy_bloque_destruye(&bloque);
-        error_interno("(funcion) != NULL", vk_host_modulo, __LINE__, 0);
+        REPORT_TEXT("(funcion) != NULL");
         return nullptr;
     }
     return vk_host::crea<callback_t>(funcion, bloque);
@@ -75,7 +76,7 @@ callback_t* callback_nousar_crea(vk_func_callback_t funcion, bloque_parametros_t
 
 void callback_nousar_destruye(callback_t** callback)
 {
-    VK_HOST_REQUIRE_OR(callback != nullptr, );
+    REQUIRE(callback != nullptr);
     if (*callback == nullptr)
         return;
     qzarspy_bloque_destruye(&(*callback)->bloque);

@@ -5,11 +5,14 @@
 
 #include "host/base/interno.h"
 #include "platform/qzarstr.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
+
+VK_MODULO("serixa (host)")
 
 struct ArrPuntero_t
 {
@@ -44,8 +47,6 @@ struct ArrCADENA_t
 };
 
 namespace {
-
-constexpr const char* vk_host_modulo = "serixa (host)";
 
 bool es_blanco(char c)
 {
@@ -105,7 +106,7 @@ bool indice_valido(size_t indice, size_t num_elementos, int linea)
         return true;
     const std::string texto =
         "index " + std::to_string(indice) + " < number of elements " + std::to_string(num_elementos);
-    error_interno(texto.c_str(), vk_host_modulo, linea, 0);
+    REPORT_TEXT_AT(texto.c_str(), linea);
     return false;
 }
 
@@ -121,7 +122,7 @@ A* crea_escalares(uint32_t num_elementos)
 template <class A, class T>
 T get_escalar(A* array, uint32_t indice, int linea)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, T{});
+    REQUIRE_OR(array != nullptr, T{});
     if (!indice_valido(indice, array->valores.size(), linea))
         return T{};
     return array->valores[indice];
@@ -130,7 +131,7 @@ T get_escalar(A* array, uint32_t indice, int linea)
 template <class A, class T>
 void set_escalar(A* array, uint32_t indice, T valor, int linea)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (indice_valido(indice, array->valores.size(), linea))
         array->valores[indice] = valor;
 }
@@ -143,7 +144,7 @@ uint32_t cuenta(const V& valores)
 
 void libera_wide(WCHAR*& texto)
 {
-    widestr_nousar_destruye(&texto, vk_host_modulo, __LINE__);
+    widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
 }
 
 void libera_ansi(char*& texto)
@@ -167,52 +168,50 @@ ArrPuntero arr_CreaPunteroConTipo(uint32_t num_elementos, const char* tipo)
 
 uint32_t arr_NumElemsPuntero(ArrPuntero array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, 0);
+    REQUIRE_OR(array != nullptr, 0);
     return cuenta(array->elementos);
 }
 
 void* arr_GetPunteroConTipo(ArrPuntero array, uint32_t indice, const char* tipo)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, nullptr);
-    if (!tipo_valido(array, tipo, vk_host_modulo, __LINE__) ||
-        !indice_valido(indice, array->elementos.size(), __LINE__))
+    REQUIRE_OR(array != nullptr, nullptr);
+    if (!tipo_valido(array, tipo, vk_modulo, __LINE__) || !indice_valido(indice, array->elementos.size(), __LINE__))
         return nullptr;
     return array->elementos[indice];
 }
 
 void arr_SetPunteroConTipo(ArrPuntero array, uint32_t indice, void* elemento, const char* tipo)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
-    if (tipo_valido(array, tipo, vk_host_modulo, __LINE__) && indice_valido(indice, array->elementos.size(), __LINE__))
+    REQUIRE(array != nullptr);
+    if (tipo_valido(array, tipo, vk_modulo, __LINE__) && indice_valido(indice, array->elementos.size(), __LINE__))
         array->elementos[indice] = elemento;
 }
 
 void arr_AppendPunteroConTipo(ArrPuntero array, void* elemento, const char* tipo)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
-    if (tipo_valido(array, tipo, vk_host_modulo, __LINE__))
+    REQUIRE(array != nullptr);
+    if (tipo_valido(array, tipo, vk_modulo, __LINE__))
         array->elementos.push_back(elemento);
 }
 
 void arr_InsertarPunteroConTipo(ArrPuntero array, uint32_t indice, void* elemento, const char* tipo)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     // Inserting at the end is appending.
-    if (tipo_valido(array, tipo, vk_host_modulo, __LINE__) &&
-        indice_valido(indice, array->elementos.size() + 1, __LINE__))
+    if (tipo_valido(array, tipo, vk_modulo, __LINE__) && indice_valido(indice, array->elementos.size() + 1, __LINE__))
         array->elementos.insert(array->elementos.begin() + indice, elemento);
 }
 
 void arr_BorrarPuntero(ArrPuntero array, uint32_t indice)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (indice_valido(indice, array->elementos.size(), __LINE__))
         array->elementos.erase(array->elementos.begin() + indice);
 }
 
 ArrPuntero arr_CopiaEstructurasConTipo(ArrPuntero array, vk_func_copia_elemento_t copia)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, nullptr);
+    REQUIRE_OR(array != nullptr, nullptr);
     ArrPuntero nuevo = arr_CreaPunteroConTipo(0, nullptr);
     if (nuevo == nullptr)
         return nullptr;
@@ -227,7 +226,7 @@ ArrPuntero arr_CopiaEstructurasConTipo(ArrPuntero array, vk_func_copia_elemento_
 void arr_ConcatenaEstructurasConTipo(ArrPuntero destino, ArrPuntero origen, vk_func_copia_elemento_t copia,
                                      const char* modulo, int linea)
 {
-    VK_HOST_REQUIRE_OR(destino != nullptr && origen != nullptr, );
+    REQUIRE(destino != nullptr && origen != nullptr);
     if (origen->con_tipo && !tipo_valido(destino, origen->tipo.c_str(), modulo, linea))
         return;
     // By index and up to the size at the start, since `origen` may be `destino`.
@@ -241,8 +240,8 @@ void arr_ConcatenaEstructurasConTipo(ArrPuntero destino, ArrPuntero origen, vk_f
 
 void arr_ReduceTamanyoEstructurasConTipo(ArrPuntero array, uint32_t num_elementos, vk_func_destruye_elemento_t destruye)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
-    VK_HOST_REQUIRE_OR(num_elementos <= array->elementos.size(), );
+    REQUIRE(array != nullptr);
+    REQUIRE(num_elementos <= array->elementos.size());
     if (destruye != nullptr)
         for (size_t i = num_elementos; i < array->elementos.size(); ++i)
             if (array->elementos[i] != nullptr)
@@ -252,7 +251,7 @@ void arr_ReduceTamanyoEstructurasConTipo(ArrPuntero array, uint32_t num_elemento
 
 void arr_DestruyeEstructurasConTipo(ArrPuntero* array, vk_func_destruye_elemento_t destruye)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (*array == nullptr)
         return;
     arr_ReduceTamanyoEstructurasConTipo(*array, 0, destruye);
@@ -261,7 +260,7 @@ void arr_DestruyeEstructurasConTipo(ArrPuntero* array, vk_func_destruye_elemento
 
 qzbool arr_SonIgualesPunteroConTipo(ArrPuntero a, ArrPuntero b, vk_func_son_iguales_elemento_t iguales)
 {
-    VK_HOST_REQUIRE_OR(a != nullptr && b != nullptr && iguales != nullptr, FALSO);
+    REQUIRE_OR(a != nullptr && b != nullptr && iguales != nullptr, FALSO);
     if (a->elementos.size() != b->elementos.size())
         return FALSO;
     for (size_t i = 0; i < a->elementos.size(); ++i) {
@@ -279,7 +278,7 @@ qzbool arr_SonIgualesPunteroConTipo(ArrPuntero a, ArrPuntero b, vk_func_son_igua
 
 void arr_DestruyeEstructurasArrayConTipo(ArrPuntero* array, vk_func_destruye_elemento_t destruye)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (*array == nullptr)
         return;
     for (void*& e : (*array)->elementos) {
@@ -297,7 +296,7 @@ ArrBool arr_CreaBOOL(uint32_t num_elementos)
 
 uint32_t arr_NumElemsBOOL(ArrBool array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, 0);
+    REQUIRE_OR(array != nullptr, 0);
     return cuenta(array->valores);
 }
 
@@ -313,13 +312,13 @@ void arr_SetBOOL(ArrBool array, uint32_t indice, qzbool valor)
 
 void arr_DestruyeBOOL(ArrBool* array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     vk_host::destruye(array);
 }
 
 ArrBool arr_CopiaBOOL(ArrBool array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, nullptr);
+    REQUIRE_OR(array != nullptr, nullptr);
     ArrBool copia = vk_host::crea<ArrBool_t>();
     if (copia != nullptr)
         copia->valores = array->valores;
@@ -328,13 +327,13 @@ ArrBool arr_CopiaBOOL(ArrBool array)
 
 void arr_InicializaBOOL(ArrBool array, qzbool valor)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     std::fill(array->valores.begin(), array->valores.end(), valor);
 }
 
 qzbool arr_ExisteBOOL(ArrBool array, qzbool valor, uint32_t* indice)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, FALSO);
+    REQUIRE_OR(array != nullptr, FALSO);
     const auto it = std::find(array->valores.begin(), array->valores.end(), valor);
     if (it == array->valores.end())
         return FALSO;
@@ -345,7 +344,7 @@ qzbool arr_ExisteBOOL(ArrBool array, qzbool valor, uint32_t* indice)
 
 qzbool arr_SonIgualesBOOL(ArrBool a, ArrBool b)
 {
-    VK_HOST_REQUIRE_OR(a != nullptr && b != nullptr, FALSO);
+    REQUIRE_OR(a != nullptr && b != nullptr, FALSO);
     return a->valores == b->valores ? CIERTO : FALSO;
 }
 
@@ -356,7 +355,7 @@ ArrULong arr_CreaULong(uint32_t num_elementos)
 
 uint32_t arr_NumElemsULong(ArrULong array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, 0);
+    REQUIRE_OR(array != nullptr, 0);
     return cuenta(array->valores);
 }
 
@@ -372,7 +371,7 @@ void arr_SetULong(ArrULong array, uint32_t indice, uint32_t valor)
 
 void arr_DestruyeULong(ArrULong* array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     vk_host::destruye(array);
 }
 
@@ -383,7 +382,7 @@ ArrDouble arr_CreaDouble(uint32_t num_elementos)
 
 uint32_t arr_NumElemsDouble(ArrDouble array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, 0);
+    REQUIRE_OR(array != nullptr, 0);
     return cuenta(array->valores);
 }
 
@@ -399,7 +398,7 @@ void arr_SetDouble(ArrDouble array, uint32_t indice, double valor)
 
 void arr_DestruyeDouble(ArrDouble* array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     vk_host::destruye(array);
 }
 
@@ -413,13 +412,13 @@ ArrCADENA_u arr_CreaCADENA_u(uint32_t num_elementos)
 
 uint32_t arr_NumElemsCADENA_u(ArrCADENA_u array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, 0);
+    REQUIRE_OR(array != nullptr, 0);
     return cuenta(array->textos);
 }
 
 const WCHAR* arr_GetCADENA_u(ArrCADENA_u array, uint32_t indice)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, nullptr);
+    REQUIRE_OR(array != nullptr, nullptr);
     if (!indice_valido(indice, array->textos.size(), __LINE__))
         return nullptr;
     return array->textos[indice];
@@ -427,32 +426,32 @@ const WCHAR* arr_GetCADENA_u(ArrCADENA_u array, uint32_t indice)
 
 void arr_SetCADENA_u(ArrCADENA_u array, uint32_t indice, const WCHAR* texto)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (!indice_valido(indice, array->textos.size(), __LINE__))
         return;
     // Copied before the old text goes, since `texto` may be that text.
-    WCHAR* copia = widestr_nousar_copia(texto, vk_host_modulo, __LINE__);
+    WCHAR* copia = widestr_nousar_copia(texto, vk_modulo, __LINE__);
     libera_wide(array->textos[indice]);
     array->textos[indice] = copia;
 }
 
 void arr_AppendCADENA_u(ArrCADENA_u array, const WCHAR* texto)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
-    array->textos.push_back(widestr_nousar_copia(texto, vk_host_modulo, __LINE__));
+    REQUIRE(array != nullptr);
+    array->textos.push_back(widestr_nousar_copia(texto, vk_modulo, __LINE__));
 }
 
 void arr_InsertarCADENA_u(ArrCADENA_u array, uint32_t indice, const WCHAR* texto)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (!indice_valido(indice, array->textos.size() + 1, __LINE__))
         return;
-    array->textos.insert(array->textos.begin() + indice, widestr_nousar_copia(texto, vk_host_modulo, __LINE__));
+    array->textos.insert(array->textos.begin() + indice, widestr_nousar_copia(texto, vk_modulo, __LINE__));
 }
 
 void arr_BorrarCADENA_u(ArrCADENA_u array, uint32_t indice)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (!indice_valido(indice, array->textos.size(), __LINE__))
         return;
     libera_wide(array->textos[indice]);
@@ -461,7 +460,7 @@ void arr_BorrarCADENA_u(ArrCADENA_u array, uint32_t indice)
 
 ArrCADENA_u arr_CopiaCADENA_u(ArrCADENA_u array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, nullptr);
+    REQUIRE_OR(array != nullptr, nullptr);
     ArrCADENA_u copia = arr_CreaCADENA_u(0);
     for (const WCHAR* t : array->textos)
         arr_AppendCADENA_u(copia, t);
@@ -475,7 +474,7 @@ qzbool arr_ExisteCADENA_u(ArrCADENA_u array, const WCHAR* texto)
 
 qzbool arr_ExisteUnicaCADENA_u(ArrCADENA_u array, const WCHAR* texto, uint32_t* indice)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, FALSO);
+    REQUIRE_OR(array != nullptr, FALSO);
     for (size_t i = 0; i < array->textos.size(); ++i)
         if (widestr_iguales(array->textos[i], texto) == CIERTO) {
             if (indice != nullptr)
@@ -487,7 +486,7 @@ qzbool arr_ExisteUnicaCADENA_u(ArrCADENA_u array, const WCHAR* texto, uint32_t* 
 
 void arr_ReduceTamanyoCADENA_u(ArrCADENA_u array, uint32_t num_elementos)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     while (array->textos.size() > num_elementos) {
         libera_wide(array->textos.back());
         array->textos.pop_back();
@@ -496,7 +495,7 @@ void arr_ReduceTamanyoCADENA_u(ArrCADENA_u array, uint32_t num_elementos)
 
 void arr_DestruyeCADENA_u(ArrCADENA_u* array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (*array == nullptr)
         return;
     for (WCHAR*& t : (*array)->textos)
@@ -506,7 +505,7 @@ void arr_DestruyeCADENA_u(ArrCADENA_u* array)
 
 void arr_AppendCADENAOriginal_u(ArrCADENA_u array, WCHAR** texto)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr && texto != nullptr, );
+    REQUIRE(array != nullptr && texto != nullptr);
     array->textos.push_back(*texto);
     *texto = nullptr;
 }
@@ -521,13 +520,13 @@ ArrCADENA arr_CreaCADENA(uint32_t num_elementos)
 
 uint32_t arr_NumElemsCADENA(ArrCADENA array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, 0);
+    REQUIRE_OR(array != nullptr, 0);
     return cuenta(array->textos);
 }
 
 const char* arr_GetCADENA(ArrCADENA array, uint32_t indice)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, nullptr);
+    REQUIRE_OR(array != nullptr, nullptr);
     if (!indice_valido(indice, array->textos.size(), __LINE__))
         return nullptr;
     return array->textos[indice];
@@ -535,7 +534,7 @@ const char* arr_GetCADENA(ArrCADENA array, uint32_t indice)
 
 void arr_SetCADENA(ArrCADENA array, uint32_t indice, const char* texto)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (!indice_valido(indice, array->textos.size(), __LINE__))
         return;
     char* copia = cad_copia_cadena(texto);
@@ -545,14 +544,14 @@ void arr_SetCADENA(ArrCADENA array, uint32_t indice, const char* texto)
 
 void arr_AppendCADENA(ArrCADENA array, const char* texto)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     array->textos.push_back(cad_copia_cadena(texto));
 }
 
 uint32_t arr_BuscarSiguienteMayMinCADENA(ArrCADENA array, uint32_t desde, const char* texto)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, VK_NINGUNO);
-    VK_HOST_REQUIRE_OR(texto != nullptr, VK_NINGUNO);
+    REQUIRE_OR(array != nullptr, VK_NINGUNO);
+    REQUIRE_OR(texto != nullptr, VK_NINGUNO);
     const auto pliega = [](const char* t) {
         std::u32string s = vk_host::utf8_a_utf32(t);
         for (char32_t& c : s)
@@ -568,7 +567,7 @@ uint32_t arr_BuscarSiguienteMayMinCADENA(ArrCADENA array, uint32_t desde, const 
 
 void arr_ReduceTamanyoCADENA(ArrCADENA array, uint32_t num_elementos)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     while (array->textos.size() > num_elementos) {
         libera_ansi(array->textos.back());
         array->textos.pop_back();
@@ -577,7 +576,7 @@ void arr_ReduceTamanyoCADENA(ArrCADENA array, uint32_t num_elementos)
 
 void arr_ConcatenaCADENA(ArrCADENA destino, ArrCADENA origen)
 {
-    VK_HOST_REQUIRE_OR(destino != nullptr && origen != nullptr, );
+    REQUIRE(destino != nullptr && origen != nullptr);
     // By index and up to the size at the start, since `origen` may be `destino`.
     const size_t n = origen->textos.size();
     for (size_t i = 0; i < n; ++i)
@@ -586,7 +585,7 @@ void arr_ConcatenaCADENA(ArrCADENA destino, ArrCADENA origen)
 
 void arr_DestruyeCADENA(ArrCADENA* array)
 {
-    VK_HOST_REQUIRE_OR(array != nullptr, );
+    REQUIRE(array != nullptr);
     if (*array == nullptr)
         return;
     for (char*& t : (*array)->textos)

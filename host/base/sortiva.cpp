@@ -3,13 +3,12 @@
 #include "platform/sortiva.h"
 
 #include "host/base/interno.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace {
-constexpr const char* vk_host_modulo = "sortiva";
-} // namespace
+VK_MODULO("sortiva")
 
 struct ApunOrde_t
 {
@@ -20,7 +19,7 @@ struct ApunOrde_t
 
 ApunOrde apunorde_nousar_crea(vk_apunorde_compara_t compara, vk_func_destruye_elemento_t destruye)
 {
-    VK_HOST_REQUIRE_OR(compara != nullptr, nullptr);
+    REQUIRE_OR(compara != nullptr, nullptr);
     ApunOrde apunorde = vk_host::crea<ApunOrde_t>();
     if (apunorde == nullptr)
         return nullptr;
@@ -31,7 +30,7 @@ ApunOrde apunorde_nousar_crea(vk_apunorde_compara_t compara, vk_func_destruye_el
 
 void apunorde_nousar_inserta(ApunOrde apunorde, void* elemento)
 {
-    VK_HOST_REQUIRE_OR(apunorde != nullptr, );
+    REQUIRE(apunorde != nullptr);
     auto& v = apunorde->elementos;
     const auto sitio = std::upper_bound(
         v.begin(), v.end(), elemento, [apunorde](const void* a, const void* b) { return apunorde->compara(a, b) < 0; });

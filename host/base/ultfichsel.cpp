@@ -10,11 +10,14 @@
 
 #include "host/base/interno.h"
 #include "host/base/qzardir_interno.h"
+#include "support/check.h"
 
 #include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
+
+VK_MODULO("ultfichsel (host)")
 
 struct UltimoFicheroSeleccionado_t
 {
@@ -29,7 +32,6 @@ struct UltimoFicheroSeleccionado_t
 
 namespace {
 
-constexpr const char* vk_host_modulo = "ultfichsel (host)";
 constexpr const char16_t* nombre_almacen = u"ultimos_ficheros.txt";
 constexpr size_t max_nombres = 200;
 constexpr char separador_campos = '\t';
@@ -40,7 +42,7 @@ std::string ruta_almacen()
 {
     WCHAR* ruta = fichconf_dame_ruta_fichero_en_directorio_configuracion(nombre_almacen);
     const auto maquina = vk_host::ruta_maquina(ruta);
-    widestr_nousar_destruye(&ruta, vk_host_modulo, __LINE__);
+    widestr_nousar_destruye(&ruta, vk_modulo, __LINE__);
     return maquina.value_or(std::string());
 }
 
@@ -133,10 +135,10 @@ ArrPuntero ultfichsel_lee_todos_los_ultimos_ficheros_seleccionados()
 qzbool ultfichsel_ultimo_fichero_seleccionado_si_existe(ArrPuntero registro, const char* clave, const WCHAR* clave2,
                                                         WCHAR** ultimo)
 {
-    VK_HOST_REQUIRE_OR(ultimo != nullptr, FALSO);
+    REQUIRE_OR(ultimo != nullptr, FALSO);
     *ultimo = nullptr;
-    VK_HOST_REQUIRE_OR(registro != nullptr, FALSO);
-    VK_HOST_REQUIRE_OR(clave != nullptr, FALSO);
+    REQUIRE_OR(registro != nullptr, FALSO);
+    REQUIRE_OR(clave != nullptr, FALSO);
     const Elemento* e = busca(registro, clave, clave2 != nullptr ? clave2 : u"");
     if (e == nullptr || !existe(e->ruta))
         return FALSO;
@@ -146,9 +148,9 @@ qzbool ultfichsel_ultimo_fichero_seleccionado_si_existe(ArrPuntero registro, con
 
 void ultfichsel_registra_nombre_fichero(ArrPuntero registro, const char* clave, const WCHAR* clave2, const WCHAR* ruta)
 {
-    VK_HOST_REQUIRE_OR(registro != nullptr, );
-    VK_HOST_REQUIRE_OR(clave != nullptr, );
-    VK_HOST_REQUIRE_OR(ruta != nullptr && ruta[0] != 0, );
+    REQUIRE(registro != nullptr);
+    REQUIRE(clave != nullptr);
+    REQUIRE(ruta != nullptr && ruta[0] != 0);
     static uint64_t siguiente = 0;
     const std::u16string_view c2 = clave2 != nullptr ? clave2 : u"";
     Elemento* e = busca(registro, clave, c2);
@@ -163,7 +165,7 @@ void ultfichsel_registra_nombre_fichero(ArrPuntero registro, const char* clave, 
 
 qzbool ultfichsel_graba_todos_los_ultimos_ficheros_seleccionados(ArrPuntero registro)
 {
-    VK_HOST_REQUIRE_OR(registro != nullptr, FALSO);
+    REQUIRE_OR(registro != nullptr, FALSO);
     std::vector<const Elemento*> propios;
     for (uint32_t i = 0; i < arr_NumElemsPuntero(registro); ++i) {
         const auto* e = static_cast<const Elemento*>(arr_GetPunteroConTipo(registro, i, vk_tipo_ultimo_fichero));
@@ -197,7 +199,7 @@ qzbool ultfichsel_graba_todos_los_ultimos_ficheros_seleccionados(ArrPuntero regi
 
 void ultfichsel_destruye(void** elemento)
 {
-    VK_HOST_REQUIRE_OR(elemento != nullptr, );
+    REQUIRE(elemento != nullptr);
     auto* e = static_cast<Elemento*>(*elemento);
     vk_host::destruye(&e);
     *elemento = nullptr;

@@ -6,14 +6,15 @@
 
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QString>
 
 #include <algorithm>
 
-namespace {
+VK_MODULO("velkit menus")
 
-constexpr const char* modulo = "velkit menus";
+namespace {
 
 std::u16string u16(const WCHAR* texto)
 {
@@ -23,7 +24,7 @@ std::u16string u16(const WCHAR* texto)
 bool valido(ArbolMenu_t* nodo, int linea)
 {
     if (nodo == nullptr) {
-        error_interno("(nodo) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(nodo) != NULL", linea);
         return false;
     }
     return true;
@@ -127,10 +128,7 @@ void arbmenu_anade(ArbolMenu_t* menu, ArbolMenu_t* nodo)
 
 void arbmenu_destruye(ArbolMenu_t** nodo)
 {
-    if (nodo == nullptr || *nodo == nullptr) {
-        error_interno("(nodo) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(nodo != nullptr && *nodo != nullptr, "(nodo) != NULL");
     ArbolMenu_t* n = *nodo;
     *nodo = nullptr;
     n->flotante = false;
@@ -156,10 +154,8 @@ uint32_t arbmenu_numOpciones(ArbolMenu_t* menu)
 
 ArbolMenu_t* arbmenu_getOpcion(ArbolMenu_t* menu, uint32_t indice)
 {
-    if (!valido(menu, __LINE__) || indice >= menu->opciones.size()) {
-        error_interno("indice < arbmenu_numOpciones(menu)", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(valido(menu, __LINE__) && indice < menu->opciones.size(), "indice < arbmenu_numOpciones(menu)",
+                    nullptr);
     return menu->opciones[indice];
 }
 

@@ -4,6 +4,9 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/areaband.h"
 #include "platform/velkit/panel.h"
+#include "support/check.h"
+
+VK_MODULO("areaband (host)")
 
 Componente_t* areaband_crea(const char* nombre)
 {
@@ -15,9 +18,6 @@ Componente_t* areaband_crea(const char* nombre)
 void areaband_anadePanel(Componente_t* banda, Panel_t* panel)
 {
     Panel_t* p = panel_getPanel(banda);
-    if (p == nullptr || panel == nullptr) {
-        error_interno("(banda) != NULL && (panel) != NULL", "areaband (host)", __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(p != nullptr && panel != nullptr, "(banda) != NULL && (panel) != NULL");
     panel_anadePanel(p, panel);
 }

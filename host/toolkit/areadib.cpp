@@ -4,15 +4,17 @@
 
 #include "platform/qzassert.h"
 #include "platform/velkit/areadib.h"
+#include "support/check.h"
 
 #include <QFrame>
 #include <QPainter>
 
 #include <algorithm>
 
+VK_MODULO("velkit areas de dibujo")
+
 namespace {
 
-constexpr const char* modulo = "velkit areas de dibujo";
 constexpr uint32_t lado_maximo = 0xFFFF;
 
 int lado(uint32_t pixeles)
@@ -68,7 +70,7 @@ VkAreaDibujo* area_de(Componente_t* comp, int linea)
 {
     auto* area = dynamic_cast<VkAreaDibujo*>(comp);
     if (area == nullptr)
-        error_interno("the component is a drawing area", modulo, linea, 0);
+        REPORT_TEXT_AT("the component is a drawing area", linea);
     return area;
 }
 

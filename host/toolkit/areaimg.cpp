@@ -7,15 +7,16 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/areaimg.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QFrame>
 #include <QPainter>
 
 #include <algorithm>
 
-namespace {
+VK_MODULO("velkit areas de imagen")
 
-constexpr const char* modulo = "velkit areas de imagen";
+namespace {
 
 /// How an area draws its picture: at its natural size, centred, or scaled to
 /// the whole area, smoothly or pixel by pixel.
@@ -111,7 +112,7 @@ VkAreaImagen* area_de(Componente_t* comp, int linea)
 {
     auto* area = dynamic_cast<VkAreaImagen*>(comp);
     if (area == nullptr)
-        error_interno("the component is an image area", modulo, linea, 0);
+        REPORT_TEXT_AT("the component is an image area", linea);
     return area;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/edit.h"
+#include "support/check.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -19,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+VK_MODULO("velkit areas de texto")
 
-constexpr const char* modulo = "velkit areas de texto";
+namespace {
 
 class VkArea : public QPlainTextEdit
 {
@@ -165,8 +166,8 @@ public:
             return;
         if (dato != nullptr) {
             const std::u16string nuevo = area()->toPlainText().toStdU16String();
-            widestr_nousar_destruye(dato, modulo, __LINE__);
-            *dato = widestr_nousar_copia(nuevo.c_str(), modulo, __LINE__);
+            widestr_nousar_destruye(dato, vk_modulo, __LINE__);
+            *dato = widestr_nousar_copia(nuevo.c_str(), vk_modulo, __LINE__);
         }
         if (dato_ansi != nullptr) {
             const std::string nuevo = texto_ansi();
@@ -205,8 +206,7 @@ private:
 VkAreaTexto* area_de(Componente_t* comp)
 {
     auto* a = dynamic_cast<VkAreaTexto*>(comp);
-    if (a == nullptr)
-        error_interno("(area) != NULL", modulo, __LINE__, 0);
+    REPORT_TEXT_UNLESS(a != nullptr, "(area) != NULL");
     return a;
 }
 

@@ -10,12 +10,15 @@
 #include "platform/velkit/boton.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QIcon>
 
 #include <QPushButton>
 
 #include <algorithm>
+
+VK_MODULO("velkit botones")
 
 namespace {
 
@@ -179,10 +182,7 @@ Boton_t* boton_getBoton(Componente_t* comp)
 
 void boton_justificaBoton(Boton_t* boton, uint32_t justificacion)
 {
-    if (boton == nullptr) {
-        error_interno("(boton) != NULL", "velkit botones", __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(boton);
     static constexpr const char* alineaciones[] = {"left", "center", "right"};
     const char* alineacion = justificacion < 3 ? alineaciones[justificacion] : "center";
     de_handle(boton)->boton()->setStyleSheet(
@@ -192,10 +192,7 @@ void boton_justificaBoton(Boton_t* boton, uint32_t justificacion)
 void boton_setTeclaRapida(Componente_t* comp, char tecla)
 {
     auto* b = dynamic_cast<VkBoton*>(comp);
-    if (b == nullptr) {
-        error_interno("(boton) != NULL", "velkit botones", __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(b != nullptr, "(boton) != NULL");
     b->tecla = tecla;
     vk_pon_tecla_rapida(vk_widget_si_tiene(b), tecla);
     b->set_texto(b->texto());

@@ -7,13 +7,15 @@
 #include "platform/velkit/boton.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QIcon>
 #include <QToolButton>
 
+VK_MODULO("velkit botones")
+
 namespace {
 
-constexpr const char* modulo = "velkit botones";
 constexpr int holgura_px = 3;
 
 // The picture drawn faded: its colours halfway to grey and lightened, alpha kept.
@@ -62,7 +64,7 @@ T valor_conocido(T valor, std::initializer_list<T> conocidos, int linea)
     for (T c : conocidos)
         if (c == valor)
             return valor;
-    error_interno_default_error(0, 0, modulo, linea, 0);
+    error_interno_default_error(0, 0, vk_modulo, linea, 0);
     return *conocidos.begin();
 }
 

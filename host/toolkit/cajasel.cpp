@@ -10,6 +10,7 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/cajasel.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,9 +23,10 @@
 #include <string>
 #include <vector>
 
+VK_MODULO("velkit drop-downs")
+
 namespace {
 
-constexpr const char* modulo = "velkit drop-downs";
 constexpr int lado_icono = 16;
 
 /// What the drop-down is bound to.
@@ -82,8 +84,8 @@ struct CajaSeleccion_t : Componente_t
             break;
         case Vinculo::texto: {
             const std::u16string nuevo = combo()->currentText().toStdU16String();
-            widestr_nousar_destruye(dato_texto, modulo, __LINE__);
-            *dato_texto = widestr_nousar_copia(nuevo.c_str(), modulo, __LINE__);
+            widestr_nousar_destruye(dato_texto, vk_modulo, __LINE__);
+            *dato_texto = widestr_nousar_copia(nuevo.c_str(), vk_modulo, __LINE__);
             break;
         }
         case Vinculo::ninguno: break;
@@ -204,7 +206,7 @@ namespace {
 CajaSeleccion_t* caja_o_error(CajaSeleccion_t* caja, int linea)
 {
     if (caja == nullptr)
-        error_interno("(cajasel) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(cajasel) != NULL", linea);
     return caja;
 }
 
@@ -230,10 +232,7 @@ Componente_t* cajasel_crea(const char* nombre)
 
 Componente_t* nousar_cajasel_creaULong(const char* nombre, uint32_t* indice)
 {
-    if (indice == nullptr) {
-        error_interno("(dato) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(indice != nullptr, "(dato) != NULL", nullptr);
     auto* caja = new CajaSeleccion_t(nombre, Vinculo::indice, false);
     caja->dato_indice = indice;
     caja->inicial = *indice;
@@ -255,10 +254,7 @@ Componente_t* nousar_cajasel_creaULongConValorDefecto(const char* nombre, uint32
 
 Componente_t* nousar_cajasel_creaULongNoCorrelativo(const char* nombre, uint32_t* valor)
 {
-    if (valor == nullptr) {
-        error_interno("(dato) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(valor != nullptr, "(dato) != NULL", nullptr);
     auto* caja = new CajaSeleccion_t(nombre, Vinculo::valor, false);
     caja->dato_valor = valor;
     caja->inicial = *valor;
@@ -267,10 +263,7 @@ Componente_t* nousar_cajasel_creaULongNoCorrelativo(const char* nombre, uint32_t
 
 Componente_t* nousar_cajasel_creaEditable_u(const char* nombre, WCHAR** texto)
 {
-    if (texto == nullptr) {
-        error_interno("(dato) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(texto != nullptr, "(dato) != NULL", nullptr);
     auto* caja = new CajaSeleccion_t(nombre, Vinculo::texto, true);
     caja->dato_texto = texto;
     caja->texto_libre = vk_qstring(*texto);

@@ -9,6 +9,7 @@
 
 #include "platform/qzassert.h"
 #include "platform/velkit/check.h"
+#include "support/check.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,9 +18,9 @@
 
 #include <algorithm>
 
-namespace {
+VK_MODULO("velkit checks")
 
-constexpr const char* modulo = "velkit checks";
+namespace {
 
 // The whole box takes the click, label and empty room beside it included, as
 // a check box does on the platform the library was made for; Qt's own takes
@@ -126,17 +127,13 @@ Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR
 Check_t* check_getCheck(Componente_t* comp)
 {
     auto* c = dynamic_cast<Check_t*>(comp);
-    if (c == nullptr)
-        error_interno("comp is a check", modulo, __LINE__, 0);
+    REPORT_TEXT_UNLESS(c != nullptr, "comp is a check");
     return c;
 }
 
 void check_setNegrita(Check_t* check, qzbool negrita)
 {
-    if (check == nullptr) {
-        error_interno("(check) != NULL", "velkit checks", __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(check);
     QFont f = check->check()->font();
     f.setBold(negrita == CIERTO);
     check->check()->setFont(f);
@@ -146,10 +143,7 @@ void check_setNegrita(Check_t* check, qzbool negrita)
 
 void check_establaceAnchoMaximoParaMultilinea(Check_t* check, uint32_t ancho)
 {
-    if (check == nullptr) {
-        error_interno("(check) != NULL", "velkit checks", __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(check);
     const QString texto = check->texto();
     check->max_caracteres = static_cast<int>(std::min<uint32_t>(ancho, 10000));
     check->set_texto(texto);
@@ -162,7 +156,7 @@ void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp)
     auto* c = dynamic_cast<Check_t*>(check);
     QWidget* w = c != nullptr ? vk_widget_creandolo(comp) : nullptr;
     if (w == nullptr) {
-        error_interno(c == nullptr ? "check is a check" : "(comp) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT(c == nullptr ? "check is a check" : "(comp) != NULL");
         return;
     }
     c->gobernados.emplace_back(w);
@@ -171,20 +165,14 @@ void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp)
 
 void check_muestraOcultaPanel(Componente_t* check, Panel_t* panel)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(panel);
     check_muestraOcultaComponente(check, panel);
 }
 
 void check_setTeclaRapida(Componente_t* comp, char tecla)
 {
     auto* c = dynamic_cast<Check_t*>(comp);
-    if (c == nullptr) {
-        error_interno("(check) != NULL", "velkit checks", __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(c != nullptr, "(check) != NULL");
     c->tecla = tecla;
     vk_pon_tecla_rapida(vk_widget_si_tiene(c), tecla);
     c->set_texto(c->texto());

@@ -8,6 +8,7 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/color.h"
 #include "platform/velkit/panel.h"
+#include "support/check.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -20,9 +21,9 @@
 
 #include <array>
 
-namespace {
+VK_MODULO("velkit colores")
 
-constexpr const char* modulo = "velkit colores";
+namespace {
 
 vk_respuesta_color_t respuesta_prueba = nullptr;
 
@@ -119,10 +120,7 @@ private:
 
 Panel_t* pnlrgb_seleccionaColorRGB(uint32_t* color_rgb)
 {
-    if (color_rgb == nullptr) {
-        error_interno("(color_rgb) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(color_rgb, nullptr);
     Panel_t* panel = panel_creaConDisposicion("pnlrgb", dispcaja_creaCajaVertical());
     panel_anade(panel, new VkSelectorColor(color_rgb));
     return panel;
@@ -130,10 +128,7 @@ Panel_t* pnlrgb_seleccionaColorRGB(uint32_t* color_rgb)
 
 qzbool pnlrgb_lanzaPanelSeleccionaColorRGB_Win(Dialogo_t* padre, uint32_t* color_rgb)
 {
-    if (color_rgb == nullptr) {
-        error_interno("(color_rgb) != NULL", modulo, __LINE__, 0);
-        return FALSO;
-    }
+    REQUIRE_NOT_NULL_OR(color_rgb, FALSO);
     if (respuesta_prueba != nullptr) {
         uint32_t elegido = *color_rgb;
         if (!respuesta_prueba(*color_rgb, &elegido))

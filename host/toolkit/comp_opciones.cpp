@@ -3,21 +3,18 @@
 #include "host/toolkit/defecto_qt.h"
 
 #include "platform/qzassert.h"
+#include "support/check.h"
 
 #include <QToolButton>
+
+VK_MODULO("velkit componentes")
 
 void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcion_dato_t volver_defecto,
                                                vk_func_opcion_dato_t grabar, void* dato)
 {
     QWidget* w = vk_widget_creandolo(comp);
-    if (w == nullptr) {
-        error_interno("(comp) != NULL", "velkit componentes", __LINE__, 0);
-        return;
-    }
-    if (volver_defecto == nullptr) {
-        error_interno("(volver_defecto) != NULL", "velkit componentes", __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(w != nullptr, "(comp) != NULL");
+    REQUIRE_NOT_NULL(volver_defecto);
     std::function<void()> guardar;
     if (grabar != nullptr)
         guardar = [grabar, dato] { grabar(dato); };

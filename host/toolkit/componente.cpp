@@ -10,6 +10,7 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -20,9 +21,9 @@
 #include <optional>
 #include <unordered_map>
 
-namespace {
+VK_MODULO("velkit componentes")
 
-constexpr const char* modulo = "velkit componentes";
+namespace {
 
 // The component of every widget that is one's own.
 std::unordered_map<const QObject*, Componente_t*>& componentes_de_widgets()
@@ -360,10 +361,7 @@ void vk_recorre(Componente_t* comp, const std::function<void(Componente_t*)>& f,
 
 void comp_setActivo(Componente_t* comp, qzbool activo)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     const bool con_widget = vk_widget_si_tiene(comp) != nullptr || comp->sin_widget;
     const bool antes = vk_dialogo_de(comp) != nullptr && con_widget && vk_activo_efectivo(comp);
     comp->activo_propio = activo == CIERTO;
@@ -384,10 +382,7 @@ namespace {
 
 void cambia_visible(Componente_t* comp, qzbool visible, bool conserva)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     const bool nuevo = visible == CIERTO;
     const bool cambia = nuevo != comp->visible_propio;
     comp->visible_propio = nuevo;
@@ -425,10 +420,7 @@ qzbool comp_estaMarcado(Componente_t* comp)
 
 void comp_setMarcado(Componente_t* comp, qzbool marcado)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     const bool nuevo = marcado == CIERTO;
     if (comp->marcado() == nuevo)
         return;
@@ -440,10 +432,7 @@ void comp_setMarcado(Componente_t* comp, qzbool marcado)
 
 void comp_setTexto_u(Componente_t* comp, const WCHAR* texto)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     comp->texto_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
     comp->set_texto(vk_qstring(texto));
     if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
@@ -452,10 +441,7 @@ void comp_setTexto_u(Componente_t* comp, const WCHAR* texto)
 
 void comp_setTexto(Componente_t* comp, const char* texto)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     comp->set_texto_ansi(texto != nullptr ? texto : "");
     if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
         comp->padre->disposicion->invalidate();
@@ -463,10 +449,7 @@ void comp_setTexto(Componente_t* comp, const char* texto)
 
 const char* comp_getTexto(Componente_t* comp)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return "";
-    }
+    REQUIRE_NOT_NULL_OR(comp, "");
     comp->texto_ansi_prestado = comp->texto_ansi();
     return comp->texto_ansi_prestado.c_str();
 }
@@ -478,20 +461,14 @@ char* comp_getTexto_copia(Componente_t* comp)
 
 const WCHAR* comp_getTexto_u(Componente_t* comp)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return u"";
-    }
+    REQUIRE_NOT_NULL_OR(comp, u"");
     comp->texto_u16 = comp->texto().toStdU16String();
     return comp->texto_u16.c_str();
 }
 
 void comp_setToolTip_u(Componente_t* comp, const WCHAR* texto)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     comp->tooltip_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
     // A panel without a widget shows no tooltip until it has one.
     if (comp->sin_widget && comp->tooltip_u16.empty())
@@ -507,10 +484,7 @@ const WCHAR* comp_getToolTip_u(Componente_t* comp)
 
 void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     comp->ayuda_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
     if (comp->sin_widget && comp->ayuda_u16.empty())
         return;
@@ -538,10 +512,7 @@ uint32_t comp_getNumHijos(Componente_t* comp)
 
 Componente_t* comp_getHijo(Componente_t* comp, uint32_t indice)
 {
-    if (comp == nullptr || indice >= comp->hijos.size()) {
-        error_interno("indice < comp_getNumHijos(comp)", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(comp != nullptr && indice < comp->hijos.size(), "indice < comp_getNumHijos(comp)", nullptr);
     return comp->hijos[indice];
 }
 
@@ -582,10 +553,7 @@ void comp_setColorFondoTransparente(Componente_t* comp)
 
 void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     int estilo = 0;
     switch (tipo) {
     case vk_tipo_borde::ninguno: estilo = QFrame::NoFrame; break;
@@ -593,7 +561,7 @@ void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
     case vk_tipo_borde::realzado: estilo = QFrame::Panel | QFrame::Raised; break;
     case vk_tipo_borde::hundido: estilo = QFrame::Panel | QFrame::Sunken; break;
     case vk_tipo_borde::grupo: estilo = QFrame::StyledPanel | QFrame::Sunken; break;
-    default: error_interno("tipo <= 4", modulo, __LINE__, 0); return;
+    default: REPORT_TEXT("tipo <= 4"); return;
     }
     // Areas and panels are frames; a control that draws its own border keeps
     // it. A panel without a widget has no border to take away.
@@ -611,10 +579,7 @@ void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
 
 void comp_dibuja(Componente_t* comp)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     if (QWidget* w = vk_lienzo(comp); comp->sin_widget && w != nullptr)
         w->update();
     else if (QWidget* propio = vk_widget_si_tiene(comp))
@@ -653,10 +618,7 @@ void comp_getDimension(Componente_t* comp, uint32_t* ancho, uint32_t* alto)
 
 void comp_setBorde(Componente_t* comp, qzbool con_borde)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     if (comp->sin_widget && con_borde != CIERTO)
         return;
     auto* marco = qobject_cast<QFrame*>(vk_widget_creandolo(comp));
@@ -677,10 +639,7 @@ void comp_setBorde(Componente_t* comp, qzbool con_borde)
 
 void comp_valida(Componente_t* comp)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     vk_recorre(comp, [](Componente_t* c) {
         if (c->disposicion != nullptr)
             c->disposicion->invalidate();
@@ -743,10 +702,7 @@ void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
 void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
 {
     QWidget* w = vk_widget_creandolo(comp);
-    if (w == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(w != nullptr, "(comp) != NULL");
     w->setFocusPolicy(puede == CIERTO ? Qt::StrongFocus : Qt::NoFocus);
 }
 
@@ -774,10 +730,7 @@ void comp_set_analizable_al_finalizar(Componente_t* comp, qzbool analizable)
 
 void comp_destruyeDato(Componente_t* comp, const char* tipo, void* dato, vk_func_destruye_t destructor)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     comp->datos.push_back({tipo != nullptr ? tipo : "", dato, destructor});
 }
 
@@ -845,10 +798,7 @@ void destruye_ahora(Componente_t* comp)
 
 void comp_destruye(Componente_t** comp)
 {
-    if (comp == nullptr || *comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(comp != nullptr && *comp != nullptr, "(comp) != NULL");
     Componente_t* c = *comp;
     *comp = nullptr;
     if (vk_en_despacho()) {
@@ -913,15 +863,9 @@ void comp_setTextoYRedimensiona_u(Componente_t* comp, const WCHAR* texto)
 
 void comp_setInterruptor(Componente_t* comp, qzbool interruptor)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     auto* boton = qobject_cast<QAbstractButton*>(vk_widget_si_tiene(comp));
-    if (boton == nullptr) {
-        error_interno("only a button can be a toggle", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(boton != nullptr, "only a button can be a toggle");
     boton->setCheckable(interruptor == CIERTO);
     if (interruptor != CIERTO)
         boton->setChecked(false);
@@ -944,7 +888,7 @@ void comp_setTextoYNotifica_u(Componente_t* comp, const WCHAR* texto)
 void comp_setIcono(Componente_t* comp, Imagen_t* imagen)
 {
     if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT("(comp) != NULL");
         imagen_destruye(&imagen);
         return;
     }
@@ -973,7 +917,7 @@ void comp_setCursor(Componente_t* comp, uint32_t cursor)
     case vk_cursor::flecha: w->unsetCursor(); break;
     case vk_cursor::mano: w->setCursor(Qt::PointingHandCursor); break;
     case vk_cursor::cruz: w->setCursor(Qt::CrossCursor); break;
-    default: error_interno_default_error(0, 0, modulo, __LINE__, 0); break;
+    default: REPORT_UNHANDLED(); break;
     }
 }
 

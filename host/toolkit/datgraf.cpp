@@ -11,6 +11,7 @@
 #include "host/toolkit/texto_qt.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/sttext.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,9 +25,9 @@
 #include <array>
 #include <string>
 
-namespace {
+VK_MODULO("velkit dibujo")
 
-constexpr const char* modulo = "velkit dibujo";
+namespace {
 
 constexpr std::array<uint32_t, vk_indice_color::num_colores> colores_indice = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
@@ -50,7 +51,7 @@ QColor color_indice(uint32_t indice)
 bool hay_datos(const DatosGraficos_t* datos, int linea)
 {
     if (datos == nullptr || datos->pintor == nullptr) {
-        error_interno("(datos) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(datos) != NULL", linea);
         return false;
     }
     return true;
@@ -136,7 +137,7 @@ void vk_lanza_dibujo(Componente_t* comp, QPainter& pintor, const QRect& limites)
 ReceptorDibujo_t* rcpdibujo_creaConDato(vk_func_receptor_t manejador, bloque_parametros_t* bloque, uint32_t)
 {
     if (manejador == nullptr) {
-        error_interno("(manejador) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT("(manejador) != NULL");
         qzarspy_bloque_destruye(&bloque);
         return nullptr;
     }
@@ -153,7 +154,7 @@ void comp_setReceptorDibujo(Componente_t* comp, ReceptorDibujo_t* receptor)
         return;
     QWidget* w = vk_widget_creandolo(comp);
     if (w == nullptr || receptor->tipo != TipoReceptor::dibujo) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "a drawing receiver", modulo, __LINE__, 0);
+        REPORT_TEXT(comp == nullptr ? "(comp) != NULL" : "a drawing receiver");
         delete receptor;
         return;
     }
@@ -279,10 +280,8 @@ void datgraf_setTintaYFondo(DatosGraficos_t* datos, uint32_t tinta, uint32_t fon
 {
     if (!hay_datos(datos, __LINE__))
         return;
-    if (tinta >= vk_indice_color::num_colores || fondo >= vk_indice_color::num_colores) {
-        error_interno("tinta < 16 && fondo < 16", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(tinta < vk_indice_color::num_colores && fondo < vk_indice_color::num_colores,
+                 "tinta < 16 && fondo < 16");
     datos->tinta = color_indice(tinta);
     datos->fondo = color_indice(fondo);
 }
@@ -297,10 +296,7 @@ void datgraf_setEstiloTexto(DatosGraficos_t* datos, uint32_t estilo)
 {
     if (!hay_datos(datos, __LINE__))
         return;
-    if ((estilo & ~vk_estilo_texto::todos) != 0) {
-        error_interno("a text style the toolkit knows", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT((estilo & ~vk_estilo_texto::todos) == 0, "a text style the toolkit knows");
     datos->estilo_texto = estilo;
 }
 
@@ -309,10 +305,7 @@ void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x
 {
     if (!hay_datos(datos, __LINE__) || texto == nullptr)
         return;
-    if (alineacion > vk_referencia_texto::abajo_derecha) {
-        error_interno("alineacion <= 9", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(alineacion <= vk_referencia_texto::abajo_derecha, "alineacion <= 9");
     const QString t = vk_qstring(texto);
     const QFont f = fuente(*datos, alto, ancho);
     const QFontMetrics m(f);
@@ -339,10 +332,7 @@ void datgraf_dibujaTexto_u(DatosGraficos_t* datos, const WCHAR* texto, int32_t x
 void datgraf_longitudTrozoTexto_u(DatosGraficos_t* datos, const WCHAR* texto, uint16_t inicio, uint16_t num_caracteres,
                                   uint16_t alto, uint16_t ancho, int32_t, int32_t* longitud)
 {
-    if (longitud == nullptr) {
-        error_interno("(longitud) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(longitud);
     *longitud = 0;
     if (!hay_datos(datos, __LINE__) || texto == nullptr)
         return;
@@ -355,8 +345,7 @@ void datgraf_longitudTrozoTexto_u(DatosGraficos_t* datos, const WCHAR* texto, ui
 void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba, int32_t* derecha, int32_t* abajo)
 {
     const QSize s = vk_tamano_de(comp);
-    if (comp == nullptr)
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
+    REPORT_TEXT_UNLESS(comp != nullptr, "(comp) != NULL");
     if (izquierda != nullptr)
         *izquierda = 0;
     if (arriba != nullptr)
@@ -370,13 +359,7 @@ void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba
 void comp_set_estilo_adicional(Componente_t* comp, uint32_t estilo)
 {
     QWidget* w = vk_widget_creandolo(comp);
-    if (w == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
-    if (estilo != vk_estilo_adicional::opaco) {
-        error_interno("an additional style the toolkit knows", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(w != nullptr, "(comp) != NULL");
+    REQUIRE_TEXT(estilo == vk_estilo_adicional::opaco, "an additional style the toolkit knows");
     w->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }

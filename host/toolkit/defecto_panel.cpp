@@ -10,14 +10,15 @@
 #include "platform/qzassert.h"
 #include "platform/rellamo.h"
 #include "platform/velkit/panel.h"
+#include "support/check.h"
 
 #include <QAction>
 
 #include <memory>
 
-namespace {
+VK_MODULO("velkit paneles con valor defecto")
 
-constexpr const char* modulo = "velkit paneles con valor defecto";
+namespace {
 
 struct PanelConValorDefecto_t : Panel_t
 {
@@ -58,10 +59,9 @@ Panel_t* panel_nousar_creaConDisposicionConValorDefecto(const char* nombre, void
                                                         vk_func_compara_valor_t compara, Disposicion_t* disposicion)
 {
     if (actual == nullptr || defecto == nullptr || poner_defecto == nullptr) {
-        error_interno(actual == nullptr    ? "(dato_opciones) != NULL"
-                      : defecto == nullptr ? "(dato_opciones_defecto) != NULL"
-                                           : "(func_poner_defecto) != NULL",
-                      modulo, __LINE__, 0);
+        REPORT_TEXT(actual == nullptr    ? "(dato_opciones) != NULL"
+                    : defecto == nullptr ? "(dato_opciones_defecto) != NULL"
+                                         : "(func_poner_defecto) != NULL");
         callback_nousar_destruye(&mostrar);
         delete disposicion;
         return nullptr;

@@ -13,6 +13,7 @@
 #include "platform/qzarmsgs.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,9 +30,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+VK_MODULO("velkit dialogos")
 
-constexpr const char* modulo = "velkit dialogos";
+namespace {
 
 vk_gancho_dialogo_t gancho_dialogo = nullptr;
 
@@ -398,7 +399,7 @@ uint32_t lanza_okcancel(const char* nombre, Dialogo_t* padre, const WCHAR* titul
                         qzbool redimensionable, int linea, Ajuste ajusta)
 {
     if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(panel) != NULL", linea);
         return 0;
     }
     Dialogo_t d;
@@ -464,10 +465,7 @@ void vk_dialogo_cambio_datos(Dialogo_t* dialogo)
 
 void dialogo_procesaCierre(Dialogo_t* dialogo)
 {
-    if (dialogo == nullptr || dialogo->ventana == nullptr) {
-        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(dialogo != nullptr && dialogo->ventana != nullptr, "(dialogo) != NULL");
     // The road of the window's close control.
     if (dialogo->tipo == TipoDialogo::simple)
         acepta(dialogo);
@@ -477,10 +475,7 @@ void dialogo_procesaCierre(Dialogo_t* dialogo)
 
 uintptr_t dialogo_obtenerHandleDeVentana(Dialogo_t* dialogo)
 {
-    if (dialogo == nullptr || dialogo->ventana == nullptr) {
-        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
-        return 0;
-    }
+    REQUIRE_TEXT_OR(dialogo != nullptr && dialogo->ventana != nullptr, "(dialogo) != NULL", 0);
     return static_cast<uintptr_t>(dialogo->ventana->winId());
 }
 
@@ -505,10 +500,7 @@ uint32_t dlgokcan_lanzaAceptado(const char* nombre, Dialogo_t* padre, const WCHA
 Dialogo_t* dlgokcan_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* titulo, Panel_t* panel,
                            qzbool redimensionable, uint32_t)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(panel, nullptr);
     auto* d = new Dialogo_t;
     d->nombre = nombre != nullptr ? nombre : "";
     d->padre = padre;
@@ -520,20 +512,15 @@ Dialogo_t* dlgokcan_crea_u(const char* nombre, Dialogo_t* padre, const WCHAR* ti
 
 uint32_t dlgokcan_mostrarAceptado(Dialogo_t* dialogo)
 {
-    if (dialogo == nullptr || dialogo->tipo != TipoDialogo::okcancel || dialogo->ventana != nullptr) {
-        error_interno("a dialog made by dlgokcan_crea_u, shown once", modulo, __LINE__, 0);
-        return vk_respuesta_cancelar;
-    }
+    REQUIRE_TEXT_OR(dialogo != nullptr && dialogo->tipo == TipoDialogo::okcancel && dialogo->ventana == nullptr,
+                    "a dialog made by dlgokcan_crea_u, shown once", vk_respuesta_cancelar);
     prepara_okcancel(dialogo, reinterpret_cast<const WCHAR*>(dialogo->titulo.utf16()));
     return ejecuta(dialogo);
 }
 
 qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)
 {
-    if (dialogo == nullptr || dialogo->ventana == nullptr) {
-        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
-        return FALSO;
-    }
+    REQUIRE_TEXT_OR(dialogo != nullptr && dialogo->ventana != nullptr, "(dialogo) != NULL", FALSO);
     if (aceptar == vk_respuesta_aceptar)
         acepta(dialogo);
     else
@@ -543,10 +530,7 @@ qzbool dialogo_finalizar(Dialogo_t* dialogo, uint32_t aceptar, uint32_t)
 
 void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar)
 {
-    if (dialogo == nullptr) {
-        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(dialogo);
     if (aceptar == vk_respuesta_aceptar)
         acepta(dialogo);
     else
@@ -555,10 +539,7 @@ void dlgokcan_finalizar(Dialogo_t* dialogo, uint32_t aceptar)
 
 void dialogo_setEscapeCancela(Dialogo_t* dialogo, qzbool cancela_con_escape)
 {
-    if (dialogo == nullptr) {
-        error_interno("(dialogo) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(dialogo);
     dialogo->escape_cancela = cancela_con_escape == CIERTO;
 }
 
@@ -729,10 +710,9 @@ void vk_prepara_ventana(Dialogo_t* dialogo, const WCHAR* titulo)
 void dialogo_setPanel(Dialogo_t* dialogo, Panel_t* panel)
 {
     if (dialogo == nullptr || panel == nullptr || dialogo->panel != nullptr || dialogo->ventana != nullptr) {
-        error_interno(dialogo == nullptr ? "(dialogo) != NULL"
-                      : panel == nullptr ? "(panel) != NULL"
-                                         : "a dialog gets one panel, before it opens",
-                      modulo, __LINE__, 0);
+        REPORT_TEXT(dialogo == nullptr ? "(dialogo) != NULL"
+                    : panel == nullptr ? "(panel) != NULL"
+                                       : "a dialog gets one panel, before it opens");
         return;
     }
     dialogo->panel = panel;
@@ -742,10 +722,8 @@ uint32_t dialogo_abrir(Dialogo_t* dialogo)
 {
     if (dialogo != nullptr && dialogo->tipo == TipoDialogo::modeless)
         return vk_muestra_modeless(dialogo);
-    if (dialogo == nullptr || dialogo->tipo != TipoDialogo::simple || dialogo->ventana != nullptr) {
-        error_interno("a dialog made by dialogo_crea_u, opened once", modulo, __LINE__, 0);
-        return 0;
-    }
+    REQUIRE_TEXT_OR(dialogo != nullptr && dialogo->tipo == TipoDialogo::simple && dialogo->ventana == nullptr,
+                    "a dialog made by dialogo_crea_u, opened once", 0);
     prepara_okcancel(dialogo, reinterpret_cast<const WCHAR*>(dialogo->titulo.utf16()));
     return ejecuta(dialogo);
 }

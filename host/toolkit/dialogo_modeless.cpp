@@ -11,6 +11,7 @@
 #include "platform/velkit/dialogo.h"
 #include "platform/velkit/escritorio.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -21,9 +22,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+VK_MODULO("velkit ventanas")
 
-constexpr const char* modulo = "velkit ventanas";
+namespace {
 
 /// Caption buttons (close, and room for the window manager's others) that
 /// share the title bar with the title.
@@ -38,9 +39,9 @@ std::vector<Dialogo_t*>& existentes()
 Dialogo_t* requiere(Dialogo_t* d, int linea)
 {
     if (d == nullptr)
-        error_interno("(dialogo) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(dialogo) != NULL", linea);
     else if (d->tipo != TipoDialogo::modeless) {
-        error_interno("a modeless window", modulo, linea, 0);
+        REPORT_TEXT_AT("a modeless window", linea);
         return nullptr;
     }
     return d;

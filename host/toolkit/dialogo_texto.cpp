@@ -8,8 +8,11 @@
 #include "platform/velkit/edit.h"
 #include "platform/velkit/panel.h"
 #include "platform/velkit/sttext.h"
+#include "support/check.h"
 
 #include <algorithm>
+
+VK_MODULO("fundal2 (host)")
 
 namespace {
 
@@ -21,10 +24,7 @@ constexpr uint32_t ancho_maximo_edit = 40;
 uint32_t di2_dialogoEditTexto_u(Dialogo_t* padre, const WCHAR* titulo, const WCHAR* etiqueta, WCHAR** texto,
                                 uint32_t max_caracteres)
 {
-    if (texto == nullptr) {
-        error_interno("(texto) != NULL", "fundal2 (host)", __LINE__, 0);
-        return 0;
-    }
+    REQUIRE_NOT_NULL_OR(texto, 0);
     Panel_t* panel = panel_creaConDisposicion("di2_texto", dispcaja_creaCajaHorizontal());
     panel_anade(panel, sttext_crea_u(etiqueta != nullptr ? etiqueta : u"", vk_justifica::izquierda));
     EditText_t* edit =

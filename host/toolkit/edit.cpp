@@ -10,6 +10,7 @@
 
 #include "platform/qzarstr.h"
 #include "platform/velkit/edit.h"
+#include "support/check.h"
 
 #include <QFontMetrics>
 
@@ -20,9 +21,9 @@
 #include <cstring>
 #include <optional>
 
-namespace {
+VK_MODULO("velkit edits")
 
-constexpr const char* modulo = "velkit edits";
+namespace {
 
 using vk_edit::decimales_de;
 using vk_edit::EditNumerico;
@@ -78,8 +79,8 @@ struct VkEditTexto : VkEdit
         if (dato == nullptr)
             return;
         const std::u16string nuevo = linea()->text().toStdU16String();
-        widestr_nousar_destruye(dato, modulo, __LINE__);
-        *dato = widestr_nousar_copia(nuevo.c_str(), modulo, __LINE__);
+        widestr_nousar_destruye(dato, vk_modulo, __LINE__);
+        *dato = widestr_nousar_copia(nuevo.c_str(), vk_modulo, __LINE__);
     }
     WCHAR** dato;
     char** dato_ansi = nullptr;
@@ -400,19 +401,13 @@ EditText_t* edittext_getEditNumerico(Componente_t* comp)
 
 void edittext_setMinColumnas(EditText_t* edit, uint32_t columnas)
 {
-    if (edit == nullptr) {
-        error_interno("(edit) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(edit);
     static_cast<VkLineEdit*>(edit->linea())->set_min_columnas(columnas);
 }
 
 void edittext_setNumCaracteres(EditText_t* edit, uint32_t num_caracteres)
 {
-    if (edit == nullptr) {
-        error_interno("(edit) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(edit);
     // Whatever is shown already stays: the limit applies to typing.
     const QString texto = edit->linea()->text();
     edit->linea()->setMaxLength(num_caracteres == 0 || num_caracteres >= 32767 ? 32767

@@ -9,12 +9,13 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 #include "platform/qzudconf.h"
+#include "support/check.h"
 
 #include <vector>
 
-namespace {
+VK_MODULO("qzudconf unit edits")
 
-constexpr const char* modulo = "qzudconf unit edits";
+namespace {
 
 using vk_edit::lee_variable;
 
@@ -34,8 +35,8 @@ struct Editud2_t : vk_edit::EditReal
     /// Shows a held value in the shown unit.
     void pon_valor(double interno)
     {
-        muestra_exacto(interno, vk_qstring_libera(qzudcuso_texto_ex(uso, interno, vk_texto_uso::solo_numero, 0), modulo,
-                                                  __LINE__));
+        muestra_exacto(interno, vk_qstring_libera(qzudcuso_texto_ex(uso, interno, vk_texto_uso::solo_numero, 0),
+                                                  vk_modulo, __LINE__));
     }
 
     /// The shown value of a held one, unrounded.
@@ -103,8 +104,9 @@ struct Editud2_t : vk_edit::EditReal
             qzudcuso_con_rango_valores_ext(uso, &minimo, &maximo);
             const double a_interno = qzudcuso_valor_externo_a_interno_sin_redondeo(uso, 1.0);
             r.mensaje = vk_texto_rango(
-                titulo_campo, vk_qstring_libera(qzudcuso_texto_con_unidades(uso, minimo * a_interno), modulo, __LINE__),
-                vk_qstring_libera(qzudcuso_texto_con_unidades(uso, maximo * a_interno), modulo, __LINE__));
+                titulo_campo,
+                vk_qstring_libera(qzudcuso_texto_con_unidades(uso, minimo * a_interno), vk_modulo, __LINE__),
+                vk_qstring_libera(qzudcuso_texto_con_unidades(uso, maximo * a_interno), vk_modulo, __LINE__));
             return false;
         }
         for (Comprobacion c : comprobaciones)
@@ -125,27 +127,15 @@ namespace {
 Editud2_t* crea(uso_unidad_t* uso, const char* nombre, const WCHAR* titulo, uint32_t reservado, uint16_t num_caracteres,
                 double* valor)
 {
-    if (uso == nullptr) {
-        error_interno("(uso) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
-    if (reservado != 0) {
-        error_interno("reservado == 0", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(uso, nullptr);
+    REQUIRE_OR(reservado == 0, nullptr);
     return new Editud2_t(uso, nombre, valor, titulo, num_caracteres);
 }
 
 void anade_comprobacion(uso_unidad_t* uso, Editud2_t* edit, Comprobacion c)
 {
-    if (edit == nullptr) {
-        error_interno("(edit) != NULL", modulo, __LINE__, 0);
-        return;
-    }
-    if (uso != edit->uso) {
-        error_interno("uso == edit->uso", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(edit);
+    REQUIRE(uso == edit->uso);
     edit->comprobaciones.push_back(c);
 }
 

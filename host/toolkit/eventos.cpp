@@ -6,6 +6,7 @@
 #include "platform/qzarmem.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/dialogo.h"
+#include "support/check.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -16,9 +17,9 @@
 #include <unordered_set>
 #include <utility>
 
-namespace {
+VK_MODULO("velkit eventos")
 
-constexpr const char* modulo = "velkit eventos";
+namespace {
 
 int profundidad_despacho = 0;
 int aceptando = 0;
@@ -53,7 +54,7 @@ std::vector<std::vector<Diferido>*>& rondas_en_curso()
 Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
 {
     if (manejador == nullptr) {
-        error_interno("(manejador) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT("(manejador) != NULL");
         qzarspy_bloque_destruye(&bloque);
         return nullptr;
     }
@@ -70,7 +71,7 @@ void anade_receptor(Componente_t* comp, Receptor_t* receptor, TipoReceptor esper
     if (receptor == nullptr)
         return;
     if (comp == nullptr || receptor->tipo != esperado) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "receptor of the kind this call takes", modulo, __LINE__, 0);
+        REPORT_TEXT(comp == nullptr ? "(comp) != NULL" : "receptor of the kind this call takes");
         delete receptor;
         return;
     }
@@ -243,7 +244,7 @@ void comp_setFuncionSePuedeFinalizar(Componente_t* comp, vk_func_se_puede_finali
                                      bloque_parametros_t* bloque)
 {
     if (comp == nullptr || funcion == nullptr) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "(funcion) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT(comp == nullptr ? "(comp) != NULL" : "(funcion) != NULL");
         qzarspy_bloque_destruye(&bloque);
         return;
     }
@@ -455,10 +456,8 @@ DatoAsociado_t* nousar_CreaDatoAsociado(Panel_t* panel, void** dato, vk_func_cre
                                         vk_func_copia_dato_t copia, vk_func_destruye_dato_t destruye,
                                         vk_func_compara_dato_t iguales)
 {
-    if (panel == nullptr || dato == nullptr || copia == nullptr || destruye == nullptr) {
-        error_interno("(panel) != NULL && (dato) != NULL && copy and destroy functions", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(panel != nullptr && dato != nullptr && copia != nullptr && destruye != nullptr,
+                    "(panel) != NULL && (dato) != NULL && copy and destroy functions", nullptr);
     void* trabajo = *dato != nullptr ? copia(*dato) : (crea_vacio != nullptr ? crea_vacio() : nullptr);
     panel->copias.push_back({dato, trabajo, copia, destruye, iguales});
     return static_cast<DatoAsociado_t*>(trabajo);
@@ -555,10 +554,7 @@ void Componente_t::redispone()
 
 void comp_redisponeComponente(Componente_t* comp)
 {
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(comp);
     // Parents first, so that each panel is placed within its new room; the
     // dialog learns the component's new wishes on its next layout.
     vk_disposicion_empieza();

@@ -9,6 +9,7 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/ficheros.h"
+#include "support/check.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -20,6 +21,8 @@
 #include <string>
 #include <vector>
 
+VK_MODULO("velkit ficheros")
+
 struct FiltroFicheros_t
 {
     struct Filtro
@@ -30,8 +33,6 @@ struct FiltroFicheros_t
 };
 
 namespace {
-
-constexpr const char* modulo = "velkit ficheros";
 
 vk_respuesta_fichero_t respuesta_prueba = nullptr;
 
@@ -106,10 +107,7 @@ FiltroFicheros_t* pnlFiW95_CreaFiltro(const WCHAR* descripcion, const WCHAR* pat
 
 void pnlFiW95_AppendFiltro(FiltroFicheros_t* filtros, const WCHAR* descripcion, const WCHAR* patron)
 {
-    if (filtros == nullptr) {
-        error_interno("(filtros) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(filtros);
     filtros->filtros.push_back({vk_qstring(descripcion), vk_qstring(patron)});
 }
 
@@ -127,10 +125,7 @@ uint32_t pnlFiW95_Lanzar_Dialogo_Estandar_de_Ficheros_Simple_Seleccion(Dialogo_t
                                                                        uint32_t, uint32_t, uint32_t,
                                                                        uint32_t* filtro_elegido)
 {
-    if (fichero == nullptr) {
-        error_interno("(fichero) != NULL", modulo, __LINE__, 0);
-        return 0;
-    }
+    REQUIRE_NOT_NULL_OR(fichero, 0);
     *fichero = nullptr;
     QStringList patrones, textos;
     if (filtros != nullptr)
@@ -152,7 +147,7 @@ uint32_t pnlFiW95_Lanzar_Dialogo_Estandar_de_Ficheros_Simple_Seleccion(Dialogo_t
     }
     if (elegido.isEmpty())
         return 0;
-    *fichero = widestr_nousar_copia(reinterpret_cast<const WCHAR*>(elegido.utf16()), modulo, __LINE__);
+    *fichero = widestr_nousar_copia(reinterpret_cast<const WCHAR*>(elegido.utf16()), vk_modulo, __LINE__);
     if (filtro_elegido != nullptr)
         *filtro_elegido =
             filtro_usado.isEmpty() ? 0 : static_cast<uint32_t>(std::max<qsizetype>(0, textos.indexOf(filtro_usado)));
@@ -165,7 +160,7 @@ WCHAR* pnlFiW95_SeleccionaUnFicheroConUnFiltro(Dialogo_t* padre, const WCHAR* di
 {
     const bool guardar = tipo == vk_dialogo_fichero::guardar;
     if (!guardar && tipo != vk_dialogo_fichero::abrir && tipo != vk_dialogo_fichero::abrir_existente) {
-        error_interno_default_error(0, 0, modulo, __LINE__, 0);
+        REPORT_UNHANDLED();
         return nullptr;
     }
     // "*.*" is every file here, names without a point included.
@@ -187,7 +182,7 @@ WCHAR* pnlFiW95_SeleccionaUnFicheroConUnFiltro(Dialogo_t* padre, const WCHAR* di
     }
     if (elegido.isEmpty())
         return nullptr;
-    return widestr_nousar_copia(reinterpret_cast<const WCHAR*>(elegido.utf16()), modulo, __LINE__);
+    return widestr_nousar_copia(reinterpret_cast<const WCHAR*>(elegido.utf16()), vk_modulo, __LINE__);
 }
 
 void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta)
@@ -198,7 +193,7 @@ void vk_host_set_respuesta_dialogo_fichero(vk_respuesta_fichero_t respuesta)
 ReceptorFichero_t* rcpfich_creaConDato(vk_func_receptor_t manejador, bloque_parametros_t* bloque)
 {
     if (manejador == nullptr) {
-        error_interno("(manejador) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT("(manejador) != NULL");
         qzarspy_bloque_destruye(&bloque);
         return nullptr;
     }
@@ -215,7 +210,7 @@ void comp_anadeReceptorFichero(Componente_t* comp, ReceptorFichero_t* receptor)
         return;
     QWidget* w = vk_widget_creandolo(comp);
     if (w == nullptr || receptor->tipo != TipoReceptor::fichero) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "a receiver of dropped files", modulo, __LINE__, 0);
+        REPORT_TEXT(comp == nullptr ? "(comp) != NULL" : "a receiver of dropped files");
         delete receptor;
         return;
     }
@@ -252,9 +247,7 @@ uint32_t evtfich_getNumFicheros(Evento_t* evento)
 
 const WCHAR* evtfich_getFichero_u(Evento_t* evento, uint32_t indice)
 {
-    if (evento == nullptr || evento->datos == nullptr || indice >= evtfich_getNumFicheros(evento)) {
-        error_interno("indice < evtfich_getNumFicheros(evento)", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(evento != nullptr && evento->datos != nullptr && indice < evtfich_getNumFicheros(evento),
+                    "indice < evtfich_getNumFicheros(evento)", nullptr);
     return static_cast<DatosSoltar*>(evento->datos)->paths[indice].c_str();
 }

@@ -17,6 +17,7 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/receptor.h"
 #include "platform/velkit/sttext.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -31,9 +32,9 @@
 #include <cmath>
 #include <optional>
 
-namespace {
+VK_MODULO("velkit fondos")
 
-constexpr const char* modulo = "velkit fondos";
+namespace {
 
 // How much of the text colour a border of the theme takes over the window.
 constexpr double peso_borde = 0.35;
@@ -268,7 +269,7 @@ Componente_t* panel_valido(Panel_t* panel, int linea)
 {
     Componente_t* comp = panel != nullptr ? vk_comp(panel) : nullptr;
     if (vk_widget_creandolo(comp) == nullptr) {
-        error_interno("(panel) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(panel) != NULL", linea);
         return nullptr;
     }
     return comp;
@@ -393,14 +394,8 @@ void pnfondo_set_apariencia_cilindro(Componente_t* comp, uint32_t color, double 
                                      uint16_t degradado_abajo, uint16_t brillo_abajo, uint16_t radio_abajo,
                                      uint32_t decimas_union)
 {
-    if (vk_widget_creandolo(comp) == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
-    if (decimas_union > decimas_enteras) {
-        error_interno("decimas_union <= 10", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(vk_widget_creandolo(comp) != nullptr, "(comp) != NULL");
+    REQUIRE_TEXT(decimas_union <= decimas_enteras, "decimas_union <= 10");
     const auto luz = [](double v) { return std::isfinite(v) ? v : 0.0; };
     Cilindro c;
     c.color = vk_qcolor(color);
@@ -420,10 +415,7 @@ void pnfondo_set_tipo_marco(Panel_t* panel, uint32_t tipo)
     Componente_t* comp = panel_valido(panel, __LINE__);
     if (comp == nullptr)
         return;
-    if (tipo > vk_tipo_marco::hundido) {
-        error_interno("tipo <= 3", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(tipo <= vk_tipo_marco::hundido, "tipo <= 3");
     VkFondo* f = fondo_de(comp);
     f->marco = tipo;
     aplica(comp, f);
@@ -450,7 +442,7 @@ Panel_t* pnfondo_panel_icono_cambiable_simple(const char* nombre, Imagen_t* icon
 Panel_t* pnfondo_panel_imagen_escalada(Imagen_t* imagen, double escala)
 {
     if (!(escala > 0) || !std::isfinite(escala)) {
-        error_interno("escala > 0", modulo, __LINE__, 0);
+        REPORT_TEXT("escala > 0");
         escala = 1;
     }
     const QSize s = tamano_de(imagen);

@@ -3,6 +3,7 @@
 #include "host/toolkit/imagen_qt.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -18,9 +19,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+VK_MODULO("velkit")
 
-constexpr const char* modulo_velkit = "velkit";
+namespace {
 
 // Larger than any icon or message box; a bigger request is a caller's mistake, not a wish.
 constexpr uint32_t lado_maximo = 1024;
@@ -36,7 +37,7 @@ constexpr uint32_t pregunta = 3;
 
 const char* modulo_o_velkit(const char* modulo)
 {
-    return modulo != nullptr ? modulo : modulo_velkit;
+    return modulo != nullptr ? modulo : vk_modulo;
 }
 
 // The image of `tamanyos` (smallest first, not empty) whose edge is nearest to `tamanyo`; on a tie the larger.
@@ -223,19 +224,11 @@ Imagen_t* imagen_nousar_carga_recurso_con_tamanyo(vk_func_icono_t builder, uint3
 Imagen_t* imagen_creaPredefinida(uint32_t tipo, uint32_t ancho, uint32_t alto)
 {
     const QStyle::StandardPixmap cual = pixmap_del_tipo(tipo);
-    if (cual == QStyle::SP_CustomBase) {
-        error_interno("tipo <= 3", modulo_velkit, __LINE__, 0);
-        return nullptr;
-    }
-    if (ancho > lado_maximo || alto > lado_maximo) {
-        error_interno("ancho <= 1024 && alto <= 1024", modulo_velkit, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(cual != QStyle::SP_CustomBase, "tipo <= 3", nullptr);
+    REQUIRE_TEXT_OR(ancho <= lado_maximo && alto <= lado_maximo, "ancho <= 1024 && alto <= 1024", nullptr);
     // The style belongs to the application object, which every program using the toolkit creates first.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        error_interno("QApplication exists", modulo_velkit, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr, "QApplication exists",
+                    nullptr);
     QStyle* estilo = QApplication::style();
     const int lado = estilo->pixelMetric(QStyle::PM_MessageBoxIconSize);
     const QSize tamanyo(ancho != 0 ? static_cast<int>(ancho) : lado, alto != 0 ? static_cast<int>(alto) : lado);
@@ -274,10 +267,7 @@ void imagen_destruye_opcional(Imagen_t** imagen)
 
 void imagen_getDimension(Imagen_t* imagen, uint32_t* ancho, uint32_t* alto)
 {
-    if (imagen == nullptr) {
-        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(imagen);
     if (ancho != nullptr)
         *ancho = static_cast<uint32_t>(imagen->imagen.width());
     if (alto != nullptr)
@@ -286,14 +276,10 @@ void imagen_getDimension(Imagen_t* imagen, uint32_t* ancho, uint32_t* alto)
 
 uint32_t imagen_getPixel(Imagen_t* imagen, uint32_t x, uint32_t y)
 {
-    if (imagen == nullptr) {
-        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
-        return 0;
-    }
-    if (x >= static_cast<uint32_t>(imagen->imagen.width()) || y >= static_cast<uint32_t>(imagen->imagen.height())) {
-        error_interno("x < ancho && y < alto", modulo_velkit, __LINE__, 0);
-        return 0;
-    }
+    REQUIRE_NOT_NULL_OR(imagen, 0);
+    REQUIRE_TEXT_OR(x < static_cast<uint32_t>(imagen->imagen.width()) &&
+                        y < static_cast<uint32_t>(imagen->imagen.height()),
+                    "x < ancho && y < alto", 0);
     return static_cast<uint32_t>(imagen->imagen.pixel(static_cast<int>(x), static_cast<int>(y))) & 0xFFFFFFu;
 }
 
@@ -319,10 +305,7 @@ void quita_color(QImage& imagen, uint32_t rgb)
 
 void imagen_setTransparente(Imagen_t* imagen, qzbool transparente, uint32_t rgb)
 {
-    if (imagen == nullptr) {
-        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(imagen);
     if (transparente != CIERTO)
         return;
     quita_color(imagen->imagen, rgb);
@@ -332,10 +315,7 @@ void imagen_setTransparente(Imagen_t* imagen, qzbool transparente, uint32_t rgb)
 
 uint32_t imagen_dame_color_fondo_rgb(Imagen_t* imagen)
 {
-    if (imagen == nullptr) {
-        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
-        return 0;
-    }
+    REQUIRE_NOT_NULL_OR(imagen, 0);
     if (imagen->imagen.isNull())
         return 0;
     return static_cast<uint32_t>(imagen->imagen.pixel(0, 0)) & 0xFFFFFFu;
@@ -345,10 +325,8 @@ Imagen_t* imagen_copiaConTamanyo(Imagen_t* imagen, uint32_t ancho, uint32_t alto
 {
     if (imagen == nullptr)
         return nullptr;
-    if (ancho == 0 || alto == 0 || ancho > lado_maximo || alto > lado_maximo) {
-        error_interno("0 < ancho, alto <= 1024", modulo_velkit, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(ancho != 0 && alto != 0 && ancho <= lado_maximo && alto <= lado_maximo, "0 < ancho, alto <= 1024",
+                    nullptr);
     const QSize tamanyo(static_cast<int>(ancho), static_cast<int>(alto));
     const QImage& origen = imagen->tamanyos.empty()
                                ? imagen->imagen
@@ -360,19 +338,13 @@ Imagen_t* imagen_copiaConTamanyo(Imagen_t* imagen, uint32_t ancho, uint32_t alto
 
 uint32_t imagen_get_tipo(Imagen_t* imagen)
 {
-    if (imagen == nullptr) {
-        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
-        return vk_tipo_imagen::bmp;
-    }
+    REQUIRE_NOT_NULL_OR(imagen, vk_tipo_imagen::bmp);
     return imagen->tipo;
 }
 
 Imagen_t* imagen_convierte_a_bitmap(Imagen_t* imagen, uint32_t, uint32_t fondo, uint32_t resolucion)
 {
-    if (imagen == nullptr) {
-        error_interno("(imagen) != NULL", modulo_velkit, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(imagen, nullptr);
     QImage bitmap(imagen->imagen.size(), QImage::Format_RGB32);
     bitmap.fill(QColor(static_cast<QRgb>(fondo & 0xFFFFFFu)));
     {

@@ -2,6 +2,7 @@
 #include "platform/velkit/imagen_compuesta.h"
 #include "host/toolkit/imagen_qt.h"
 #include "platform/qzassert.h"
+#include "support/check.h"
 
 #include <QPainter>
 
@@ -9,9 +10,9 @@
 #include <cstdlib>
 #include <utility>
 
-namespace {
+VK_MODULO("velkit imagenes")
 
-constexpr const char* modulo = "velkit imagenes";
+namespace {
 
 QImage lienzo(int ancho, int alto)
 {
@@ -59,19 +60,15 @@ const QImage& cercana(const Imagen_t* imagen, int ancho)
 
 Imagen_t* imagen_dame_concatenada(Imagen_t* izquierda, Imagen_t* derecha)
 {
-    if (izquierda == nullptr || derecha == nullptr) {
-        error_interno(izquierda == nullptr ? "(izquierda) != NULL" : "(derecha) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(izquierda, nullptr);
+    REQUIRE_NOT_NULL_OR(derecha, nullptr);
     return vk_imagen_desde_qimage(lado_a_lado(izquierda->imagen, derecha->imagen));
 }
 
 Imagen_t* imagen_dame_sobrepuesta(Imagen_t* base, Imagen_t* sobrepuesta)
 {
-    if (base == nullptr || sobrepuesta == nullptr) {
-        error_interno(base == nullptr ? "(base) != NULL" : "(sobrepuesta) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(base, nullptr);
+    REQUIRE_NOT_NULL_OR(sobrepuesta, nullptr);
     Imagen_t* resultado = vk_imagen_desde_qimage(encima_de(base->imagen, cercana(sobrepuesta, base->imagen.width())));
     for (const QImage& tamanyo : base->tamanyos)
         resultado->tamanyos.push_back(encima_de(tamanyo, cercana(sobrepuesta, tamanyo.width())));

@@ -8,6 +8,7 @@
 #include "platform/qzarstr.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,6 +16,8 @@
 
 #include <array>
 #include <string>
+
+VK_MODULO("fundal2 imagnfic")
 
 struct imagnfic_t
 {
@@ -26,7 +29,6 @@ struct imagnfic_t
 
 namespace {
 
-constexpr const char* modulo = "fundal2 imagnfic";
 /// Larger files and pictures are refused rather than read.
 constexpr qint64 bytes_maximos_fichero = 64ll * 1024 * 1024;
 constexpr int lado_maximo = 10000;
@@ -94,10 +96,7 @@ QImage blanca()
 
 Imagen_t* imagen_de(const imagnfic_t* r)
 {
-    if (r == nullptr) {
-        error_interno("(imagnfic) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(r != nullptr, "(imagnfic) != NULL", nullptr);
     // A file that could not be read gives a picture that is not valid.
     if (r->imagen.isNull() && !r->en_blanco && !r->fichero.empty())
         return new Imagen_t{QImage(), {}, r->tipo};
@@ -149,7 +148,7 @@ imagnfic_t* imagnfic_crea_imagen_de_disco(uint32_t tipo, const WCHAR* path)
     r->tipo = tipo;
     r->fichero = path != nullptr ? std::u16string(path) : std::u16string();
     if (tipo >= vk_tipo_imagen::num_tipos)
-        error_interno_default_error(0, 0, modulo, __LINE__, 0);
+        REPORT_UNHANDLED();
     else if (path != nullptr)
         r->imagen = lee_fichero(r->fichero, tipo);
     return r;
@@ -170,10 +169,8 @@ void imagnfic_destruye(imagnfic_t** registro)
 
 void imagnfic_asigna(imagnfic_t* destino, const imagnfic_t* origen)
 {
-    if (destino == nullptr || origen == nullptr) {
-        error_interno(destino == nullptr ? "(destino) != NULL" : "(origen) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(destino);
+    REQUIRE_NOT_NULL(origen);
     *destino = *origen;
 }
 
@@ -198,10 +195,7 @@ Imagen_t* imagnfic_imagen_copia(const imagnfic_t* registro)
 
 void imagnfic_dimension(const imagnfic_t* registro, uint32_t* ancho, uint32_t* alto)
 {
-    if (registro == nullptr) {
-        error_interno("(imagnfic) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(registro != nullptr, "(imagnfic) != NULL");
     const QSize s = registro->imagen.isNull() ? QSize(1, 1) : registro->imagen.size();
     if (ancho != nullptr)
         *ancho = static_cast<uint32_t>(s.width());
@@ -211,10 +205,7 @@ void imagnfic_dimension(const imagnfic_t* registro, uint32_t* ancho, uint32_t* a
 
 qzbool imagnfic_es_imagen_vacia_o_en_blanco(const imagnfic_t* registro)
 {
-    if (registro == nullptr) {
-        error_interno("(imagnfic) != NULL", modulo, __LINE__, 0);
-        return CIERTO;
-    }
+    REQUIRE_TEXT_OR(registro != nullptr, "(imagnfic) != NULL", CIERTO);
     return registro->imagen.isNull() ? CIERTO : FALSO;
 }
 
@@ -222,10 +213,7 @@ qzbool imagnfic_es_imagen_vacia_o_en_blanco(const imagnfic_t* registro)
 // PNG bytes (none when it has no picture).
 void imagnfic_graba(const imagnfic_t* registro, qzarsave_flujo_t flujo)
 {
-    if (registro == nullptr) {
-        error_interno("(imagnfic) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(registro != nullptr, "(imagnfic) != NULL");
     qzarsave_graba_uchar(version_registro, flujo);
     qzarsave_graba_uchar(registro->en_blanco ? 1 : 0, flujo);
     qzarsave_graba_ulong(registro->tipo, flujo);
@@ -249,7 +237,7 @@ imagnfic_t* imagnfic_lee(qzarsave_flujo_t flujo)
         throw qzarsave_error_t{"an image kind out of range"};
     WCHAR* fichero = qzarsave_lee_cadena_u(flujo);
     const std::u16string nombre = fichero != nullptr ? std::u16string(fichero) : std::u16string();
-    widestr_nousar_destruye(&fichero, modulo, __LINE__);
+    widestr_nousar_destruye(&fichero, vk_modulo, __LINE__);
     const std::vector<uint8_t> png = qzarsave_lee_bytes(flujo, static_cast<size_t>(bytes_maximos_fichero));
     QImage imagen;
     if (!png.empty()) {

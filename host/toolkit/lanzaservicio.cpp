@@ -4,10 +4,11 @@
 #include "platform/fundalw.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit/dialogo.h"
+#include "support/check.h"
+
+VK_MODULO("velkit servicios")
 
 namespace {
-
-constexpr const char* modulo = "velkit servicios";
 
 qzbool ordena(uint32_t orden, const WCHAR* nombre, Dialogo_t* padre, bool avisa)
 {
@@ -15,7 +16,7 @@ qzbool ordena(uint32_t orden, const WCHAR* nombre, Dialogo_t* padre, bool avisa)
     const qzbool hecho = qzservic_ordena(orden, nombre, avisa ? &errores : nullptr);
     if (hecho != CIERTO && avisa)
         dlgavis_fallo_u(padre, widestr_nousar_hay_texto(errores) == CIERTO ? errores : u"The service did not start.");
-    widestr_nousar_destruye(&errores, modulo, __LINE__);
+    widestr_nousar_destruye(&errores, vk_modulo, __LINE__);
     return hecho;
 }
 

@@ -8,12 +8,13 @@
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QHeaderView>
 
-namespace {
+VK_MODULO("velkit lista columnas")
 
-constexpr const char* modulo = "velkit lista columnas";
+namespace {
 
 QStringList textos_de(ArrCADENA_u textos)
 {
@@ -66,10 +67,7 @@ void* fn(F f)
 
 Columna_t* crea_generica(const Generica& g)
 {
-    if (g.get == nullptr) {
-        error_interno("(get) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(g.get != nullptr, "(get) != NULL", nullptr);
     auto* c = new Columna_t;
     c->origen = OrigenColumna::generica;
     c->valor = g.valor;
@@ -100,7 +98,7 @@ Columna_t* crea_campo(const QString& titulo, const char* tipo_columna, size_t of
 {
     const std::optional<ValorCelda> valor = valor_de_campo(tipo_campo);
     if (!valor) {
-        error_interno_default_error(static_cast<int>(tipo_campo), 0, modulo, __LINE__, 0);
+        error_interno_default_error(static_cast<int>(tipo_campo), 0, vk_modulo, __LINE__, 0);
         return nullptr;
     }
     auto* c = new Columna_t;
@@ -118,10 +116,7 @@ Columna_t* crea_campo(const QString& titulo, const char* tipo_columna, size_t of
 Columna_t* crea_calculada(const QString& titulo, const char* tipo_columna, ValorCelda valor,
                           vk_lista_valor_calculado_t calculo, void* dato, qzbool editable)
 {
-    if (calculo == nullptr) {
-        error_interno("(valor) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(calculo != nullptr, "(valor) != NULL", nullptr);
     auto* c = new Columna_t;
     c->origen = OrigenColumna::calculada;
     c->valor = valor;
@@ -137,7 +132,7 @@ void establece_botones(Imagen_t* icono, const QString& texto, Columna_t* columna
                        void* dato)
 {
     if (columna == nullptr) {
-        error_interno("(columna) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT("(columna) != NULL");
         imagen_destruye(&icono);
         return;
     }
@@ -153,14 +148,8 @@ void establece_botones(Imagen_t* icono, const QString& texto, Columna_t* columna
 
 void lista_columnaAnade(Lista_t* lista, Columna_t* columna)
 {
-    if (lista == nullptr || columna == nullptr) {
-        error_interno("(lista) != NULL && (columna) != NULL", modulo, __LINE__, 0);
-        return;
-    }
-    if (columna->lista != nullptr) {
-        error_interno("a column belongs to one list", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(lista != nullptr && columna != nullptr, "(lista) != NULL && (columna) != NULL");
+    REQUIRE_TEXT(columna->lista == nullptr, "a column belongs to one list");
     columna->lista = lista;
     const int n = static_cast<int>(lista->columnas.size());
     lista->modelo()->beginInsertColumns({}, n, n);
@@ -208,10 +197,7 @@ Columna_t* lista_nousar_columnaCreaNum_u(const WCHAR* titulo, const char* tipo_c
                                          uint32_t unidad, vk_lista_valido_double_t es_valido, qzbool ordenable,
                                          qzbool alinea_izquierda)
 {
-    if (tipo_campo != vk_campo::real) {
-        error_interno("tipo_campo == vk_campo::real", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_OR(tipo_campo == vk_campo::real, nullptr);
     Columna_t* c =
         crea_campo(vk_qstring(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, ordenable);
     c->minimo = minimo;
@@ -227,10 +213,7 @@ Columna_t* lista_nousar_columnaCreaPopupArr(const char* titulo, const char* tipo
                                             vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t tipo_campo,
                                             ArrCADENA_u textos, qzbool editable)
 {
-    if (tipo_campo != vk_campo::enumerado) {
-        error_interno("tipo_campo == vk_campo::enumerado", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_OR(tipo_campo == vk_campo::enumerado, nullptr);
     Columna_t* c =
         crea_campo(vk_qstring(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, editable, CIERTO);
     c->textos = textos_de(textos);
@@ -241,10 +224,7 @@ Columna_t* lista_nousar_columnaCreaIcono2(const char* titulo, uint32_t tipo_camp
                                           size_t offset, vk_lista_fila_a_estructura_t fila_a_estructura,
                                           ArrPuntero* imagenes, qzbool, qzbool ordenable)
 {
-    if (tipo_campo != vk_campo::entero) {
-        error_interno("tipo_campo == vk_campo::entero", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_OR(tipo_campo == vk_campo::entero, nullptr);
     Columna_t* c =
         crea_campo(vk_qstring(titulo), tipo_columna, offset, fila_a_estructura, tipo_campo, FALSO, ordenable);
     c->origen = OrigenColumna::campo;
@@ -262,10 +242,7 @@ Columna_t* lista_nousar_columnaCreaIcono2(const char* titulo, uint32_t tipo_camp
 Columna_t* lista_nousar_columnaIcono(Lista_t* lista, qzbool anade, const char*, uint32_t offset, qzbool,
                                      qzbool ordenable, callback_t* callback)
 {
-    if (callback == nullptr) {
-        error_interno("(callback) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(callback, nullptr);
     auto* c = new Columna_t;
     c->origen = OrigenColumna::icono;
     c->valor = ValorCelda::icono;
@@ -534,7 +511,7 @@ Columna_t* lista_nousar_columnaCreaCalculada2U(const WCHAR* titulo, const char* 
 {
     const std::optional<ValorCelda> v = valor_de_campo(tipo_campo);
     if (!v) {
-        error_interno_default_error(static_cast<int>(tipo_campo), 0, modulo, __LINE__, 0);
+        error_interno_default_error(static_cast<int>(tipo_campo), 0, vk_modulo, __LINE__, 0);
         return nullptr;
     }
     return crea_calculada(vk_qstring(titulo), tipo_columna, *v, valor, dato, editable);
@@ -545,10 +522,7 @@ Columna_t* lista_nousar_columnaCreaCalculadaNum2(const char* titulo, const char*
                                                  vk_lista_valido_double_t es_valido, vk_lista_valor_calculado_t valor,
                                                  void* dato, const char*, qzbool editable)
 {
-    if (tipo_campo != vk_campo::real) {
-        error_interno("tipo_campo == vk_campo::real", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_OR(tipo_campo == vk_campo::real, nullptr);
     Columna_t* c = crea_calculada(vk_qstring(titulo), tipo_columna, ValorCelda::real, valor, dato, editable);
     if (c != nullptr) {
         c->minimo = minimo;
@@ -600,7 +574,7 @@ QVariant valor_externo(Lista_t* lista, uint32_t fila, uint32_t columna)
 WCHAR* lista_getCadenaExt_u(Lista_t* lista, uint32_t fila, uint32_t columna)
 {
     const std::u16string t = valor_externo(lista, fila, columna).toString().toStdU16String();
-    return widestr_nousar_copia(t.c_str(), modulo, __LINE__);
+    return widestr_nousar_copia(t.c_str(), vk_modulo, __LINE__);
 }
 
 double lista_getValorExtDouble(Lista_t* lista, uint32_t fila, uint32_t columna)
@@ -639,10 +613,8 @@ void lista_columnaSetAyuda_u(Columna_t* columna, const WCHAR* texto)
 
 void lista_columnaSetTooltipParaCelda_u(Columna_t* columna, callback_t** callback)
 {
-    if (columna == nullptr || callback == nullptr || *callback == nullptr) {
-        error_interno("(columna) != NULL && (callback) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(columna != nullptr && callback != nullptr && *callback != nullptr,
+                 "(columna) != NULL && (callback) != NULL");
     callback_nousar_destruye(&columna->callback_tooltip);
     columna->callback_tooltip = *callback;
     *callback = nullptr;
@@ -652,7 +624,7 @@ void lista_nousar_columnaColorFondo(Columna_t* columna, qzbool con_color, uint32
                                     callback_t** callback, qzbool fila_entera)
 {
     if (columna == nullptr) {
-        error_interno("(columna) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT("(columna) != NULL");
         if (callback != nullptr)
             callback_nousar_destruye(callback);
         return;
@@ -684,7 +656,7 @@ void lista_anadeReceptorDeColumna(Columna_t* columna, ReceptorAccion_t* receptor
     if (receptor == nullptr)
         return;
     if (columna == nullptr || receptor->tipo != TipoReceptor::accion) {
-        error_interno("(columna) != NULL and an action receiver", modulo, __LINE__, 0);
+        REPORT_TEXT("(columna) != NULL and an action receiver");
         rcp_destruye(&receptor);
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/velkit/dialogo.h"
 #include "platform/velkit/edit.h"
 #include "platform/velkit/panel.h"
+#include "support/check.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,9 +18,9 @@
 #include <initializer_list>
 #include <string>
 
-namespace {
+VK_MODULO("velkit lista copypaste")
 
-constexpr const char* modulo = "velkit lista copypaste";
+namespace {
 
 bool hay_editable(Lista_t* lista)
 {
@@ -175,7 +176,7 @@ void lista_asigmult_lanza_gestion_asignacion_multiple(Lista_t* lista)
     if (filas.empty() || columna == VK_NINGUNO)
         return;
     WCHAR* valor = widestr_nousar_copia(
-        lista->texto_celda(fila != VK_NINGUNO ? fila : filas.front(), columna).toStdU16String().c_str(), modulo,
+        lista->texto_celda(fila != VK_NINGUNO ? fila : filas.front(), columna).toStdU16String().c_str(), vk_modulo,
         __LINE__);
     Panel_t* panel = panel_crea("asignacion_multiple");
     EditText_t* edit = nousar_edittext_creaConDato_u("valor", &valor, 20);
@@ -192,7 +193,7 @@ void lista_asigmult_lanza_gestion_asignacion_multiple(Lista_t* lista)
         lista->selecciona_varias(filas, fila);
         lista->desde_codigo = false;
     }
-    widestr_nousar_destruye(&valor, modulo, __LINE__);
+    widestr_nousar_destruye(&valor, vk_modulo, __LINE__);
 }
 
 Imagen_t* copypaste_icono_cut()

@@ -12,6 +12,7 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit/dialogo.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,9 +27,9 @@
 #include <cmath>
 #include <string>
 
-namespace {
+VK_MODULO("velkit lista edicion")
 
-constexpr const char* modulo = "velkit lista edicion";
+namespace {
 
 QString numero(double v)
 {
@@ -176,14 +177,14 @@ std::optional<QString> Lista_t::escribe_celda(uint32_t f, uint32_t c, const QVar
         }
     }
     if (!valido) {
-        const QString texto = vk_qstring_libera(msg, modulo, __LINE__);
+        const QString texto = vk_qstring_libera(msg, vk_modulo, __LINE__);
         if (avisa && !texto.isEmpty()) {
             const std::u16string t = texto.toStdU16String();
             dlgavis_aviso_u(lista_getDialogo(this), t.c_str());
         }
         return texto;
     }
-    widestr_nousar_destruye(&msg, modulo, __LINE__);
+    widestr_nousar_destruye(&msg, vk_modulo, __LINE__);
 
     // The edited row is selected before anything of the caller's runs.
     desde_codigo = true;
@@ -206,8 +207,8 @@ std::optional<QString> Lista_t::escribe_celda(uint32_t f, uint32_t c, const QVar
         case ValorCelda::texto_u: {
             WCHAR* viejo = nullptr;
             std::memcpy(&viejo, campo, sizeof viejo);
-            widestr_nousar_destruye(&viejo, modulo, __LINE__);
-            WCHAR* copia_texto = widestr_nousar_copia(wide.c_str(), modulo, __LINE__);
+            widestr_nousar_destruye(&viejo, vk_modulo, __LINE__);
+            WCHAR* copia_texto = widestr_nousar_copia(wide.c_str(), vk_modulo, __LINE__);
             std::memcpy(campo, &copia_texto, sizeof copia_texto);
             break;
         }
@@ -573,7 +574,7 @@ void lista_anadeReceptorDobleClick(Lista_t* lista, ReceptorItemSel_t* receptor)
     if (receptor == nullptr)
         return;
     if (lista == nullptr || receptor->tipo != TipoReceptor::seleccion) {
-        error_interno("(lista) != NULL and an item-selection receiver", modulo, __LINE__, 0);
+        REPORT_TEXT("(lista) != NULL and an item-selection receiver");
         rcp_destruye(&receptor);
         return;
     }
@@ -588,10 +589,7 @@ qzbool lista_hayReceptorDobleClick(Lista_t* lista)
 void lista_nousar_setFuncionSePuedeFinalizar(Lista_t* lista, const char*, vk_lista_fila_se_puede_finalizar_t fila_ok,
                                              vk_lista_se_puede_finalizar_t lista_ok, void* dato)
 {
-    if (lista == nullptr) {
-        error_interno("(lista) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(lista);
     const bool primera = lista->fila_ok == nullptr && lista->lista_ok == nullptr;
     lista->fila_ok = fila_ok;
     lista->lista_ok = lista_ok;

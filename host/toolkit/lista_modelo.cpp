@@ -11,6 +11,7 @@
 #include "platform/qzarstr.h"
 #include "platform/rellamo.h"
 #include "platform/velkit/dialogo.h"
+#include "support/check.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -23,9 +24,9 @@
 #include <cstring>
 #include <type_traits>
 
-namespace {
+VK_MODULO("velkit lista")
 
-constexpr const char* modulo = "velkit lista";
+namespace {
 
 template <class T>
 T lee(const void* base, size_t offset)
@@ -365,7 +366,7 @@ QVariant Lista_t::valor_celda(uint32_t f, uint32_t c)
         case ValorCelda::texto_u: {
             WCHAR* t = reinterpret_cast<vk_lista_get_texto_u_t>(col->get)(dato, col->datos_columna);
             const QString s = vk_qstring(t);
-            widestr_nousar_destruye(&t, modulo, __LINE__);
+            widestr_nousar_destruye(&t, vk_modulo, __LINE__);
             return s;
         }
         case ValorCelda::real: return reinterpret_cast<vk_lista_get_double_t>(col->get)(dato, col->datos_columna);
@@ -452,7 +453,7 @@ void* Lista_t::crea_fila_defecto()
         std::memset(f, 0, tamanyo_fila);
         return f;
     }
-    error_interno("a list that makes default rows has (crea_fila) != NULL or (tamanyo_fila) > 0", modulo, __LINE__, 0);
+    REPORT_TEXT("a list that makes default rows has (crea_fila) != NULL or (tamanyo_fila) > 0");
     return nullptr;
 }
 
@@ -849,7 +850,7 @@ QVariant VkModeloLista::data(const QModelIndex& indice, int rol) const
         uint32_t fila = f;
         auto* texto = static_cast<WCHAR*>(callback_nousar_lanza_puntero_dato(col->callback_tooltip, &fila));
         const QString s = vk_qstring(texto);
-        widestr_nousar_destruye(&texto, modulo, __LINE__);
+        widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
         return s.isEmpty() ? QVariant() : QVariant(s);
     }
     default: return {};
@@ -907,14 +908,9 @@ Componente_t* lista_nousar_crea(const char* nombre, ArrPuntero filas, vk_lista_c
                                 vk_func_destruye_elemento_t destruye, vk_lista_compara_fila_t compara, qzbool en_sitio,
                                 uint32_t* indice_seleccionado, Lista_t** lista, qzbool con_copypaste)
 {
-    if (filas == nullptr) {
-        error_interno("(filas) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
-    if (en_sitio != CIERTO && (copia == nullptr || destruye == nullptr)) {
-        error_interno("a working copy needs (copia) != NULL && (destruye) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(filas, nullptr);
+    REQUIRE_TEXT_OR(en_sitio == CIERTO || (copia != nullptr && destruye != nullptr),
+                    "a working copy needs (copia) != NULL && (destruye) != NULL", nullptr);
     auto* l = new Lista_t(nombre, filas, tipo_fila, ancho, alto);
     l->crea_fila = crea_fila;
     l->tamanyo_fila = tamanyo_fila;
@@ -952,10 +948,7 @@ Dialogo_t* lista_getDialogo(Lista_t* lista)
 void lista_nousar_cambiaDatos(Lista_t* lista, ArrPuntero filas, const char*, qzbool libera_anterior,
                               qzbool conserva_seleccion)
 {
-    if (lista == nullptr || filas == nullptr) {
-        error_interno("(lista) != NULL && (filas) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(lista != nullptr && filas != nullptr, "(lista) != NULL && (filas) != NULL");
     const uint32_t antes = lista->seleccionado();
     lista->modelo()->beginResetModel();
     ArrPuntero anterior = lista->filas_caller;
@@ -985,10 +978,7 @@ uint32_t lista_getNumFilas(Lista_t* lista)
 
 void* lista_filaObtener2(Lista_t* lista, uint32_t fila, const char* tipo_fila)
 {
-    if (lista == nullptr) {
-        error_interno("(lista) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(lista, nullptr);
     const ArrPuntero a = lista->en_sitio ? lista->filas_caller : lista->copia_trabajo;
     if (fila >= lista->num_filas())
         return nullptr;
@@ -1005,10 +995,7 @@ void lista_filaInsertar(Lista_t* lista, uint32_t posicion)
 
 void lista_nousar_filaInsertarDato(Lista_t* lista, void* fila, const char*, uint32_t posicion)
 {
-    if (lista == nullptr || fila == nullptr) {
-        error_interno("(lista) != NULL && (fila) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(lista != nullptr && fila != nullptr, "(lista) != NULL && (fila) != NULL");
     lista->inserta(posicion, {fila});
 }
 
@@ -1016,10 +1003,7 @@ void lista_filaCopiar(Lista_t* lista, uint32_t fila, uint32_t posicion)
 {
     if (lista == nullptr || fila >= lista->num_filas())
         return;
-    if (lista->copia == nullptr) {
-        error_interno("(copia) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(lista->copia != nullptr, "(copia) != NULL");
     lista->inserta(posicion, {lista->copia(lista->fila(fila))});
 }
 
@@ -1027,10 +1011,7 @@ void lista_filaCopiarMultiples(Lista_t* lista, ArrULong filas)
 {
     if (lista == nullptr || filas == nullptr)
         return;
-    if (lista->copia == nullptr) {
-        error_interno("(copia) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(lista->copia != nullptr, "(copia) != NULL");
     std::vector<void*> copias;
     for (uint32_t i = 0; i < arr_NumElemsULong(filas); ++i)
         if (void* f = lista->fila(arr_GetULong(filas, i)))

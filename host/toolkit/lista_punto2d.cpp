@@ -5,14 +5,16 @@
 #include "platform/glifora2.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/lista_punto2d.h"
+#include "support/check.h"
 
 #include <QVariant>
 
 #include <cstddef>
 
+VK_MODULO("velkit lista puntos")
+
 namespace {
 
-constexpr const char* modulo = "velkit lista puntos";
 constexpr uint32_t ancho_habitual = 260;
 constexpr uint32_t alto_habitual = 180;
 
@@ -54,10 +56,7 @@ Componente_t* lista_creaArrPunto2D_u(const char* nombre, const WCHAR* titulo_x, 
                                      uint32_t unidad_x, double minimo_y, double maximo_y, double precision_y,
                                      uint32_t unidad_y, uint32_t ancho, uint32_t alto, qzbool editable, Lista_t** lista)
 {
-    if (puntos == nullptr) {
-        error_interno("(puntos) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(puntos, nullptr);
     const qzbool edita = editable == CIERTO ? CIERTO : FALSO;
     Lista_t* l = nullptr;
     Componente_t* comp = lista_nousar_crea(nombre, puntos, &crea_punto, sizeof(punto_t), vk_tipo_punto,
@@ -80,10 +79,7 @@ Componente_t* lista_creaArrPunto2D_u(const char* nombre, const WCHAR* titulo_x, 
 
 ArrPunto2D lista_datosEdicionPunto2D(Lista_t* lista)
 {
-    if (lista == nullptr) {
-        error_interno("(lista) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(lista, nullptr);
     if (vk_widget_si_tiene(lista) == nullptr || !vk_widget_si_tiene(lista)->property(marca_punto2d).toBool())
         return nullptr;
     return lista->en_sitio ? lista->filas_caller : lista->copia_trabajo;

@@ -3,8 +3,11 @@
 #include "host/toolkit/lista_qt.h"
 
 #include "platform/qzassert.h"
+#include "support/check.h"
 
 #include <QScrollBar>
+
+VK_MODULO("velkit lista")
 
 namespace {
 
@@ -59,10 +62,8 @@ void vk_lista_sincroniza_seleccion(Lista_t* lista)
 
 void lista_sincroniza_verticalmente_2_listas(Lista_t* izquierda, Lista_t* derecha, qzbool oculta_barra)
 {
-    if (izquierda == nullptr || derecha == nullptr || izquierda == derecha) {
-        error_interno("(izquierda) != NULL && (derecha) != NULL && izquierda != derecha", "velkit lista", __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(izquierda != nullptr && derecha != nullptr && izquierda != derecha,
+                 "(izquierda) != NULL && (derecha) != NULL && izquierda != derecha");
     izquierda->sincronizada = derecha;
     izquierda->es_izquierda = true;
     derecha->sincronizada = izquierda;

@@ -4,10 +4,12 @@
 
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
+#include "support/check.h"
+
+VK_MODULO("velkit lista textos")
 
 namespace {
 
-constexpr const char* modulo = "velkit lista textos";
 constexpr const char* tipo_fila = "WCHAR*";
 
 struct FilaTexto
@@ -18,14 +20,14 @@ struct FilaTexto
 void* crea_fila()
 {
     auto* f = static_cast<FilaTexto*>(qzarspy_nousar_malloc(sizeof(FilaTexto)));
-    f->texto = widestr_nousar_copia(u"", modulo, __LINE__);
+    f->texto = widestr_nousar_copia(u"", vk_modulo, __LINE__);
     return f;
 }
 
 void* copia_fila(const void* origen)
 {
     auto* f = static_cast<FilaTexto*>(qzarspy_nousar_malloc(sizeof(FilaTexto)));
-    f->texto = widestr_nousar_copia(static_cast<const FilaTexto*>(origen)->texto, modulo, __LINE__);
+    f->texto = widestr_nousar_copia(static_cast<const FilaTexto*>(origen)->texto, vk_modulo, __LINE__);
     return f;
 }
 
@@ -33,7 +35,7 @@ void destruye_fila(void** fila)
 {
     if (fila == nullptr || *fila == nullptr)
         return;
-    widestr_nousar_destruye(&static_cast<FilaTexto*>(*fila)->texto, modulo, __LINE__);
+    widestr_nousar_destruye(&static_cast<FilaTexto*>(*fila)->texto, vk_modulo, __LINE__);
     qzarspy_nousar_free_pp(fila, sizeof(FilaTexto));
 }
 
@@ -62,15 +64,12 @@ Componente_t* lista_nousar_creaArrCadenau(const char* nombre, const WCHAR* titul
                                           uint32_t tipo_seleccion, qzbool ordenable, uint32_t ancho, uint32_t alto,
                                           qzbool editable, qzbool en_sitio, Lista_t** lista, qzbool con_copypaste)
 {
-    if (textos == nullptr) {
-        error_interno("(textos) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(textos, nullptr);
     ArrPuntero filas = arr_CreaPunteroConTipo(0, tipo_fila);
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(textos); ++i) {
         auto* f = static_cast<FilaTexto*>(crea_fila());
-        widestr_nousar_destruye(&f->texto, modulo, __LINE__);
-        f->texto = widestr_nousar_copia(arr_GetCADENA_u(textos, i), modulo, __LINE__);
+        widestr_nousar_destruye(&f->texto, vk_modulo, __LINE__);
+        f->texto = widestr_nousar_copia(arr_GetCADENA_u(textos, i), vk_modulo, __LINE__);
         arr_AppendPunteroConTipo(filas, f);
     }
     Lista_t* l = nullptr;

@@ -2,14 +2,14 @@
 #include "host/toolkit/lista_qt.h"
 
 #include "platform/qzassert.h"
+#include "support/check.h"
 
 #include <QHeaderView>
 
+VK_MODULO("velkit listas")
+
 void lista_setTitulosVisibles(Lista_t* lista, qzbool visibles)
 {
-    if (lista == nullptr) {
-        error_interno("(lista) != NULL", "velkit listas", __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(lista);
     lista->vista()->horizontalHeader()->setVisible(visibles == CIERTO);
 }

@@ -12,15 +12,17 @@
 #include "host/toolkit/dialogo_qt.h"
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/texto_qt.h"
+#include "support/check.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
+VK_MODULO("mnucontex (host)")
+
 namespace {
 
-constexpr const char* modulo = "mnucontex (host)";
 constexpr int lado_icono = 16;
 
 vk_gancho_menu_t gancho_menu = nullptr;
@@ -64,10 +66,7 @@ void vk_host_set_gancho_menu(vk_gancho_menu_t gancho)
 ArbolMenu_t* arbmenu_anadeOpcionConVisibilidad_u(ArbolMenu_t* menu, const char* nombre, const WCHAR* texto,
                                                  ReceptorAccion_t* receptor, uint32_t, uint32_t, uint32_t)
 {
-    if (menu == nullptr) {
-        error_interno("(menu) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(menu, nullptr);
     ArbolMenu_t* opcion =
         arbmenu_creaOpcionConVisibilidad_u(nombre, texto, receptor, 0, 0, nullptr, nullptr, FALSO, 0, 0);
     arbmenu_anade(menu, opcion);
@@ -76,10 +75,7 @@ ArbolMenu_t* arbmenu_anadeOpcionConVisibilidad_u(ArbolMenu_t* menu, const char* 
 
 void arbmenu_anadeSeparador(ArbolMenu_t* menu)
 {
-    if (menu == nullptr) {
-        error_interno("(menu) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(menu);
     ArbolMenu_t* s = arbmenu_creaMenu_u("", u"");
     s->separador = true;
     arbmenu_anade(menu, s);
@@ -92,10 +88,7 @@ qzbool arbmenu_esSeparador(ArbolMenu_t* nodo)
 
 void mnucontex_lanza_menu_contextual(ArbolMenu_t* menu, int32_t x, int32_t y, Dialogo_t* dialogo)
 {
-    if (menu == nullptr) {
-        error_interno("(menu) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(menu);
     QWidget* padre = dialogo != nullptr ? dialogo->ventana.data() : nullptr;
     QMenu emergente(padre);
     std::vector<std::pair<QAction*, ArbolMenu_t*>> acciones;
@@ -130,10 +123,7 @@ void mnucontex_lanza_menu_contextual(ArbolMenu_t* menu, int32_t x, int32_t y, Di
 
 void comp_coordenadasComponenteAPantalla(Componente_t* comp, int32_t* x, int32_t* y)
 {
-    if (comp == nullptr || x == nullptr || y == nullptr) {
-        error_interno("(comp) != NULL && (x) != NULL && (y) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(comp != nullptr && x != nullptr && y != nullptr, "(comp) != NULL && (x) != NULL && (y) != NULL");
     const std::optional<QPoint> esquina = vk_esquina_en(comp, nullptr);
     if (!esquina)
         return;

@@ -2,12 +2,15 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/tema_qt.h"
 
+#include "host/base/interno.h"
+
 #include "platform/fundal.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolkit.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QColor>
@@ -15,9 +18,11 @@
 
 #include <array>
 
+VK_MODULO("velkit paleta")
+
 namespace {
 
-bool modo_oscuro = qEnvironmentVariableIntValue("VORMIKA_OSCURO") != 0;
+bool modo_oscuro = vk_host::entorno_activo("VORMIKA_OSCURO");
 bool gradiente_imagbot = true;
 
 // Sizes in pixels by theme code.
@@ -51,8 +56,6 @@ constexpr std::array<Tamano, 23> tamanos = {{
     {36, 3},  // inset around that thumb
     {20, 23}, // height of a dialog button
 }};
-
-constexpr const char* modulo = "velkit paleta";
 
 constexpr uint32_t fondo_dialogo_claro = 0xF5F6F7;
 constexpr uint32_t fondo_dialogo_oscuro = 0x24292E;
@@ -107,7 +110,7 @@ uint32_t color_de(const std::array<ColorTema, N>& tabla, uint32_t codigo, int li
     for (const ColorTema& c : tabla)
         if (c.codigo == codigo)
             return modo_oscuro ? c.oscuro : c.claro;
-    error_interno("a theme colour code the toolkit knows", modulo, linea, 0);
+    REPORT_TEXT_AT("a theme colour code the toolkit knows", linea);
     return modo_oscuro ? tabla[0].oscuro : tabla[0].claro;
 }
 constexpr uint32_t ventana_oscura = 0x2B2F34;
@@ -156,7 +159,7 @@ uint16_t pnpaleta_ancho_barra_scroll()
 
 qzbool pnpaleta_con_full_ownerdraw()
 {
-    return qEnvironmentVariableIntValue("VORMIKA_OWNERDRAW") != 0 ? CIERTO : FALSO;
+    return vk_host::entorno_activo("VORMIKA_OWNERDRAW") ? CIERTO : FALSO;
 }
 
 Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
@@ -168,7 +171,7 @@ Imagen_t* pnpaleta_icono(Imagen_t* clasico, Imagen_t* plano)
 
 qzbool pnpaleta_con_aspecto_plano()
 {
-    return qEnvironmentVariableIntValue("VORMIKA_PLANO") != 0 ? CIERTO : FALSO;
+    return vk_host::entorno_activo("VORMIKA_PLANO") ? CIERTO : FALSO;
 }
 
 uint32_t pnpaleta_color_rgb(uint32_t codigo)
@@ -177,7 +180,7 @@ uint32_t pnpaleta_color_rgb(uint32_t codigo)
     // The window colour of the dark palette, so that a picture with a transparent background sits on its
     // dialogs seamlessly.
     case vk_color::panel_oscuro: return ventana_oscura;
-    default: error_interno("a palette colour code the toolkit knows", modulo, __LINE__, 0); break;
+    default: REPORT_TEXT("a palette colour code the toolkit knows"); break;
     }
     return 0;
 }

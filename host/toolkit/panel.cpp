@@ -4,9 +4,12 @@
 #include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/texto_qt.h"
 
+#include "host/base/interno.h"
+
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/panel.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -19,9 +22,9 @@
 
 #include <memory>
 
-namespace {
+VK_MODULO("velkit paneles")
 
-constexpr const char* modulo = "velkit paneles";
+namespace {
 
 // The widget of a panel paints its background only when given a colour, and a
 // border only when given one.
@@ -181,7 +184,7 @@ void ArrastreDivisor::mueve(const QMouseEvent* e)
 VkLayout* layout_o_error(Panel_t* panel, int linea)
 {
     if (panel == nullptr || panel->disposicion == nullptr) {
-        error_interno("(panel) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(panel) != NULL", linea);
         return nullptr;
     }
     return panel->disposicion;
@@ -290,7 +293,7 @@ namespace {
 // so that the tests run once with boxes that never lack one.
 bool cajas_con_widget()
 {
-    static const bool con_widget = qEnvironmentVariableIntValue("VORMIKA_CAJAS_CON_WIDGET") != 0;
+    static const bool con_widget = vk_host::entorno_activo("VORMIKA_CAJAS_CON_WIDGET");
     return con_widget;
 }
 
@@ -370,10 +373,8 @@ Disposicion_t* dispporc_creaCajaHorizontal()
 
 void panel_anade(Panel_t* panel, Componente_t* comp)
 {
-    if (panel == nullptr || comp == nullptr) {
-        error_interno(panel == nullptr ? "(panel) != NULL" : "(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(panel);
+    REQUIRE_NOT_NULL(comp);
     vk_adopta(panel, comp);
     // A layer that comes while its dialog runs is shown as a layer shown by
     // code would be.
@@ -397,10 +398,8 @@ namespace {
 // Adds with a placement of its own instead of the layout's order.
 void adopta_en(Panel_t* panel, Componente_t* comp, const std::function<void(VkLayout*)>& coloca)
 {
-    if (panel == nullptr || comp == nullptr || panel->disposicion == nullptr) {
-        error_interno(panel == nullptr ? "(panel) != NULL" : "(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(panel);
+    REQUIRE_TEXT(comp != nullptr && panel->disposicion != nullptr, "(comp) != NULL");
     if (comp->padre != nullptr)
         vk_desprende(comp);
     comp->padre = panel;
@@ -427,10 +426,7 @@ void panel_setEnGrid(Panel_t* panel, uint32_t fila, uint32_t columna, Panel_t* h
 
 void panel_anadeEnBorde(Panel_t* panel, Componente_t* comp, uint32_t area)
 {
-    if (area > vk_borde::oeste) {
-        error_interno("area <= DISP_BORDE_OESTE", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(area <= vk_borde::oeste, "area <= DISP_BORDE_OESTE");
     adopta_en(panel, comp, [&](VkLayout* l) { l->anade_en_borde(comp, area); });
 }
 
@@ -473,13 +469,10 @@ void panel_anadePanelMovil_externo(Panel_t* panel, Panel_t* externo)
     VkLayout* l = layout_o_error(panel, __LINE__);
     if (l == nullptr)
         return;
-    if (externo == nullptr) {
-        error_interno("(externo) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(externo);
     const bool vertical = l->tipo().tipo == TipoDisposicion::prop_vertical;
     if (!vertical && l->tipo().tipo != TipoDisposicion::prop_horizontal) {
-        error_interno("a movable divider goes in a proportional box", modulo, __LINE__, 0);
+        REPORT_TEXT("a movable divider goes in a proportional box");
         Componente_t* c = externo;
         comp_destruye(&c);
         return;
@@ -503,10 +496,8 @@ void panel_anadePanelMovilEnBorde(Panel_t* panel, uint32_t area)
     VkLayout* l = layout_o_error(panel, __LINE__);
     if (l == nullptr)
         return;
-    if (l->tipo().tipo != TipoDisposicion::bordes || (area != vk_borde::oeste && area != vk_borde::este)) {
-        error_interno("a divider goes beside the west or east area of a border layout", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(l->tipo().tipo == TipoDisposicion::bordes && (area == vk_borde::oeste || area == vk_borde::este),
+                 "a divider goes beside the west or east area of a border layout");
     auto* divisor = new Componente_t("divisor", new VkDivisor(panel, false));
     divisor->padre = panel;
     panel->hijos.push_back(divisor);
@@ -589,7 +580,7 @@ void panel_alinear(Panel_t* panel, uint32_t codigo)
         l->codigo_vertical = codigo;
         l->pegado_vertical = false;
         break;
-    default: error_interno_default_error(0, 0, modulo, __LINE__, 0); return;
+    default: REPORT_UNHANDLED(); return;
     }
     invalida(panel);
 }
@@ -701,28 +692,19 @@ void panel_estableceDimensiones(Panel_t* panel, uint32_t ancho, uint32_t alto)
 
 void panel_setBorde(Panel_t* panel, qzbool borde)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(panel);
     comp_setTipoBorde(panel, borde == CIERTO ? vk_tipo_borde::linea : vk_tipo_borde::ninguno);
 }
 
 void panel_setBordeHundido(Panel_t* panel)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(panel);
     comp_setTipoBorde(panel, vk_tipo_borde::hundido);
 }
 
 void panel_setSinMargenExteriorDialogo(Panel_t* panel)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(panel);
     panel->sin_margen_exterior = true;
 }
 
@@ -794,10 +776,7 @@ qzbool panel_esAlineable(Panel_t* panel)
 void panel_set_fondo_con_gradiente_de_toolbar(Panel_t* panel)
 {
     QWidget* w = vk_widget_creandolo(panel);
-    if (w == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(w != nullptr, "(panel) != NULL");
     const bool oscuro = pnpaleta_get_dark_mode() == CIERTO;
     QLinearGradient degradado(0, 0, 0, 1);
     degradado.setCoordinateMode(QGradient::ObjectMode);
@@ -829,10 +808,7 @@ enum class Cierre { antes, despues };
 
 void cambia_contenido(Panel_t* dinamico, Panel_t* nuevo, bool aceptando, Cierre cierre)
 {
-    if (dinamico == nullptr || !dinamico->es_dinamico) {
-        error_interno("panel_es_dinamico(dinamico)", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(dinamico != nullptr && dinamico->es_dinamico, "panel_es_dinamico(dinamico)");
     const bool conserva = vk_widget_si_tiene(dinamico)->property(propiedad_conserva_viejos).toBool();
     const std::vector<Componente_t*> viejos = dinamico->hijos;
     const auto cierra_viejos = [&] {
@@ -915,10 +891,8 @@ QString clave_visibilidad(const char* clave)
 
 qzbool toolkit_dameConfiguracionVisiblidadPanel(const char* clave, qzbool* visible)
 {
-    if (clave == nullptr || visible == nullptr) {
-        error_interno(clave == nullptr ? "(clave) != NULL" : "(visible) != NULL", modulo, __LINE__, 0);
-        return FALSO;
-    }
+    REQUIRE_NOT_NULL_OR(clave, FALSO);
+    REQUIRE_NOT_NULL_OR(visible, FALSO);
     const QVariant guardado = ajustes()->value(clave_visibilidad(clave));
     if (!guardado.isValid())
         return FALSO;
@@ -928,10 +902,7 @@ qzbool toolkit_dameConfiguracionVisiblidadPanel(const char* clave, qzbool* visib
 
 void toolkit_anotaConfiguracionVisiblidadPanel(const char* clave, qzbool visible)
 {
-    if (clave == nullptr) {
-        error_interno("(clave) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(clave);
     ajustes()->setValue(clave_visibilidad(clave), visible == CIERTO);
 }
 
@@ -942,10 +913,7 @@ qzbool dispcapa_cerrar(Panel_t* panel, uint32_t capa, qzbool aceptar)
     VkLayout* l = layout_o_error(panel, __LINE__);
     if (l == nullptr)
         return FALSO;
-    if (capa >= panel->hijos.size()) {
-        error_interno("capa < dispcapa_numeroDeCapas(panel)", modulo, __LINE__, 0);
-        return FALSO;
-    }
+    REQUIRE_TEXT_OR(capa < panel->hijos.size(), "capa < dispcapa_numeroDeCapas(panel)", FALSO);
     Componente_t* viejo = panel->hijos[capa];
     if (aceptar == CIERTO) {
         if (!vk_valida_arbol(viejo, true))
@@ -971,10 +939,7 @@ qzbool panel_anadePanelDinamico(Panel_t* capas, Panel_t** panel)
 {
     if (layout_o_error(capas, __LINE__) == nullptr)
         return FALSO;
-    if (panel == nullptr || *panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return FALSO;
-    }
+    REQUIRE_TEXT_OR(panel != nullptr && *panel != nullptr, "(panel) != NULL", FALSO);
     if (panel_esRedimensionable(*panel) == CIERTO)
         return FALSO;
     Panel_t* nuevo = *panel;
@@ -990,7 +955,7 @@ namespace {
 void pon_titulo_marco(Panel_t* panel, const QString& titulo, uint16_t grosor, int linea)
 {
     if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(panel) != NULL", linea);
         return;
     }
     auto* w = static_cast<VkPanelWidget*>(vk_widget_creandolo(panel));

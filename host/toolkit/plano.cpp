@@ -8,6 +8,7 @@
 #include "platform/qzarmem.h"
 #include "platform/qzarplan.h"
 #include "platform/qzassert.h"
+#include "support/check.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,9 +24,10 @@
 #include <utility>
 #include <vector>
 
+VK_MODULO("qzarplan")
+
 namespace {
 
-constexpr const char* modulo = "qzarplan";
 constexpr uint32_t lado_maximo_imagen = 8192;
 
 constexpr std::array<uint32_t, 16> colores_indice = {
@@ -170,7 +172,7 @@ namespace {
 bool valido(qzarplan_t* plano, int linea)
 {
     if (plano == nullptr)
-        error_interno("(plano) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(plano) != NULL", linea);
     return plano != nullptr;
 }
 
@@ -220,10 +222,7 @@ void qzplan_escr_color(qzarplan_t* plano, uint32_t indice)
 {
     if (!valido(plano, __LINE__))
         return;
-    if (indice >= colores_indice.size()) {
-        error_interno("indice < 16", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(indice < colores_indice.size(), "indice < 16");
     plano->color = color_de(colores_indice[indice]);
 }
 
@@ -237,10 +236,7 @@ void qzplan_escr_tipo_linea(qzarplan_t* plano, uint32_t tipo)
 {
     if (!valido(plano, __LINE__))
         return;
-    if (tipo > vk_tipo_linea::trazo_punto) {
-        error_interno("tipo <= 3", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(tipo <= vk_tipo_linea::trazo_punto, "tipo <= 3");
     plano->tipo_linea = tipo;
 }
 
@@ -381,10 +377,9 @@ dxq_capa_t* dxq_crea_capa_dxf_u(qzarplan_t* plano, const WCHAR* nombre, qzbool v
 {
     if (!valido(plano, __LINE__))
         return nullptr;
-    if (plano->capas.size() > UINT8_MAX || color >= colores_indice.size() || tipo_linea > vk_tipo_linea::trazo_punto) {
-        error_interno("fewer than 256 layers, a colour index below 16 and a line type up to 3", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(plano->capas.size() <= UINT8_MAX && color < colores_indice.size() &&
+                        tipo_linea <= vk_tipo_linea::trazo_punto,
+                    "fewer than 256 layers, a colour index below 16 and a line type up to 3", nullptr);
     auto capa = std::make_unique<dxq_capa_t>();
     capa->nombre = nombre != nullptr ? std::u16string(nombre) : std::u16string();
     capa->valor = static_cast<uint8_t>(plano->capas.size());
@@ -402,10 +397,7 @@ void dxq_define_capa_dxf(qzarplan_t* plano, dxq_capa_t* capa)
         return;
     const bool suya = std::any_of(plano->capas.begin(), plano->capas.end(),
                                   [capa](const std::unique_ptr<dxq_capa_t>& c) { return c.get() == capa; });
-    if (!suya) {
-        error_interno("a layer of this plane", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(suya, "a layer of this plane");
     plano->capa_actual = capa;
     qzplan_escr_color(plano, capa->color);
     qzplan_escr_tipo_linea(plano, capa->tipo_linea);
@@ -419,10 +411,7 @@ uint8_t dxq_capa_dxf(qzarplan_t* plano)
 
 void objdib_aplica_margen(double* x1, double* y1, double* x2, double* y2, double margen)
 {
-    if (x1 == nullptr || y1 == nullptr || x2 == nullptr || y2 == nullptr) {
-        error_interno("four corners", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(x1 != nullptr && y1 != nullptr && x2 != nullptr && y2 != nullptr, "four corners");
     const double d = std::max(std::fabs(*x2 - *x1), std::fabs(*y2 - *y1)) * margen;
     *x1 -= d;
     *y1 -= d;
@@ -434,18 +423,11 @@ Imagen_t* imagdib_nousar_creaImagenDeDibujoConColorDeFondo(vk_func_dibuja_plano_
                                                            double x2, double y2, void* dato, uint32_t ancho,
                                                            uint32_t alto, uint32_t color_fondo, double margen)
 {
-    if (dibuja == nullptr) {
-        error_interno("(dibuja) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
-    if (ancho == 0 || alto == 0 || ancho > lado_maximo_imagen || alto > lado_maximo_imagen) {
-        error_interno("0 < ancho, alto <= 8192", modulo, __LINE__, 0);
-        return nullptr;
-    }
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
-        error_interno("finite corners", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(dibuja, nullptr);
+    REQUIRE_TEXT_OR(ancho != 0 && alto != 0 && ancho <= lado_maximo_imagen && alto <= lado_maximo_imagen,
+                    "0 < ancho, alto <= 8192", nullptr);
+    REQUIRE_TEXT_OR(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2), "finite corners",
+                    nullptr);
     Ventana v{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     if (margen > 0)
         objdib_aplica_margen(&v.x1, &v.y1, &v.x2, &v.y2, margen);
@@ -478,10 +460,7 @@ void qzplan_Reponer(qzarplan_t* plano)
 {
     if (!valido(plano, __LINE__))
         return;
-    if (plano->guardados.empty()) {
-        error_interno("a state saved with qzplan_Guardar", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(!plano->guardados.empty(), "a state saved with qzplan_Guardar");
     const qzarplan_t::Estado e = plano->guardados.back();
     plano->guardados.pop_back();
     plano->color = e.color;
@@ -507,7 +486,7 @@ namespace {
 bool escalas_validas(escalas_t* escalas, int linea)
 {
     if (escalas == nullptr)
-        error_interno("(escalas) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(escalas) != NULL", linea);
     return escalas != nullptr;
 }
 
@@ -534,10 +513,7 @@ void escal_setGiro(escalas_t* escalas, qzbool con_giro, double coseno, double se
         return;
     }
     const double modulo_giro = std::hypot(coseno, seno);
-    if (!std::isfinite(modulo_giro) || modulo_giro == 0) {
-        error_interno("a cosine and sine of a turn", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(std::isfinite(modulo_giro) && modulo_giro != 0, "a cosine and sine of a turn");
     escalas->con_giro = true;
     escalas->coseno = coseno / modulo_giro;
     escalas->seno = seno / modulo_giro;
@@ -548,10 +524,7 @@ void escal_RectanguloVentanaParaZoom(escalas_t* escalas, double x1, double y1, d
 {
     if (!escalas_validas(escalas, __LINE__))
         return;
-    if (vx1 == nullptr || vy1 == nullptr || vx2 == nullptr || vy2 == nullptr) {
-        error_interno("four result addresses", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(vx1 != nullptr && vy1 != nullptr && vx2 != nullptr && vy2 != nullptr, "four result addresses");
     // The rectangle's corners in the view's turned axes, and what holds them.
     Ventana v{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
               std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
@@ -587,11 +560,11 @@ bool medidas_validas(int ancho, int alto, double x1, double y1, double x2, doubl
 {
     if (ancho <= 0 || alto <= 0 || ancho > static_cast<int>(lado_maximo_imagen) ||
         alto > static_cast<int>(lado_maximo_imagen)) {
-        error_interno("0 < ancho, alto <= 8192", modulo, linea, 0);
+        REPORT_TEXT_AT("0 < ancho, alto <= 8192", linea);
         return false;
     }
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
-        error_interno("finite corners", modulo, linea, 0);
+        REPORT_TEXT_AT("finite corners", linea);
         return false;
     }
     return true;
@@ -625,10 +598,7 @@ qzarplan_t* vk_plano_crea_imagen(int ancho, int alto, double x1, double y1, doub
 
 void vk_plano_rehace(qzarplan_t* plano, int ancho, int alto, double x1, double y1, double x2, double y2)
 {
-    if (plano == nullptr || plano->imagen_propia == nullptr) {
-        error_interno("a plane that keeps its image", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(plano != nullptr && plano->imagen_propia != nullptr, "a plane that keeps its image");
     if (!medidas_validas(ancho, alto, x1, y1, x2, y2, __LINE__))
         return;
     if (plano->imagen->size() != QSize(ancho, alto)) {
@@ -644,10 +614,7 @@ void vk_plano_rehace(qzarplan_t* plano, int ancho, int alto, double x1, double y
 
 void vk_plano_al_cambiar(qzarplan_t* plano, std::function<void()> aviso)
 {
-    if (plano == nullptr || plano->imagen_propia == nullptr) {
-        error_interno("a plane that keeps its image", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(plano != nullptr && plano->imagen_propia != nullptr, "a plane that keeps its image");
     plano->al_cambiar = std::move(aviso);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/panel.h"
 #include "platform/velkit/radiogrp.h"
+#include "support/check.h"
 
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -19,9 +20,9 @@
 #include <functional>
 #include <vector>
 
-namespace {
+VK_MODULO("velkit radio groups")
 
-constexpr const char* modulo = "velkit radio groups";
+namespace {
 
 // The whole radio takes the click, label and the room beside it included.
 class VkRadioButton : public QRadioButton
@@ -160,7 +161,7 @@ struct Radio_t : Componente_t
 RadioGrupo_t* grupo_o_error(RadioGrupo_t* grupo, int linea)
 {
     if (grupo == nullptr)
-        error_interno("(radiogrp) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(radiogrp) != NULL", linea);
     return grupo;
 }
 
@@ -207,20 +208,14 @@ void RadioGrupo_t::muestra_seleccion()
 
 Componente_t* nousar_radiogrp_crea(const char* nombre, uint32_t* indice)
 {
-    if (indice == nullptr) {
-        error_interno("(dato) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(indice != nullptr, "(dato) != NULL", nullptr);
     return new RadioGrupo_t(nombre, indice);
 }
 
 Componente_t* nousar_radiogrp_creaConValorDefecto(const char* nombre, uint32_t* indice, uint32_t indice_defecto,
                                                   uint32_t* indice_programa)
 {
-    if (indice == nullptr) {
-        error_interno("(dato) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(indice != nullptr, "(dato) != NULL", nullptr);
     auto* g = new RadioGrupo_t(nombre, indice);
     g->programa.variable = indice_programa;
     g->con_defecto = true;
@@ -246,10 +241,7 @@ void radiogrp_anadeRadioEx_u(RadioGrupo_t* grupo, Panel_t* panel, const char* no
 {
     if (grupo_o_error(grupo, __LINE__) == nullptr)
         return;
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(panel);
     Radio_t* r = nuevo_radio(grupo, nombre, texto);
     panel_anade(panel, r);
     termina_radio(grupo, r, comp);
@@ -260,10 +252,7 @@ void radiogrp_anadeRadioEnGridEx_u(RadioGrupo_t* grupo, Panel_t* grid, const cha
 {
     if (grupo_o_error(grupo, __LINE__) == nullptr)
         return;
-    if (grid == nullptr) {
-        error_interno("(panel_grid) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(grid != nullptr, "(panel_grid) != NULL");
     Radio_t* r = nuevo_radio(grupo, nombre, texto);
     panel_anadeEnGrid(grid, fila, columna, r);
     termina_radio(grupo, r, comp);
@@ -275,10 +264,7 @@ void radiogrp_anadeRadioEnBloqueEx_u(RadioGrupo_t* grupo, Panel_t* tabla, const 
 {
     if (grupo_o_error(grupo, __LINE__) == nullptr)
         return;
-    if (tabla == nullptr) {
-        error_interno("(panel_tabla) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(tabla != nullptr, "(panel_tabla) != NULL");
     Radio_t* r = nuevo_radio(grupo, nombre, texto);
     disptabla_setEnBloque(tabla, r, fila_ini, columna_ini, fila_fin, columna_fin, 0, FALSO);
     termina_radio(grupo, r, comp);

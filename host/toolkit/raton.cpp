@@ -10,6 +10,7 @@
 #include "platform/qzassert.h"
 #include "platform/user32.h"
 #include "platform/velkit/raton.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,9 +22,9 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+VK_MODULO("velkit raton")
 
-constexpr const char* modulo = "velkit raton";
+namespace {
 
 constexpr std::array<uint32_t, 8> ranuras_servidas = {vk_raton::click,   vk_raton::doble_click, vk_raton::pulsado,
                                                       vk_raton::soltado, vk_raton::arrastrado,  vk_raton::movido,
@@ -263,13 +264,13 @@ ReceptorRaton_t* rcpraton_creaConDato(vk_func_receptor_t h1, vk_func_receptor_t 
             continue;
         alguna = true;
         if (std::find(ranuras_servidas.begin(), ranuras_servidas.end(), i + 1) == ranuras_servidas.end()) {
-            error_interno("a mouse handler in a slot the toolkit serves", modulo, __LINE__, 0);
+            REPORT_TEXT("a mouse handler in a slot the toolkit serves");
             qzarspy_bloque_destruye(&bloque);
             return nullptr;
         }
     }
     if (!alguna) {
-        error_interno("a mouse receiver with a handler", modulo, __LINE__, 0);
+        REPORT_TEXT("a mouse receiver with a handler");
         qzarspy_bloque_destruye(&bloque);
         return nullptr;
     }
@@ -285,7 +286,7 @@ void comp_anadeReceptorRaton(Componente_t* comp, ReceptorRaton_t* receptor)
     if (receptor == nullptr)
         return;
     if (comp == nullptr || receptor->tipo != TipoReceptor::raton) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "a mouse receiver", modulo, __LINE__, 0);
+        REPORT_TEXT(comp == nullptr ? "(comp) != NULL" : "a mouse receiver");
         delete receptor;
         return;
     }
@@ -329,10 +330,7 @@ void evtraton_consume(Evento_t* evento)
 void comp_capturaRaton(Componente_t* comp, qzbool capturar, uint32_t cursor)
 {
     QWidget* w = vk_widget_creandolo(comp);
-    if (w == nullptr) {
-        error_interno("(comp) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(w != nullptr, "(comp) != NULL");
     if (cursor_cambiado) {
         QApplication::restoreOverrideCursor();
         cursor_cambiado = false;

@@ -6,6 +6,7 @@
 #include "platform/qzassert.h"
 #include "platform/serixa.h"
 #include "platform/velkit/rtftext.h"
+#include "support/check.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
@@ -20,9 +21,10 @@
 #include <string_view>
 #include <vector>
 
+VK_MODULO("velkit texto enriquecido")
+
 namespace {
 
-constexpr const char* modulo = "velkit texto enriquecido";
 constexpr int lado_maximo = 0xFFFF;
 
 /// Groups that hold no text.
@@ -289,10 +291,7 @@ void rtf_destruye(rtf_t** rtf)
 
 Componente_t* rtftext_creaStaticMultilinea(const char* nombre, uint32_t ancho, rtf_t** rtf)
 {
-    if (rtf == nullptr) {
-        error_interno("(rtf) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(rtf, nullptr);
     auto* control = new VkTextoEnriquecido(static_cast<int>(std::clamp<uint32_t>(ancho, 1, lado_maximo)));
     if (*rtf != nullptr)
         control->rellena(**rtf);

@@ -10,6 +10,7 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/scrollp.h"
+#include "support/check.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,9 +22,9 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+VK_MODULO("velkit scroll")
 
-constexpr const char* modulo = "velkit scroll";
+namespace {
 
 enum class Barras { ninguna, mientras_haga_falta, siempre };
 
@@ -270,7 +271,7 @@ PanelScroll_t* contenedor_de(Panel_t* panel, int linea)
 {
     auto* p = panel != nullptr ? dynamic_cast<PanelScroll_t*>(panel->padre) : nullptr;
     if (p == nullptr)
-        error_interno("the panel lies in a scroll container", modulo, linea, 0);
+        REPORT_TEXT_AT("the panel lies in a scroll container", linea);
     return p;
 }
 
@@ -313,7 +314,7 @@ Panel_t* panel_creaConDisposicionConScroll_ex(const char* nombre, Disposicion_t*
 {
     const TipoScroll* t = busca_tipo(tipo);
     if (t == nullptr) {
-        error_interno("a scroll container kind the toolkit knows", modulo, __LINE__, 0);
+        REPORT_TEXT("a scroll container kind the toolkit knows");
         delete disposicion;
         return nullptr;
     }
@@ -366,7 +367,7 @@ Componente_t* scrollp_creaULong(const char* nombre, uint32_t minimo, uint32_t ma
                                 ReceptorAccion_t* receptor, uint32_t orientacion, uint32_t paso, ScrollP_t** scroll)
 {
     if (orientacion > 1) {
-        error_interno("orientacion <= 1", modulo, __LINE__, 0);
+        REPORT_TEXT("orientacion <= 1");
         rcp_destruye(&receptor);
         return nullptr;
     }
@@ -382,10 +383,7 @@ Componente_t* scrollp_creaULong(const char* nombre, uint32_t minimo, uint32_t ma
 
 void scrollp_setRangoULong(ScrollP_t* scroll, uint32_t minimo, uint32_t maximo, uint32_t pagina, uint32_t posicion)
 {
-    if (scroll == nullptr) {
-        error_interno("(scroll) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(scroll);
     auto acota = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, INT32_MAX)); };
     const int pag = acota(std::max<uint32_t>(pagina, 1));
     const int min = acota(minimo);
@@ -399,9 +397,6 @@ void scrollp_setRangoULong(ScrollP_t* scroll, uint32_t minimo, uint32_t maximo, 
 
 uint32_t scrollp_getPosicionULong(ScrollP_t* scroll)
 {
-    if (scroll == nullptr) {
-        error_interno("(scroll) != NULL", modulo, __LINE__, 0);
-        return 0;
-    }
+    REQUIRE_NOT_NULL_OR(scroll, 0);
     return static_cast<uint32_t>(std::max(0, scroll->barra()->sliderPosition()));
 }

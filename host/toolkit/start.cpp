@@ -1,5 +1,6 @@
 #include "host/start.h"
 
+#include "host/base/interno.h"
 #include "host/toolkit/tema_qt.h"
 #include "platform/velkit/paleta.h"
 
@@ -15,6 +16,12 @@ namespace {
 // destroyed once they are gone.
 QApplication* aplicacion = nullptr;
 
+bool vacia(const char* variable)
+{
+    const char* valor = vk_host::entorno(variable);
+    return valor == nullptr || *valor == '\0';
+}
+
 } // namespace
 
 void vk_host_arranca(int* argc, char** argv, bool sin_pantalla)
@@ -23,8 +30,7 @@ void vk_host_arranca(int* argc, char** argv, bool sin_pantalla)
         return;
     if (sin_pantalla)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    else if (vacia("QT_QPA_PLATFORM") && vacia("DISPLAY") && vacia("WAYLAND_DISPLAY"))
         return;
     aplicacion = new QApplication(*argc, argv);
     // Functions given to atexit run before the statics that existed when

@@ -10,6 +10,7 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/sttext.h"
+#include "support/check.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -22,9 +23,10 @@
 #include <functional>
 #include <limits>
 
+VK_MODULO("velkit textos")
+
 namespace {
 
-constexpr const char* modulo = "velkit textos";
 constexpr int alto_sin_limite = 1 << 20;
 
 Qt::Alignment alineacion_de(uint32_t justificacion)
@@ -214,7 +216,7 @@ StText_t* crea_ex(const QString& texto, uint32_t justificacion, uint32_t ancho)
 StText_t* requiere(StText_t* s, int linea)
 {
     if (s == nullptr)
-        error_interno("(sttext) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(sttext) != NULL", linea);
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/qzassert.h"
 #include "platform/serixa.h"
 #include "platform/velkit/tab.h"
+#include "support/check.h"
 
 #include <QCheckBox>
 #include <QTabBar>
@@ -15,9 +16,10 @@
 #include <algorithm>
 #include <cstring>
 
+VK_MODULO("velkit solapas")
+
 namespace {
 
-constexpr const char* modulo = "velkit solapas";
 constexpr int lado_icono = 16;
 /// Mini tabs write smaller than the dialog's font.
 constexpr double factor_letra_mini = 0.85;
@@ -97,7 +99,7 @@ namespace {
 bool valido(Tab_t* tab, int linea)
 {
     if (tab == nullptr) {
-        error_interno("(tab) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(tab) != NULL", linea);
         return false;
     }
     return true;
@@ -149,7 +151,7 @@ void tab_setTipoMarcoMini(Tab_t* tab, uint32_t tipo)
         w->tabBar()->setDrawBase(true);
         w->tabBar()->setExpanding(tipo == vk_marco_mini::marco);
         break;
-    default: error_interno_default_error(0, 0, modulo, __LINE__, 0); return;
+    default: REPORT_UNHANDLED(); return;
     }
     if (tab->padre != nullptr && tab->padre->disposicion != nullptr)
         tab->padre->disposicion->invalidate();
@@ -159,10 +161,7 @@ void tab_establece_visibilidad_de_solapas(Tab_t* tab, ArrBool visibles)
 {
     if (!valido(tab, __LINE__))
         return;
-    if (visibles == nullptr) {
-        error_interno("(visibilidad_solapas) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(visibles != nullptr, "(visibilidad_solapas) != NULL");
     QTabWidget* w = tab->solapas();
     const int n = std::min(w->count(), static_cast<int>(arr_NumElemsBOOL(visibles)));
     const int actual = w->currentIndex();

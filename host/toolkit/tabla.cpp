@@ -5,26 +5,27 @@
 
 #include "platform/qzassert.h"
 #include "platform/velkit/panel.h"
+#include "support/check.h"
 
 #include <QWidget>
 
-namespace {
+VK_MODULO("velkit tablas")
 
-constexpr const char* modulo = "velkit tablas";
+namespace {
 
 VkLayout* tabla_abierta(Panel_t* tabla, int linea)
 {
     if (tabla == nullptr || tabla->disposicion == nullptr) {
-        error_interno("(tabla) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(tabla) != NULL", linea);
         return nullptr;
     }
     VkLayout* l = tabla->disposicion;
     if (l->tipo().tipo != TipoDisposicion::tabla) {
-        error_interno("disposicion_es_tabla(tabla)", modulo, linea, 0);
+        REPORT_TEXT_AT("disposicion_es_tabla(tabla)", linea);
         return nullptr;
     }
     if (l->cerrada) {
-        error_interno("!tabla_cerrada(tabla)", modulo, linea, 0);
+        REPORT_TEXT_AT("!tabla_cerrada(tabla)", linea);
         return nullptr;
     }
     return l;
@@ -45,11 +46,11 @@ void coloca(Panel_t* tabla, Componente_t* comp, uint32_t fila_ini, uint32_t colu
     if (l == nullptr)
         return;
     if (comp == nullptr) {
-        error_interno("(comp) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(comp) != NULL", linea);
         return;
     }
     if (fila_fin < fila_ini || columna_fin < columna_ini || fila_fin >= 0x10000u || columna_fin >= 0x10000u) {
-        error_interno("fila_ini <= fila_fin && columna_ini <= columna_fin", modulo, linea, 0);
+        REPORT_TEXT_AT("fila_ini <= fila_fin && columna_ini <= columna_fin", linea);
         return;
     }
     const VkLayout::Celda celda{static_cast<int>(fila_ini), static_cast<int>(columna_ini),
@@ -68,7 +69,7 @@ void cierra(Panel_t* tabla, bool comprobar, int linea)
     if (l == nullptr)
         return;
     if (comprobar && !l->sin_huecos())
-        error_interno("tabla_sin_celdas_vacias(tabla)", modulo, linea, 0);
+        REPORT_TEXT_AT("tabla_sin_celdas_vacias(tabla)", linea);
     l->cerrada = true;
 }
 
@@ -135,10 +136,7 @@ uint32_t comp_getTipoComponente(Componente_t* comp)
 
 void panel_setEsRedimensionable(Panel_t* panel, qzbool redimensionable)
 {
-    if (panel == nullptr) {
-        error_interno("(panel) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(panel);
     panel->crece = redimensionable == CIERTO;
     if (panel->padre != nullptr && panel->padre->disposicion != nullptr)
         panel->padre->disposicion->invalidate();
@@ -151,7 +149,7 @@ namespace {
 void indenta(Panel_t* panel, int VkLayout::*lado, uint16_t pixeles, int linea)
 {
     if (panel == nullptr || panel->disposicion == nullptr) {
-        error_interno("(panel) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(panel) != NULL", linea);
         return;
     }
     panel->disposicion->*lado = pixeles;

@@ -8,6 +8,7 @@
 #include "platform/qzarmem.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/tecla.h"
+#include "support/check.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,9 +17,9 @@
 
 #include <utility>
 
-namespace {
+VK_MODULO("velkit teclas")
 
-constexpr const char* modulo = "velkit teclas";
+namespace {
 
 bool tiene_receptor_tecla(const Componente_t* comp, bool tras_control)
 {
@@ -150,7 +151,7 @@ void instala_filtro()
 ReceptorTecla_t* rcptecla_creaConDato(uint32_t, uint32_t, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
 {
     if (manejador == nullptr) {
-        error_interno("(manejador) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT("(manejador) != NULL");
         qzarspy_bloque_destruye(&bloque);
         return nullptr;
     }
@@ -166,7 +167,7 @@ void comp_anadeReceptorTecla(Componente_t* comp, ReceptorTecla_t* receptor)
     if (receptor == nullptr)
         return;
     if (comp == nullptr || receptor->tipo != TipoReceptor::tecla) {
-        error_interno(comp == nullptr ? "(comp) != NULL" : "receptor of the kind this call takes", modulo, __LINE__, 0);
+        REPORT_TEXT(comp == nullptr ? "(comp) != NULL" : "receptor of the kind this call takes");
         delete receptor;
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/panel.h"
 #include "platform/velkit/toolbar.h"
+#include "support/check.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,9 +20,10 @@
 
 #include <algorithm>
 
+VK_MODULO("velkit toolbars")
+
 namespace {
 
-constexpr const char* modulo = "velkit toolbars";
 constexpr int lado_icono = 16;
 
 class VkBotonMenu : public Componente_t
@@ -309,7 +311,7 @@ int cara_ribbon(uint32_t tamano)
     case vk_tamano_ribbon::grande: return 32;
     case vk_tamano_ribbon::flecha: return 14;
     case vk_tamano_ribbon::mediano: return 22;
-    default: error_interno("a ribbon button size the toolkit knows", modulo, __LINE__, 0); return 16;
+    default: REPORT_TEXT("a ribbon button size the toolkit knows"); return 16;
     }
 }
 
@@ -320,7 +322,7 @@ Panel_t* toolbar_panel_boton_aspecto_ribbon(const char* nombre, const WCHAR* tex
                                             uint32_t estilo, Componente_t** boton)
 {
     if (estilo != vk_estilo_ribbon::plano && estilo != vk_estilo_ribbon::plano_fijo)
-        error_interno("a ribbon button look the toolkit knows", modulo, __LINE__, 0);
+        REPORT_TEXT("a ribbon button look the toolkit knows");
     auto* b = new VkBotonRibbon(nombre, vk_qstring(texto), cara_ribbon(tamano), estilo != vk_estilo_ribbon::plano_fijo,
                                 tamano == vk_tamano_ribbon::grande);
     if (icono != nullptr)
@@ -340,20 +342,14 @@ Componente_t* toolbar_creaBarraBotonesConTooltipCompuestoConArbolMenu(ArbolMenu_
                                                                       qzbool con_textos, qzbool plano, uint32_t,
                                                                       uint32_t)
 {
-    if (menu == nullptr) {
-        error_interno("(menu) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(menu, nullptr);
     return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO, true);
 }
 
 Componente_t* toolbar_creaBarraBotonesConArbolMenu(ArbolMenu_t* menu, uint32_t, uint32_t, qzbool con_textos,
                                                    qzbool plano, uint32_t)
 {
-    if (menu == nullptr) {
-        error_interno("(menu) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(menu, nullptr);
     return new VkToolbar(menu, con_textos == CIERTO, plano == CIERTO, false);
 }
 
@@ -361,10 +357,7 @@ Componente_t* toolbar_creaBarraBotonesConTamanyoIconosConArbolMenu(ArbolMenu_t* 
                                                                    qzbool con_tamanyo, uint32_t lado_iconos, uint32_t,
                                                                    uint32_t)
 {
-    if (menu == nullptr) {
-        error_interno("(menu) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(menu, nullptr);
     auto* barra = new VkToolbar(menu, false, plano == CIERTO, false);
     if (con_tamanyo == CIERTO) {
         barra->lado_iconos = lado_iconos == VK_NINGUNO ? 0 : static_cast<int>(std::min<uint32_t>(lado_iconos, 256));
@@ -402,10 +395,8 @@ void toolbar_anadeBoton(Componente_t* toolbar, Componente_t* boton)
 {
     auto* barra = dynamic_cast<VkBarraBotones*>(toolbar);
     auto* b = dynamic_cast<VkBotonBarra*>(boton);
-    if (barra == nullptr || b == nullptr) {
-        error_interno(barra == nullptr ? "(toolbar) != NULL" : "(boton) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(barra != nullptr, "(toolbar) != NULL");
+    REQUIRE_TEXT(b != nullptr, "(boton) != NULL");
     b->con_textos = barra->con_textos;
     b->boton()->setAutoRaise(barra->plano);
     b->aplica_estilo();
@@ -415,10 +406,7 @@ void toolbar_anadeBoton(Componente_t* toolbar, Componente_t* boton)
 void toolbar_anadeSeparador(Componente_t* toolbar)
 {
     auto* barra = dynamic_cast<VkBarraBotones*>(toolbar);
-    if (barra == nullptr) {
-        error_interno("(toolbar) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(barra != nullptr, "(toolbar) != NULL");
     auto* linea = new QFrame;
     linea->setFrameShape(QFrame::VLine);
     linea->setFrameShadow(QFrame::Sunken);
@@ -427,12 +415,9 @@ void toolbar_anadeSeparador(Componente_t* toolbar)
 
 Panel_t* toolbar_panel_arbmenu_aspecto_ribbon(ArbolMenu_t* opcion, uint32_t tamano, uint32_t estilo, uint32_t, uint32_t)
 {
-    if (opcion == nullptr) {
-        error_interno("(opcion) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(opcion, nullptr);
     if (estilo != vk_estilo_ribbon::plano && estilo != vk_estilo_ribbon::plano_fijo)
-        error_interno("a ribbon button look the toolkit knows", modulo, __LINE__, 0);
+        REPORT_TEXT("a ribbon button look the toolkit knows");
     const int cara = cara_ribbon(tamano);
     ArbolMenu_t* menu = arbmenu_creaMenu("ribbon", "");
     arbmenu_anade(menu, opcion);
@@ -464,9 +449,6 @@ Componente_t* tbboton_creaEx(const char* nombre, Imagen_t* icono, const char* te
 void toolbar_setFondoDegradado(Componente_t* toolbar, qzbool degradado)
 {
     auto* barra = dynamic_cast<VkBarraBotones*>(toolbar);
-    if (barra == nullptr) {
-        error_interno("a toolbar of buttons (toolbar_creaEx)", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(barra != nullptr, "a toolbar of buttons (toolbar_creaEx)");
     barra->fondo()->set_degradado(degradado == CIERTO);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/qzassert.h"
 #include "platform/velkit/trackbar.h"
+#include "support/check.h"
 
 #include <QSlider>
 
@@ -12,9 +13,9 @@
 #include <cstring>
 #include <limits>
 
-namespace {
+VK_MODULO("velkit trackbar")
 
-constexpr const char* modulo = "velkit trackbar";
+namespace {
 
 /// Qt's range is of ints; a longer track is cut there.
 constexpr double max_pasos = std::numeric_limits<int>::max();
@@ -67,10 +68,8 @@ struct TrackBar_t : Componente_t
 Componente_t* trackbar_creaHorizontal(const char* nombre, double* posicion, double inicial, double final,
                                       double incremento)
 {
-    if (!(incremento > 0) || !(final >= inicial) || !std::isfinite(final - inicial)) {
-        error_interno("incremento > 0 && final >= inicial", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(incremento > 0 && final >= inicial && std::isfinite(final - inicial),
+                    "incremento > 0 && final >= inicial", nullptr);
     return new TrackBar_t(nombre, posicion, inicial, final, incremento);
 }
 
@@ -81,19 +80,13 @@ TrackBar_t* trackbar_getTrackBar(Componente_t* comp)
 
 double trackbar_getValor(TrackBar_t* trackbar)
 {
-    if (trackbar == nullptr) {
-        error_interno("(trackbar) != NULL", modulo, __LINE__, 0);
-        return 0;
-    }
+    REQUIRE_NOT_NULL_OR(trackbar, 0);
     return trackbar->valor();
 }
 
 void trackbar_getRango(TrackBar_t* trackbar, double* inicial, double* final)
 {
-    if (trackbar == nullptr) {
-        error_interno("(trackbar) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(trackbar);
     if (inicial != nullptr)
         *inicial = trackbar->inicial;
     if (final != nullptr)

@@ -8,6 +8,7 @@
 #include "platform/glifora2.h"
 #include "platform/qzassert.h"
 #include "platform/velkit/tree.h"
+#include "support/check.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,8 +18,9 @@
 #include <memory>
 #include <vector>
 
+VK_MODULO("tree (host)")
+
 namespace {
-constexpr const char* modulo = "tree (host)";
 constexpr const char* tipo_datos_arbol = "vk tree items and data";
 constexpr int lado_icono = 16;
 } // namespace
@@ -259,10 +261,7 @@ Tree_t* tree_getTree(Componente_t* comp)
 
 TreeItem_t* tree_insertaItemW(Tree_t* tree, TreeItem_t* padre, const WCHAR* texto)
 {
-    if (tree == nullptr) {
-        error_interno("(tree) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(tree, nullptr);
     auto* item = new TreeItem_t;
     item->texto = texto != nullptr ? texto : u"";
     item->setText(0, vk_qstring(item->texto));
@@ -305,10 +304,7 @@ uint32_t tree_getNumHijos(TreeItem_t* item)
 
 TreeItem_t* tree_getHijo(TreeItem_t* item, uint32_t indice)
 {
-    if (item == nullptr || indice >= tree_getNumHijos(item)) {
-        error_interno("indice < tree_getNumHijos(item)", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(item != nullptr && indice < tree_getNumHijos(item), "indice < tree_getNumHijos(item)", nullptr);
     return item_de(item->child(static_cast<int>(indice)));
 }
 
@@ -324,19 +320,13 @@ const WCHAR* tree_getTextoItem_u(TreeItem_t* item)
 
 void tree_quitaHijos(Tree_t* tree, TreeItem_t* item)
 {
-    if (tree == nullptr || item == nullptr) {
-        error_interno("(tree) != NULL && (item) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(tree != nullptr && item != nullptr, "(tree) != NULL && (item) != NULL");
     tree->quita_hijos(item);
 }
 
 void tree_setDatosArbol(Tree_t* tree, dato_generico_t dato, vk_func_destruye_dato_arbol_t destruye)
 {
-    if (tree == nullptr) {
-        error_interno("(tree) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(tree);
     if (tree->destruye_ != nullptr && tree->dato_ != nullptr && tree->dato_ != dato)
         tree->destruye_(&tree->dato_);
     tree->dato_ = dato;
@@ -350,10 +340,7 @@ dato_generico_t tree_getDatosArbol(Tree_t* tree)
 
 void tree_setDatosItemUsuario(TreeItem_t* item, dato_generico_t dato, vk_func_destruye_dato_arbol_t destruye)
 {
-    if (item == nullptr) {
-        error_interno("(item) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(item);
     if (item->destruye != nullptr && item->dato != nullptr && item->dato != dato)
         item->destruye(&item->dato);
     item->dato = dato;
@@ -384,7 +371,7 @@ void tree_setIconoItemCerrado(TreeItem_t* item, Imagen_t* icono)
 void tree_anadeReceptorApertura(Tree_t* tree, ReceptorItemSel_t* receptor)
 {
     if (tree == nullptr || receptor == nullptr) {
-        error_interno("(tree) != NULL && (receptor) != NULL", modulo, __LINE__, 0);
+        REPORT_TEXT("(tree) != NULL && (receptor) != NULL");
         rcp_destruye(&receptor);
         return;
     }
@@ -393,10 +380,7 @@ void tree_anadeReceptorApertura(Tree_t* tree, ReceptorItemSel_t* receptor)
 
 void tree_setExpandeItem(Tree_t* tree, TreeItem_t* item)
 {
-    if (tree == nullptr || item == nullptr) {
-        error_interno("(tree) != NULL && (item) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(tree != nullptr && item != nullptr, "(tree) != NULL && (item) != NULL");
     tree->abre(item);
 }
 
@@ -412,10 +396,7 @@ TreeItem_t* tree_getItemExpandido(Tree_t* tree)
 
 void tree_setItemSeleccionado(Tree_t* tree, TreeItem_t* item)
 {
-    if (tree == nullptr) {
-        error_interno("(tree) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(tree);
     tree->selecciona(item);
 }
 

@@ -2,9 +2,12 @@
 // toolkit carries in its own read-only data, loaded like any built-in icon.
 #include "platform/fundal2.h"
 #include "platform/velkit/imagen.h"
+#include "support/check.h"
 
 #include <cstddef>
 #include <cstdint>
+
+VK_MODULO("tricobas (FUNDAL2.DLL)")
 
 namespace vk_recursos {
 extern const uint8_t vk_embebido_tricobas_programa[];
@@ -16,8 +19,6 @@ extern const size_t vk_embebido_tricobas_obra_tamanyo;
 } // namespace vk_recursos
 
 namespace {
-
-constexpr const char* modulo = "tricobas (FUNDAL2.DLL)";
 
 // The loader takes a builder; each fills the record with the bytes of one
 // embedded icon file.
@@ -55,15 +56,15 @@ const datos_icono_recurso_t* icono_obra(icono_recurso_t* icono)
 
 Imagen_t* tricobas_programa()
 {
-    return imagen_nousar_carga_recurso(&icono_programa, 0, modulo, "tricobas_programa");
+    return imagen_nousar_carga_recurso(&icono_programa, 0, vk_modulo, "tricobas_programa");
 }
 
 Imagen_t* tricobas_usuario()
 {
-    return imagen_nousar_carga_recurso(&icono_usuario, 0, modulo, "tricobas_usuario");
+    return imagen_nousar_carga_recurso(&icono_usuario, 0, vk_modulo, "tricobas_usuario");
 }
 
 Imagen_t* tricobas_obra()
 {
-    return imagen_nousar_carga_recurso(&icono_obra, 0, modulo, "tricobas_obra");
+    return imagen_nousar_carga_recurso(&icono_obra, 0, vk_modulo, "tricobas_obra");
 }

@@ -12,6 +12,7 @@
 #include "platform/trazel.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/datgraf.h"
+#include "support/check.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -22,9 +23,10 @@
 #include <optional>
 #include <vector>
 
+VK_MODULO("trazel")
+
 namespace {
 
-constexpr const char* modulo = "trazel";
 constexpr const char* tipo_vista = "struct vistaqzp_t *";
 constexpr uint32_t fondo_plano = 0xFFFFFF;
 // A part of the drawing counts as outside the window only beyond this
@@ -161,7 +163,7 @@ namespace {
 bool vista_valida(const vistaqzp_t* vista, int linea)
 {
     if (vista == nullptr)
-        error_interno("(vista) != NULL", modulo, linea, 0);
+        REPORT_TEXT_AT("(vista) != NULL", linea);
     return vista != nullptr;
 }
 
@@ -196,14 +198,10 @@ vistaqzp_receptor_t* vistaqzp_nousar_crea_receptor_dibujo(vistaqzp_func_dibuja_t
 vistaqzp_t* vistaqzp_nousar_crea(Componente_t* area, vistaqzp_receptor_t* receptor, uint32_t reservado, qzbool completa)
 {
     std::unique_ptr<vistaqzp_receptor_t> propio(receptor);
-    if (dynamic_cast<VkAreaDibujo*>(area) == nullptr || vk_widget_si_tiene(area) == nullptr) {
-        error_interno("a drawing area", modulo, __LINE__, 0);
-        return nullptr;
-    }
-    if (reservado != 0 || comp_getDato(area, tipo_vista) != nullptr) {
-        error_interno("reservado == 0 and an area without a view", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_TEXT_OR(dynamic_cast<VkAreaDibujo*>(area) != nullptr && vk_widget_si_tiene(area) != nullptr,
+                    "a drawing area", nullptr);
+    REQUIRE_TEXT_OR(reservado == 0 && comp_getDato(area, tipo_vista) == nullptr,
+                    "reservado == 0 and an area without a view", nullptr);
     auto* vista = new vistaqzp_t(area, propio.release());
     const QSize s = vista->tamano();
     vista->pedido = Rect{0, 0, static_cast<double>(s.width() - 1), static_cast<double>(s.height() - 1)};
@@ -225,10 +223,7 @@ void vistaqzp_anadeReceptorDibujoInt(vistaqzp_t* vista, vistaqzp_receptor_t* rec
     std::unique_ptr<vistaqzp_receptor_t> propio(receptor);
     if (!vista_valida(vista, __LINE__))
         return;
-    if (receptor == nullptr) {
-        error_interno("(receptor) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(receptor);
     vista->anadidos.push_back(std::move(propio));
     vista->sucio = true;
     vista->pide_repintado();
@@ -240,10 +235,7 @@ void vistaqzp_quitaReceptorDibujoQzarplan(vistaqzp_t* vista, vistaqzp_receptor_t
         return;
     const auto it = std::find_if(vista->anadidos.begin(), vista->anadidos.end(),
                                  [receptor](const auto& r) { return r.get() == receptor; });
-    if (it == vista->anadidos.end()) {
-        error_interno("a receptor added to the view", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(it != vista->anadidos.end(), "a receptor added to the view");
     vista->anadidos.erase(it);
     vista->sucio = true;
     vista->pide_repintado();
@@ -277,10 +269,7 @@ void vistaqzp_haceZoom(vistaqzp_t* vista, double x1, double y1, double x2, doubl
     if (!vista_valida(vista, __LINE__))
         return;
     const Rect r{x1, y1, x2, y2};
-    if (!finito(r)) {
-        error_interno("finite corners", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_TEXT(finito(r), "finite corners");
     vista->completa_pendiente = false;
     vista->pedido = r;
     vista->recalcula();

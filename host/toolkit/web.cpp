@@ -8,6 +8,7 @@
 #include "platform/qzassert.h"
 #include "platform/velkit/dialogo.h"
 #include "platform/velkit/web.h"
+#include "support/check.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -15,9 +16,9 @@
 
 #include <algorithm>
 
-namespace {
+VK_MODULO("velkit web")
 
-constexpr const char* modulo = "velkit web";
+namespace {
 
 /// The widest and tallest a view of a given size may be.
 constexpr uint32_t lado_maximo = 0xFFFF;
@@ -131,10 +132,7 @@ namespace {
 
 Componente_t* crea(const char* nombre, Web_t** vista, QSize fijo, qzbool con_borde)
 {
-    if (vista == nullptr) {
-        error_interno("(vista) != NULL", modulo, __LINE__, 0);
-        return nullptr;
-    }
+    REQUIRE_NOT_NULL_OR(vista, nullptr);
     auto* w = new Web_t(nombre, fijo, con_borde == CIERTO);
     *vista = w;
     return w;
@@ -156,18 +154,12 @@ Componente_t* web_crea_con_tamanyo(const char* nombre, Web_t** vista, uint32_t a
 
 void web_cargaPagina_u(Web_t* vista, const WCHAR* pagina)
 {
-    if (vista == nullptr) {
-        error_interno("(vista) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(vista);
     vista->carga(vk_qstring(pagina));
 }
 
 void web_bloquea_eventos(Web_t* vista, qzbool bloquea)
 {
-    if (vista == nullptr) {
-        error_interno("(vista) != NULL", modulo, __LINE__, 0);
-        return;
-    }
+    REQUIRE_NOT_NULL(vista);
     vista->bloquea(bloquea == CIERTO);
 }

@@ -1,6 +1,7 @@
 // Checked narrowing, forgiving rounding, and the facts of the process.
 #include "tests/driver/fixture.h"
 
+#include "host/base/interno.h"
 #include "platform/ambira.h"
 #include "platform/fundal.h"
 #include "platform/qzarmath.h"
@@ -60,6 +61,32 @@ TEST_F(Numbers, TheEnvironmentCanChangeTheFactsOfTheProcess)
     EXPECT_EQ(env_esta_definido_ENPRUEBA(), CIERTO);
     unsetenv("VORMIKA_32BITS");
     unsetenv("ENPRUEBA");
+}
+
+TEST_F(Numbers, ASwitchIsSetByItsPresenceOrOnByANumberOtherThanZero)
+{
+    constexpr const char* nombre = "VORMIKA_PRUEBA_INTERRUPTOR";
+    struct Caso
+    {
+        const char* valor; // null: unset
+        bool definido, activo;
+    };
+    const Caso casos[] = {
+        {nullptr, false, false}, {"", true, false},
+        {"0", true, false},      {"1", true, true},
+        {"-3", true, true},      {"0x10", true, true},
+        {"abc", true, false},    {"1abc", true, false},
+        {"0x0", true, false},    {"99999999999", true, false},
+    };
+    for (const Caso& c : casos) {
+        c.valor != nullptr ? setenv(nombre, c.valor, 1) : unsetenv(nombre);
+        const char* texto = c.valor != nullptr ? c.valor : "(unset)";
+        EXPECT_EQ(getenv_esta_definido_u(u"VORMIKA_PRUEBA_INTERRUPTOR"), c.definido ? CIERTO : FALSO) << texto;
+        EXPECT_EQ(vk_host::entorno(nombre) != nullptr, c.definido) << texto;
+        EXPECT_EQ(vk_host::entorno_activo(nombre), c.activo) << texto;
+    }
+    unsetenv(nombre);
+    EXPECT_EQ(getenv_esta_definido_u(nullptr), FALSO);
 }
 
 TEST_F(Numbers, RoundingToAStepKeepsTheLastDecimal)
