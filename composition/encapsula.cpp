@@ -16,7 +16,6 @@ VK_MODULO(vk_modulo_pnpanel)
 namespace {
 
 constexpr const char* nombre_capsula = "capsula";
-constexpr uint32_t icono_informacion = 0;
 constexpr uint32_t lado_icono_sistema = 32;
 
 Panel_t* capsula_con(Componente_t* comp)
@@ -88,7 +87,7 @@ Panel_t* pnpanel_encapsula_panel_con_tamanyo(Panel_t* panel, uint32_t ancho, uin
 
 Panel_t* pnpanel_encapsula_panel_info(Panel_t* panel)
 {
-    return pnpanel_panel_con_icono_predefinido(icono_informacion, panel, VK_NINGUNO, FALSO);
+    return pnpanel_panel_con_icono_predefinido(vk_icono_sistema::informacion, panel, VK_NINGUNO, FALSO);
 }
 
 Panel_t* pnpanel_panel_con_icono_predefinido(uint32_t tipo_icono, Panel_t* panel, uint32_t color_fondo,

@@ -2,6 +2,7 @@
 // Internal to the library.
 #pragma once
 
+#include "vormika/grupanel.h"
 #include "vormika/radiogru.h"
 
 #include "support/memory.h"
@@ -109,8 +110,8 @@ inline constexpr uint32_t inicial = encima;
 } // namespace titulo
 
 /// Group-panel styles the groups use.
-inline constexpr uint32_t estilo_grupanel_radio = 20;
-inline constexpr uint32_t estilo_grupanel_simple = 0;
+inline constexpr uint32_t estilo_grupanel_radio = grupanel_estilo::titulo;
+inline constexpr uint32_t estilo_grupanel_simple = grupanel_estilo::borde;
 /// Table cells of the radios: room around each, and no expansion.
 inline constexpr uint16_t margen_celda_tabla = 3;
 /// What each call of the left-margin setter adds to the container.
