@@ -179,16 +179,16 @@ Panel_t* radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pul
             REPORT_UNHANDLED();
     }
     Panel_t* boton =
-        imagbot_crea_boton_imagen(b->nombre.c_str(), imagen,
-                                  {.texto = caption,
-                                   .tooltip = radiogru_ptr(tooltip),
-                                   .ayuda = radiogru_ptr(b->ayuda),
-                                   .pulsado = pulsado ? CIERTO : FALSO,
-                                   .aspecto = static_cast<int32_t>(aspecto),
-                                   .receptor = vk::action_receiver<radiogru_pulsa_boton_imagen>(grupo, indice),
-                                   .activo = b->activo ? CIERTO : FALSO,
-                                   .con_color_propio = color != ninguno ? CIERTO : FALSO,
-                                   .color_propio = color});
+        vk::imagbot::crea_boton_imagen(b->nombre.c_str(), imagen,
+                                       {.texto = caption,
+                                        .tooltip = radiogru_ptr(tooltip),
+                                        .ayuda = radiogru_ptr(b->ayuda),
+                                        .pulsado = pulsado ? CIERTO : FALSO,
+                                        .aspecto = static_cast<int32_t>(aspecto),
+                                        .receptor = vk::action_receiver<radiogru_pulsa_boton_imagen>(grupo, indice),
+                                        .activo = b->activo ? CIERTO : FALSO,
+                                        .con_color_propio = color != ninguno ? CIERTO : FALSO,
+                                        .color_propio = color});
     if (boton == nullptr)
         return nullptr;
     uint16_t w = 0;
