@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && echo 8 || echo $$n)
 PAGE ?=
 
-.PHONY: setup build test run bench check-windows check-package check-window check-library tidy format format-check clean
+.PHONY: setup build test fuzz run bench check-windows check-package check-window check-library tidy format format-check clean
 
 setup:
 	@bash tools/setup.sh
@@ -15,6 +15,16 @@ test: setup
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Every fuzz target of tests/fuzz (clang's libFuzzer under the address and
+# undefined-behaviour sanitizers) for FUZZ_SECONDS each, FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	bash tests/fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 run: build
 	./build/release/gallery $(if $(PAGE),--page $(PAGE))

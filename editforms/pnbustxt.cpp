@@ -236,8 +236,11 @@ void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16st
 std::vector<std::u16string_view> pnbustxt_vistas(ArrCADENA_u palabras)
 {
     std::vector<std::u16string_view> vistas(arr_NumElemsCADENA_u(palabras));
+    // A word left unset stays a view with no characters at all, which
+    // pnbustxt_cumple finds in no text; an empty word is in every text.
     for (uint32_t i = 0; i < vistas.size(); ++i)
-        vistas[i] = arr_GetCADENA_u(palabras, i);
+        if (const WCHAR* palabra = arr_GetCADENA_u(palabras, i))
+            vistas[i] = palabra;
     return vistas;
 }
 
@@ -247,7 +250,7 @@ bool pnbustxt_cumple(const std::vector<std::u16string_view>& palabras, std::u16s
         return true;
     bool alguna = false;
     for (const std::u16string_view palabra : palabras) {
-        const bool esta = normalizado.find(palabra) != std::u16string_view::npos;
+        const bool esta = palabra.data() != nullptr && normalizado.find(palabra) != std::u16string_view::npos;
         if (todas && !esta)
             return false;
         alguna = alguna || esta;

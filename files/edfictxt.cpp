@@ -22,6 +22,7 @@
 #include "platform/velkit.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 VK_MODULO("edfictxt (VORMIKA.DLL)")
@@ -66,6 +67,9 @@ struct edicion_t
     std::string texto_cargado;
     bool editado = false;
     bool vaciado_al_guardar = false;
+    /// The file could not be read as a text (too long, or unreadable): the
+    /// area shows nothing and the file is never written over.
+    bool rechazado = false;
 
     ~edicion_t() { qzarstr_destruye(&path); }
 };
@@ -91,28 +95,30 @@ edicion_t* edfictxt_crea_edicion(Componente_t* edit, Panel_t* panel_edicion, Com
 
 bool se_puede_escribir(const edicion_t* edicion)
 {
-    return qzdir_se_puede_escribir(edicion->path) == CIERTO;
+    return !edicion->rechazado && qzdir_se_puede_escribir(edicion->path) == CIERTO;
 }
 
-// The file's text up to its first zero byte.
-std::string edfictxt_lee_texto_fichero(const char* ruta)
+// The file's text up to its first zero byte; none for a file that cannot be
+// read or is too long to edit here.
+std::optional<std::string> edfictxt_lee_texto_fichero(const char* ruta)
 {
     if (qzdir_existe_fichero(ruta) != CIERTO) {
         const std::string mensaje = std::string("qzdir_existe_fichero(ruta): ") + ruta;
         error_interno_msg(mensaje.c_str(), vk_modulo, __LINE__);
-        return {};
+        return std::nullopt;
     }
     FicheroLc_t* fichero = f_lc_fopen(ruta, "rb");
     if (fichero == nullptr)
-        return {};
+        return std::nullopt;
     const uint32_t tamanyo = qzdir_longitud_fichero_puntero(fichero);
-    std::string texto;
+    std::optional<std::string> texto(std::in_place);
     if (tamanyo >= tamanyo_maximo) {
         error_interno_msg((std::string("tamanyo < 60000: ") + ruta).c_str(), vk_modulo, __LINE__);
+        texto.reset();
     } else if (tamanyo > 0) {
-        texto.resize(tamanyo);
-        texto.resize(f_lc_fread(texto.data(), 1, tamanyo, fichero));
-        texto.resize(std::strlen(texto.c_str()));
+        texto->resize(tamanyo);
+        texto->resize(f_lc_fread(texto->data(), 1, tamanyo, fichero));
+        texto->resize(std::strlen(texto->c_str()));
     }
     lc_fclose(&fichero);
     return texto;
@@ -172,8 +178,10 @@ void muestra_texto(edicion_t* edicion, const std::string& texto)
 
 void edfictxt_carga_fichero_en_edit(edicion_t* edicion)
 {
-    muestra_texto(edicion, qzdir_existe_fichero(edicion->path) == CIERTO ? edfictxt_lee_texto_fichero(edicion->path)
-                                                                         : std::string());
+    const std::optional<std::string> texto =
+        qzdir_existe_fichero(edicion->path) == CIERTO ? edfictxt_lee_texto_fichero(edicion->path) : std::string();
+    muestra_texto(edicion, texto.value_or(std::string()));
+    edicion->rechazado = !texto.has_value();
 }
 
 // The user typed in the area (code changes come before the flags are set
@@ -273,8 +281,8 @@ void edfictxt_check_out(Evento_t* evento, edicion_t* edicion)
     if (edicion->fnc_check_out(dialogo_getDialogoAccion(evento), con_dialogo, edicion->path) != hecho)
         return;
     REQUIRE(qzdir_se_puede_escribir(edicion->path));
-    edittext_setSoloLectura(edicion->edit, FALSO);
     edfictxt_carga_fichero_en_edit(edicion);
+    edittext_setSoloLectura(edicion->edit, se_puede_escribir(edicion) ? FALSO : CIERTO);
     muestra(edicion->boton_check_out, false);
     muestra(edicion->boton_edicion, true);
 }
@@ -300,7 +308,7 @@ Panel_t* edfictxt_crea_panel_ventana(bool editable, char** texto_editar)
 void edfictxt_edita_en_ventana(Evento_t* evento, edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
-    const bool editable = qzdir_tiene_permiso_escritura_fichero(edicion->path) == CIERTO;
+    const bool editable = !edicion->rechazado && qzdir_tiene_permiso_escritura_fichero(edicion->path) == CIERTO;
     char* nombre = qzdir_nombre_y_ext_fichero(edicion->path);
     const vk::OwnedWide titulo = vk::formatted(formato_titulo, vk::Wide{nombre}.get());
     char* texto_editar = comp_getTexto_copia(edicion->edit);

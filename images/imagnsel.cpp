@@ -31,7 +31,10 @@ imagnsel_t* crea(uint32_t tipo, const imagnfic_t* registro)
     auto* imagnsel = vk::make<imagnsel_t>();
     imagnsel->tipo = tipo;
     imagnsel->imagnfic = registro != nullptr ? imagnfic_copia(registro) : nullptr;
-    valido(imagnsel);
+    // A kind the value cannot hold (read from a damaged stream) is reported
+    // and becomes "none", so that the value the caller gets is sound.
+    if (!valido(imagnsel))
+        imagnsel->tipo = imagnsel_tipo::ninguna;
     return imagnsel;
 }
 

@@ -26,7 +26,8 @@ inline constexpr uint32_t ninguna = 145;
 } // namespace vk_unidad
 
 /// The local date and time of `valor`, in seconds since 1970, written to
-/// `*fecha`; FALSO, and `*fecha` left as it was, when it has none.
+/// `*fecha`; FALSO, and `*fecha` left as it was, when it has none. The time
+/// zone is the one last read (a listing of files reads it again).
 qzbool ctm_convierte_timet_a_fecha(int64_t valor, struct tm* fecha);
 
 /// 1 while values are shown in imperial units.

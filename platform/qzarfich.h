@@ -14,9 +14,11 @@ inline constexpr const char* vk_tipo_arr_ficheros = "struct Fichero_t *";
 /// dangling links, special files and hidden files (a leading point) do not.
 /// Each record holds the file's modification time; `reservado` (whether the
 /// caller shows dates) changes nothing here, as the time comes with the test
-/// that the entry is a file. An unreadable directory and the "no path" backslash give an empty array.
-/// Destroy the array with qzarfich_destruyeFicheros, or each record taken out
-/// with qzarfich_destruirFichero_u.
+/// that the entry is a file. Each listing reads the machine's time zone
+/// again, which ctm_convierte_timet_a_fecha then uses. An unreadable
+/// directory and the "no path" backslash give an empty array. Destroy the
+/// array with qzarfich_destruyeFicheros, or each record taken out with
+/// qzarfich_destruirFichero_u.
 ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patron, qzbool reservado);
 /// The file's name with its extension, lent.
 const WCHAR* qzarfich_nombre_u(const Fichero_t* fichero);

@@ -4,8 +4,10 @@
 #include "vk_types.h"
 
 /// Reports a broken precondition. The default handler prints the expression,
-/// module and line and aborts; a test handler records it and returns, so
-/// callers must leave the function afterwards.
+/// module and line on stderr and returns (it aborts when the environment sets
+/// VORMIKA_ERROR_FATAL to anything but 0); a test handler records it and
+/// returns. Callers therefore leave the function afterwards with the caller's
+/// data as it was.
 void error_interno(const char* expresion, const char* modulo, int linea, int reservado);
 /// Reports an enumeration value that no case handles.
 void error_interno_default_error(int reservado1, int reservado2, const char* modulo, int linea, int reservado3);

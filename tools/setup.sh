@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ ccache clang-format clang-tidy
+  clang libclang-rt-dev
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool

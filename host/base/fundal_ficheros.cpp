@@ -134,7 +134,12 @@ qzbool lc_Graba_Array_u_FicheroTxt_u(ArrCADENA_u lineas, const WCHAR* ruta)
     if (!r)
         return FALSO;
     std::string bytes;
-    for (uint32_t i = 0; i < arr_NumElemsCADENA_u(lineas); ++i) {
+    // The reader drops a mark that opens the file: a first line that begins
+    // with U+FEFF is written after a mark of its own, and so read back whole.
+    const uint32_t n = arr_NumElemsCADENA_u(lineas);
+    if (n > 0 && arr_GetCADENA_u(lineas, 0) != nullptr && arr_GetCADENA_u(lineas, 0)[0] == u'\uFEFF')
+        bytes = "\xEF\xBB\xBF";
+    for (uint32_t i = 0; i < n; ++i) {
         const WCHAR* linea = arr_GetCADENA_u(lineas, i);
         bytes += vk_host::utf16_a_utf8(linea != nullptr ? linea : u"");
         bytes += '\n';

@@ -7,6 +7,7 @@
 #include "host/base/qzardir_interno.h"
 
 #include <algorithm>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -90,6 +91,9 @@ ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patro
     const std::unique_ptr<DIR, CierraDir> d(::opendir(r->c_str()));
     if (!d)
         return ficheros;
+    // The dates of a listing are shown in the zone in force when it is made;
+    // each file's conversion takes the zone as last read, so it is read here.
+    ::tzset();
     const std::u32string p = pliega(vk_host::utf8_a_utf32(vk_host::utf16_a_utf8(patron != nullptr ? patron : u"*.*")));
     const std::string base = r->back() == '/' ? *r : *r + "/";
     struct Encontrado

@@ -499,8 +499,11 @@ size_t vk_host::lee_numero(std::u16string_view texto, bool con_decimales, double
     }
     const char* inicio = ascii.c_str() + (ascii[0] == '+' ? 1 : 0);
     const auto [fin, error] = std::from_chars(inicio, ascii.c_str() + ascii.size(), valor);
+    // Out of range leaves the value alone: the C library's reading rounds to
+    // the nearest double instead, infinity above the largest and a subnormal
+    // or zero below the smallest, as a portable number file may hold.
     if (error == std::errc::result_out_of_range)
-        valor = ascii[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+        valor = strtod_l(ascii.c_str(), nullptr, locale_c());
     (void)fin;
     return i;
 }

@@ -1,6 +1,8 @@
-// Internal errors. A test replaces the handler to record what is reported;
-// everyone else gets a report on stderr and the end of the process, since
-// the caller's state can no longer be trusted.
+// Internal errors. A test replaces the handler to record what is reported.
+// Everyone else gets a report on stderr and the call goes on: the checks
+// leave their function with the caller's data as it was, and an application
+// fed a damaged file must not die with its user's unsaved work. A developer
+// who wants the stack at the first error sets VORMIKA_ERROR_FATAL.
 #include "platform/qzassert.h"
 
 #include <atomic>
@@ -9,11 +11,18 @@
 
 namespace {
 
+bool errores_fatales()
+{
+    const char* valor = std::getenv("VORMIKA_ERROR_FATAL");
+    return valor != nullptr && *valor != '\0' && *valor != '0';
+}
+
 void manejador_por_defecto(const char* expresion, const char* modulo, int linea)
 {
     std::fprintf(stderr, "internal error: %s (%s, line %d)\n", expresion, modulo, linea);
     std::fflush(stderr);
-    std::abort();
+    if (errores_fatales())
+        std::abort();
 }
 
 std::atomic<vk_manejador_error_t> manejador{&manejador_por_defecto};

@@ -168,8 +168,9 @@ qzbool qzudcuso_valida_texto_numero(uso_unidad_t* uso, const WCHAR* texto, doubl
     double externo = 0;
     const char* primero = ascii.data() + inicio;
     const char* ultimo = ascii.data() + fin + 1;
-    if (*primero == '+')
-        ++primero;
+    // from_chars takes a minus but not a plus: one sign, whichever it is.
+    if (*primero == '+' && ++primero != ultimo && *primero == '-')
+        return FALSO;
     const auto r = std::from_chars(primero, ultimo, externo, std::chars_format::fixed);
     if (r.ec != std::errc() || r.ptr != ultimo || !std::isfinite(externo))
         return FALSO;

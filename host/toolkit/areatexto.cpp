@@ -81,7 +81,7 @@ QString muestra_de(std::string_view bytes)
         }
     }
     WCHAR* wide = glifora2_ANSI_a_UNICODE(sin_retornos.c_str());
-    QString q = QString::fromUtf16(wide);
+    QString q = vk_qstring(wide);
     glifora2_destruye_UNICODE(&wide);
     return q;
 }
@@ -217,7 +217,7 @@ Componente_t* nousar_edittext_creaAreaTextoConDato_u(const char* nombre, WCHAR**
 {
     auto* a = new VkAreaTexto(nombre, filas, columnas, false);
     a->dato = dato;
-    a->muestra_inicial(dato != nullptr && *dato != nullptr ? QString::fromUtf16(*dato) : QString());
+    a->muestra_inicial(dato != nullptr ? vk_qstring(*dato) : QString());
     pon_barras(a->area(), barras);
     return a;
 }

@@ -150,7 +150,7 @@ struct CajaSeleccion_t : Componente_t
         const VkDespacho despacho;
         seleccion = indice;
         if (seleccion != VK_NINGUNO)
-            texto_libre = QString::fromStdU16String(entradas[seleccion].texto);
+            texto_libre = vk_qstring(entradas[seleccion].texto);
         muestra_seleccion();
         vk_lanza(this, TipoReceptor::seleccion);
         lanza_cambio();
@@ -162,7 +162,7 @@ struct CajaSeleccion_t : Componente_t
             return;
         const VkDespacho despacho;
         seleccion = static_cast<uint32_t>(i);
-        texto_libre = QString::fromStdU16String(entradas[seleccion].texto);
+        texto_libre = vk_qstring(entradas[seleccion].texto);
         vk_lanza(this, TipoReceptor::seleccion);
         vk_lanza(this, TipoReceptor::accion);
         lanza_cambio();
@@ -216,7 +216,7 @@ void anade_textos(CajaSeleccion_t* caja, uint32_t n, F texto_de, uint32_t indice
         caja->anade(texto_de(i), QIcon(), QString(), VK_NINGUNO, true);
     if (indice != VK_NINGUNO && indice < caja->entradas.size()) {
         caja->seleccion = indice;
-        caja->texto_libre = QString::fromStdU16String(caja->entradas[indice].texto);
+        caja->texto_libre = vk_qstring(caja->entradas[indice].texto);
         caja->muestra_seleccion();
     }
 }

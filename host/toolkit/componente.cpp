@@ -1,5 +1,6 @@
 // Components: tree, flags, texts, tied data and destruction.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "host/toolkit/dialogo_qt.h"
 #include "host/toolkit/disposicion_qt.h"
@@ -36,11 +37,6 @@ Componente_t* componente_propio(const QObject* objeto)
     const auto it = mapa.find(objeto);
     // A widget that died leaves its address behind until its record goes.
     return it != mapa.end() && it->second->widget.data() == objeto ? it->second : nullptr;
-}
-
-QString a_qstring(const WCHAR* texto)
-{
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
 }
 
 void libera_arbol(Componente_t* comp);
@@ -129,7 +125,7 @@ void Componente_t::set_texto(const QString& texto)
 
 QString Componente_t::texto() const
 {
-    return QString::fromStdU16String(texto_u16);
+    return vk_qstring(texto_u16);
 }
 
 std::string Componente_t::texto_ansi() const
@@ -147,7 +143,7 @@ void Componente_t::set_texto_ansi(std::string_view bytes)
     WCHAR* wide = glifora2_ANSI_a_UNICODE(terminado.c_str());
     texto_u16 = wide != nullptr ? std::u16string(wide) : std::u16string();
     glifora2_destruye_UNICODE(&wide);
-    set_texto(QString::fromStdU16String(texto_u16));
+    set_texto(vk_qstring(texto_u16));
 }
 
 Componente_t* vk_comp_de_widget(const QWidget* w)
@@ -439,7 +435,7 @@ void comp_setTexto_u(Componente_t* comp, const WCHAR* texto)
         return;
     }
     comp->texto_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
-    comp->set_texto(a_qstring(texto));
+    comp->set_texto(vk_qstring(texto));
     if (comp->padre != nullptr && comp->padre->disposicion != nullptr)
         comp->padre->disposicion->invalidate();
 }
@@ -491,7 +487,7 @@ void comp_setToolTip_u(Componente_t* comp, const WCHAR* texto)
     if (comp->sin_widget && comp->tooltip_u16.empty())
         return;
     if (QWidget* w = vk_widget(comp))
-        w->setToolTip(a_qstring(texto));
+        w->setToolTip(vk_qstring(texto));
 }
 
 const WCHAR* comp_getToolTip_u(Componente_t* comp)
@@ -509,7 +505,7 @@ void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto)
     if (comp->sin_widget && comp->ayuda_u16.empty())
         return;
     if (QWidget* w = vk_widget(comp))
-        w->setWhatsThis(a_qstring(texto));
+        w->setWhatsThis(vk_qstring(texto));
 }
 
 void comp_setAyuda(Componente_t* comp, const char* texto)

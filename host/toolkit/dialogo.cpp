@@ -289,7 +289,7 @@ uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto, const W
     d.ventana = ventana;
     ventana->setObjectName(QStringLiteral("mensaje"));
     if (titulo != nullptr)
-        ventana->setWindowTitle(QString::fromUtf16(titulo));
+        ventana->setWindowTitle(vk_qstring(titulo));
     auto* capa = new QVBoxLayout(ventana);
     capa->setSizeConstraint(QLayout::SetFixedSize);
     auto* fila = new QHBoxLayout;
@@ -301,7 +301,7 @@ uint32_t mensaje(Dialogo_t* padre, TipoMensaje tipo, const WCHAR* texto, const W
     else if (tipo == TipoMensaje::pregunta || tipo == TipoMensaje::pregunta_no_por_defecto)
         icono = QStyle::SP_MessageBoxQuestion;
     if (titulo != nullptr)
-        ventana->setWindowTitle(QString::fromUtf16(titulo));
+        ventana->setWindowTitle(vk_qstring(titulo));
     auto* imagen = new QLabel(ventana);
     if (tipo != TipoMensaje::ayuda)
         imagen->setPixmap(ventana->style()->standardIcon(icono).pixmap(32, 32));

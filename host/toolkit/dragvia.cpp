@@ -1,5 +1,7 @@
 // File drags: the file's URL in the data of a Qt drag, offered as a copy or
 // as a link, from the window that holds the pointer.
+#include "host/toolkit/texto_qt.h"
+
 #include "platform/dragvia.h"
 
 #include "platform/qzardir.h"
@@ -20,7 +22,7 @@ qzbool arrastra(const WCHAR* ruta, uint32_t accion)
     if (qzdir_existe_fichero_UNICODE(ruta) != CIERTO)
         return FALSO;
     auto* datos = new QMimeData;
-    datos->setUrls({QUrl::fromLocalFile(QString::fromUtf16(ruta))});
+    datos->setUrls({QUrl::fromLocalFile(vk_qstring(ruta))});
     if (s_intercepta != nullptr) {
         const QByteArray lista = datos->data(QStringLiteral("text/uri-list"));
         delete datos;

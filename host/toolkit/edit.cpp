@@ -55,8 +55,7 @@ std::optional<unsigned long long> lee_entero(const QString& texto)
 struct VkEditTexto : VkEdit
 {
     VkEditTexto(const char* n, WCHAR** dato_caller, uint32_t caracteres)
-        : VkEdit(n, caracteres, nullptr,
-                 dato_caller != nullptr && *dato_caller != nullptr ? QString::fromUtf16(*dato_caller) : QString()),
+        : VkEdit(n, caracteres, nullptr, dato_caller != nullptr ? vk_qstring(*dato_caller) : QString()),
           dato(dato_caller)
     {
     }
@@ -171,7 +170,7 @@ struct EditDouble_t : EditReal
     QString formatea(double interno) const { return formatea(interno, unidad, decimales); }
     QString con_simbolo(double interno) const
     {
-        const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));
+        const QString simbolo = vk_qstring(cnv_strextunids(unidad));
         return simbolo.isEmpty() ? formatea(interno) : formatea(interno) + QLatin1Char(' ') + simbolo;
     }
     void pon_numero(double interno) { muestra_exacto(interno, formatea(interno)); }

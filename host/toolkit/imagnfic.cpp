@@ -2,6 +2,7 @@
 // ICO and CUR; PCX has a reader of its own; metafiles are not shown.
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/pcx_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/fundal2.h"
 #include "platform/qzarstr.h"
@@ -44,12 +45,9 @@ const char* formato_qt(uint32_t tipo)
     }
 }
 
-// The picture in the bytes, or a null image when they do not decode within
-// the limits.
-QImage decodifica(const QByteArray& bytes, uint32_t tipo)
+// What Qt's decoders read within the limits, or a null image.
+QImage lee_con_qt(const QByteArray& bytes, uint32_t tipo)
 {
-    if (tipo == vk_tipo_imagen::pcx)
-        return vk_lee_pcx(bytes, lado_maximo);
     const char* formato = formato_qt(tipo);
     if (formato == nullptr)
         return {}; // metafiles
@@ -66,12 +64,22 @@ QImage decodifica(const QByteArray& bytes, uint32_t tipo)
     QImage imagen = lector.read();
     if (imagen.isNull() || imagen.width() > lado_maximo || imagen.height() > lado_maximo)
         return {};
-    return imagen.convertToFormat(QImage::Format_ARGB32);
+    return imagen;
+}
+
+// The picture in the bytes, or a null image when they do not decode within
+// the limits. Every picture is held in one pixel format, so that a record
+// read back from a save stream (where pictures travel as PNG) is equal to
+// the one stored, whatever file it came from.
+QImage decodifica(const QByteArray& bytes, uint32_t tipo)
+{
+    const QImage imagen = tipo == vk_tipo_imagen::pcx ? vk_lee_pcx(bytes, lado_maximo) : lee_con_qt(bytes, tipo);
+    return imagen.isNull() ? imagen : imagen.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage lee_fichero(const std::u16string& path, uint32_t tipo)
 {
-    QFile fichero(QString::fromStdU16String(path));
+    QFile fichero(vk_qstring(path));
     if (!fichero.open(QIODevice::ReadOnly) || fichero.size() > bytes_maximos_fichero)
         return {};
     return decodifica(fichero.readAll(), tipo);

@@ -136,7 +136,7 @@ void lista_copypaste_do_paste(Lista_t* lista)
     const uint32_t n = lineas != nullptr ? arr_NumElemsCADENA_u(lineas) : 0;
     bool seguir = true;
     for (uint32_t i = 0; i < n && seguir && fila + i < lista->num_filas(); ++i) {
-        const QStringList campos = QString::fromUtf16(arr_GetCADENA_u(lineas, i)).split(QLatin1Char('\t'));
+        const QStringList campos = vk_qstring(arr_GetCADENA_u(lineas, i)).split(QLatin1Char('\t'));
         for (qsizetype j = 0; j < campos.size(); ++j) {
             const auto c = static_cast<uint32_t>(columna + static_cast<uint32_t>(j));
             if (c >= lista->columnas.size())

@@ -24,6 +24,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -37,7 +38,7 @@ QString numero(double v)
 // A held limit as the user reads it: in the current system, with its symbol.
 QString con_unidad(double guardado, uint32_t unidad)
 {
-    const QString simbolo = QString::fromUtf16(cnv_strextunids(unidad));
+    const QString simbolo = vk_qstring(cnv_strextunids(unidad));
     const QString n = numero(cnv_convierte(guardado, unidad, CIERTO));
     return simbolo.isEmpty() ? n : n + QLatin1Char(' ') + simbolo;
 }
@@ -69,12 +70,12 @@ std::optional<QString> Lista_t::interpreta(const Columna_t* col, const QString& 
     case ValorCelda::real:
     case ValorCelda::entero:
     case ValorCelda::con_signo: {
-        QString n = t;
-        n.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double v = n.toDouble(&ok);
-        if (!ok || !std::isfinite(v))
+        // The base layer's reading, as every number field has it: a point or
+        // a comma, and a value below the smallest double as the nearest one.
+        const std::u16string n = t.toStdU16String();
+        if (num_EsNumeroReal_u(n.c_str()) != CIERTO)
             return vk_texto_no_numero(col->titulo);
+        const double v = widestr_nousar_atof(n.c_str());
         const bool con_rango = col->minimo < col->maximo;
         if (col->valor == ValorCelda::real) {
             // What is typed is in the unit of the current system; the caller

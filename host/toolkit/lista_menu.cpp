@@ -2,6 +2,7 @@
 // assignment, then the buttons the caller hands it.
 #include "host/toolkit/imagen_qt.h"
 #include "host/toolkit/lista_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/velkit/imagen.h"
 
@@ -21,7 +22,7 @@ QString texto_de(Componente_t* boton)
     const WCHAR* texto = comp_getTexto_u(boton);
     if (texto == nullptr || *texto == 0)
         texto = comp_getToolTip_u(boton);
-    return texto != nullptr ? QString::fromUtf16(texto) : QString::fromStdString(comp_getNombre(boton));
+    return texto != nullptr ? vk_qstring(texto) : QString::fromStdString(comp_getNombre(boton));
 }
 
 } // namespace

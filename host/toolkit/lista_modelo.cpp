@@ -202,13 +202,8 @@ void ordena_campo(const Lista_t& lista, const Columna_t* col, std::vector<uint32
     ordena_estable(perm, [&](uint32_t a, uint32_t b) { return menor(claves[a], claves[b]); });
 }
 
-bool con_marca_de_orden(const char16_t* t)
-{
-    return t[0] == 0xFEFF || t[0] == 0xFFFE;
-}
-
-// QString::compare regardless of letter case, of the texts QString::fromUtf16
-// makes of two wide texts (null for none). That compare folds character by
+// QString::compare regardless of letter case, of two wide texts as they
+// stand (null for none). That compare folds character by
 // character, each by itself but for a low surrogate, which it folds with the
 // high one before it; so over the code units two texts share from the start
 // it finds no difference, and a letter of plain ASCII folds to its small
@@ -219,10 +214,6 @@ int compara_textos(const char16_t* a, const char16_t* b)
 {
     a = a != nullptr ? a : u"";
     b = b != nullptr ? b : u"";
-    // fromUtf16 drops a leading byte order mark and reads a swapped one as
-    // the other byte order.
-    if (con_marca_de_orden(a) || con_marca_de_orden(b))
-        return QString::fromUtf16(a).compare(QString::fromUtf16(b), Qt::CaseInsensitive);
     const auto pliega = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : int{c}; };
     size_t i = 0;
     for (;; ++i) {

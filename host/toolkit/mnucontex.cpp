@@ -11,6 +11,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/dialogo_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include <QAction>
 #include <QMenu>
@@ -32,7 +33,7 @@ void rellena(QMenu* destino, ArbolMenu_t* menu, std::vector<std::pair<QAction*, 
             destino->addSeparator();
             continue;
         }
-        const QString texto = QString::fromStdU16String(nodo->texto);
+        const QString texto = vk_qstring(nodo->texto);
         if (!nodo->opciones.empty()) {
             QMenu* sub = destino->addMenu(texto);
             sub->setEnabled(nodo->activo);
@@ -48,7 +49,7 @@ void rellena(QMenu* destino, ArbolMenu_t* menu, std::vector<std::pair<QAction*, 
             a->setChecked(nodo->pulsado);
         }
         if (!nodo->tooltip.empty())
-            a->setToolTip(QString::fromStdU16String(nodo->tooltip));
+            a->setToolTip(vk_qstring(nodo->tooltip));
         acciones.emplace_back(a, nodo);
     }
 }

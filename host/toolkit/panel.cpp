@@ -2,6 +2,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/dialogo_qt.h"
 #include "host/toolkit/disposicion_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/velkit/paleta.h"
@@ -248,9 +249,9 @@ void Panel_t::materializa()
     if (donde.isValid() && w->parentWidget() != nullptr)
         w->setGeometry(donde);
     if (!tooltip_u16.empty())
-        w->setToolTip(QString::fromStdU16String(tooltip_u16));
+        w->setToolTip(vk_qstring(tooltip_u16));
     if (!ayuda_u16.empty())
-        w->setWhatsThis(QString::fromStdU16String(ayuda_u16));
+        w->setWhatsThis(vk_qstring(ayuda_u16));
     vk_aplica_activo(this);
     vk_aplica_visible(this);
     for (Componente_t* h : hijos) {
@@ -1005,5 +1006,5 @@ void panel_setTituloMarco(Panel_t* panel, const char* titulo, uint16_t grosor)
 
 void panel_setTituloMarco_u(Panel_t* panel, const WCHAR* titulo, uint16_t grosor)
 {
-    pon_titulo_marco(panel, titulo != nullptr ? QString::fromUtf16(titulo) : QString(), grosor, __LINE__);
+    pon_titulo_marco(panel, vk_qstring(titulo), grosor, __LINE__);
 }

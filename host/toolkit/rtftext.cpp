@@ -1,6 +1,7 @@
 // Rich texts: the declared subset of the markup read into runs of bold and
 // italic text, and a read-only text control that lays them out.
 #include "host/toolkit/componente_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/serixa.h"
@@ -231,7 +232,7 @@ public:
             f.setFontWeight(t.formato.negrita ? QFont::Bold : QFont::Normal);
             f.setFontItalic(t.formato.cursiva);
             switch (t.tipo) {
-            case rtf_t::Trozo::Tipo::texto: cursor.insertText(QString::fromStdU16String(t.texto), f); break;
+            case rtf_t::Trozo::Tipo::texto: cursor.insertText(vk_qstring(t.texto), f); break;
             case rtf_t::Trozo::Tipo::parrafo: cursor.insertBlock(QTextBlockFormat(), f); break;
             case rtf_t::Trozo::Tipo::salto: cursor.insertText(QString(QChar::LineSeparator), f); break;
             }

@@ -2,6 +2,7 @@
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/disposicion_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/qzassert.h"
 #include "platform/serixa.h"
@@ -61,8 +62,8 @@ struct Tab_t : Componente_t
     {
         anadiendo = true;
         const int i = solapas()->addTab(vk_widget(hijo), QIcon(vk_imagen_pixmap(hijo->icono, lado_icono)),
-                                        QString::fromStdU16String(hijo->texto_u16));
-        solapas()->setTabToolTip(i, QString::fromStdU16String(hijo->ayuda_u16));
+                                        vk_qstring(hijo->texto_u16));
+        solapas()->setTabToolTip(i, vk_qstring(hijo->ayuda_u16));
         if (pagina_actual == nullptr)
             pagina_actual = hijo;
         anadiendo = false;

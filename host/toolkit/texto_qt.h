@@ -4,11 +4,22 @@
 #include "platform/vk_types.h"
 
 #include <QString>
+#include <QStringView>
 
-/// A caller's text, which may be null: null gives the empty text.
+#include <string_view>
+
+/// A caller's text, which may be null: null gives the empty text. Taken as
+/// it stands: QString::fromUtf16 would read a leading U+FEFF or U+FFFE as a
+/// byte-order mark, dropping the one and byte-swapping the rest after the
+/// other.
 inline QString vk_qstring(const WCHAR* texto)
 {
-    return texto != nullptr ? QString::fromUtf16(texto) : QString();
+    return texto != nullptr ? QStringView(texto).toString() : QString();
+}
+
+inline QString vk_qstring(std::u16string_view texto)
+{
+    return QStringView(texto).toString();
 }
 
 /// The same for an ANSI text, which the toolkit reads as UTF-8.

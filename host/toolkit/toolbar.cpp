@@ -47,8 +47,8 @@ public:
 
     void actualiza()
     {
-        const QString t = QString::fromStdU16String(nodo->texto);
-        const QString tip = QString::fromStdU16String(nodo->tooltip);
+        const QString t = vk_qstring(nodo->texto);
+        const QString tip = vk_qstring(nodo->tooltip);
         boton()->setText(t);
         const QPixmap p = vk_imagen_pixmap(nodo->icono, lado);
         boton()->setIcon(QIcon(p));
@@ -61,7 +61,7 @@ public:
             compuesto = t.isEmpty() ? tip : t + QLatin1Char('\n') + tip;
         boton()->setToolTip(compuesto);
         tooltip_u16 = compuesto.toStdU16String();
-        boton()->setWhatsThis(QString::fromStdU16String(nodo->ayuda));
+        boton()->setWhatsThis(vk_qstring(nodo->ayuda));
         boton()->setCheckable(nodo->conmutable);
         boton()->setChecked(nodo->pulsado);
         comp_setActivo(this, nodo->activo ? CIERTO : FALSO);

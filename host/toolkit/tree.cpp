@@ -3,6 +3,7 @@
 // children it has, so a caller gives it a placeholder child until it is read.
 #include "host/toolkit/componente_qt.h"
 #include "host/toolkit/imagen_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "platform/glifora2.h"
 #include "platform/qzassert.h"
@@ -264,7 +265,7 @@ TreeItem_t* tree_insertaItemW(Tree_t* tree, TreeItem_t* padre, const WCHAR* text
     }
     auto* item = new TreeItem_t;
     item->texto = texto != nullptr ? texto : u"";
-    item->setText(0, QString::fromStdU16String(item->texto));
+    item->setText(0, vk_qstring(item->texto));
     if (padre != nullptr)
         padre->addChild(item);
     else

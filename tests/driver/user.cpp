@@ -108,7 +108,9 @@ QPoint centro(QWidget* w)
 
 std::string utf8(const WCHAR* texto)
 {
-    return texto != nullptr ? QString::fromUtf16(texto).toStdString() : std::string();
+    // Not QString::fromUtf16, which would take a leading U+FEFF or U+FFFE
+    // for a byte-order mark.
+    return texto != nullptr ? QStringView(texto).toString().toStdString() : std::string();
 }
 
 Componente_t* User::try_find(const std::string& path) const

@@ -117,6 +117,34 @@ TEST_F(Search, WordsAreFoldedAndMatchAnywhereInAnyOrder)
             << vktest::utf8(c.filtro) << " / " << vktest::utf8(c.texto) << " / " << c.todas;
 }
 
+TEST_F(Search, AWordTheCallerLeftUnsetIsContainedNowhere)
+{
+    // An array of two words of which only the second was set.
+    ArrCADENA_u a = arr_CreaCADENA_u(2);
+    arr_SetCADENA_u(a, 1, u"ab");
+    EXPECT_EQ(pnbustxt_texto_cumple_filtro_ex(a, u"xabx", CIERTO), FALSO);
+    EXPECT_EQ(pnbustxt_texto_cumple_filtro_ex(a, u"xabx", FALSO), CIERTO);
+    EXPECT_EQ(pnbustxt_texto_cumple_filtro_ex(a, u"xyz", FALSO), FALSO);
+    arr_DestruyeCADENA_u(&a);
+}
+
+TEST_F(Search, TextsAppendedWhileThePanelLivesAreFilteredLikeTheOthers)
+{
+    pnbustxt_t* r = registro(perfiles);
+    Panel_t* panel = pnbustxt_panel(r, nullptr, nullptr, FALSO, nullptr);
+    vktest::run_dialog(panel, [&](User& u) {
+        u.type("txt_busc", "ipe");
+        u.type("txt_busc", "");
+        pnbustxt_append_texto(r, u"IPE 100", u"Viga corta", 0, nullptr, nullptr, FALSO, CIERTO);
+        u.type("txt_busc", "viga");
+        EXPECT_EQ(mostrados(u), (std::vector<std::string>{"IPE 100", "IPE 200", "IPE 300"}));
+        u.type("txt_busc", "");
+        u.type("txt_busc", "corta");
+        EXPECT_EQ(mostrados(u), (std::vector<std::string>{"IPE 100"}));
+        u.press_cancel();
+    });
+}
+
 TEST_F(Search, OpenFoldersPrefixTheDescriptions)
 {
     pnbustxt_t* r = pnbustxt_crea_vacio();

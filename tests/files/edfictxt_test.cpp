@@ -73,6 +73,14 @@ protected:
         return pnledfic_editarFicheroConErrores(nullptr, u"Fichero", inicio, longitud, p.c_str(), nullptr, nullptr,
                                                 CIERTO);
     }
+    /// The editor's panel with its record, which dies with the panel.
+    static Panel_t* panel_propio(edicion_t** ed)
+    {
+        Panel_t* panel = edfictxt_panelEditIndividual(ed);
+        comp_destruyeDato(panel_getComp(panel), "prueba", *ed,
+                          [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
+        return panel;
+    }
     static QPlainTextEdit* area(vktest::User& u, const std::string& nombre = "edit/edit")
     {
         return static_cast<QPlainTextEdit*>(u.widget(nombre));
@@ -116,6 +124,23 @@ TEST_F(TextFileEditor, AnEditedTextIsSavedWithTheFilesLineEndsAndAnEmptiedOneDel
     EXPECT_FALSE(fs::exists(p));
 }
 
+// A UTF-8 mark, or the bytes of U+FFFE, open the text as any other
+// character would: shown, and saved back after an edit.
+TEST_F(TextFileEditor, ATextStartingWithAMarkIsSavedWithIt)
+{
+    for (const std::string bytes : {"\xEF\xBB\xBFuno", "\xEF\xBF\xBE"
+                                                       "dos"}) {
+        const fs::path p = escribe("f.txt", bytes);
+        edita(p, [&](vktest::User& u) {
+            EXPECT_EQ(u.text("edit/edit"), bytes);
+            u.key("edit/edit", Qt::Key_End);
+            u.key("edit/edit", Qt::Key_X);
+            u.press_ok();
+        });
+        EXPECT_EQ(lee(p), bytes + "x");
+    }
+}
+
 TEST_F(TextFileEditor, TheErrorIsSelectedByByteOffsets)
 {
     const fs::path p = escribe("f.txt", "año\r\nviga mal\r\n"); // "ñ" is two bytes, CRLF two more
@@ -135,10 +160,27 @@ TEST_F(TextFileEditor, SixtyThousandBytesAreTooMany)
         EXPECT_EQ(u.text("edit/edit").size(), 59999u);
         u.press_ok();
     });
+    // Reported, and then the file is left alone: shown as nothing, neither
+    // emptied nor written over by what the user types.
     escribe("f.txt", std::string(60000, 'x'));
-    edita(p, [](vktest::User& u) { u.press_ok(); });
+    edita(p, [](vktest::User& u) {
+        EXPECT_EQ(u.text("edit/edit"), "");
+        EXPECT_TRUE(area(u)->isReadOnly());
+        u.press_ok();
+    });
     expect_internal_error("tamanyo < 60000");
-    EXPECT_EQ(lee(p).size(), 60000u); // not emptied nor deleted for all that
+    EXPECT_EQ(lee(p), std::string(60000, 'x'));
+
+    edicion_t* ed = nullptr;
+    Panel_t* panel = panel_propio(&ed);
+    vktest::run_dialog(panel, [&](vktest::User& u) {
+        edfictxt_edicion_leeFichero(p.c_str(), nullptr, nullptr, FALSO, ed);
+        expect_internal_error("tamanyo < 60000");
+        comp_setTexto(u.find("edit/edit"), "otro");
+        edfictxt_edicion_guardaFichero(ed);
+        u.press_ok();
+    });
+    EXPECT_EQ(lee(p), std::string(60000, 'x'));
 }
 
 TEST_F(TextFileEditor, SavingTwiceOrSavingThenCompilingKeepsWhatWasSaved)
@@ -146,9 +188,7 @@ TEST_F(TextFileEditor, SavingTwiceOrSavingThenCompilingKeepsWhatWasSaved)
     herramienta();
     const fs::path p = escribe("f.txt", "viejo");
     edicion_t* ed = nullptr;
-    Panel_t* panel = edfictxt_panelEditIndividual(&ed);
-    comp_destruyeDato(panel_getComp(panel), "prueba", ed,
-                      [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
+    Panel_t* panel = panel_propio(&ed);
     vktest::run_dialog(panel, [&](vktest::User& u) {
         edfictxt_edicion_leeFichero(p.c_str(), nullptr, nullptr, CIERTO, ed);
         u.type("edit/edit", "nuevo");
@@ -344,9 +384,7 @@ TEST_F(TextFileEditor, AFailedWriteLeavesTheFileAndShowsNothing)
     fs::create_symlink(real, enlace);
     qzdir_prueba_protege_escritura(w(protegido).c_str());
     edicion_t* ed = nullptr;
-    Panel_t* panel = edfictxt_panelEditIndividual(&ed);
-    comp_destruyeDato(panel_getComp(panel), "prueba", ed,
-                      [](void** d) { edfictxt_destruye(reinterpret_cast<edicion_t**>(d)); });
+    Panel_t* panel = panel_propio(&ed);
     vktest::run_dialog(panel, [&](vktest::User& u) {
         edfictxt_edicion_leeFichero(enlace.c_str(), nullptr, nullptr, FALSO, ed);
         u.type("edit/edit", "cambiado");

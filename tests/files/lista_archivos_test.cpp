@@ -23,7 +23,12 @@
 #include <QPointer>
 #include <QTest>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -181,6 +186,49 @@ TEST_F(FileList, ListsTheProjectFilesOfTheFiltersSelectableAndNewestFirst)
         EXPECT_EQ(vktest::cell_text(u, "lista_din/archivos/archivos", 0, 3).size(), 8u); // dd/mm/yy
         EXPECT_EQ(std::u16string(pnlFich_get_directorio_seleccionado(control_)), w(obras_));
         EXPECT_EQ(std::u16string(pnlfich_get_directorio_indice_archivo_lista(control_, 0)), w(obras_) + u"/");
+        u.press_cancel();
+    });
+}
+
+TEST_F(FileList, DatesAreShownInTheTimeZoneInForceWhenTheListIsRead)
+{
+    // The machine's zone as the process sees it; put back afterwards.
+    struct Zona
+    {
+        explicit Zona(const char* z)
+        {
+            if (const char* antes = std::getenv("TZ"))
+                antes_ = antes;
+            pon(z);
+        }
+        ~Zona()
+        {
+            if (antes_)
+                ::setenv("TZ", antes_->c_str(), 1);
+            else
+                ::unsetenv("TZ");
+            ::tzset();
+        }
+        static void pon(const char* z) { ::setenv("TZ", z, 1); }
+        std::optional<std::string> antes_;
+    } zona("UTC0");
+    ::tzset();
+    proyecto("a.abc", {u"A"});
+    // 23:30 UTC on 10 March 2024, already the 11th three hours east of it.
+    const std::chrono::sys_seconds momento{std::chrono::sys_days{std::chrono::year{2024} / 3 / 10} +
+                                           std::chrono::hours{23} + std::chrono::minutes{30}};
+    fs::last_write_time(obras_ / "a.abc", fs::file_time_type::clock::from_sys(momento));
+    Opciones o;
+    o.banderas = false;
+    o.version = false;
+    o.fecha = true;
+    vktest::run_dialog(panel(o, w(obras_)), [&](vktest::User& u) {
+        EXPECT_EQ(vktest::cell_text(u, "lista_din/archivos/archivos", 0, 2), "10/03/24");
+        // The zone changes while the dialog is open; the list read again
+        // shows the date of the new one.
+        Zona::pon("XXX-3");
+        pnlFich_actualiza_lista_archivos_u(control_, w(obras_).c_str());
+        EXPECT_EQ(vktest::cell_text(u, "lista_din/archivos/archivos", 0, 2), "11/03/24");
         u.press_cancel();
     });
 }

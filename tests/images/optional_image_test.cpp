@@ -120,7 +120,15 @@ TEST_F(OptionalImage, BadStoredValuesAreReported)
     qzarsave_libera(&f);
     imagnsel_t* v = read(sin_registro);
     expect_internal_error("(imagnsel->imagnfic) != NULL");
-    v->tipo = imagnsel_tipo::ninguna;
+    EXPECT_EQ(v->tipo, imagnsel_tipo::ninguna) << "reading goes on with no image";
+    EXPECT_EQ(imagnsel_se_muestra_imagen(v), FALSO);
+    imagnsel_destruye(&v);
+
+    std::vector<uint8_t> tipo_desconocido = sin_registro;
+    tipo_desconocido[3] = 3; // the low byte of the kind, after its tag
+    v = read(tipo_desconocido);
+    expect_internal_error("default");
+    EXPECT_EQ(v->tipo, imagnsel_tipo::ninguna);
     imagnsel_destruye(&v);
 
     std::vector<uint8_t> otra_version = stored(v = imagnsel_crea_por_defecto());

@@ -3,6 +3,9 @@
 
 #include "platform/qzassert.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 class InternalErrors : public vktest::Fixture
@@ -35,12 +38,23 @@ TEST_F(InternalErrors, SettingAHandlerReturnsTheOldOne)
     EXPECT_TRUE(take_internal_errors().empty());
 }
 
-TEST_F(InternalErrors, TheDefaultHandlerPrintsAndAborts)
+// The default reports and returns, so that a damaged file from outside does
+// not end the application; the developer's switch makes it fatal.
+TEST_F(InternalErrors, TheDefaultHandlerPrintsAndReturnsUnlessMadeFatal)
 {
+    const vk_manejador_error_t del_test = error_interno_set_manejador(nullptr);
+    unsetenv("VORMIKA_ERROR_FATAL");
+    testing::internal::CaptureStderr();
+    error_interno("margen < 1000", "pnpanel (VORMIKA.DLL)", 321, 0);
+    const std::string informe = testing::internal::GetCapturedStderr();
+    error_interno_set_manejador(del_test);
+    EXPECT_EQ(informe, "internal error: margen < 1000 (pnpanel (VORMIKA.DLL), line 321)\n");
+
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            error_interno_set_manejador(nullptr); // back to the default
+            setenv("VORMIKA_ERROR_FATAL", "1", 1);
+            error_interno_set_manejador(nullptr);
             error_interno("margen < 1000", "pnpanel (VORMIKA.DLL)", 321, 0);
         },
         "margen < 1000.*pnpanel \\(VORMIKA.DLL\\).*321");

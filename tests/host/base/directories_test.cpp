@@ -228,4 +228,23 @@ TEST_F(Directories, SpecialDirectoriesExistOrAreUnknown)
     unsetenv("XDG_DESKTOP_DIR");
 }
 
+// A file's opening mark is dropped when read; a first line that begins
+// with U+FEFF of its own comes back with it.
+TEST_F(Directories, TextFileLinesComeBackAsTheyWereWritten)
+{
+    const std::u16string ruta = w(temp_dir() / "lineas.txt");
+    for (const std::vector<std::u16string>& escritas :
+         {std::vector<std::u16string>{u"\uFEFFuno", u"dos"}, std::vector<std::u16string>{u"\uFEFF"},
+          std::vector<std::u16string>{u"uno", u"\uFEFFdos"}}) {
+        ArrCADENA_u lineas = arr_CreaCADENA_u(0);
+        for (const std::u16string& l : escritas)
+            arr_AppendCADENA_u(lineas, l.c_str());
+        EXPECT_EQ(lc_Graba_Array_u_FicheroTxt_u(lineas, ruta.c_str()), CIERTO);
+        arr_DestruyeCADENA_u(&lineas);
+        EXPECT_EQ(textos(lc_Lee_u_FicheroTxt_u(ruta.c_str(), 0)), escritas);
+    }
+    std::ofstream(temp_dir() / "lineas.txt", std::ios::binary) << "\xEF\xBB\xBFuno\n";
+    EXPECT_EQ(textos(lc_Lee_u_FicheroTxt_u(ruta.c_str(), 0)), std::vector<std::u16string>{u"uno"});
+}
+
 } // namespace

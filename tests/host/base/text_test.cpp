@@ -1,11 +1,14 @@
 // Owned texts and the conversions between UTF-8 and UTF-16.
 #include "tests/driver/fixture.h"
+#include "tests/driver/user.h"
 
 #include "platform/arraystr.h"
+#include "platform/fundal.h"
 #include "platform/glifora2.h"
 #include "platform/qzarstr.h"
 #include "platform/serixa.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,32 @@ std::vector<std::u16string> pieces(const WCHAR* texto, const WCHAR* separador)
         r.emplace_back(arr_GetCADENA_u(a, i));
     arr_DestruyeCADENA_u(&a);
     return r;
+}
+
+// Below the smallest double a number rounds to the nearest one (a subnormal
+// or zero), as the C library reads it; only above the largest is it too big.
+TEST_F(Texts, NumbersBeyondTheRangeOfADoubleRoundToTheNearestOne)
+{
+    const struct
+    {
+        const WCHAR* texto;
+        double valor;
+        bool numero;
+    } casos[] = {
+        {u"1e-400", 0.0, true},
+        {u"-1e-400", -0.0, true},
+        {u"4.9e-324", 4.9e-324, true},
+        {u"2.5e-310", 2.5e-310, true},
+        {u"0.0000000001e-310", 1e-320, true},
+        {u"1e400", HUGE_VAL, false},
+        {u"-1e400", -HUGE_VAL, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(vktest::utf8(caso.texto));
+        EXPECT_EQ(widestr_nousar_atof(caso.texto), caso.valor);
+        EXPECT_EQ(std::signbit(widestr_nousar_atof(caso.texto)), std::signbit(caso.valor));
+        EXPECT_EQ(num_EsNumeroReal_u(caso.texto), caso.numero ? CIERTO : FALSO);
+    }
 }
 
 } // namespace

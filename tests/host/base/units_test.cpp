@@ -41,7 +41,7 @@ TEST_F(Units, AUseOfACodeFollowsTheSystemOfUnits)
     EXPECT_EQ(qzudcuso_valida_texto_numero(uso, u" 10,0 ", &interno), CIERTO) << "the limit typed in feet";
     EXPECT_NEAR(interno, 3.048, 1e-12);
     interno = -1;
-    for (const WCHAR* malo : {u"10.01", u"-1", u"abc", u"", u"1e3", u"5 ft"})
+    for (const WCHAR* malo : {u"10.01", u"-1", u"abc", u"", u"1e3", u"5 ft", u"+-5", u"++5", u"+"})
         EXPECT_EQ(qzudcuso_valida_texto_numero(uso, malo, &interno), FALSO) << vktest::utf8(malo);
     EXPECT_EQ(interno, -1) << "a refused text writes nothing";
     EXPECT_DOUBLE_EQ(qzudcuso_valor_externo_incremento(uso), 0.01);

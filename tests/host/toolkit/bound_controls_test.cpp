@@ -3,9 +3,11 @@
 #include "tests/driver/fixture.h"
 #include "tests/driver/user.h"
 
+#include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -58,6 +60,25 @@ TEST_F(BoundControls, EditsReadAndWriteVariablesAtAnyAddress)
     std::memcpy(&entero, lugar_entero, sizeof entero);
     EXPECT_EQ(real, 2.5);
     EXPECT_EQ(entero, 42u);
+}
+
+// A leading U+FEFF or U+FFFE is a character of the text, not a byte-order
+// mark: it shows, and the edited text keeps it.
+TEST_F(BoundControls, ATextBeginningWithAByteOrderMarkIsShownAndWrittenAsItIs)
+{
+    for (const std::u16string inicial : {u"\uFEFFuno", u"\uFFFEdos"}) {
+        WCHAR* texto = widestr_nousar_copia(inicial.c_str(), "test", __LINE__);
+        Panel_t* panel = panel_crea("datos");
+        panel_anade(panel, edittext_getComp(nousar_edittext_creaConDato_u("texto", &texto, 10)));
+        run_dialog(panel, [&](User& user) {
+            EXPECT_EQ(user.text("texto"), vktest::utf8(inicial.c_str()));
+            user.key("texto", Qt::Key_End);
+            user.key("texto", Qt::Key_X);
+            user.press_ok();
+        });
+        EXPECT_EQ(std::u16string(texto), inicial + u"x");
+        widestr_nousar_destruye(&texto, "test", __LINE__);
+    }
 }
 
 } // namespace

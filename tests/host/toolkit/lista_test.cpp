@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -214,8 +215,7 @@ TEST_F(Lists, TextsSortAsTheyCompareShownAndNumbersByValue)
     for (size_t i = 0; i < nombres.size(); ++i)
         por_texto[i] = i;
     std::stable_sort(por_texto.begin(), por_texto.end(), [&](size_t a, size_t b) {
-        return QString::fromUtf16(nombres[a].c_str())
-                   .compare(QString::fromUtf16(nombres[b].c_str()), Qt::CaseInsensitive) < 0;
+        return QStringView(nombres[a]).compare(QStringView(nombres[b]), Qt::CaseInsensitive) < 0;
     });
     const auto orden = [&](const std::vector<size_t>& indices) {
         std::vector<std::string> r;
@@ -247,6 +247,55 @@ TEST_F(Lists, TextsSortAsTheyCompareShownAndNumbersByValue)
             return a % 4 == b % 4 ? pos(a) < pos(b) : a % 4 > b % 4;
         });
         EXPECT_EQ(mostrado(), orden(vuelta));
+        u.press_ok();
+    });
+}
+
+TEST_F(Lists, RandomTextsSortAsTheyCompareShownBothWays)
+{
+    // Short texts over letters that fold beyond ASCII, or to ASCII, combining
+    // accents, surrogate halves alone and in pairs, byte order marks and
+    // digits; the weight holds each row's first place.
+    std::u16string letras = u"aAzZ09_ \u00e9\u00c9\u00df\u1e9e\u03a3\u03c3\u03c2\u0301\u0130\u0131\u017f"
+                            u"\u212a\ufeff\ufffe\U00010400\U00010428\u00ff\u0178";
+    letras += {char16_t{0xd801}, char16_t{0xdc00}};
+    std::mt19937 azar(19);
+    std::vector<std::u16string> textos(3000);
+    arr_DestruyeEstructurasConTipo(&filas, destruye);
+    filas = arr_CreaPunteroConTipo(0, tag);
+    for (size_t i = 0; i < textos.size(); ++i) {
+        for (size_t n = azar() % 7; n > 0; --n)
+            textos[i].push_back(letras[azar() % letras.size()]);
+        arr_AppendPunteroConTipo(filas, nueva(textos[i].c_str(), static_cast<double>(i)));
+    }
+    const auto esperado = [&](bool descendente) {
+        std::vector<uint32_t> r(textos.size());
+        for (uint32_t i = 0; i < r.size(); ++i)
+            r[i] = i;
+        std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
+            const int c = QString::fromUtf16(textos[a].c_str())
+                              .compare(QString::fromUtf16(textos[b].c_str()), Qt::CaseInsensitive);
+            return descendente ? c > 0 : c < 0;
+        });
+        return r;
+    };
+    const auto mostrado = [&] {
+        std::vector<uint32_t> r(arr_NumElemsPuntero(filas));
+        for (uint32_t i = 0; i < r.size(); ++i)
+            r[i] = static_cast<uint32_t>(peso(i));
+        return r;
+    };
+    vktest::run_dialog(panel(CIERTO), [&](vktest::User& u) {
+        vktest::click_title(u, "lista", 0);
+        EXPECT_EQ(mostrado(), esperado(false));
+        // Descending starts from the ascending order: ties keep it.
+        vktest::click_title(u, "lista", 0);
+        std::vector<uint32_t> bajando = esperado(false);
+        std::stable_sort(bajando.begin(), bajando.end(), [&](uint32_t a, uint32_t b) {
+            return QString::fromUtf16(textos[a].c_str())
+                       .compare(QString::fromUtf16(textos[b].c_str()), Qt::CaseInsensitive) > 0;
+        });
+        EXPECT_EQ(mostrado(), bajando);
         u.press_ok();
     });
 }
@@ -358,6 +407,42 @@ TEST_F(Lists, CopiedCellsPasteIntoOtherRowsThroughTheirTests)
         EXPECT_EQ(vktest::cell_text(u, "lista", 2, 0), "b");
         u.press_ok();
     });
+}
+
+// Texts are carried as they stand, a leading U+FEFF or U+FFFE included (no
+// byte-order mark is read into them), and a number too small for a double
+// pastes as zero.
+TEST_F(Lists, RowsReachTheClipboardAndComeBackAsTheyWent)
+{
+    const std::u16string marcas[] = {u"\uFFFEab", u"\uFEFFcd"};
+    auto* primera = static_cast<fila_t*>(arr_GetPunteroConTipo(filas, 0));
+    widestr_nousar_destruye(&primera->nombre, "test", __LINE__);
+    primera->nombre = widestr_nousar_copia(marcas[0].c_str(), "test", __LINE__);
+    vktest::run_dialog(panel(CIERTO), [&](vktest::User& u) {
+        lista_setIndiceSeleccionado(lista, 0);
+        lista_copypaste_do_copy(lista);
+        ArrCADENA_u lineas = portapapeles_lineas_texto_unicode();
+        ASSERT_EQ(arr_NumElemsCADENA_u(lineas), 1u);
+        EXPECT_EQ(std::u16string(arr_GetCADENA_u(lineas, 0)), marcas[0] + u"\t2.00");
+        arr_DestruyeCADENA_u(&lineas);
+
+        portapapeles_set_texto_unicode((marcas[1] + u"\t1e-400").c_str());
+        lista_setSeleccion(lista, 2, 0);
+        lista_copypaste_do_paste(lista);
+        u.press_ok();
+    });
+    EXPECT_EQ(primera->nombre, marcas[0]);
+    EXPECT_EQ(static_cast<fila_t*>(arr_GetPunteroConTipo(filas, 2))->nombre, marcas[1]);
+    EXPECT_EQ(peso(2), 0.0);
+
+    // Sorted as they stand too: both marks come after every ASCII letter.
+    vktest::run_dialog(panel(CIERTO), [&](vktest::User& u) {
+        vktest::click_title(u, "lista", 0);
+        u.press_ok();
+    });
+    EXPECT_EQ(nombre(0), "a");
+    EXPECT_EQ(static_cast<fila_t*>(arr_GetPunteroConTipo(filas, 1))->nombre, marcas[1]);
+    EXPECT_EQ(static_cast<fila_t*>(arr_GetPunteroConTipo(filas, 2))->nombre, marcas[0]);
 }
 
 TEST_F(Lists, SynchronisedListsMoveTogether)

@@ -4,10 +4,16 @@
 
 #include "host/toolkit/pcx_qt.h"
 
+#include "platform/fundal.h"
+#include "platform/fundal2.h"
+#include "platform/velkit/imagen.h"
+
 #include <QByteArray>
 #include <QImage>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -65,6 +71,28 @@ TEST_F(Pcx, MutatedFilesGiveAWholePictureOrNone)
         (void)ultimo;
     }
     EXPECT_GT(nulas, 0);
+}
+
+// A picture read from a PCX file is stored in a project and read back as the
+// same record, as pictures of every other kind are.
+TEST_F(Pcx, APictureFromAFileComesBackEqualFromASaveStream)
+{
+    const std::vector<uint8_t> bytes = pcx_bueno();
+    const std::filesystem::path ruta = temp_dir() / "f.pcx";
+    std::ofstream(ruta, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    imagnfic_t* registro = imagnfic_crea_imagen_de_disco(vk_tipo_imagen::pcx, ruta.u16string().c_str());
+    qzarsave_flujo_t escrito = qzarsave_crea_escritura();
+    imagnfic_graba(registro, escrito);
+    size_t n = 0;
+    const uint8_t* guardado = qzarsave_bytes(escrito, &n);
+    qzarsave_flujo_t leido = qzarsave_crea_lectura(guardado, n);
+    imagnfic_t* otro = imagnfic_lee(leido);
+    EXPECT_EQ(imagnfic_iguales(registro, otro), CIERTO);
+    qzarsave_libera(&leido);
+    qzarsave_libera(&escrito);
+    imagnfic_destruye(&otro);
+    imagnfic_destruye(&registro);
 }
 
 } // namespace
