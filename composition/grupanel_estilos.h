@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace grupanel {
+namespace vk::grupanel {
 
 /// How the title bar is dressed.
 enum class Barra : uint8_t { simple, linea_debajo, tintada };
@@ -84,4 +84,4 @@ constexpr bool es_caja_sombreada(grupanel_estilo_t estilo)
     return estilos[estilo].exterior == caja_sombreada;
 }
 
-} // namespace grupanel
+} // namespace vk::grupanel

@@ -12,6 +12,8 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/sttext.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -32,7 +34,7 @@ Panel_t* pnpanel_panel_mensaje(const WCHAR* texto, const OpcionesMensaje& o)
     sttext_establaceAnchoMaximo(sttext_getStText(comp), ancho_mensaje);
     Panel_t* envoltorio = pnpanel_encapsula_comp_alineado(comp, pnpanel_alineacion::centro_izquierda);
     const uint32_t color = o.fondo == VK_NINGUNO ? VK_NINGUNO : pnpaleta_color_rgbe_tema_fondo(o.fondo);
-    return pnpanel_panel_con_icono_predefinido(o.icono, envoltorio, color, o.enmarcado ? CIERTO : FALSO);
+    return panel_con_icono_predefinido(o.icono, envoltorio, color, o.enmarcado ? CIERTO : FALSO);
 }
 
 } // namespace
