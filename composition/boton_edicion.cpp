@@ -34,18 +34,11 @@ inline constexpr pnpanel_tipo_alineacion_edits_t derecha = 3;
 inline constexpr pnpanel_tipo_alineacion_edits_t izquierda = 0;
 } // namespace alineacion_edit
 
-WCHAR* copia(const WCHAR* texto)
-{
-    return widestr_nousar_copia_opcional(texto, vk_modulo, __LINE__);
-}
-
 // A wide text from a callback that gives an ANSI one, which is freed here.
 WCHAR* ansi_de_callback(callback_t* callback)
 {
-    char* ansi = static_cast<char*>(callback_nousar_lanza_puntero(callback));
-    WCHAR* wide = glifora2_ANSI_a_UNICODE(ansi);
-    qzarstr_destruye(&ansi);
-    return wide;
+    const vk::OwnedAnsi ansi{static_cast<char*>(callback_nousar_lanza_puntero(callback))};
+    return glifora2_ANSI_a_UNICODE(ansi);
 }
 
 WCHAR* wide_de_callback(callback_t* callback)
@@ -61,7 +54,7 @@ vk::OwnedWide texto_boton(Datos* d)
         return vk::OwnedWide{ansi_de_callback(d->callback_texto_boton_opc)};
     if (d->callback_texto_u_boton_opc != nullptr)
         return vk::OwnedWide{wide_de_callback(d->callback_texto_u_boton_opc)};
-    return vk::OwnedWide{copia(d->texto_boton_opc)};
+    return vk::OwnedWide{vk::copy_or_null(d->texto_boton_opc)};
 }
 
 vk::OwnedWide tooltip_boton(Datos* d)
@@ -75,8 +68,8 @@ vk::OwnedWide tooltip_boton(Datos* d)
     if (d->callback_texto_tooltip_boton_opc != nullptr)
         return vk::OwnedWide{ansi_de_callback(d->callback_texto_tooltip_boton_opc)};
     if (d->texto_tooltip_boton_opc != nullptr)
-        return vk::OwnedWide{copia(d->texto_tooltip_boton_opc)};
-    return vk::OwnedWide{copia(d->texto_check)};
+        return vk::OwnedWide{vk::copy_or_null(d->texto_tooltip_boton_opc)};
+    return vk::OwnedWide{vk::copy_or_null(d->texto_check)};
 }
 
 Imagen_t* icono_boton(Datos* d)
@@ -110,13 +103,13 @@ Datos* pnpanel_crea_datos_panel_check_con_boton_edicion(const WCHAR* texto_check
                                                         callback_t* callback_boton_pulsado)
 {
     Datos* d = vk::make<Datos>();
-    d->texto_check = copia(texto_check);
+    d->texto_check = vk::copy_or_null(texto_check);
     d->callback_texto_tooltip_boton_opc = f.callback_texto_tooltip;
     d->callback_texto_u_tooltip_boton_opc = f.callback_texto_u_tooltip;
-    d->texto_tooltip_boton_opc = copia(f.texto_tooltip);
+    d->texto_tooltip_boton_opc = vk::copy_or_null(f.texto_tooltip);
     d->callback_texto_boton_opc = f.callback_texto;
     d->callback_texto_u_boton_opc = f.callback_texto_u;
-    d->texto_boton_opc = copia(f.texto_boton);
+    d->texto_boton_opc = vk::copy_or_null(f.texto_boton);
     d->callback_icono_boton_opc = f.callback_icono;
     d->icono_boton_opc = f.icono;
     d->callback_texto_u_sttext_opc = nullptr;

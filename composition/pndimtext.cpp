@@ -243,10 +243,9 @@ Panel_t* pndimtext_crea(const WCHAR* texto, uint32_t tipo_letra, uint32_t justif
 std::vector<std::u16string> vk::pndimtext::parte_texto(const WCHAR* texto, uint32_t tipo_letra, uint32_t ancho)
 {
     std::vector<std::u16string> lineas;
-    ArrCADENA_u parrafos = parrafos_texto_a_array_con_saltos_de_linea_u(texto, VK_PARRAFOS_SIN_LIMITE);
+    const vk::OwnedTexts parrafos{parrafos_texto_a_array_con_saltos_de_linea_u(texto, VK_PARRAFOS_SIN_LIMITE)};
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(parrafos); ++i)
         pndimtext_parte_parrafo(arr_GetCADENA_u(parrafos, i), tipo_letra, ancho, lineas);
-    arr_DestruyeCADENA_u(&parrafos);
     return lineas;
 }
 

@@ -2,6 +2,7 @@
 // check on OK of a column of references.
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/memory.h"
 #include "support/message.h"
 #include "support/text.h"
 
@@ -24,29 +25,15 @@ void rcpcomun_receptor_doble_click_acepta(Evento_t* evento)
     dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), vk_respuesta_aceptar);
 }
 
-/// The texts of a column, destroyed at the end of the scope.
-class TextosColumna
-{
-public:
-    TextosColumna(Lista_t* lista, uint32_t columna) : textos_(lista_getCadenasColumna(lista, columna)) {}
-    TextosColumna(const TextosColumna&) = delete;
-    TextosColumna& operator=(const TextosColumna&) = delete;
-    ~TextosColumna() { arr_DestruyeCADENA(&textos_); }
-    ArrCADENA get() const { return textos_; }
-    uint32_t cuantos() const { return arr_NumElemsCADENA(textos_); }
-
-private:
-    ArrCADENA textos_;
-};
-
 qzbool rcpcomun_se_puede_finalizar_lista_referencias(Lista_t* lista, Columna_t* columna, qzbool no_blancos,
                                                      qzbool no_repetidos)
 {
     Dialogo_t* dialogo = lista_getDialogo(lista);
-    const TextosColumna textos(lista, lista_busca_columna(lista, columna));
+    const vk::OwnedAnsiTexts textos{lista_getCadenasColumna(lista, lista_busca_columna(lista, columna))};
+    const uint32_t cuantos = arr_NumElemsCADENA(textos);
     if (no_blancos == CIERTO) {
-        for (uint32_t i = 0; i < textos.cuantos(); ++i) {
-            const char* texto = arr_GetCADENA(textos.get(), i);
+        for (uint32_t i = 0; i < cuantos; ++i) {
+            const char* texto = arr_GetCADENA(textos, i);
             if (texto == nullptr || *texto == 0) {
                 dlgavis_aviso_u(dialogo, nousar_msglocal_original_u(msg_rcpcomun_referencias_en_blanco));
                 return FALSO;
@@ -54,9 +41,9 @@ qzbool rcpcomun_se_puede_finalizar_lista_referencias(Lista_t* lista, Columna_t* 
         }
     }
     if (no_repetidos == CIERTO) {
-        for (uint32_t i = 0; i < textos.cuantos(); ++i) {
-            const char* texto = arr_GetCADENA(textos.get(), i);
-            if (arr_BuscarSiguienteMayMinCADENA(textos.get(), i + 1, texto) == VK_NINGUNO)
+        for (uint32_t i = 0; i < cuantos; ++i) {
+            const char* texto = arr_GetCADENA(textos, i);
+            if (arr_BuscarSiguienteMayMinCADENA(textos, i + 1, texto) == VK_NINGUNO)
                 continue;
             const vk::Wide referencia(texto);
             const vk::OwnedWide aviso =

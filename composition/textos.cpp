@@ -16,7 +16,6 @@
 #include "platform/velkit/sttext.h"
 
 #include <array>
-#include <memory>
 
 using namespace vk::pnpanel;
 
@@ -43,20 +42,14 @@ void pnpanel_anade_texto_informacion(Componente_t* texto, uint32_t ancho_maximo,
     panel_anadePanel(panel, envoltorio);
 }
 
-struct ArrayWide
-{
-    void operator()(ArrCADENA_u_t* a) const { arr_DestruyeCADENA_u(&a); }
-};
-using ArrayWidePropio = std::unique_ptr<ArrCADENA_u_t, ArrayWide>;
-
-ArrayWidePropio a_wide(ArrCADENA textos)
+vk::OwnedTexts a_wide(ArrCADENA textos)
 {
     if (textos == nullptr)
-        return nullptr;
+        return vk::OwnedTexts{};
     ArrCADENA_u copia = arr_CreaCADENA_u(0);
     for (uint32_t i = 0; i < arr_NumElemsCADENA(textos); ++i)
         arr_AppendCADENA_u(copia, vk::Wide{arr_GetCADENA(textos, i)});
-    return ArrayWidePropio{copia};
+    return vk::OwnedTexts{copia};
 }
 
 Panel_t* pnpanel_crea_lista_textos(ArrCADENA_u textos, uint32_t ancho_maximo, qzbool negrita)
@@ -141,7 +134,7 @@ void pnpanel_append_texto_informacion_negrita_a_panel_u(Panel_t* panel, const WC
 
 Panel_t* pnpanel_lista_textos(ArrCADENA textos)
 {
-    const ArrayWidePropio copia = a_wide(textos);
+    const vk::OwnedTexts copia = a_wide(textos);
     return pnpanel_lista_textos_u(copia.get());
 }
 
@@ -157,7 +150,7 @@ Panel_t* pnpanel_lista_textos_u_en_negrita(ArrCADENA_u textos)
 
 Panel_t* pnpanel_lista_textos_con_ancho_maximo(ArrCADENA textos, uint32_t ancho)
 {
-    const ArrayWidePropio copia = a_wide(textos);
+    const vk::OwnedTexts copia = a_wide(textos);
     return pnpanel_crea_lista_textos(copia.get(), ancho, FALSO);
 }
 
@@ -206,12 +199,11 @@ Componente_t* pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, ui
         pnpanel_ajusta_ancho_texto(comp, ancho_maximo);
         return comp;
     }
-    ArrCADENA_u parrafos = parrafos_texto_a_array_con_saltos_de_linea_u(texto, ancho_maximo);
+    const vk::OwnedTexts parrafos{parrafos_texto_a_array_con_saltos_de_linea_u(texto, ancho_maximo)};
     Panel_t* panel = panel_crea("textos");
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(parrafos); ++i)
         panel_anade(panel, pnpanel_crea_texto_con_aspecto(arr_GetCADENA_u(parrafos, i), ancho, negrita, justificacion,
                                                           aspecto));
-    arr_DestruyeCADENA_u(&parrafos);
     panel_alinear(panel, vk_alinea::expandido_horizontal);
     panel_alinear_ex(panel, vk_alinea::centro_vertical, CIERTO, 0, 0);
     return panel_getComp(panel);

@@ -148,13 +148,9 @@ struct Pantalla
 
 Pantalla pantalla_motor()
 {
-    char* operador = nullptr;
-    char* texto = nullptr;
-    calc_dame_display(&operador, &texto);
-    Pantalla p{operador, texto};
-    qzarstr_destruye(&operador);
-    qzarstr_destruye(&texto);
-    return p;
+    vk::OwnedAnsi operador, texto;
+    calc_dame_display(operador.out(), texto.out());
+    return Pantalla{operador.get(), texto.get()};
 }
 
 /// The value written as the engine writes it; the engine is reset.
@@ -481,10 +477,10 @@ void dpcalc_lanza_calculadora_introduccion_coordenadas(Dialogo_t* padre, const W
         if (c.valor != nullptr)
             dados.push_back(c.valor);
     const auto num_campos = static_cast<uint32_t>(dados.size());
-    ArrCADENA_u nombres = arr_CreaCADENA_u(0);
-    ArrDouble valores = arr_CreaDouble(num_campos);
-    ArrDouble minimos = arr_CreaDouble(num_campos);
-    ArrDouble maximos = arr_CreaDouble(num_campos);
+    const vk::OwnedTexts nombres{arr_CreaCADENA_u(0)};
+    const vk::OwnedDoubles valores{arr_CreaDouble(num_campos)};
+    const vk::OwnedDoubles minimos{arr_CreaDouble(num_campos)};
+    const vk::OwnedDoubles maximos{arr_CreaDouble(num_campos)};
     uint32_t i = 0;
     for (const Coordenada& c : coordenadas) {
         if (c.valor == nullptr)
@@ -505,10 +501,6 @@ void dpcalc_lanza_calculadora_introduccion_coordenadas(Dialogo_t* padre, const W
     if (aceptado == CIERTO)
         for (uint32_t j = 0; j < num_campos; ++j)
             *dados[j] = arr_GetDouble(valores, j);
-    arr_DestruyeCADENA_u(&nombres);
-    arr_DestruyeDouble(&valores);
-    arr_DestruyeDouble(&minimos);
-    arr_DestruyeDouble(&maximos);
     if (resultado != nullptr)
         *resultado = aceptado;
 }

@@ -12,7 +12,7 @@ using vk::Wide;
 
 vk::OwnedWide i_copia_texto(const WCHAR* texto)
 {
-    return vk::OwnedWide{texto != nullptr ? widestr_nousar_copia(texto, vk_modulo, __LINE__) : nullptr};
+    return vk::OwnedWide{vk::copy_or_null(texto)};
 }
 
 const WCHAR* i_texto_o_vacio(const WCHAR* texto)

@@ -19,15 +19,10 @@ VK_MODULO("pnbustxt (VORMIKA.DLL)")
 
 namespace {
 
-WCHAR* copia(const WCHAR* texto)
-{
-    return widestr_nousar_copia(texto != nullptr ? texto : u"", vk_modulo, __LINE__);
-}
-
 void reemplaza(WCHAR** destino, const WCHAR* texto)
 {
     widestr_nousar_destruye(destino, vk_modulo, __LINE__);
-    *destino = copia(texto);
+    *destino = vk::copy_or_empty(texto);
 }
 
 // Folds the text from `desde` on.
@@ -67,7 +62,7 @@ pnbustxt_t* pnbustxt_crea_vacio()
     auto* b = vk::make<pnbustxt_t>();
     for (WCHAR** t :
          {&b->texto_filtro, &b->titulo_codigo, &b->titulo_descripcion, &b->titulo_num_instancias, &b->titulo_adicional})
-        *t = copia(u"");
+        *t = vk::copy_or_empty(u"");
     b->icono_directorio = imagen_nousar_carga_recurso(icono_recurso_carpce16, 0, vk_modulo, "carpce16");
     b->icono_vacio = imagen_nousar_carga_recurso(icono_recurso_vacio, 0, vk_modulo, "vacio");
     b->icono_no_seleccionable = imagen_nousar_carga_recurso(icono_recurso_cancel, 0, vk_modulo, "cancel");
@@ -85,13 +80,13 @@ void pnbustxt_append_texto(pnbustxt_t* pnbustxt, const WCHAR* texto_codigo, cons
         return;
     }
     auto* d = vk::make<pnbustext_datos_texto_t>();
-    d->texto_codigo = copia(texto_codigo);
+    d->texto_codigo = vk::copy_or_empty(texto_codigo);
     if (descripcion == nullptr) {
-        d->descripcion = copia(u"");
+        d->descripcion = vk::copy_or_empty(u"");
     } else if (pnbustxt->ruta_directorios == nullptr) {
-        d->descripcion = copia(descripcion);
+        d->descripcion = vk::copy_or_empty(descripcion);
     } else {
-        WCHAR* ruta = copia(u"");
+        WCHAR* ruta = vk::copy_or_empty(u"");
         for (uint32_t i = 0; i < arr_NumElemsCADENA_u(pnbustxt->ruta_directorios); ++i)
             pnbustxt_concatena_ruta_busqueda(&ruta, arr_GetCADENA_u(pnbustxt->ruta_directorios, i));
         if (widestr_nousar_hay_texto(descripcion) == CIERTO)
@@ -99,7 +94,7 @@ void pnbustxt_append_texto(pnbustxt_t* pnbustxt, const WCHAR* texto_codigo, cons
         d->descripcion = ruta;
     }
     d->num_instancias = num_instancias;
-    d->adicional = copia(adicional);
+    d->adicional = vk::copy_or_empty(adicional);
     d->icono = icono;
     d->es_directorio = es_directorio;
     d->seleccionable = seleccionable;

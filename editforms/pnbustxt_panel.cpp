@@ -134,7 +134,7 @@ void rellena_lista(pnbustxt_t* b, bool inicial)
         return;
     // The text may be the edit's own buffer, which the list's work below
     // must not see change.
-    const vk::OwnedWide texto{widestr_nousar_copia(actual != nullptr ? actual : u"", vk_modulo, __LINE__)};
+    const vk::OwnedWide texto{vk::copy_or_empty(actual)};
 
     ArrPuntero filas = textos_mostrados(b, texto, !inicial || b->filtrar_inicial);
     b->datos_textos_filtrados = filas;
@@ -315,7 +315,7 @@ Panel_t* pnbustxt_panel(pnbustxt_t* pnbustxt, WCHAR** texto, uint32_t* indice, q
         b->filtrar_al_escribir = FALSO;
     if (texto != nullptr) {
         widestr_nousar_destruye(&b->texto_filtro, vk_modulo, __LINE__);
-        b->texto_filtro = widestr_nousar_copia(*texto != nullptr ? *texto : u"", vk_modulo, __LINE__);
+        b->texto_filtro = vk::copy_or_empty(*texto);
     }
     if (indice != nullptr)
         b->indice_inicial = *indice;

@@ -2,6 +2,7 @@
 #include "support/chars.h"
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/memory.h"
 #include "support/message.h"
 #include "support/text.h"
 
@@ -144,11 +145,10 @@ Componente_t* pnlcomip_dame_cajasel_ips_maquina(char** ip_seleccionada)
 {
     REQUIRE_NOT_NULL_OR(ip_seleccionada, nullptr);
     REQUIRE_OR(i_es_una_direccion_ip_valida(*ip_seleccionada) == CIERTO, nullptr);
-    ArrCADENA ips = qzsocwin_dame_ips_maquina();
+    const vk::OwnedAnsiTexts ips{qzsocwin_dame_ips_maquina()};
     const uint32_t indice = indice_preseleccionado(ips, *ip_seleccionada != nullptr ? *ip_seleccionada : "");
     Componente_t* comp = cajasel_crea("ips_maquina");
     cajasel_anadeArray(cajasel_getCajaSeleccion(comp), ips, indice);
     vk::on_event<guarda_ip_elegida>(comp, vk_evento::aceptado, ip_seleccionada);
-    arr_DestruyeCADENA(&ips);
     return comp;
 }

@@ -32,8 +32,7 @@ struct i_datos_panel_t
 {
     double mantisa = 0;
     double exponente = 0;
-    WCHAR* nombre_campo = nullptr;
-    ~i_datos_panel_t() { widestr_nousar_destruye(&nombre_campo, vk_modulo, __LINE__); }
+    vk::OwnedWide nombre_campo;
 };
 
 } // namespace
@@ -84,7 +83,7 @@ qzbool comprueba_rango(i_datos_panel_t* datos, EditDouble_t* mantisa, EditDouble
         return CIERTO;
     const vk::OwnedWide texto_minimo{convers_texto_ex(0, minimo, VK_SIN_UNIDAD, decimales_limites, CIERTO, 0)};
     const vk::OwnedWide texto_maximo{convers_texto_ex(0, maximo, VK_SIN_UNIDAD, decimales_limites, CIERTO, 0)};
-    const WCHAR* campo = widestr_nousar_hay_texto(datos->nombre_campo) == CIERTO ? datos->nombre_campo : u"";
+    const WCHAR* campo = widestr_nousar_hay_texto(datos->nombre_campo) == CIERTO ? datos->nombre_campo.get() : u"";
     const vk::OwnedWide mensaje{toolkit_TextoRango_ParaMsgError(campo, texto_minimo.get(), texto_maximo.get())};
     dlgavis_aviso_u(comp_getDialogo(editdoub_getComp(mantisa)), mensaje.get());
     return FALSO;
@@ -103,7 +102,7 @@ Panel_t* pnmantiexp_panel_mantisa_y_exponente(double* valor, double minimo, doub
     REQUIRE_NOT_NULL_OR(valor, nullptr);
     auto* datos = vk::make<i_datos_panel_t>();
     separa(*valor, &datos->mantisa, &datos->exponente);
-    datos->nombre_campo = widestr_nousar_copia(nombre_campo, vk_modulo, __LINE__);
+    datos->nombre_campo.reset(vk::copy_or_null(nombre_campo));
 
     EditDouble_t* mantisa =
         editdoub_nousar_crea_u("mantisa", &datos->mantisa, mantisa_minima, mantisa_maxima, precision_mantisa,

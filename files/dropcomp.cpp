@@ -6,6 +6,7 @@
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "platform/dragvia.h"
 #include "platform/qzardir.h"
@@ -34,12 +35,10 @@ struct dropcomp_t
     uint32_t modo = modo_drop::copia;
     uint32_t x_pulsado = sin_pulsacion;
     uint32_t y_pulsado = sin_pulsacion;
-    WCHAR* path_fichero_opc = nullptr;
+    vk::OwnedWide path_fichero_opc;
     void* dato = nullptr;
     dropcomp_crea_fichero_t fncptr_crea_fichero_drop = nullptr;
     dropcomp_crea_fichero_si_procede_t fncptr_crea_fichero_drop_si_procede = nullptr;
-
-    ~dropcomp_t() { widestr_nousar_destruye(&path_fichero_opc, vk_modulo, __LINE__); }
 };
 
 } // namespace
@@ -64,7 +63,7 @@ void dropcomp_raton_pulsado(Evento_t* evento, dropcomp_t* dropcomp)
     dropcomp->x_pulsado = static_cast<uint32_t>(x);
     dropcomp->y_pulsado = static_cast<uint32_t>(y);
     evtraton_consume(evento);
-    widestr_nousar_destruye(&dropcomp->path_fichero_opc, vk_modulo, __LINE__);
+    dropcomp->path_fichero_opc.reset();
 }
 
 void dropcomp_raton_soltado(Evento_t*, dropcomp_t* dropcomp)
@@ -105,12 +104,12 @@ void dropcomp_raton_movido(Evento_t* evento, dropcomp_t* dropcomp)
     if (!lejos_de_la_pulsacion(dropcomp, x, y))
         return;
     if (dropcomp->fncptr_crea_fichero_drop != nullptr) {
-        dropcomp->path_fichero_opc = dropcomp->fncptr_crea_fichero_drop(dropcomp->dato);
+        dropcomp->path_fichero_opc.reset(dropcomp->fncptr_crea_fichero_drop(dropcomp->dato));
         REQUIRE_NOT_NULL(dropcomp->path_fichero_opc);
     } else {
         REQUIRE_NOT_NULL(dropcomp->fncptr_crea_fichero_drop_si_procede);
-        dropcomp->path_fichero_opc =
-            dropcomp->fncptr_crea_fichero_drop_si_procede(dialogo_getDialogoRaton(evento), dropcomp->dato);
+        dropcomp->path_fichero_opc.reset(
+            dropcomp->fncptr_crea_fichero_drop_si_procede(dialogo_getDialogoRaton(evento), dropcomp->dato));
     }
     if (dropcomp->path_fichero_opc != nullptr)
         dropcomp_arrastra(dropcomp);

@@ -202,10 +202,8 @@ bool edfictxt_esta_en_control_de_versiones(const char* path)
     const char* unidad = subred_nombre_unidad(subred_es_version_de_calle() == CIERTO ? unidad_calle : unidad_trabajo);
     if (unidad == nullptr)
         return false;
-    char* unida = qzdir_concatena_directorios(unidad, path_sin_unidad);
-    const bool existe = qzdir_existe_fichero(unida) == CIERTO;
-    qzarstr_destruye(&unida);
-    return existe;
+    const vk::OwnedAnsi unida{qzdir_concatena_directorios(unidad, path_sin_unidad)};
+    return qzdir_existe_fichero(unida) == CIERTO;
 }
 
 void muestra(Componente_t* boton, bool visible)
@@ -233,9 +231,8 @@ void edfictxt_asigna_fichero(edicion_t* edicion, const char* path, edfictxt_fnc_
         muestra(edicion->boton_compilar, false);
     }
     muestra(edicion->boton_edicion, true);
-    char* nombre = qzdir_nombre_y_ext_fichero(path);
+    const vk::OwnedAnsi nombre{qzdir_nombre_y_ext_fichero(path)};
     comp_setTextoYRedimensiona_u(edicion->texto_cabecera, vk::Wide{nombre});
-    qzarstr_destruye(&nombre);
 }
 
 void edfictxt_graba_antes_de_compilar(Evento_t* evento, edicion_t* edicion)
@@ -309,7 +306,7 @@ void edfictxt_edita_en_ventana(Evento_t* evento, edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     const bool editable = !edicion->rechazado && qzdir_tiene_permiso_escritura_fichero(edicion->path) == CIERTO;
-    char* nombre = qzdir_nombre_y_ext_fichero(edicion->path);
+    const vk::OwnedAnsi nombre{qzdir_nombre_y_ext_fichero(edicion->path)};
     const vk::OwnedWide titulo = vk::formatted(formato_titulo, vk::Wide{nombre}.get());
     char* texto_editar = comp_getTexto_copia(edicion->edit);
     Panel_t* panel = edfictxt_crea_panel_ventana(editable, &texto_editar);
@@ -322,7 +319,6 @@ void edfictxt_edita_en_ventana(Evento_t* evento, edicion_t* edicion)
         edicion->vaciado_al_guardar = false;
     }
     qzarstr_destruye(&texto_editar);
-    qzarstr_destruye(&nombre);
 }
 
 Componente_t* boton_icono(const char* nombre, vk_func_icono_t icono, const char* recurso, const WCHAR* tooltip,

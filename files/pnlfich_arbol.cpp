@@ -171,14 +171,13 @@ TreeItem_t* pnlfich_anade_item(Tree_t* tree, ArbolDirectorios_t* arbol, TreeItem
 /// failure.
 void pnlfich_borra_si_vacio(Tree_t* tree, const WCHAR* ruta)
 {
-    ArrCADENA_u no_borrados = arr_CreaCADENA_u(0);
+    const vk::OwnedTexts no_borrados{arr_CreaCADENA_u(0)};
     qzdir_borra_directorio_y_subdirectorios_si_se_puede_UNICODE(ruta, no_borrados);
     if (env_esta_definido_ENPRUEBA() == CIERTO && arr_NumElemsCADENA_u(no_borrados) > 0) {
         const vk::OwnedWide lista{arraystr_union_de_textos_u_separados_por_salto_de_linea(no_borrados)};
         const vk::OwnedWide texto = vk::formatted(aviso_no_borrados, lista.get());
         dlgavis_aviso_u(panel_getDialogoPadre(panel_getPanel(comp_getPadre(tree_getComponente(tree)))), texto);
     }
-    arr_DestruyeCADENA_u(&no_borrados);
 }
 
 void pnlfich_anade_subdirectorios(Tree_t* tree, TreeItem_t* item, qzbool mostrar_ocultos)
@@ -187,8 +186,8 @@ void pnlfich_anade_subdirectorios(Tree_t* tree, TreeItem_t* item, qzbool mostrar
     if (arbol == nullptr)
         return;
     const vk::OwnedWide ruta{pnlfich_path_item(tree, item)};
-    ArrCADENA_u nombres =
-        mostrar_ocultos == CIERTO ? fichsdir_directorios_u(ruta) : fichsdir_directorios_sin_ocultos_u(ruta);
+    const vk::OwnedTexts nombres{mostrar_ocultos == CIERTO ? fichsdir_directorios_u(ruta)
+                                                           : fichsdir_directorios_sin_ocultos_u(ruta)};
     if (arr_NumElemsCADENA_u(nombres) == 0 && i_pnlFich_getTipoItem(item) == pnlfich_item::carpeta)
         pnlfich_pon_iconos(item, arbol->iconos[icono::carpeta_cerrada], arbol->iconos[icono::carpeta_cerrada]);
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(nombres); ++i) {
@@ -207,7 +206,6 @@ void pnlfich_anade_subdirectorios(Tree_t* tree, TreeItem_t* item, qzbool mostrar
         }
         pnlfich_anade_item(tree, arbol, item, nombre, pnlfich_item::carpeta, texto_vacio);
     }
-    arr_DestruyeCADENA_u(&nombres);
 }
 
 void pnlfich_anade_unidades_red(Tree_t* tree, TreeItem_t* item, ArrPuntero unidades)
@@ -239,11 +237,10 @@ void pnlfich_anade_unidades_red(Tree_t* tree, TreeItem_t* item, ArrPuntero unida
 void pnlfich_anade_accesos_rapidos(Tree_t* tree, TreeItem_t* item)
 {
     ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
-    ArrCADENA_u lista = pnlfich_lee_accesos_rapidos();
+    const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
     for (uint32_t i = 0; arbol != nullptr && i < arr_NumElemsCADENA_u(lista); ++i)
         pnlfich_anade_item(tree, arbol, item, arr_GetCADENA_u(lista, i), pnlfich_item::entrada_acceso_rapido,
                            texto_vacio);
-    arr_DestruyeCADENA_u(&lista);
 }
 
 /// Reads the item's children again from disk, the network or the list.
@@ -322,13 +319,13 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
     };
     anade(nousar_msglocal_original_u(msg_pnlfich_mi_pc), pnlfich_item::mi_pc, nullptr);
     anade(nousar_msglocal_original_u(msg_pnlfich_acceso_rapido), pnlfich_item::acceso_rapido, texto_vacio);
-    WCHAR* dir = nullptr;
-    if (dirsprog_directorio_escritorio(&dir) == CIERTO)
-        anade(nousar_msglocal_original_u(msg_pnlfich_escritorio), pnlfich_item::escritorio, dir);
-    widestr_nousar_destruye(&dir, vk_modulo, __LINE__);
-    if (dirsprog_directorio_mis_documentos(&dir) == CIERTO)
-        anade(nousar_msglocal_original_u(msg_pnlfich_mis_documentos), pnlfich_item::mis_documentos, dir);
-    widestr_nousar_destruye(&dir, vk_modulo, __LINE__);
+    const auto anade_especial = [&](qzbool (*pide)(WCHAR**), vk_func_mensaje_t mensaje, uint32_t tipo) {
+        vk::OwnedWide dir;
+        if (pide(dir.out()) == CIERTO)
+            anade(nousar_msglocal_original_u(mensaje), tipo, dir);
+    };
+    anade_especial(&dirsprog_directorio_escritorio, msg_pnlfich_escritorio, pnlfich_item::escritorio);
+    anade_especial(&dirsprog_directorio_mis_documentos, msg_pnlfich_mis_documentos, pnlfich_item::mis_documentos);
 
     ArrPuntero unidades = qzardir_UnidadesDelSistema();
     for (uint32_t i = 0; i < arr_NumElemsPuntero(unidades); ++i) {
@@ -338,9 +335,8 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
             REPORT_UNHANDLED();
             continue;
         }
-        char* nombre = qzardir_nombreCompleto_UnidadSistema(unidad);
-        TreeItem_t* item = tree_insertaItem(tree, tree_getItemRaiz(tree), nombre);
-        qzarstr_destruye(&nombre);
+        TreeItem_t* item =
+            tree_insertaItem(tree, tree_getItemRaiz(tree), vk::OwnedAnsi{qzardir_nombreCompleto_UnidadSistema(unidad)});
         pnlfich_set_tipo_item(item, pnlfich_item::unidad);
         // A drive named by its mount path keeps it as its path.
         pnlfich_datos_item(item)->ruta_es_texto = !vk::rutas::locales().unidades_por_letra();

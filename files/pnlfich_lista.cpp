@@ -45,11 +45,6 @@ constexpr const char* variable_version_real = "PNLFICH_MOSTRAR_VERSION_REAL";
 /// Theme background of the rows of files that cannot be chosen.
 constexpr uint32_t fondo_no_seleccionable = vk_fondo_tema::fila_no_seleccionable;
 
-WCHAR* copia(const WCHAR* texto)
-{
-    return texto != nullptr ? widestr_nousar_copia(texto, vk_modulo, __LINE__) : nullptr;
-}
-
 void libera(WCHAR*& texto)
 {
     widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
@@ -118,9 +113,8 @@ void valor_extra(Lista_t* lista, uint32_t fila, uint32_t columna, void* registro
     const auto* control = static_cast<pnlfich_control_archivos_t*>(dato);
     const i_datos_fichero_t* f = fila_de(registro);
     const std::u16string path = vk::rutas::locales().une(texto(f->directorio), texto(f->nombre));
-    WCHAR* extra = control->func_dame_informacion_extra(path.c_str());
-    lista_celdaSetCadenaU(lista, fila, columna, extra != nullptr ? extra : u"");
-    libera(extra);
+    const vk::OwnedWide extra{control->func_dame_informacion_extra(path.c_str())};
+    lista_celdaSetCadenaU(lista, fila, columna, extra != nullptr ? extra.get() : u"");
 }
 
 /// The date as the column shows it: dd/mm/yyyy in the long format, dd/mm/yy
@@ -129,7 +123,7 @@ WCHAR* texto_fecha(void* registro, void* dato)
 {
     const i_datos_fichero_t* f = fila_de(registro);
     if (!f->con_fecha)
-        return copia(u"");
+        return vk::copy_or_null(u"");
     const bool larga = static_cast<pnlfich_control_archivos_t*>(dato)->fecha_larga == CIERTO;
     char buffer[32];
     if (larga)
@@ -139,7 +133,7 @@ WCHAR* texto_fecha(void* registro, void* dato)
         std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d", f->fecha.tm_mday, f->fecha.tm_mon + 1,
                       (f->fecha.tm_year + 1900) % 100);
     const std::string t(buffer);
-    return copia(std::u16string(t.begin(), t.end()).c_str());
+    return vk::copy_or_null(std::u16string(t.begin(), t.end()).c_str());
 }
 
 /// The date column's values come from the row itself.
@@ -355,7 +349,7 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     if (nueva != nullptr)
         panel_cambia_panel_dinamico(control->lista_din, nueva);
     WCHAR* anterior = control->directorio_actual;
-    control->directorio_actual = copia(directorio != nullptr ? directorio : u"");
+    control->directorio_actual = vk::copy_or_empty(directorio);
     libera(anterior);
     lista_filaBorrarTodas(control->lista);
     control->filas = filas;
@@ -394,9 +388,9 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
     if (fecha_larga == CIERTO && con_fecha != CIERTO)
         return rechaza("mostrar_columna_fecha == CIERTO", __LINE__);
     auto* control = vk::make<pnlfich_control_archivos_t>();
-    control->fichero_a_seleccionar = copia(fichero_a_seleccionar);
+    control->fichero_a_seleccionar = vk::copy_or_null(fichero_a_seleccionar);
     control->filtros = filtros != nullptr ? arr_CopiaCADENA_u(filtros) : nullptr;
-    control->nombre_columna_obra = copia(nombre_columna_obra);
+    control->nombre_columna_obra = vk::copy_or_null(nombre_columna_obra);
     control->con_extension = con_extension;
     control->dato = dato;
     control->func_obtenerDescripcionDeFichero = obtener;
@@ -405,7 +399,7 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
     control->con_version = con_version;
     control->mostrar_columna_fecha = con_fecha;
     control->fecha_larga = fecha_larga;
-    control->titulo_extra = copia(titulo_extra);
+    control->titulo_extra = vk::copy_or_null(titulo_extra);
     control->func_dame_informacion_extra = informacion_extra;
     control->seleccion1 = seleccion1;
     control->seleccion2 = seleccion2;
@@ -413,7 +407,7 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
     control->ancho = ancho;
     control->alto = alto;
     control->filas = arr_CreaPunteroConTipo(0, tipo_fila_fichero);
-    control->texto_ruta = copia(u"");
+    control->texto_ruta = vk::copy_or_null(u"");
     control->lista_din = panel_crea_dinamico(nombre_dinamico);
     pnlfich_actualiza_lista(control, directorio, FALSO);
 
@@ -541,6 +535,6 @@ qzbool pnlfich_get_es_obra_seleccionable_indice_archivo_lista(pnlfich_control_ar
     if (f == nullptr)
         return FALSO;
     if (f->es_seleccionable != CIERTO && motivo != nullptr)
-        *motivo = copia(f->motivo_no_seleccionable);
+        *motivo = vk::copy_or_null(f->motivo_no_seleccionable);
     return f->es_seleccionable;
 }

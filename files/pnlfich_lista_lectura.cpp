@@ -30,68 +30,27 @@ VK_MESSAGE(msg_pnlfich_error_lectura, "pnlfich.msg", 468, 399574,
 
 namespace {
 
-WCHAR* copia(const WCHAR* texto)
-{
-    return texto != nullptr ? widestr_nousar_copia(texto, vk_modulo, __LINE__) : nullptr;
-}
-
-WCHAR* copia(const std::u16string& texto)
-{
-    return widestr_nousar_copia(texto.c_str(), vk_modulo, __LINE__);
-}
-
 void libera(WCHAR*& texto)
 {
     widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
 }
 
-/// Owns the project data of one file while it is read.
-struct DatosObra
+/// The project data of one file, owned while it is read.
+using DatosObra = vk::Owned<pnlfich_datos_obra_t*, &vk::destroy<pnlfich_datos_obra_t>>;
+
+DatosObra crea_datos_obra(const std::u16string& path)
 {
-    explicit DatosObra(const std::u16string& path) : datos(vk::make<pnlfich_datos_obra_t>())
-    {
-        datos->nombre_obra = copia(path);
-    }
-    DatosObra(const DatosObra&) = delete;
-    DatosObra& operator=(const DatosObra&) = delete;
-    ~DatosObra() { vk::destroy(&datos); }
-    pnlfich_datos_obra_t* datos;
-};
+    DatosObra obra{vk::make<pnlfich_datos_obra_t>()};
+    obra.get()->nombre_obra = vk::copy_or_null(path.c_str());
+    return obra;
+}
 
 /// The stream made over a project file, freed however the read ends.
-struct Flujo
-{
-    Flujo(const Flujo&) = delete;
-    Flujo& operator=(const Flujo&) = delete;
-    explicit Flujo(qzarsave_flujo_t f) : flujo(f) {}
-    ~Flujo() { qzarsave_libera(&flujo); }
-    qzarsave_flujo_t flujo;
-};
+using Flujo = vk::Owned<qzarsave_flujo_t, &qzarsave_libera>;
 
 /// The project file opened inside the trapped region, closed however the
 /// read ends, so that a fault the region lets pass leaves no file open.
-struct FicheroAbierto
-{
-    FicheroAbierto(const FicheroAbierto&) = delete;
-    FicheroAbierto& operator=(const FicheroAbierto&) = delete;
-    explicit FicheroAbierto(FicheroLc_t* f) : fichero(f) {}
-    ~FicheroAbierto()
-    {
-        if (fichero != nullptr)
-            lc_fclose(&fichero);
-    }
-    FicheroLc_t* fichero;
-};
-
-/// The header's texts, freed however the read ends.
-struct TextoAnsi
-{
-    TextoAnsi() = default;
-    TextoAnsi(const TextoAnsi&) = delete;
-    TextoAnsi& operator=(const TextoAnsi&) = delete;
-    ~TextoAnsi() { qzarstr_destruye(&texto); }
-    char* texto = nullptr;
-};
+using FicheroAbierto = vk::Owned<FicheroLc_t*, &lc_fclose>;
 
 /// Inside the trapped region: opens the file past its header, hands its data
 /// to the caller, and takes the header's version when the caller set none.
@@ -99,20 +58,20 @@ WCHAR* pnlfich_lee_descripcion(const WCHAR* path, void* dato, pnlfich_obtener_de
                                pnlfich_datos_obra_t* datos_obra)
 {
     REQUIRE_TEXT_OR(obtener != nullptr, "(func_obtenerDescripcionDeFichero) != NULL", nullptr);
-    TextoAnsi version, parche;
+    vk::OwnedAnsi version, parche;
     uint16_t marca = 0;
-    FicheroAbierto fichero(qzarbin_abre_fichero_para_lectura_u(path, &version.texto, &parche.texto, &marca));
-    if (fichero.fichero == nullptr)
+    const FicheroAbierto fichero{qzarbin_abre_fichero_para_lectura_u(path, version.out(), parche.out(), &marca)};
+    if (fichero == nullptr)
         throw qzarsave_error_t{"the project file cannot be opened"};
     WCHAR* descripcion = nullptr;
     {
-        const Flujo flujo(qzarsave_registra_bin(fichero.fichero));
-        descripcion = obtener(dato, flujo.flujo, datos_obra);
+        const Flujo flujo{qzarsave_registra_bin(fichero)};
+        descripcion = obtener(dato, flujo, datos_obra);
     }
     if (datos_obra->con_version_parche != CIERTO) {
-        if (version.texto != nullptr && parche.texto != nullptr) {
-            const vk::Wide v{version.texto}, p{parche.texto};
-            datos_obra->version_parche = copia(vk::versiones::con_parche(v.get(), p.get()));
+        if (version != nullptr && parche != nullptr) {
+            const vk::Wide v{version}, p{parche};
+            datos_obra->version_parche = vk::copy_or_null(vk::versiones::con_parche(v.get(), p.get()).c_str());
             datos_obra->con_version_parche = CIERTO;
         }
         datos_obra->marca_cabecera = marca;
@@ -137,12 +96,12 @@ WCHAR* pnlfich_lee_descripcion_trapada(const WCHAR* path, void* dato, pnlfich_ob
         }
         trapable_nousar_try_catch_ERROR(contexto);
         qzario_cierra_ficheros_abierto_en_contexto_trapable();
-        descripcion = copia(u"");
+        descripcion = vk::copy_or_null(u"");
         // A fault says more than what the caller may have noted before it:
         // its reason replaces the earlier one.
         datos_obra->es_obra_seleccionable = CIERTO;
         libera(datos_obra->mensaje_error_obra_seleccionable);
-        WCHAR* motivo = copia(nousar_msglocal_original_u(msg_pnlfich_error_lectura));
+        WCHAR* motivo = vk::copy_or_null(nousar_msglocal_original_u(msg_pnlfich_error_lectura));
         pnlfich_set_es_obra_no_seleccionable(datos_obra, &motivo);
     } catch (...) {
         // Any other fault of the caller's function passes on, with the
@@ -163,7 +122,7 @@ bool pnlfich_descripcion(const std::u16string& path, void* dato, pnlfich_obtener
 {
     descripcion = nullptr;
     if (obtener == nullptr || qzdir_se_puede_leer_UNICODE(path.c_str()) != CIERTO) {
-        descripcion = copia(u"");
+        descripcion = vk::copy_or_null(u"");
         return true;
     }
     if (qzdir_longitud64_fichero_u(path.c_str()) == 0 || qzarbin_es_fichero_qzar_valido(path.c_str()) != CIERTO)
@@ -185,26 +144,27 @@ i_datos_fichero_t* pnlfich_lee_datos_fichero(const Fichero_t* fichero, void* dat
                                              pnlfich_obtener_descripcion_t obtener)
 {
     const std::u16string path = vk::rutas::locales().une(qzarfich_directorio_u(fichero), qzarfich_nombre_u(fichero));
-    const DatosObra obra(path);
+    const DatosObra obra = crea_datos_obra(path);
     WCHAR* descripcion = nullptr;
-    if (!pnlfich_descripcion(path, dato, obtener, obra.datos, descripcion))
+    if (!pnlfich_descripcion(path, dato, obtener, obra.get(), descripcion))
         return nullptr;
-    pnlfich_datos_obra_t* d = obra.datos;
+    pnlfich_datos_obra_t* d = obra.get();
     uint32_t indice_bandera = 0;
     if (d->con_pais == CIERTO) {
         REQUIRE_TEXT_OR(static_cast<int32_t>(d->pais) >= 0, "(int)pais >= 0", (libera(descripcion), nullptr));
         indice_bandera = d->pais + 1;
     }
     auto* fila = vk::make<i_datos_fichero_t>();
-    fila->nombre = copia(qzarfich_nombre_u(fichero));
-    fila->directorio = copia(qzarfich_directorio_u(fichero));
+    fila->nombre = vk::copy_or_null(qzarfich_nombre_u(fichero));
+    fila->directorio = vk::copy_or_null(qzarfich_directorio_u(fichero));
     pon_fecha(fichero, fila);
     fila->descripcion = descripcion;
     fila->marca_cabecera = d->marca_cabecera;
-    fila->version = copia(d->con_version_parche == CIERTO && d->version_parche != nullptr ? d->version_parche : u"");
+    fila->version =
+        vk::copy_or_null(d->con_version_parche == CIERTO && d->version_parche != nullptr ? d->version_parche : u"");
     fila->indice_bandera = indice_bandera;
     fila->es_seleccionable = d->es_obra_seleccionable;
-    fila->motivo_no_seleccionable = copia(d->mensaje_error_obra_seleccionable);
+    fila->motivo_no_seleccionable = vk::copy_or_null(d->mensaje_error_obra_seleccionable);
     return fila;
 }
 
@@ -415,9 +375,9 @@ void pnlfich_dame_nombres_ficheros_obras_contenidos_en_un_directorio(const WCHAR
 WCHAR* pnlfich_obtenerDescripcionFichero(const WCHAR* path, void* dato, pnlfich_obtener_descripcion_t obtener)
 {
     REQUIRE_NOT_NULL_OR(path, nullptr);
-    const DatosObra obra(path);
+    const DatosObra obra = crea_datos_obra(path);
     WCHAR* descripcion = nullptr;
-    pnlfich_descripcion(path, dato, obtener, obra.datos, descripcion);
+    pnlfich_descripcion(path, dato, obtener, obra.get(), descripcion);
     return descripcion;
 }
 

@@ -204,14 +204,14 @@ void pnlfich_elige_ultimo_directorio(Evento_t*, uint32_t indice, ArrCADENA_u lis
 void pnlfich_muestra_ultimos_directorios(Evento_t* evento, Componente_t* boton, Componente_t* edit, Tree_t* tree,
                                          DatosSeleccion_t* datos)
 {
-    ArrCADENA_u lista = pnlfichaux_dame_ultimos_directorios();
+    const vk::OwnedTexts lista{pnlfichaux_dame_ultimos_directorios()};
     ArbolMenu_t* menu = arbmenu_creaMenu("popup", "");
     const uint32_t n = arr_NumElemsCADENA_u(lista);
     for (uint32_t i = 0; i < n; ++i) {
         const std::string nombre = std::to_string(i);
         arbmenu_anadeOpcionConVisibilidad_u(
             menu, nombre.c_str(), arr_GetCADENA_u(lista, i),
-            vk::action_receiver<pnlfich_elige_ultimo_directorio>(i, lista, edit, tree, datos), 0, 0, 0);
+            vk::action_receiver<pnlfich_elige_ultimo_directorio>(i, lista.get(), edit, tree, datos), 0, 0, 0);
     }
     if (n > 0)
         arbmenu_anadeSeparador(menu);
@@ -222,7 +222,6 @@ void pnlfich_muestra_ultimos_directorios(Evento_t* evento, Componente_t* boton, 
     comp_coordenadasComponenteAPantalla(boton, &x, &y);
     mnucontex_lanza_menu_contextual(menu, x, y, dialogo_getDialogoAccion(evento));
     arbmenu_destruye(&menu);
-    arr_DestruyeCADENA_u(&lista);
 }
 
 bool contiene_ruta(ArrCADENA_u lista, const WCHAR* ruta)

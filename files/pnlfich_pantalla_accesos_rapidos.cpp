@@ -6,6 +6,7 @@
 #include "resources/messages.h"
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/memory.h"
 
 #include "vormika/pnlstbt.h"
 #include "vormika/pnpanel.h"
@@ -37,7 +38,7 @@ void reabre_accesos_rapidos(Tree_t* tree)
 void pnlfich_edita_accesos_rapidos(Evento_t* evento, Tree_t* tree)
 {
     const WCHAR* titulo = nousar_msglocal_original_u(msg_pnlfich_acceso_rapido);
-    ArrCADENA_u lista = pnlfich_lee_accesos_rapidos();
+    const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
     Lista_t* control = nullptr;
     lista_nousar_creaArrCadenau(nombre_lista, titulo, lista, vk_seleccion_lista::varias_filas, FALSO, lado_editor,
                                 lado_editor, CIERTO, FALSO, &control, FALSO);
@@ -52,7 +53,6 @@ void pnlfich_edita_accesos_rapidos(Evento_t* evento, Tree_t* tree)
         pnlfich_graba_accesos_rapidos(lista);
         reabre_accesos_rapidos(tree);
     }
-    arr_DestruyeCADENA_u(&lista);
 }
 
 } // namespace

@@ -24,16 +24,9 @@ constexpr uint32_t mascara_idioma = 0xFFFF;
 
 struct pnlfichaux_registro_aplicacion_t
 {
-    WCHAR* id_aplicacion = nullptr;
-    WCHAR* ruta = nullptr;
-    ArrCADENA_u directorios = nullptr;
-
-    ~pnlfichaux_registro_aplicacion_t()
-    {
-        widestr_nousar_destruye(&id_aplicacion, vk_modulo, __LINE__);
-        widestr_nousar_destruye(&ruta, vk_modulo, __LINE__);
-        arr_DestruyeCADENA_u(&directorios);
-    }
+    vk::OwnedWide id_aplicacion;
+    vk::OwnedWide ruta;
+    vk::OwnedTexts directorios;
 };
 
 struct pnlfichaux_registro_t
@@ -120,9 +113,9 @@ void pnlfichaux_registra_gestor_ultimos_directorios(const WCHAR* id_aplicacion)
         s_registro->pila_regAps = arr_CreaPunteroConTipo(0, tipo_aplicacion());
     }
     auto* regAplic = vk::make<pnlfichaux_registro_aplicacion_t>();
-    regAplic->id_aplicacion = widestr_nousar_copia(id_aplicacion, vk_modulo, __LINE__);
-    regAplic->ruta = pnlfichaux_ruta_fichero(id_aplicacion);
-    regAplic->directorios = pnlfichaux_lee(regAplic->ruta);
+    regAplic->id_aplicacion.reset(vk::copy_or_null(id_aplicacion));
+    regAplic->ruta.reset(pnlfichaux_ruta_fichero(id_aplicacion));
+    regAplic->directorios.reset(pnlfichaux_lee(regAplic->ruta));
     arr_AppendPunteroConTipo(s_registro->pila_regAps, regAplic, tipo_aplicacion());
 }
 
@@ -182,9 +175,8 @@ void pnlfichaux_anade_ultimo_directorio(const WCHAR* ultimo_directorio)
         return;
     }
     const vk::OwnedWide ruta{pnlfichaux_ruta_fichero(id_por_defecto)};
-    ArrCADENA_u lista = pnlfichaux_lee(ruta);
+    const vk::OwnedTexts lista{pnlfichaux_lee(ruta)};
     pnlfichaux_elimina_directorios_inexistentes(lista);
     pnlfichaux_inserta_directorio_reciente(ultimo_directorio, lista);
     pnlfichaux_graba(lista, ruta);
-    arr_DestruyeCADENA_u(&lista);
 }

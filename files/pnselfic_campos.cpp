@@ -40,11 +40,6 @@ constexpr const WCHAR* filtro_directorios = u"*.*";
 constexpr const char* sufijo_con_obra = "%s_con_obra";
 constexpr const char* tipo_nombre_u = "WCHAR **";
 
-WCHAR* copia(const WCHAR* texto)
-{
-    return widestr_nousar_copia(texto != nullptr ? texto : u"", vk_modulo, __LINE__);
-}
-
 bool tiene_texto(const WCHAR* texto)
 {
     return texto != nullptr && texto[0] != 0;
@@ -60,7 +55,7 @@ vk::OwnedWide ruta_absoluta(const WCHAR* nombre, const WCHAR* directorio_base)
 {
     if (directorio_base != nullptr)
         return vk::OwnedWide{absoluta_desde_base(nombre, directorio_base)};
-    return vk::OwnedWide{copia(ruta_que_se_escribe(nombre).c_str())};
+    return vk::OwnedWide{vk::copy_or_empty(ruta_que_se_escribe(nombre).c_str())};
 }
 
 void pnselfic_destruye_datos_panel(void** datos_panel)
@@ -128,7 +123,7 @@ void pnselfic_aplica_ultimo_fichero(const WCHAR* nombre, uint32_t tipo, const WC
             comp_setTexto_u(edittext_getComp(edit), en_carpeta.c_str());
         }
     } else if (tipo == vk_tipo_seleccion::directorio) {
-        carpeta = vk::OwnedWide{copia(ultimo)};
+        carpeta = vk::OwnedWide{vk::copy_or_empty(ultimo)};
         comp_setTexto_u(edittext_getComp(edit), ultimo);
     } else {
         return;
@@ -208,7 +203,7 @@ void pnselfic_actualiza_nombre_y_ultimos_ficheros(Evento_t*, uint32_t tipo, i_da
     widestr_nousar_destruye(nombre_fichero_in_out, vk_modulo, __LINE__);
     *nombre_fichero_in_out = datos_panel->directorio_base != nullptr
                                  ? qzardir_ruta_absoluta_a_relativa(datos_panel->directorio_base, absoluta)
-                                 : copia(absoluta);
+                                 : vk::copy_or_empty(absoluta);
     if (datos_panel->clave == nullptr || registro == nullptr)
         return;
     if (tiene_texto(absoluta) && pnselfic_existe_segun_tipo_seleccion(tipo, absoluta))
@@ -251,7 +246,7 @@ void pnselfic_claves(const char* clave, const WCHAR* fichero_obra, i_datos_panel
         qzardir_directorio_y_nombre_base_fichero_UNICODE(fichero_obra, FALSO, nullptr, &datos->clave2);
     } else {
         datos->clave = cad_copia_cadena(clave);
-        datos->clave2 = copia(u"");
+        datos->clave2 = vk::copy_or_empty(u"");
     }
 }
 
@@ -264,23 +259,22 @@ Panel_t* pnselfic_panel_nombre_generico(const Campo& o)
     }
     auto* datos = vk::make<i_datos_panel_t>();
     pnselfic_claves(o.clave, o.fichero_obra, datos);
-    datos->filtro = widestr_nousar_copia_opcional(o.filtro, vk_modulo, __LINE__);
+    datos->filtro = vk::copy_or_null(o.filtro);
     datos->directorio_defecto = pnselfic_directorio_inicial(o.directorio_inicial, *o.nombre);
-    datos->directorio_base = widestr_nousar_copia_opcional(o.directorio_base, vk_modulo, __LINE__);
+    datos->directorio_base = vk::copy_or_null(o.directorio_base);
     datos->nombre = o.directorio_base != nullptr
                         ? qzardir_ruta_absoluta_a_relativa(o.directorio_base, *o.nombre != nullptr ? *o.nombre : u"")
-                        : copia(*o.nombre);
+                        : vk::copy_or_empty(*o.nombre);
     datos->edit = nousar_edittext_creaConDato_u("Nombre_Fichero", &datos->nombre, o.ancho);
 
     ArrPuntero registro = nullptr;
     if (datos->clave != nullptr) {
         registro = ultfichsel_lee_todos_los_ultimos_ficheros_seleccionados();
-        WCHAR* ultimo = nullptr;
-        if (ultfichsel_ultimo_fichero_seleccionado_si_existe(registro, datos->clave, datos->clave2, &ultimo) ==
+        vk::OwnedWide ultimo;
+        if (ultfichsel_ultimo_fichero_seleccionado_si_existe(registro, datos->clave, datos->clave2, ultimo.out()) ==
                 CIERTO &&
             !vk::is_blank(ultimo))
             pnselfic_aplica_ultimo_fichero(datos->nombre, o.tipo, ultimo, datos->edit, &datos->directorio_defecto);
-        widestr_nousar_destruye(&ultimo, vk_modulo, __LINE__);
     }
 
     Componente_t* boton =

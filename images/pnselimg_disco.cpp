@@ -103,18 +103,16 @@ WCHAR* dialogo_fichero(Dialogo_t* padre, const WCHAR* carpeta, const WCHAR* nomb
     FiltroFicheros_t* filtros = pnlFiW95_CreaFiltro(descripcion, patron);
     for (uint32_t t : orden_filtros)
         pnlFiW95_AppendFiltro(filtros, nousar_msglocal_original_u(tipo_de(t)->nombre), tipo_de(t)->patron);
-    WCHAR* fichero = nullptr;
+    vk::OwnedWide fichero;
     uint32_t filtro = 0;
     const uint32_t respuesta = pnlFiW95_Lanzar_Dialogo_Estandar_de_Ficheros_Simple_Seleccion(
-        padre, carpeta, nombre, &fichero, nousar_msglocal_original_u(msg_pnselimg_titulo), filtros, 0, 1, 1, &filtro);
+        padre, carpeta, nombre, fichero.out(), nousar_msglocal_original_u(msg_pnselimg_titulo), filtros, 0, 1, 1,
+        &filtro);
     pnlFiW95_DestruyeFiltro(&filtros);
     switch (respuesta) {
-    case respuesta_dialogo::sin_fichero: widestr_nousar_destruye(&fichero, vk_modulo, __LINE__); return nullptr;
-    case respuesta_dialogo::con_fichero: REQUIRE_NOT_NULL_OR(fichero, nullptr); return fichero;
-    default:
-        REPORT_UNHANDLED();
-        widestr_nousar_destruye(&fichero, vk_modulo, __LINE__);
-        return nullptr;
+    case respuesta_dialogo::sin_fichero: return nullptr;
+    case respuesta_dialogo::con_fichero: REQUIRE_NOT_NULL_OR(fichero, nullptr); return fichero.release();
+    default: REPORT_UNHANDLED(); return nullptr;
     }
 }
 

@@ -89,9 +89,8 @@ bool comprueba_minimo_puntos(Lista_t* lista, uint32_t minimo, bool borrando)
     const uint64_t necesarias = static_cast<uint64_t>(minimo) + (borrando ? 1 : 0);
     if (lista_getNumFilas(lista) >= necesarias)
         return true;
-    char* texto = nousar_formatea("La lista debe tener al menos %d puntos.", static_cast<int>(minimo));
+    const vk::OwnedAnsi texto{nousar_formatea("La lista debe tener al menos %d puntos.", static_cast<int>(minimo))};
     dlgavis_informacion(lista_getDialogo(lista), texto);
-    qzarstr_destruye(&texto);
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/memory.h"
 #include "support/text.h"
 
 #include "platform/glifora2.h"
@@ -197,14 +198,12 @@ void edmatriz_edita_matriz_cadenas(Dialogo_t* padre, const char* titulo, ArrCADE
                                    fncptr_bpunicode_texto_edicion_es_compatible_ANSI es_compatible)
 {
     REQUIRE_NOT_NULL(valores);
-    ArrCADENA_u anchos = glifora2_cadenas_ANSI_a_UNICODE(valores);
+    const vk::OwnedTexts anchos{glifora2_cadenas_ANSI_a_UNICODE(valores)};
     edmatriz_edita_matriz_cadenas_u(padre, titulo, titulos_filas, titulos_columnas, anchos, compatibles, editable,
                                     es_compatible);
-    ArrCADENA ansi = glifora2_cadenas_UNICODE_a_ANSI(anchos);
+    const vk::OwnedAnsiTexts ansi{glifora2_cadenas_UNICODE_a_ANSI(anchos)};
     arr_ReduceTamanyoCADENA(valores, 0);
     arr_ConcatenaCADENA(valores, ansi);
-    arr_DestruyeCADENA(&ansi);
-    arr_DestruyeCADENA_u(&anchos);
 }
 
 void edmatriz_edita_matriz_doubles(Dialogo_t* padre, const char* titulo, ArrCADENA titulos_filas,

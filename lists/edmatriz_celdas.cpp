@@ -144,14 +144,10 @@ WCHAR* tooltip_cadena(uint32_t* indice_fila, Lista_t* lista, uint32_t j,
         return tiene_valor(celda) ? widestr_nousar_copia(u"Se da valor a una incompatibilidad!", vk_modulo, __LINE__)
                                   : nullptr;
     REQUIRE_NOT_NULL_OR(fncptr_bpunicode_texto_edicion_es_compatible_ANSI, nullptr);
-    char* mensaje = nullptr;
-    if (fncptr_bpunicode_texto_edicion_es_compatible_ANSI(celda->texto, &mensaje) == CIERTO) {
-        qzarstr_destruye(&mensaje);
+    vk::OwnedAnsi mensaje;
+    if (fncptr_bpunicode_texto_edicion_es_compatible_ANSI(celda->texto, mensaje.out()) == CIERTO)
         return nullptr;
-    }
-    WCHAR* tooltip = glifora2_ANSI_a_UNICODE(mensaje);
-    qzarstr_destruye(&mensaje);
-    return tooltip;
+    return glifora2_ANSI_a_UNICODE(mensaje);
 }
 
 // Checks on OK.
@@ -168,14 +164,11 @@ qzbool fila_cadenas_se_puede_finalizar(Lista_t* lista, uint32_t, void* registro,
         const dat_cadena* celda = celda_cadena(registro, j);
         if (celda == nullptr || (incompatible(celda->compatible) && !tiene_valor(celda)))
             continue;
-        char* mensaje = nullptr;
-        if (fncptr_bpunicode_texto_edicion_es_compatible_ANSI(celda->texto, &mensaje) == CIERTO) {
-            qzarstr_destruye(&mensaje);
+        vk::OwnedAnsi mensaje;
+        if (fncptr_bpunicode_texto_edicion_es_compatible_ANSI(celda->texto, mensaje.out()) == CIERTO)
             continue;
-        }
         if (mensaje != nullptr)
             dlgavis_fallo(lista_getDialogo(lista), mensaje);
-        qzarstr_destruye(&mensaje);
         return FALSO;
     }
     return CIERTO;

@@ -32,6 +32,15 @@ constexpr std::array<const WCHAR*, 7> textos_estado{u"Continue Pending", u"Pause
                                                     u"Start Pending",    u"Stop Pending",  u"Stopped"};
 static_assert(vk_estado_servicio::parado + 1 == textos_estado.size());
 
+/// The states as the pop-up of their column offers them; the column copies them.
+vk::OwnedTexts estados()
+{
+    vk::OwnedTexts textos{arr_CreaCADENA_u(0)};
+    for (const WCHAR* texto : textos_estado)
+        arr_AppendCADENA_u(textos, texto);
+    return textos;
+}
+
 /// The array the list shows; a refresh replaces it.
 struct gestservic_servicios_t
 {
@@ -116,10 +125,6 @@ Panel_t* gestservic_panel_servicios()
     if (servicios->servicios == nullptr)
         servicios->servicios = arr_CreaPunteroConTipo(0, tipo_servicio);
 
-    ArrCADENA_u estados = arr_CreaCADENA_u(0);
-    for (const WCHAR* texto : textos_estado)
-        arr_AppendCADENA_u(estados, texto);
-
     Lista_t* lista = nullptr;
     Componente_t* comp = lista_nousar_crea("serv", servicios->servicios, nullptr, 0, tipo_servicio, ancho_lista,
                                            alto_lista, vk_seleccion_lista::una_fila, &qzservic_copia,
@@ -132,8 +137,7 @@ Panel_t* gestservic_panel_servicios()
                                                 vk_campo::texto_u, FALSO, CIERTO);
     lista_columnaAnade(lista, ruta);
     lista_columnaAnade(lista, lista_nousar_columnaCreaPopupArr("Estado", tipo_columna, offsetof(qzservic_t, estado),
-                                                               nullptr, vk_campo::enumerado, estados, FALSO));
-    arr_DestruyeCADENA_u(&estados);
+                                                               nullptr, vk_campo::enumerado, estados(), FALSO));
     lista_columnaOrganiza(lista, ruta);
 
     Componente_t* parar =

@@ -554,12 +554,9 @@ int compara_filas(void* dato1, void* dato2, void* registro)
         if (c->func_compara != nullptr)
             return c->func_compara(a, b);
         REQUIRE_TEXT_OR(c->func_get_cadena != nullptr, "(columna_generica->func_get_cadena) != NULL", 0);
-        char* x = c->func_get_cadena(a);
-        char* y = c->func_get_cadena(b);
-        const int r = cad_cadenas_compara(x, y);
-        qzarstr_destruye(&x);
-        qzarstr_destruye(&y);
-        return r;
+        const vk::OwnedAnsi x{c->func_get_cadena(a)};
+        const vk::OwnedAnsi y{c->func_get_cadena(b)};
+        return cad_cadenas_compara(x, y);
     }
     case t::i_TIPO_CADENA_u: {
         if (c->func_compara != nullptr)

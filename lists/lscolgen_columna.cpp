@@ -26,13 +26,6 @@ void* lee_puntero(const void* registro, size_t offset)
     return p;
 }
 
-// Owns the texts of an enumeration pop-up while the creator copies them.
-struct TextosEnum
-{
-    ArrCADENA_u textos = nullptr;
-    ~TextosEnum() { arr_DestruyeCADENA_u(&textos); }
-};
-
 ArrCADENA_u textos_de_enum(const lscolgen_t* c)
 {
     REQUIRE_TEXT_OR(c->func_get_texto != nullptr || c->func_get_texto_u != nullptr,
@@ -88,10 +81,10 @@ Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructur
                                                    &valido_cadena_u, nullptr, nullptr, &compara_filas, editable, opcion,
                                                    c);
     case t::i_TIPO_POPUP_ENUM: {
-        const TextosEnum textos{textos_de_enum(c)};
-        if (textos.textos == nullptr)
+        const vk::OwnedTexts textos{textos_de_enum(c)};
+        if (textos == nullptr)
             return nullptr;
-        return lista_nousar_columnaCreaGenPopupArr_u(c->titulo, offset, fila, textos.textos, &get_enum, &set_enum,
+        return lista_nousar_columnaCreaGenPopupArr_u(c->titulo, offset, fila, textos, &get_enum, &set_enum,
                                                      &valido_enum, nullptr, nullptr, &compara_filas, editable, opcion,
                                                      c);
     }

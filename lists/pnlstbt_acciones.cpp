@@ -3,27 +3,13 @@
 #include "lists/pnlstbt_interno.h"
 
 #include "support/check.h"
+#include "support/memory.h"
 
 #include "platform/velkit.h"
 
 VK_MODULO("pnlstbt (VORMIKA.DLL)")
 
 namespace {
-
-/// The selected rows, destroyed at the end of the scope.
-class Seleccion
-{
-public:
-    explicit Seleccion(Lista_t* lista) : filas_(lista_filasSeleccionadas(lista)) {}
-    Seleccion(const Seleccion&) = delete;
-    Seleccion& operator=(const Seleccion&) = delete;
-    ~Seleccion() { arr_DestruyeULong(&filas_); }
-    ArrULong filas() const { return filas_; }
-    uint32_t cuantas() const { return arr_NumElemsULong(filas_); }
-
-private:
-    ArrULong filas_;
-};
 
 bool hay_seleccion(Lista_t* lista)
 {
@@ -52,12 +38,12 @@ void mueve(pnlstbt_datos_t* d, bool arriba)
     Lista_t* lista = d->lista;
     lista_set_en_de_evento_subir_bajar(lista, CIERTO, arriba ? CIERTO : FALSO);
     const uint32_t indice = lista_getIndiceSeleccionado(lista);
-    const Seleccion seleccion(lista);
+    const vk::OwnedULongs seleccion{lista_filasSeleccionadas(lista)};
     const bool con_callback = d->rcSubir != nullptr || d->rc_subir_sin != nullptr;
     // A left list of a pair moves several rows down together but up only
     // one: the mirror of a multiple move up is not offered by the pair.
-    if (seleccion.cuantas() > 1 && !con_callback && (!arriba || d->lista_sincronizada == nullptr)) {
-        lista_filaMoverMultiples(lista, seleccion.filas(), arriba ? CIERTO : FALSO);
+    if (arr_NumElemsULong(seleccion) > 1 && !con_callback && (!arriba || d->lista_sincronizada == nullptr)) {
+        lista_filaMoverMultiples(lista, seleccion, arriba ? CIERTO : FALSO);
     } else {
         const uint32_t num_filas = lista_getNumFilas(lista);
         const bool posible =
@@ -144,9 +130,9 @@ void vk::pnlstbt::receptor_copiar(Evento_t*, pnlstbt_datos_t* datosLista)
     REQUIRE_NOT_NULL(datosLista);
     Lista_t* lista = datosLista->lista;
     const uint32_t indice = lista_getIndiceSeleccionado(lista);
-    const Seleccion seleccion(lista);
-    if (seleccion.cuantas() >= 2)
-        lista_filaCopiarMultiples(lista, seleccion.filas());
+    const vk::OwnedULongs seleccion{lista_filasSeleccionadas(lista)};
+    if (arr_NumElemsULong(seleccion) >= 2)
+        lista_filaCopiarMultiples(lista, seleccion);
     else if (indice != VK_NINGUNO)
         lista_filaCopiar(lista, indice, lista_getNumFilas(lista));
 }
@@ -162,9 +148,9 @@ void vk::pnlstbt::receptor_borrar(Evento_t*, pnlstbt_datos_t* datosLista)
     REQUIRE_NOT_NULL(datosLista);
     Lista_t* lista = datosLista->lista;
     const uint32_t indice = lista_getIndiceSeleccionado(lista);
-    const Seleccion seleccion(lista);
-    if (seleccion.cuantas() >= 2)
-        lista_filaBorrarMultiples(lista, seleccion.filas());
+    const vk::OwnedULongs seleccion{lista_filasSeleccionadas(lista)};
+    if (arr_NumElemsULong(seleccion) >= 2)
+        lista_filaBorrarMultiples(lista, seleccion);
     else if (indice != VK_NINGUNO)
         lista_filaBorrar(lista, indice);
 }

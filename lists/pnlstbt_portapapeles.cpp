@@ -51,21 +51,6 @@ using vk::OwnedWide;
 
 constexpr WCHAR tabulador = u'\t';
 
-/// An array of texts destroyed at the end of the scope.
-class Textos
-{
-public:
-    explicit Textos(ArrCADENA_u textos) : textos_(textos) {}
-    Textos(const Textos&) = delete;
-    Textos& operator=(const Textos&) = delete;
-    ~Textos() { arr_DestruyeCADENA_u(&textos_); }
-    ArrCADENA_u get() const { return textos_; }
-    uint32_t cuantos() const { return arr_NumElemsCADENA_u(textos_); }
-
-private:
-    ArrCADENA_u textos_;
-};
-
 /// The fields of line `i`, split from a copy of it.
 ArrCADENA_u campos_de_linea(ArrCADENA_u lineas, uint32_t i)
 {
@@ -76,7 +61,7 @@ ArrCADENA_u campos_de_linea(ArrCADENA_u lineas, uint32_t i)
 /// The line of one row: its fields joined.
 OwnedWide linea_de_fila(pnlstbt_datos_t* d, void* fila)
 {
-    const Textos campos(d->fncptr_copiar_al_portapapeles(fila));
+    const vk::OwnedTexts campos{d->fncptr_copiar_al_portapapeles(fila)};
     return OwnedWide{une_campos_con_tabulador(campos.get())};
 }
 
@@ -103,7 +88,7 @@ void pnlstbt_copia_todo_al_portapapeles(Evento_t* evento, pnlstbt_datos_t* datos
         dlgavis_informacion_u(dialogo_getDialogoAccion(evento), nousar_msglocal_original_u(msg_pnlstbt_lista_vacia));
         return;
     }
-    const Textos lineas(arr_CreaCADENA_u(0));
+    const vk::OwnedTexts lineas{arr_CreaCADENA_u(0)};
     for (uint32_t i = 0; i < num_filas; ++i) {
         void* fila = lista_filaObtener2(datosLista->lista, i, datosLista->tipo_fila);
         const OwnedWide linea = linea_de_fila(datosLista, fila);
@@ -118,11 +103,11 @@ void pnlstbt_pega_desde_portapapeles(Lista_t* lista, const char* tipo_fila, uint
     if (portapapeles_contiene_texto() != CIERTO)
         return;
     REQUIRE_NOT_NULL(fncptr_pegar_desde_portapapeles);
-    const Textos lineas(portapapeles_lineas_texto_unicode());
-    const uint32_t num_lineas_pp = lineas.cuantos();
+    const vk::OwnedTexts lineas{portapapeles_lineas_texto_unicode()};
+    const uint32_t num_lineas_pp = arr_NumElemsCADENA_u(lineas);
     REQUIRE(num_lineas_pp > 0);
     for (uint32_t i = 0; i < num_lineas_pp; ++i) {
-        const Textos campos(campos_de_linea(lineas.get(), i));
+        const vk::OwnedTexts campos{campos_de_linea(lineas.get(), i)};
         void* fila = fncptr_pegar_desde_portapapeles(campos.get());
         lista_nousar_filaInsertarDato(lista, fila, tipo_fila, posicion + i);
     }
@@ -153,11 +138,11 @@ void pnlstbt_actualiza_desde_portapapeles(Evento_t*, pnlstbt_datos_t* datosLista
         return;
     REQUIRE_NOT_NULL(datosLista->fncptr_actualizar_desde_portapapeles);
     const uint32_t num_filas = lista_getNumFilas(lista);
-    const Textos lineas(portapapeles_lineas_texto_unicode());
-    const uint32_t num_lineas_pp = lineas.cuantos();
+    const vk::OwnedTexts lineas{portapapeles_lineas_texto_unicode()};
+    const uint32_t num_lineas_pp = arr_NumElemsCADENA_u(lineas);
     REQUIRE(num_lineas_pp > 0);
     for (uint32_t i = 0; i < num_lineas_pp && static_cast<uint64_t>(primera) + i < num_filas; ++i) {
-        const Textos campos(campos_de_linea(lineas.get(), i));
+        const vk::OwnedTexts campos{campos_de_linea(lineas.get(), i)};
         void* fila = lista_filaObtener2(lista, primera + i, datosLista->tipo_fila);
         datosLista->fncptr_actualizar_desde_portapapeles(campos.get(), fila);
         lista_filaActualizar(lista, primera + i);

@@ -6,6 +6,8 @@
 
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/grupanel.h"
 #include "vormika/pnpanel.h"
@@ -355,9 +357,8 @@ void radiogru_actualiza_texto_solapa_boton(radiogru_t* grupo, i_datos_panel_capa
     Componente_t* texto = capas->componentes_textos_solapas_como_botones[i];
     if (cb == nullptr || texto == nullptr)
         return;
-    char* resumen = static_cast<char*>(callback_nousar_lanza_puntero(cb));
-    comp_setTextoYRedimensiona(texto, resumen != nullptr ? resumen : "");
-    qzarstr_destruye(&resumen);
+    const vk::OwnedAnsi resumen{static_cast<char*>(callback_nousar_lanza_puntero(cb))};
+    comp_setTextoYRedimensiona(texto, resumen != nullptr ? resumen.get() : "");
 }
 
 void radiogru_lanza_panel_asociado(Evento_t* evento, radiogru_t* grupo, i_datos_panel_capas_t* capas, uint32_t i)
@@ -908,11 +909,10 @@ void vk::radiogru::aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* ca
     case contenedor::solapas: {
         Tab_t* tab = tab_getTab(capas->solapas);
         const uint32_t n = tab_numCarpetas(tab);
-        ArrBool visibles = arr_CreaBOOL(n);
+        const vk::OwnedBools visibles{arr_CreaBOOL(n)};
         for (uint32_t i = 0; i < n; ++i)
             arr_SetBOOL(visibles, i, capa != ninguno && i <= capa ? CIERTO : FALSO);
         tab_establece_visibilidad_de_solapas(tab, visibles);
-        arr_DestruyeBOOL(&visibles);
         break;
     }
     case contenedor::botones: {

@@ -69,10 +69,8 @@ radiogru_texto texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto
     if (con_funcion && texto != nullptr)
         error_interno("texto == NULL", vk_modulo, __LINE__, 0);
     if (grupo->func_texto_alloc != nullptr) {
-        char* ansi = grupo->func_texto_alloc(valor);
-        radiogru_texto t = desde_ansi(ansi);
-        qzarstr_destruye(&ansi);
-        return t;
+        const vk::OwnedAnsi ansi{grupo->func_texto_alloc(valor)};
+        return desde_ansi(ansi);
     }
     if (grupo->func_texto != nullptr)
         return desde_ansi(grupo->func_texto(valor));

@@ -1,66 +1,53 @@
-// Owners of temporary texts: converted twins, copies and formatted messages.
+// Owners of temporary texts: converted twins, copies and formatted messages,
+// and the two ways of copying a text that may be null.
 #pragma once
+
+#include "support/memory.h"
 
 #include "platform/glifora2.h"
 #include "platform/qzarstr.h"
 
-#include <utility>
-
 namespace vk {
 
-/// A wide copy of an ANSI text for the length of a call:
-///     pnpanel_append_solapa_u(Wide{titulo}, panel, tab);
-class Wide
+/// Frees a wide text of the base allocator.
+inline void destroy_text(WCHAR** texto)
 {
-public:
-    explicit Wide(const char* ansi) : texto_(glifora2_ANSI_a_UNICODE(ansi)) {}
-    Wide(const Wide&) = delete;
-    Wide& operator=(const Wide&) = delete;
-    ~Wide() { glifora2_destruye_UNICODE(&texto_); }
-    operator const WCHAR*() const { return texto_; }
-    const WCHAR* get() const { return texto_; }
-
-private:
-    WCHAR* texto_;
-};
-
-/// An ANSI copy of a wide text for the length of a call.
-class Ansi
-{
-public:
-    explicit Ansi(const WCHAR* wide) : texto_(glifora2_UNICODE_a_ANSI(wide)) {}
-    Ansi(const Ansi&) = delete;
-    Ansi& operator=(const Ansi&) = delete;
-    ~Ansi() { glifora2_destruye_ANSI(&texto_); }
-    operator const char*() const { return texto_; }
-    const char* get() const { return texto_; }
-
-private:
-    char* texto_;
-};
+    widestr_nousar_destruye(texto, "vormika", __LINE__);
+}
 
 /// Takes over a wide text of the base allocator (a copy, a formatted
 /// message) and frees it at the end of the scope.
-class OwnedWide
+using OwnedWide = Owned<WCHAR*, &destroy_text, const WCHAR*>;
+/// The same for an ANSI text, freed with qzarstr_destruye.
+using OwnedAnsi = Owned<char*, &qzarstr_destruye, const char*>;
+
+/// A wide copy of an ANSI text for the length of a call:
+///     pnpanel_append_solapa_u(Wide{titulo}, panel, tab);
+class Wide : public Owned<WCHAR*, &glifora2_destruye_UNICODE, const WCHAR*>
 {
 public:
-    OwnedWide() = default;
-    explicit OwnedWide(WCHAR* texto) : texto_(texto) {}
-    OwnedWide(OwnedWide&& otro) noexcept : texto_(std::exchange(otro.texto_, nullptr)) {}
-    OwnedWide& operator=(OwnedWide&& otro) noexcept
-    {
-        std::swap(texto_, otro.texto_);
-        return *this;
-    }
-    ~OwnedWide() { widestr_nousar_destruye(&texto_, "vormika", __LINE__); }
-    operator const WCHAR*() const { return texto_; }
-    const WCHAR* get() const { return texto_; }
-    /// Gives the text up to the caller.
-    WCHAR* release() { return std::exchange(texto_, nullptr); }
-
-private:
-    WCHAR* texto_ = nullptr;
+    explicit Wide(const char* ansi) : Owned(glifora2_ANSI_a_UNICODE(ansi)) {}
 };
+
+/// An ANSI copy of a wide text for the length of a call.
+class Ansi : public Owned<char*, &glifora2_destruye_ANSI, const char*>
+{
+public:
+    explicit Ansi(const WCHAR* wide) : Owned(glifora2_UNICODE_a_ANSI(wide)) {}
+};
+
+/// A new copy of `texto` (freed with widestr_nousar_destruye); null for null.
+inline WCHAR* copy_or_null(const WCHAR* texto)
+{
+    return widestr_nousar_copia(texto, "vormika", __LINE__);
+}
+
+/// A new copy of `texto` (freed with widestr_nousar_destruye); a null text
+/// gives an empty one.
+inline WCHAR* copy_or_empty(const WCHAR* texto)
+{
+    return widestr_nousar_copia(texto != nullptr ? texto : u"", "vormika", __LINE__);
+}
 
 /// A message formatted with copiaforu_nousar_formatea, freed at scope end.
 template <class... A>

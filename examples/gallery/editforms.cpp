@@ -6,8 +6,6 @@
 
 #include "vormika/pnpanel.h"
 
-#include "support/handler.h"
-
 #include "platform/fundal.h"
 #include "platform/qzarmem.h"
 #include "platform/qzarstr.h"
@@ -69,17 +67,19 @@ void inicia_proyecto()
 }
 
 // The additional button of the height: a real application would measure it
-// in the drawing; here it proposes the usual height.
-qzbool propone_altura(Dialogo_t*)
+// in the drawing; here it proposes the usual height. The dialog of the press
+// comes in the block's first slot; the answer is a qzbool in the pointer.
+void* propone_altura(bloque_parametros_t*)
 {
     std::puts("gallery: the usual storey height is 3.05 m");
-    return CIERTO;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a number, never an address
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(CIERTO));
 }
 
-// The dialog of the press comes as the callback's datum.
+// The slot the dialog of the press is written into.
 callback_t* callback_altura()
 {
-    return vk::callback<propone_altura>(static_cast<Dialogo_t*>(nullptr));
+    return callback_nousar_crea(propone_altura, qzarspy_parametro(1, 8, nullptr));
 }
 
 Panel_t* construye()

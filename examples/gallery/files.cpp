@@ -11,17 +11,18 @@
 #include "vormika/pnpanel.h"
 #include "vormika/pnseldir.h"
 
-#include "support/handler.h"
-
 #include "platform/fundal.h"
 #include "platform/qzarbin.h"
 #include "platform/qzardir.h"
+#include "platform/qzarmem.h"
 #include "platform/qzarmsgs.h"
 #include "platform/qzarstr.h"
+#include "platform/rellamo.h"
 #include "platform/velkit.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -142,9 +143,21 @@ void muestra_obra()
     comp_setTexto_u(obra_elegida, (u"Project: " + texto).c_str());
 }
 
-void cambio_unidad(void*, void* caja)
+// The list's callback on a new selection.
+void* al_elegir_obra(bloque_parametros_t*)
 {
+    muestra_obra();
+    return nullptr;
+}
+
+// The drive selector's callback: it comes with two data, the drive box in
+// the second of the block's 8-byte slots.
+void* cambio_unidad(bloque_parametros_t* bloque)
+{
+    void* caja = nullptr;
+    std::memcpy(&caja, qzarspy_bloque_bytes(bloque) + sizeof(void*), sizeof caja);
     comp_setTexto_u(texto_elegido, pnseldir_unidad_seleccionada(static_cast<CajaSeleccion_t*>(caja)));
+    return nullptr;
 }
 
 Panel_t* panel_obras()
@@ -158,8 +171,9 @@ Panel_t* panel_obras()
     Tree_t* tree = nullptr;
     Panel_t* panel = pnlFich_panel_arbol_directorios_y_lista_archivos(
         nullptr, w(calculos / "pilas.qzr").c_str(), filtros, CIERTO, FALSO, nullptr, CIERTO, u"Project", FALSO, nullptr,
-        describe, nullptr, CIERTO, CIERTO, CIERTO, FALSO, nullptr, nullptr, vk::callback<muestra_obra>(), nullptr,
-        nullptr, 380, 260, 520, 260, 0, FALSO, nullptr, nullptr, &lista_obras, &tree, nullptr);
+        describe, nullptr, CIERTO, CIERTO, CIERTO, FALSO, nullptr, nullptr,
+        callback_nousar_crea(al_elegir_obra, nullptr), nullptr, nullptr, 380, 260, 520, 260, 0, FALSO, nullptr, nullptr,
+        &lista_obras, &tree, nullptr);
     arr_DestruyeCADENA_u(&filtros);
     pnlFich_desplegarUnaRama_u(tree, w(calculos).c_str());
     pnlFich_actualiza_lista_archivos_u(lista_obras, w(calculos).c_str());
@@ -201,7 +215,7 @@ Panel_t* selector_y_campo()
     panel_alinearPegado(fila, vk_alinea::izquierda);
     panel_set_margen_entre_celdas(fila, pnpaleta_tamano(vk_tamano::separacion_simple));
     panel_anade(panel, panel_getComp(fila));
-    callback_t* cb = vk::callback<cambio_unidad>(static_cast<void*>(nullptr), static_cast<void*>(nullptr));
+    callback_t* cb = callback_nousar_crea(cambio_unidad, qzarspy_parametro(2, 8, nullptr, 8, nullptr));
     panel_anade(panel, panel_getComp(pnseldir_panel_seleccion_unidad(nullptr, nullptr, FALSO, &cb, nullptr)));
     pnpanel_pon_titulo_a_panel_u(u"Directory selector and field", &panel);
     return panel;

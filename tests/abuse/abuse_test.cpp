@@ -147,6 +147,9 @@ struct Usuario
     std::mt19937_64 azar;
     uint64_t acciones = 0;
     bool en_marcha = false;
+    // Turns waited for a dialog that took the input to be named.
+    uint32_t esperas = 0;
+    static constexpr uint32_t max_esperas = 100;
     // The actions done in a dialog and the next of its buttons to press, by
     // the dialog's name.
     struct Turno
@@ -196,6 +199,18 @@ struct Usuario
             return;
         }
         QTimer::singleShot(0, [this] { paso(); });
+        // A dialog that an action opened takes the input at once, a turn
+        // before its hook names it: until then the one behind it is out of a
+        // person's reach, and the user waits rather than click through.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != vk_host_ventana(d)) {
+            if (++esperas < max_esperas)
+                return;
+            if (esperas == max_esperas)
+                ADD_FAILURE() << "a window took the input and no dialog of the library started in it";
+        } else {
+            esperas = 0;
+        }
         if (QWidget* menu = QApplication::activePopupWidget()) {
             if (acciones == 0 || hasta(3) == 0)
                 QTest::keyClick(menu, Qt::Key_Escape);
@@ -427,6 +442,7 @@ TEST_P(Abuse, ARandomUserBreaksNothing)
     // The front window opens every page, and works each a while.
     u.acciones = pagina != nullptr ? acciones : acciones * acciones_de_la_portada;
     u.turno.clear();
+    u.esperas = 0;
     u.alcanzados.clear();
     while (u.acciones > 0) {
         const uint64_t antes = u.acciones;

@@ -1,6 +1,7 @@
 // The list control over the caller's array, driven as a person would.
 #include "host/driver_hooks.h"
 #include "host/toolkit/lista_qt.h"
+#include "host/toolkit/texto_qt.h"
 
 #include "tests/driver/fixture.h"
 #include "tests/driver/list.h"
@@ -255,7 +256,8 @@ TEST_F(Lists, RandomTextsSortAsTheyCompareShownBothWays)
 {
     // Short texts over letters that fold beyond ASCII, or to ASCII, combining
     // accents, surrogate halves alone and in pairs, byte order marks and
-    // digits; the weight holds each row's first place.
+    // digits; the weight holds each row's first place. Texts are compared as
+    // they stand, a leading mark included, as the list shows them.
     std::u16string letras = u"aAzZ09_ \u00e9\u00c9\u00df\u1e9e\u03a3\u03c3\u03c2\u0301\u0130\u0131\u017f"
                             u"\u212a\ufeff\ufffe\U00010400\U00010428\u00ff\u0178";
     letras += {char16_t{0xd801}, char16_t{0xdc00}};
@@ -273,8 +275,7 @@ TEST_F(Lists, RandomTextsSortAsTheyCompareShownBothWays)
         for (uint32_t i = 0; i < r.size(); ++i)
             r[i] = i;
         std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
-            const int c = QString::fromUtf16(textos[a].c_str())
-                              .compare(QString::fromUtf16(textos[b].c_str()), Qt::CaseInsensitive);
+            const int c = vk_qstring(textos[a]).compare(vk_qstring(textos[b]), Qt::CaseInsensitive);
             return descendente ? c > 0 : c < 0;
         });
         return r;
@@ -292,8 +293,7 @@ TEST_F(Lists, RandomTextsSortAsTheyCompareShownBothWays)
         vktest::click_title(u, "lista", 0);
         std::vector<uint32_t> bajando = esperado(false);
         std::stable_sort(bajando.begin(), bajando.end(), [&](uint32_t a, uint32_t b) {
-            return QString::fromUtf16(textos[a].c_str())
-                       .compare(QString::fromUtf16(textos[b].c_str()), Qt::CaseInsensitive) > 0;
+            return vk_qstring(textos[a]).compare(vk_qstring(textos[b]), Qt::CaseInsensitive) > 0;
         });
         EXPECT_EQ(mostrado(), bajando);
         u.press_ok();
