@@ -81,7 +81,7 @@ private:
 QWidget* hijo(Componente_t* comp, const char* nombre)
 {
     if (std::string(comp_getNombre(comp)) == nombre)
-        return comp->widget;
+        return vk_widget_si_tiene(comp);
     for (uint32_t i = 0; i < comp_getNumHijos(comp); ++i)
         if (QWidget* w = hijo(comp_getHijo(comp, i), nombre))
             return w;
@@ -98,8 +98,9 @@ void busqueda_tecla(benchmark::State& state)
         pnbustxt_append_texto(registro, s.c_str(), nullptr, 0, nullptr, nullptr, FALSO, CIERTO);
     Panel_t* panel = pnbustxt_panel(registro, nullptr, nullptr, FALSO, nullptr);
     Componente_t* comp = panel_getComp(panel);
-    comp->widget->resize(600, 500);
-    comp->widget->show();
+    QWidget* ventana = vk_widget_si_tiene(comp);
+    ventana->resize(600, 500);
+    ventana->show();
     QWidget* edit = hijo(comp, "txt_busc");
     QApplication::processEvents();
 

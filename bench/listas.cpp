@@ -124,7 +124,7 @@ void abre_lista(ArrPuntero a, Abierta abierta)
 {
     Componente_t* c = nullptr;
     lista_tipada(a, &c);
-    muestra(c->widget);
+    muestra(vk_widget_si_tiene(c));
     abierta();
     comp_destruye(&c);
 }
@@ -253,7 +253,7 @@ void BM_OrdenaListaPorNumero(benchmark::State& state)
                                                                       0.01, vk_unidad::metros, FALSO);
     Columna_t* por_numero = nullptr;
     lscolgen_nousar_append_columna(numero, lista, offsetof(Fila, dato), &por_numero);
-    muestra(c->widget);
+    muestra(vk_widget_si_tiene(c));
     for (auto _ : state) {
         lista_columnaOrganiza(lista, hechas[2]);
         state.SetIterationTime(segundos([&] { lista_columnaOrganiza(lista, por_numero); }));

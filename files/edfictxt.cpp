@@ -221,7 +221,9 @@ void edfictxt_asigna_fichero(edicion_t* edicion, const char* path, edfictxt_fnc_
     edicion->fnc_check_out = fnc_check_out;
     edicion->compilar = compilar;
     if (qzdir_existe_fichero(path) == CIERTO) {
-        const bool bloqueado = edfictxt_esta_en_control_de_versiones(path) && !se_puede_escribir(edicion);
+        // Locked is what the file system says of this file: whether the file
+        // bound before was refused has no say in it.
+        const bool bloqueado = edfictxt_esta_en_control_de_versiones(path) && qzdir_se_puede_escribir(path) != CIERTO;
         muestra(edicion->boton_get, bloqueado && fnc_get != nullptr);
         muestra(edicion->boton_check_out, bloqueado && fnc_check_out != nullptr);
         muestra(edicion->boton_compilar, compilar == CIERTO);

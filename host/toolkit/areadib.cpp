@@ -84,15 +84,15 @@ VkAreaDibujo::VkAreaDibujo(const char* nombre_area, uint32_t ancho, uint32_t alt
 
 void VkAreaDibujo::muestra_icono()
 {
-    if (widget != nullptr)
-        widget->update();
+    if (QWidget* w = vk_widget_si_tiene(this))
+        w->update();
 }
 
 void VkAreaDibujo::presta_imagen(Imagen_t* imagen)
 {
     prestada_ = imagen;
-    if (widget != nullptr)
-        widget->update();
+    if (QWidget* w = vk_widget_si_tiene(this))
+        w->update();
 }
 
 Componente_t* areadib_crea(const char* nombre, uint32_t ancho, uint32_t alto)
@@ -104,26 +104,26 @@ void areadib_colorDeFondoRGB(Componente_t* area, uint32_t rgb)
 {
     Componente_t* a = vk_es_area_imagen_con_fondo(area) ? area : area_de(area, __LINE__);
     if (a != nullptr) {
-        QPalette p = a->widget->palette();
+        QPalette p = vk_widget_si_tiene(a)->palette();
         p.setColor(QPalette::Window, vk_qcolor(rgb));
-        a->widget->setPalette(p);
-        a->widget->setAutoFillBackground(true);
-        a->widget->update();
+        vk_widget_si_tiene(a)->setPalette(p);
+        vk_widget_si_tiene(a)->setAutoFillBackground(true);
+        vk_widget_si_tiene(a)->update();
     }
 }
 
 void areadib_sinColorDeFondo(Componente_t* area)
 {
     if (VkAreaDibujo* a = area_de(area, __LINE__)) {
-        a->widget->setAutoFillBackground(false);
-        a->widget->update();
+        vk_widget_si_tiene(a)->setAutoFillBackground(false);
+        vk_widget_si_tiene(a)->update();
     }
 }
 
 void areadib_setAnchoMinimo(Componente_t* area, uint32_t ancho, uint32_t alto)
 {
     if (VkAreaDibujo* a = area_de(area, __LINE__)) {
-        static_cast<VkLienzo*>(a->widget.data())->set_minimo(QSize(lado(ancho), lado(alto)));
+        static_cast<VkLienzo*>(vk_widget_si_tiene(a))->set_minimo(QSize(lado(ancho), lado(alto)));
         if (a->padre != nullptr)
             vk_pide_redisposicion(a);
     }

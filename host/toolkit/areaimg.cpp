@@ -99,7 +99,7 @@ public:
         if (imagen != imagen_)
             imagen_destruye(&imagen_);
         imagen_ = imagen;
-        static_cast<VkMarcoImagen*>(widget.data())->set_imagen(imagen_);
+        static_cast<VkMarcoImagen*>(vk_widget_si_tiene(this))->set_imagen(imagen_);
     }
     Imagen_t* imagen() const { return imagen_; }
 
@@ -142,7 +142,7 @@ Componente_t* areaimg_crea_con_borrado_de_fondo(const char* nombre, qzbool reduc
 bool vk_es_area_imagen_con_fondo(const Componente_t* comp)
 {
     const auto* area = dynamic_cast<const VkAreaImagen*>(comp);
-    return area != nullptr && static_cast<const VkMarcoImagen*>(area->widget.data())->borra_fondo();
+    return area != nullptr && static_cast<const VkMarcoImagen*>(vk_widget_si_tiene(area))->borra_fondo();
 }
 
 void areaimg_cambiaImagen(Componente_t* area, Imagen_t* imagen)

@@ -109,7 +109,7 @@ public:
                 vk_notifica_cambio(this);
         });
     }
-    QPlainTextEdit* area() const { return static_cast<QPlainTextEdit*>(widget.data()); }
+    QPlainTextEdit* area() const { return static_cast<QPlainTextEdit*>(vk_widget_si_tiene(this)); }
     bool es_edicion() const override { return !area()->isReadOnly(); }
 
     /// Shows a text the caller's own: the area answers it unchanged until

@@ -44,7 +44,7 @@ public:
         boton()->setAutoDefault(false);
         QObject::connect(boton(), &QPushButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
     }
-    QPushButton* boton() const { return static_cast<QPushButton*>(widget.data()); }
+    QPushButton* boton() const { return static_cast<QPushButton*>(vk_widget_si_tiene(this)); }
     void set_texto(const QString& texto) override
     {
         texto_ = texto;
@@ -197,6 +197,6 @@ void boton_setTeclaRapida(Componente_t* comp, char tecla)
         return;
     }
     b->tecla = tecla;
-    vk_pon_tecla_rapida(b->widget, tecla);
+    vk_pon_tecla_rapida(vk_widget_si_tiene(b), tecla);
     b->set_texto(b->texto());
 }

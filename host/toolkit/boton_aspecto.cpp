@@ -40,7 +40,7 @@ public:
         boton()->setText(texto);
         QObject::connect(boton(), &QToolButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
     }
-    QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
+    QToolButton* boton() const { return static_cast<QToolButton*>(vk_widget_si_tiene(this)); }
     void set_texto(const QString& t) override { boton()->setText(t); }
     QString texto() const override { return boton()->text(); }
     void pulsa() override { boton()->click(); }

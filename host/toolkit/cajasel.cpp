@@ -56,7 +56,7 @@ struct CajaSeleccion_t : Componente_t
         QObject::connect(combo(), &QComboBox::activated, combo(), [this](int i) { elegida_por_usuario(i); });
         muestra_seleccion();
     }
-    QComboBox* combo() const { return static_cast<QComboBox*>(widget.data()); }
+    QComboBox* combo() const { return static_cast<QComboBox*>(vk_widget_si_tiene(this)); }
     QStandardItemModel* modelo() const { return static_cast<QStandardItemModel*>(combo()->model()); }
     bool es_edicion() const override { return true; }
     QString texto() const override { return combo()->currentText(); }
@@ -248,7 +248,8 @@ Componente_t* nousar_cajasel_creaULongConValorDefecto(const char* nombre, uint32
         return nullptr;
     caja->programa.variable = indice_programa;
     vk_ofrece_valor_defecto(
-        caja->widget, [caja, indice_defecto] { caja->selecciona(indice_defecto); }, caja->programa.conmuta());
+        vk_widget_si_tiene(caja), [caja, indice_defecto] { caja->selecciona(indice_defecto); },
+        caja->programa.conmuta());
     return caja;
 }
 

@@ -54,7 +54,7 @@ struct Check_t : Componente_t
             vk_notifica_cambio(this);
         });
     }
-    QCheckBox* check() const { return static_cast<QCheckBox*>(widget.data()); }
+    QCheckBox* check() const { return static_cast<QCheckBox*>(vk_widget_si_tiene(this)); }
     bool es_edicion() const override { return true; }
     void escribe() override
     {
@@ -118,7 +118,8 @@ Componente_t* nousar_check_creaConValorDefecto_u(const char* nombre, const WCHAR
     auto* c = new Check_t(nombre, vk_qstring(texto), dato);
     c->programa.variable = valor_programa;
     vk_ofrece_valor_defecto(
-        c->widget, [c, defecto] { comp_setMarcado(c, defecto == CIERTO ? CIERTO : FALSO); }, c->programa.conmuta());
+        vk_widget_si_tiene(c), [c, defecto] { comp_setMarcado(c, defecto == CIERTO ? CIERTO : FALSO); },
+        c->programa.conmuta());
     return c;
 }
 
@@ -159,11 +160,12 @@ void check_establaceAnchoMaximoParaMultilinea(Check_t* check, uint32_t ancho)
 void check_muestraOcultaComponente(Componente_t* check, Componente_t* comp)
 {
     auto* c = dynamic_cast<Check_t*>(check);
-    if (c == nullptr || vk_widget(comp) == nullptr) {
+    QWidget* w = c != nullptr ? vk_widget_creandolo(comp) : nullptr;
+    if (w == nullptr) {
         error_interno(c == nullptr ? "check is a check" : "(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
-    c->gobernados.emplace_back(comp->widget.data());
+    c->gobernados.emplace_back(w);
     comp_set_visible_and_resize(comp, c->marcado() ? CIERTO : FALSO);
 }
 
@@ -184,6 +186,6 @@ void check_setTeclaRapida(Componente_t* comp, char tecla)
         return;
     }
     c->tecla = tecla;
-    vk_pon_tecla_rapida(c->widget, tecla);
+    vk_pon_tecla_rapida(vk_widget_si_tiene(c), tecla);
     c->set_texto(c->texto());
 }

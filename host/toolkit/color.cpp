@@ -47,18 +47,19 @@ class VkSelectorColor : public Componente_t
 public:
     explicit VkSelectorColor(uint32_t* dato) : Componente_t("colores", new QWidget), dato_(dato), color_(*dato)
     {
-        auto* capa = new QHBoxLayout(widget);
+        QWidget* propio = vk_widget_si_tiene(this);
+        auto* capa = new QHBoxLayout(propio);
         capa->setContentsMargins(0, 0, 0, 0);
         auto* rejilla = new QGridLayout;
         rejilla->setSpacing(2);
         for (size_t i = 0; i < paleta.size(); ++i) {
-            auto* b = new QToolButton(widget);
+            auto* b = new QToolButton(propio);
             b->setObjectName(QStringLiteral("color_%1").arg(i));
             b->setFixedSize(lado_muestra, lado_muestra);
             b->setStyleSheet(estilo_muestra(paleta[i]));
             b->setToolTip(vk_qcolor(paleta[i]).name().toUpper());
             const uint32_t c = paleta[i];
-            QObject::connect(b, &QToolButton::clicked, widget, [this, c] { pon(c); });
+            QObject::connect(b, &QToolButton::clicked, propio, [this, c] { pon(c); });
             rejilla->addWidget(b, static_cast<int>(i) / columnas_paleta, static_cast<int>(i) % columnas_paleta);
         }
         capa->addLayout(rejilla);
@@ -66,15 +67,15 @@ public:
         const char* nombres[] = {"rojo", "verde", "azul"};
         const char* rotulos[] = {"R", "G", "B"};
         for (int i = 0; i < 3; ++i) {
-            auto* caja = new QSpinBox(widget);
+            auto* caja = new QSpinBox(propio);
             caja->setObjectName(QString::fromLatin1(nombres[i]));
             caja->setRange(0, max_canal);
-            QObject::connect(caja, &QSpinBox::valueChanged, widget, [this] { lee_campos(); });
+            QObject::connect(caja, &QSpinBox::valueChanged, propio, [this] { lee_campos(); });
             canales_[static_cast<size_t>(i)] = caja;
-            campos->addWidget(new QLabel(QString::fromLatin1(rotulos[i]), widget), i, 0);
+            campos->addWidget(new QLabel(QString::fromLatin1(rotulos[i]), propio), i, 0);
             campos->addWidget(caja, i, 1);
         }
-        vista_ = new QLabel(widget);
+        vista_ = new QLabel(propio);
         vista_->setObjectName(QStringLiteral("muestra"));
         vista_->setFixedWidth(ancho_vista);
         campos->addWidget(vista_, 0, 2, 3, 1);

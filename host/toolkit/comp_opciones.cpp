@@ -9,7 +9,8 @@
 void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcion_dato_t volver_defecto,
                                                vk_func_opcion_dato_t grabar, void* dato)
 {
-    if (vk_widget(comp) == nullptr) {
+    QWidget* w = vk_widget_creandolo(comp);
+    if (w == nullptr) {
         error_interno("(comp) != NULL", "velkit componentes", __LINE__, 0);
         return;
     }
@@ -21,10 +22,10 @@ void comp_nousar_setFuncionesDialogoOpcionesEx(Componente_t* comp, vk_func_opcio
     if (grabar != nullptr)
         guardar = [grabar, dato] { grabar(dato); };
     vk_ofrece_valor_defecto(
-        comp->widget, [volver_defecto, dato] { volver_defecto(dato); }, guardar);
+        w, [volver_defecto, dato] { volver_defecto(dato); }, guardar);
     // A tool button would take the entries for a menu of its own and show its
     // arrow; they belong to the context menu only.
-    if (auto* boton = qobject_cast<QToolButton*>(comp->widget.data()))
+    if (auto* boton = qobject_cast<QToolButton*>(w))
         boton->setStyleSheet(boton->styleSheet() +
                              QStringLiteral(" QToolButton::menu-indicator { image: none; width: 0px; }"));
 }

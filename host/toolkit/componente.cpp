@@ -36,7 +36,7 @@ Componente_t* componente_propio(const QObject* objeto)
     const auto& mapa = componentes_de_widgets();
     const auto it = mapa.find(objeto);
     // A widget that died leaves its address behind until its record goes.
-    return it != mapa.end() && it->second->widget.data() == objeto ? it->second : nullptr;
+    return it != mapa.end() && vk_widget_si_tiene(it->second) == objeto ? it->second : nullptr;
 }
 
 void libera_arbol(Componente_t* comp);
@@ -50,7 +50,7 @@ public:
     {
         if (evento->type() == QEvent::Resize) {
             Componente_t* comp = componente_propio(objeto);
-            if (comp != nullptr && comp->disposicion == nullptr && comp->widget == objeto)
+            if (comp != nullptr && comp->disposicion == nullptr && vk_widget_si_tiene(comp) == objeto)
                 vk_lanza_tras_disposicion(comp, vk_evento::redimensionado);
         }
         return false;
@@ -77,21 +77,26 @@ Receptor_t::~Receptor_t()
 }
 
 Componente_t::Componente_t(const char* nombre_componente, QWidget* w, bool avisa)
-    : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente), widget(w),
+    : nombre(nombre_componente != nullptr ? nombre_componente : ""), id_unico(nombre_componente),
       avisa_tamano(avisa && w != nullptr)
 {
-    if (w != nullptr) {
-        vk_registra_widget(this, w);
-        w->setObjectName(QString::fromStdString(nombre));
-    }
+    if (w != nullptr)
+        adopta_widget(w);
+}
+
+void Componente_t::adopta_widget(QWidget* w)
+{
+    widget_ = w;
+    vk_registra_widget(this, w);
+    w->setObjectName(QString::fromStdString(nombre));
 }
 
 void vk_avisa_tamano(Componente_t* comp)
 {
     // Watched from the first receiver of 6 on: before it, a resize has no
     // one to tell, and every other event would pass the filter for nothing.
-    if (comp->avisa_tamano && !comp->vigilando_tamano && comp->widget != nullptr) {
-        comp->widget->installEventFilter(aviso_tamano());
+    if (QWidget* w = vk_widget_si_tiene(comp); comp->avisa_tamano && !comp->vigilando_tamano && w != nullptr) {
+        w->installEventFilter(aviso_tamano());
         comp->vigilando_tamano = true;
     }
 }
@@ -114,13 +119,13 @@ Componente_t::~Componente_t()
     for (auto& f : finalizar)
         qzarspy_bloque_destruye(&f.bloque);
     imagen_destruye(&icono);
-    delete widget.data();
+    delete widget_.data();
 }
 
 void Componente_t::set_texto(const QString& texto)
 {
-    if (widget != nullptr)
-        widget->setWindowTitle(texto);
+    if (QWidget* w = vk_widget_si_tiene(this))
+        w->setWindowTitle(texto);
 }
 
 QString Componente_t::texto() const
@@ -159,13 +164,18 @@ Componente_t* vk_comp(Panel_t* panel)
     return panel;
 }
 
-QWidget* vk_widget(Componente_t* comp)
+QWidget* vk_widget_si_tiene(const Componente_t* comp)
+{
+    return comp != nullptr ? comp->widget_.data() : nullptr;
+}
+
+QWidget* vk_widget_creandolo(Componente_t* comp)
 {
     if (comp == nullptr)
         return nullptr;
     if (comp->sin_widget)
         comp->materializa();
-    return comp->widget.data();
+    return vk_widget_si_tiene(comp);
 }
 
 QWidget* vk_lienzo(const Componente_t* comp)
@@ -175,7 +185,7 @@ QWidget* vk_lienzo(const Componente_t* comp)
             continue;
         if (comp->disposicion != nullptr && comp->disposicion->parentWidget() != nullptr)
             return comp->disposicion->parentWidget();
-        return comp->widget.data();
+        return vk_widget_si_tiene(comp);
     }
     return nullptr;
 }
@@ -211,8 +221,8 @@ bool activo_en_su_lienzo(const Componente_t* comp)
 bool vk_activo_efectivo(const Componente_t* comp)
 {
     for (; comp != nullptr; comp = comp->padre) {
-        if (comp->widget != nullptr)
-            return comp->widget->isEnabled();
+        if (const QWidget* w = vk_widget_si_tiene(comp))
+            return w->isEnabled();
         if (!comp->activo_propio)
             return false;
     }
@@ -225,14 +235,14 @@ void vk_aplica_activo(Componente_t* comp)
         vk_widgets_de_superficie(comp, [](Componente_t* c, QWidget*) { vk_aplica_activo(c); });
         return;
     }
-    if (comp->widget != nullptr)
-        comp->widget->setEnabled(activo_en_su_lienzo(comp));
+    if (QWidget* w = vk_widget_si_tiene(comp))
+        w->setEnabled(activo_en_su_lienzo(comp));
 }
 
 void vk_actualiza_geometria(Componente_t* comp)
 {
-    if (comp->widget != nullptr)
-        comp->widget->updateGeometry();
+    if (QWidget* w = vk_widget_si_tiene(comp))
+        w->updateGeometry();
     else if (comp->sin_widget && comp->padre != nullptr && comp->padre->disposicion != nullptr)
         comp->padre->disposicion->invalidate();
 }
@@ -243,7 +253,7 @@ void vk_aplica_visible(Componente_t* comp)
         vk_widgets_de_superficie(comp, [](Componente_t* c, QWidget*) { vk_aplica_visible(c); });
         return;
     }
-    QWidget* w = comp->widget;
+    QWidget* w = vk_widget_si_tiene(comp);
     if (w == nullptr || w->parentWidget() == nullptr)
         return;
     if (comp->padre != nullptr && comp->padre->muestra_sus_hijos())
@@ -280,9 +290,9 @@ void vk_desprende(Componente_t* hijo)
     h.erase(std::remove(h.begin(), h.end(), hijo), h.end());
     if (padre->disposicion != nullptr)
         padre->disposicion->quita(hijo);
-    if (hijo->widget != nullptr) {
-        hijo->widget->hide();
-        hijo->widget->setParent(nullptr);
+    if (QWidget* propio = vk_widget_si_tiene(hijo)) {
+        propio->hide();
+        propio->setParent(nullptr);
     } else if (hijo->sin_widget) {
         vk_widgets_de_superficie(hijo, [](Componente_t*, QWidget* w) {
             w->hide();
@@ -354,7 +364,7 @@ void comp_setActivo(Componente_t* comp, qzbool activo)
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
-    const bool con_widget = comp->widget != nullptr || comp->sin_widget;
+    const bool con_widget = vk_widget_si_tiene(comp) != nullptr || comp->sin_widget;
     const bool antes = vk_dialogo_de(comp) != nullptr && con_widget && vk_activo_efectivo(comp);
     comp->activo_propio = activo == CIERTO;
     vk_aplica_activo(comp);
@@ -486,7 +496,7 @@ void comp_setToolTip_u(Componente_t* comp, const WCHAR* texto)
     // A panel without a widget shows no tooltip until it has one.
     if (comp->sin_widget && comp->tooltip_u16.empty())
         return;
-    if (QWidget* w = vk_widget(comp))
+    if (QWidget* w = vk_widget_creandolo(comp))
         w->setToolTip(vk_qstring(texto));
 }
 
@@ -504,7 +514,7 @@ void comp_setAyuda_u(Componente_t* comp, const WCHAR* texto)
     comp->ayuda_u16 = texto != nullptr ? std::u16string(texto) : std::u16string();
     if (comp->sin_widget && comp->ayuda_u16.empty())
         return;
-    if (QWidget* w = vk_widget(comp))
+    if (QWidget* w = vk_widget_creandolo(comp))
         w->setWhatsThis(vk_qstring(texto));
 }
 
@@ -554,7 +564,7 @@ qzbool comp_idUnico_igual(Componente_t* comp, const char* id)
 
 void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
 {
-    QWidget* w = vk_widget(comp);
+    QWidget* w = vk_widget_creandolo(comp);
     if (w == nullptr)
         return;
     QPalette p = w->palette();
@@ -566,9 +576,8 @@ void comp_setColorFondo(Componente_t* comp, uint32_t rgb)
 void comp_setColorFondoTransparente(Componente_t* comp)
 {
     // A panel without a widget paints nothing of its own.
-    if (comp == nullptr || comp->widget == nullptr)
-        return;
-    comp->widget->setAutoFillBackground(false);
+    if (QWidget* w = vk_widget_si_tiene(comp))
+        w->setAutoFillBackground(false);
 }
 
 void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
@@ -590,7 +599,7 @@ void comp_setTipoBorde(Componente_t* comp, uint32_t tipo)
     // it. A panel without a widget has no border to take away.
     if (comp->sin_widget && tipo == vk_tipo_borde::ninguno)
         return;
-    auto* marco = qobject_cast<QFrame*>(vk_widget(comp));
+    auto* marco = qobject_cast<QFrame*>(vk_widget_creandolo(comp));
     if (marco == nullptr)
         return;
     marco->setFrameStyle(estilo);
@@ -608,8 +617,8 @@ void comp_dibuja(Componente_t* comp)
     }
     if (QWidget* w = vk_lienzo(comp); comp->sin_widget && w != nullptr)
         w->update();
-    else if (comp->widget != nullptr)
-        comp->widget->update();
+    else if (QWidget* propio = vk_widget_si_tiene(comp))
+        propio->update();
 }
 
 void comp_setDimMinimaExigida(Componente_t* comp, uint16_t ancho, uint16_t alto)
@@ -626,8 +635,8 @@ QSize vk_tamano_de(const Componente_t* comp)
 {
     if (comp == nullptr)
         return {};
-    if (comp->widget != nullptr)
-        return comp->widget->size();
+    if (const QWidget* w = vk_widget_si_tiene(comp))
+        return w->size();
     if (comp->sin_widget && comp->disposicion != nullptr)
         return comp->disposicion->rect_colocado().size();
     return {};
@@ -650,7 +659,7 @@ void comp_setBorde(Componente_t* comp, qzbool con_borde)
     }
     if (comp->sin_widget && con_borde != CIERTO)
         return;
-    auto* marco = qobject_cast<QFrame*>(vk_widget(comp));
+    auto* marco = qobject_cast<QFrame*>(vk_widget_creandolo(comp));
     if (marco == nullptr)
         return;
     // The frame the control had is kept to be given back.
@@ -676,8 +685,8 @@ void comp_valida(Componente_t* comp)
         if (c->disposicion != nullptr)
             c->disposicion->invalidate();
     });
-    if (comp->widget != nullptr) {
-        comp->widget->updateGeometry();
+    if (QWidget* w = vk_widget_si_tiene(comp)) {
+        w->updateGeometry();
         if (comp->disposicion != nullptr)
             comp->disposicion->activate();
     } else {
@@ -696,7 +705,7 @@ qzbool comp_disposicion_pendiente(Componente_t* comp)
 
 std::optional<QPoint> vk_esquina_en(const Componente_t* comp, const QWidget* destino)
 {
-    const QWidget* origen = comp->widget.data();
+    const QWidget* origen = vk_widget_si_tiene(comp);
     QPoint punto;
     if (origen == nullptr) {
         origen = vk_lienzo(comp);
@@ -721,10 +730,9 @@ void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
             comp->padre != nullptr ? vk_esquina_en(comp->padre, nullptr) : std::nullopt;
         if (propia && del_padre)
             p = *propia - *del_padre;
-    } else if (comp != nullptr && comp->widget != nullptr) {
-        QWidget* padre = comp->padre != nullptr ? comp->padre->widget.data() : nullptr;
-        p = padre != nullptr && padre->isAncestorOf(comp->widget) ? comp->widget->mapTo(padre, QPoint(0, 0))
-                                                                  : comp->widget->pos();
+    } else if (QWidget* w = vk_widget_si_tiene(comp)) {
+        QWidget* padre = vk_widget_si_tiene(comp->padre);
+        p = padre != nullptr && padre->isAncestorOf(w) ? w->mapTo(padre, QPoint(0, 0)) : w->pos();
     }
     if (x != nullptr)
         *x = p.x();
@@ -734,7 +742,7 @@ void comp_getPosicion(Componente_t* comp, int32_t* x, int32_t* y)
 
 void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
 {
-    QWidget* w = vk_widget(comp);
+    QWidget* w = vk_widget_creandolo(comp);
     if (w == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
@@ -744,13 +752,14 @@ void comp_puedeTenerFoco(Componente_t* comp, qzbool puede)
 
 void comp_setFoco(Componente_t* comp)
 {
-    if (QWidget* w = vk_widget(comp))
+    if (QWidget* w = vk_widget_creandolo(comp))
         w->setFocus(Qt::OtherFocusReason);
 }
 
 void comp_provocaClickSimulado(Componente_t* comp)
 {
-    if (comp == nullptr || comp->widget == nullptr || !comp->widget->isEnabled())
+    const QWidget* w = vk_widget_si_tiene(comp);
+    if (w == nullptr || !w->isEnabled())
         return;
     comp->pulsa();
 }
@@ -816,7 +825,7 @@ void libera_registros(Componente_t* comp)
 // widgets inside that tree are already gone.
 void libera_arbol(Componente_t* comp)
 {
-    delete comp->widget.data();
+    delete vk_widget_si_tiene(comp);
     libera_registros(comp);
 }
 
@@ -908,7 +917,7 @@ void comp_setInterruptor(Componente_t* comp, qzbool interruptor)
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
-    auto* boton = qobject_cast<QAbstractButton*>(comp->widget.data());
+    auto* boton = qobject_cast<QAbstractButton*>(vk_widget_si_tiene(comp));
     if (boton == nullptr) {
         error_interno("only a button can be a toggle", modulo, __LINE__, 0);
         return;
@@ -957,7 +966,7 @@ void comp_setCursor(Componente_t* comp, uint32_t cursor)
     // The arrow is what a panel without a widget shows already.
     if (comp == nullptr || (comp->sin_widget && cursor == vk_cursor::flecha))
         return;
-    QWidget* w = vk_widget(comp);
+    QWidget* w = vk_widget_creandolo(comp);
     if (w == nullptr)
         return;
     switch (cursor) {
@@ -971,10 +980,11 @@ void comp_setCursor(Componente_t* comp, uint32_t cursor)
 qzbool comp_getColorFondoRecursivamente(Componente_t* comp, uint32_t* rgb)
 {
     for (Componente_t* c = comp; c != nullptr; c = c->padre) {
-        if (c->widget == nullptr || !c->widget->autoFillBackground())
+        const QWidget* w = vk_widget_si_tiene(c);
+        if (w == nullptr || !w->autoFillBackground())
             continue;
         if (rgb != nullptr)
-            *rgb = static_cast<uint32_t>(c->widget->palette().color(QPalette::Window).rgb()) & 0xFFFFFFu;
+            *rgb = static_cast<uint32_t>(w->palette().color(QPalette::Window).rgb()) & 0xFFFFFFu;
         return CIERTO;
     }
     return FALSO;

@@ -11,9 +11,10 @@
 // one, and its layout is one item of its parent's. Its flags reach those
 // widgets through the records. As soon as anything needs the panel's own
 // widget (a background, a border, a tooltip, mouse receivers, a container
-// that takes widgets), `vk_widget` makes it, and the children's widgets move
-// onto it. Forms are mostly such boxes, and each widget costs Qt as much to
-// make, show and free as the control inside it.
+// that takes widgets), `vk_widget_creandolo` makes it, and the children's
+// widgets move onto it. Forms are mostly such boxes, and each widget costs Qt
+// as much to make, show and free as the control inside it. With
+// VORMIKA_CAJAS_CON_WIDGET set, boxes have their widget from the start.
 #pragma once
 
 #include "platform/velkit/componente.h"
@@ -107,7 +108,7 @@ struct Componente_t
     virtual void hijo_anadido(Componente_t*) {}
     /// Places this panel's children again within its present size.
     virtual void redispone();
-    /// Gives a panel without a widget of its own one (see `vk_widget`).
+    /// Gives a panel without a widget of its own one (see `vk_widget_creandolo`).
     virtual void materializa() {}
     /// Shows `icono` where the control has room for one (buttons).
     virtual void muestra_icono() {}
@@ -120,7 +121,6 @@ struct Componente_t
     const char* id_unico = nullptr;
     Componente_t* padre = nullptr;
     std::vector<Componente_t*> hijos;
-    QPointer<QWidget> widget;
     const QObject* widget_registrado = nullptr; // as known to vk_comp_de_widget
     /// A control, not a panel: its widget's resizes raise 6, once someone
     /// listens (vk_avisa_tamano).
@@ -176,6 +176,15 @@ protected:
     /// `avisa_tamano`: the widget's resizes raise 6 on the component. Panels
     /// say no, as their layout tells them once their children are placed.
     Componente_t(const char* nombre_componente, QWidget* w, bool avisa_tamano);
+    /// Makes `w` the component's own widget, for one built after the record
+    /// (a list's view, a box panel's widget once it needs one).
+    void adopta_widget(QWidget* w);
+
+private:
+    // Read through vk_widget_si_tiene and vk_widget_creandolo, which say
+    // whether a panel without a widget may be given one.
+    QPointer<QWidget> widget_;
+    friend QWidget* vk_widget_si_tiene(const Componente_t* comp);
 };
 
 struct Panel_t : Componente_t
@@ -201,9 +210,15 @@ protected:
 
 // Tree helpers.
 Componente_t* vk_comp(Panel_t* panel);
-/// The component's widget; a panel without one gets it first. Null only for
-/// a component that has none at all.
-QWidget* vk_widget(Componente_t* comp);
+/// The widget the component has now. Null for a panel without a widget of
+/// its own (and for a null component): what only asks, or acts on a widget
+/// where there is one, reads this.
+QWidget* vk_widget_si_tiene(const Componente_t* comp);
+/// The component's own widget, made first for a panel without one (see
+/// `materializa`): what needs this very component's widget (to paint on it,
+/// to watch it, to hand it to a container) asks this. Null only for a null
+/// component or one that has no widget at all.
+QWidget* vk_widget_creandolo(Componente_t* comp);
 /// The widget the children of `comp` lie on: its own (or, for a panel shown
 /// through a frame, the canvas inside), or for a panel without a widget that
 /// of its parent. Null while a panel without a widget has no parent.
@@ -215,8 +230,8 @@ template <typename F>
 void vk_widgets_de_superficie(const Componente_t* comp, F&& f)
 {
     for (Componente_t* h : comp->hijos) {
-        if (h->widget != nullptr)
-            f(h, h->widget.data());
+        if (QWidget* w = vk_widget_si_tiene(h))
+            f(h, w);
         else if (h->sin_widget)
             vk_widgets_de_superficie(h, f);
     }

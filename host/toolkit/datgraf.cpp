@@ -81,7 +81,7 @@ public:
             return false;
         auto* w = static_cast<QWidget*>(objeto);
         Componente_t* comp = vk_comp_de_widget(w);
-        if (comp == nullptr || comp->widget != w || !vk_tiene_dibujo(comp) ||
+        if (comp == nullptr || vk_widget_si_tiene(comp) != w || !vk_tiene_dibujo(comp) ||
             w->property(vk_propiedad_dibujo_propio).toBool())
             return false;
         // The background was filled before the paint event; what the
@@ -151,13 +151,14 @@ void comp_setReceptorDibujo(Componente_t* comp, ReceptorDibujo_t* receptor)
 {
     if (receptor == nullptr)
         return;
-    if (vk_widget(comp) == nullptr || receptor->tipo != TipoReceptor::dibujo) {
+    QWidget* w = vk_widget_creandolo(comp);
+    if (w == nullptr || receptor->tipo != TipoReceptor::dibujo) {
         error_interno(comp == nullptr ? "(comp) != NULL" : "a drawing receiver", modulo, __LINE__, 0);
         delete receptor;
         return;
     }
     if (!vk_tiene_dibujo(comp))
-        comp->widget->installEventFilter(filtro_dibujo());
+        w->installEventFilter(filtro_dibujo());
     comp->receptores.emplace_back(receptor);
 }
 
@@ -368,7 +369,8 @@ void comp_getCoordenadas(Componente_t* comp, int32_t* izquierda, int32_t* arriba
 
 void comp_set_estilo_adicional(Componente_t* comp, uint32_t estilo)
 {
-    if (vk_widget(comp) == nullptr) {
+    QWidget* w = vk_widget_creandolo(comp);
+    if (w == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
@@ -376,5 +378,5 @@ void comp_set_estilo_adicional(Componente_t* comp, uint32_t estilo)
         error_interno("an additional style the toolkit knows", modulo, __LINE__, 0);
         return;
     }
-    comp->widget->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    w->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }

@@ -77,11 +77,11 @@ Panel_t* panel_nousar_creaConDisposicionConValorDefecto(const char* nombre, void
     if (programa != nullptr && copia_programa != nullptr)
         guardar = [p] { p->guardar_programa = !p->guardar_programa; };
     vk_ofrece_valor_defecto(
-        p->widget, [p] { p->vuelve_a_defecto(); }, std::move(guardar));
+        vk_widget_si_tiene(p), [p] { p->vuelve_a_defecto(); }, std::move(guardar));
     // A value that is the program value already goes on being it.
     if (programa != nullptr && compara != nullptr && compara(actual, programa) == CIERTO) {
         p->guardar_programa = true;
-        for (QAction* a : p->widget->actions())
+        for (QAction* a : vk_widget_si_tiene(p)->actions())
             if (a->objectName() == QLatin1String(vk_accion_guardar_programa))
                 a->setChecked(true);
     }

@@ -190,7 +190,7 @@ void prepara_okcancel(Dialogo_t* d, const WCHAR* titulo)
     capa->setSizeConstraint(d->redimensionable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     if (d->panel != nullptr) {
         d->panel->dialogo = d;
-        capa->addWidget(vk_widget(d->panel), 1);
+        capa->addWidget(vk_widget_creandolo(d->panel), 1);
         vk_aplica_visible(d->panel);
     }
     if (d->tipo == TipoDialogo::simple || d->tipo == TipoDialogo::modeless) {
@@ -256,9 +256,9 @@ void termina(Dialogo_t* d)
     vk_olvida_modeless(d);
     if (d->panel != nullptr) {
         d->panel->dialogo = nullptr;
-        if (d->panel->widget != nullptr) {
-            d->panel->widget->hide();
-            d->panel->widget->setParent(nullptr);
+        if (QWidget* w = vk_widget_si_tiene(d->panel)) {
+            w->hide();
+            w->setParent(nullptr);
         }
         Componente_t* c = d->panel;
         d->panel = nullptr;
@@ -665,7 +665,7 @@ QPushButton* vk_host_boton_cancelar(Dialogo_t* dialogo)
 
 QWidget* vk_host_widget(Componente_t* comp)
 {
-    return vk_widget(comp);
+    return vk_widget_creandolo(comp);
 }
 
 Componente_t* vk_host_comp_de_widget(QWidget* widget)

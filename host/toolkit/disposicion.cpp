@@ -32,7 +32,7 @@ struct Tamanos
 
 Tamanos tamanos_de(const Componente_t* comp)
 {
-    QWidget* w = comp->widget;
+    QWidget* w = vk_widget_si_tiene(comp);
     const VkLayout* sin_widget = comp->sin_widget ? comp->disposicion : nullptr;
     if (w == nullptr && sin_widget == nullptr)
         return {};
@@ -257,8 +257,8 @@ void VkLayout::anade(Componente_t* comp, const Celda& celda, double prop)
         item = new ItemAnidado(comp->disposicion, this);
         vk_widgets_de_superficie(comp, [this](Componente_t*, QWidget* w) { acoge(w); });
     } else {
-        acoge(comp->widget);
-        item = new ItemHijo(comp->widget, this);
+        acoge(vk_widget_si_tiene(comp));
+        item = new ItemHijo(vk_widget_si_tiene(comp), this);
     }
     hijos_.push_back({comp, item, celda, prop, {}});
     invalidate();
@@ -270,8 +270,8 @@ void VkLayout::da_widget(Componente_t* comp)
         if (h.comp != comp)
             continue;
         delete h.item;
-        acoge(comp->widget);
-        h.item = new ItemHijo(comp->widget, this);
+        acoge(vk_widget_si_tiene(comp));
+        h.item = new ItemHijo(vk_widget_si_tiene(comp), this);
     }
     invalidate();
 }
@@ -677,7 +677,7 @@ void VkLayout::coloca(Hijo& h, const QRect& r)
             h.comp->disposicion->setGeometry(r);
         return;
     }
-    QWidget* w = h.comp->widget;
+    QWidget* w = vk_widget_si_tiene(h.comp);
     if (w == nullptr || w->isHidden())
         return;
     w->setGeometry(r);
@@ -770,7 +770,7 @@ void VkLayout::setGeometry(const QRect& rect)
         coloca_hijos(rect);
     } else {
         for (const Hijo& h : hijos_) {
-            const QWidget* w = h.comp->widget;
+            const QWidget* w = vk_widget_si_tiene(h.comp);
             if (w != nullptr && !w->isHidden() && !w->isVisible() && h.comp->disposicion != nullptr &&
                 h.comp->disposicion->pendiente)
                 h.comp->redispone();

@@ -387,8 +387,8 @@ void comp_setTituloCampo_ParaTooltipRango(Componente_t* comp, const WCHAR* titul
 
 void comp_setTooltipRango_u(Componente_t* comp, const WCHAR* texto)
 {
-    if (vk_widget(comp) != nullptr)
-        comp->widget->setToolTip(vk_qstring(texto));
+    if (QWidget* w = vk_widget_creandolo(comp))
+        w->setToolTip(vk_qstring(texto));
 }
 
 // Widths of edits in characters, for forms that line their edits up.

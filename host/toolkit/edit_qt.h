@@ -68,7 +68,7 @@ struct EditText_t : Componente_t
             }
         });
     }
-    QLineEdit* linea() const { return static_cast<QLineEdit*>(widget.data()); }
+    QLineEdit* linea() const { return static_cast<QLineEdit*>(vk_widget_si_tiene(this)); }
     bool es_edicion() const override { return true; }
     void set_texto(const QString& texto) override { muestra(texto); }
     QString texto() const override { return linea()->text(); }
@@ -199,7 +199,7 @@ void ofrece_defecto(EditNumerico<T>* edit, T* programa, std::function<void()> po
 {
     edit->programa.variable = programa;
     vk_ofrece_valor_defecto(
-        edit->widget,
+        vk_widget_si_tiene(edit),
         [edit, pon_defecto = std::move(pon_defecto)] {
             pon_defecto();
             vk_notifica_cambio(edit);

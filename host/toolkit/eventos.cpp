@@ -356,8 +356,8 @@ bool vk_valida_arbol(Componente_t* raiz, bool avisa)
         if (!c->valida(rechazo)) {
             ok = false;
             if (avisa) {
-                if (c->widget != nullptr)
-                    c->widget->setFocus(Qt::OtherFocusReason);
+                if (QWidget* w = vk_widget_si_tiene(c))
+                    w->setFocus(Qt::OtherFocusReason);
                 const std::u16string texto = rechazo.mensaje.toStdU16String();
                 dlgavis_aviso_u(vk_dialogo_de(c), texto.c_str());
             }

@@ -62,7 +62,7 @@ public:
         if (inicial.isValid())
             linea()->setText(inicial.toString(patron(tipo)));
     }
-    QLineEdit* linea() const { return static_cast<QLineEdit*>(widget.data()); }
+    QLineEdit* linea() const { return static_cast<QLineEdit*>(vk_widget_si_tiene(this)); }
     bool es_edicion() const override { return true; }
     QString texto() const override { return linea()->text(); }
     void set_texto(const QString& t) override { linea()->setText(t); }

@@ -213,13 +213,14 @@ void comp_anadeReceptorFichero(Componente_t* comp, ReceptorFichero_t* receptor)
 {
     if (receptor == nullptr)
         return;
-    if (vk_widget(comp) == nullptr || receptor->tipo != TipoReceptor::fichero) {
+    QWidget* w = vk_widget_creandolo(comp);
+    if (w == nullptr || receptor->tipo != TipoReceptor::fichero) {
         error_interno(comp == nullptr ? "(comp) != NULL" : "a receiver of dropped files", modulo, __LINE__, 0);
         delete receptor;
         return;
     }
-    comp->widget->setAcceptDrops(true);
-    comp->widget->installEventFilter(filtro_soltar());
+    w->setAcceptDrops(true);
+    w->installEventFilter(filtro_soltar());
     comp->receptores.emplace_back(receptor);
 }
 

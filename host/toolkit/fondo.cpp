@@ -247,7 +247,7 @@ private:
 
 VkFondo* fondo_de(Componente_t* comp)
 {
-    QWidget* w = comp->widget;
+    QWidget* w = vk_widget_si_tiene(comp);
     // Found by name: the class has no meta-object of its own to cast by.
     QObject* f = w->findChild<QObject*>(QString::fromLatin1(VkFondo::nombre_objeto), Qt::FindDirectChildrenOnly);
     return f != nullptr ? static_cast<VkFondo*>(f) : new VkFondo(w);
@@ -259,15 +259,15 @@ void aplica(Componente_t* comp, VkFondo* fondo)
     if (comp->disposicion != nullptr) {
         comp->disposicion->fondo = fondo->ocupa();
         comp->disposicion->invalidate();
-        comp->widget->updateGeometry();
+        vk_widget_si_tiene(comp)->updateGeometry();
     }
-    comp->widget->update();
+    vk_widget_si_tiene(comp)->update();
 }
 
 Componente_t* panel_valido(Panel_t* panel, int linea)
 {
     Componente_t* comp = panel != nullptr ? vk_comp(panel) : nullptr;
-    if (vk_widget(comp) == nullptr) {
+    if (vk_widget_creandolo(comp) == nullptr) {
         error_interno("(panel) != NULL", modulo, linea, 0);
         return nullptr;
     }
@@ -393,7 +393,7 @@ void pnfondo_set_apariencia_cilindro(Componente_t* comp, uint32_t color, double 
                                      uint16_t degradado_abajo, uint16_t brillo_abajo, uint16_t radio_abajo,
                                      uint32_t decimas_union)
 {
-    if (vk_widget(comp) == nullptr) {
+    if (vk_widget_creandolo(comp) == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }

@@ -264,9 +264,7 @@ Lista_t::Lista_t(const char* nombre_lista, ArrPuntero filas, const char* tipo, u
       modelo_(new VkModeloLista(this))
 {
     auto* v = new VkVistaLista(this);
-    widget = v;
-    vk_registra_widget(this, v);
-    v->setObjectName(QString::fromStdString(nombre));
+    adopta_widget(v);
     v->set_tamanyo(
         QSize(static_cast<int>(std::min<uint32_t>(ancho, 4000)), static_cast<int>(std::min<uint32_t>(alto, 4000))));
     v->setModel(modelo_);
@@ -312,7 +310,7 @@ void Lista_t::suelta_datos_del_llamante()
 
 VkVistaLista* Lista_t::vista() const
 {
-    return static_cast<VkVistaLista*>(widget.data());
+    return static_cast<VkVistaLista*>(vk_widget_si_tiene(this));
 }
 
 uint32_t Lista_t::num_filas() const

@@ -72,7 +72,7 @@ Componente_t* lista_creaArrPunto2D_u(const char* nombre, const WCHAR* titulo_x, 
                        columna_de({titulo_x, offsetof(punto_t, x), minimo_x, maximo_x, precision_x, unidad_x}, edita));
     lista_columnaAnade(l,
                        columna_de({titulo_y, offsetof(punto_t, y), minimo_y, maximo_y, precision_y, unidad_y}, edita));
-    l->widget->setProperty(marca_punto2d, true);
+    vk_widget_si_tiene(l)->setProperty(marca_punto2d, true);
     if (lista != nullptr)
         *lista = l;
     return comp;
@@ -84,7 +84,7 @@ ArrPunto2D lista_datosEdicionPunto2D(Lista_t* lista)
         error_interno("(lista) != NULL", modulo, __LINE__, 0);
         return nullptr;
     }
-    if (lista->widget == nullptr || !lista->widget->property(marca_punto2d).toBool())
+    if (vk_widget_si_tiene(lista) == nullptr || !vk_widget_si_tiene(lista)->property(marca_punto2d).toBool())
         return nullptr;
     return lista->en_sitio ? lista->filas_caller : lista->copia_trabajo;
 }

@@ -37,14 +37,14 @@ void propios(QWidget* w, const std::set<const QWidget*>& de_hijos, std::vector<Q
 
 void recoge(Componente_t* comp, std::vector<QWidget*>& orden)
 {
-    if (comp->widget == nullptr && !comp->sin_widget)
+    if (vk_widget_si_tiene(comp) == nullptr && !comp->sin_widget)
         return;
     // A panel without a widget has only its children's; those of children
     // without one lie on this widget, yet belong to them.
-    if (comp->widget != nullptr) {
+    if (vk_widget_si_tiene(comp) != nullptr) {
         std::set<const QWidget*> de_hijos;
         vk_widgets_de_superficie(comp, [&de_hijos](Componente_t*, QWidget* w) { de_hijos.insert(w); });
-        propios(comp->widget, de_hijos, orden);
+        propios(vk_widget_si_tiene(comp), de_hijos, orden);
     }
 
     std::vector<Componente_t*> hijos = comp->hijos;

@@ -158,23 +158,23 @@ QString clave_divisor(const Panel_t* panel)
 
 void guarda_divisor(Panel_t* panel)
 {
-    if (panel->disposicion == nullptr || panel->widget == nullptr ||
-        !panel->widget->property("vk_divisor_grabable").toBool())
+    if (panel->disposicion == nullptr || vk_widget_si_tiene(panel) == nullptr ||
+        !vk_widget_si_tiene(panel)->property("vk_divisor_grabable").toBool())
         return;
     ajustes()->setValue(clave_divisor(panel), panel->disposicion->proporcion);
 }
 
 void ArrastreDivisor::mueve(const QMouseEvent* e)
 {
-    if (!arrastrando_ || split_->widget == nullptr || split_->disposicion == nullptr)
+    if (!arrastrando_ || vk_widget_si_tiene(split_) == nullptr || split_->disposicion == nullptr)
         return;
-    const QPoint p = split_->widget->mapFromGlobal(e->globalPosition().toPoint());
+    const QPoint p = vk_widget_si_tiene(split_)->mapFromGlobal(e->globalPosition().toPoint());
     if (split_->disposicion->area_divisor != VK_NINGUNO)
         split_->disposicion->ancho_area = split_->disposicion->ancho_area_para(p.x() - agarre_);
     else
         split_->disposicion->proporcion = split_->disposicion->proporcion_para((vertical_ ? p.y() : p.x()) - agarre_);
     split_->disposicion->invalidate();
-    split_->widget->updateGeometry();
+    vk_widget_si_tiene(split_)->updateGeometry();
     guarda_divisor(split_);
 }
 
@@ -191,8 +191,8 @@ void invalida(Panel_t* panel)
 {
     if (panel->disposicion != nullptr)
         panel->disposicion->invalidate();
-    if (panel->widget != nullptr)
-        panel->widget->updateGeometry();
+    if (vk_widget_si_tiene(panel) != nullptr)
+        vk_widget_si_tiene(panel)->updateGeometry();
 }
 
 } // namespace
@@ -203,7 +203,7 @@ Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp) : Componente_t(n
     delete disp;
     disposicion = new VkLayout(d);
     disposicion->dueno = this;
-    widget->setLayout(disposicion);
+    vk_widget_si_tiene(this)->setLayout(disposicion);
 }
 
 Panel_t::Panel_t(const char* nombre_panel, Disposicion_t* disp, SinWidget) : Componente_t(nombre_panel, nullptr, false)
@@ -234,9 +234,7 @@ void Panel_t::materializa()
     QWidget* lienzo_padre = padre != nullptr ? vk_lienzo(padre) : nullptr;
     const QPointer<QWidget> foco = lienzo_padre != nullptr ? lienzo_padre->window()->focusWidget() : nullptr;
     auto* w = new VkPanelWidget;
-    w->setObjectName(QString::fromStdString(nombre));
-    vk_registra_widget(this, w);
-    widget = w;
+    adopta_widget(w);
     sin_widget = false;
     // In the parent's layout the panel's widget takes the place its layout
     // had; the children's widgets move onto it.
@@ -286,12 +284,24 @@ Panel_t* panel_crea(const char* nombre)
     return new Panel_t(nombre, nullptr);
 }
 
+namespace {
+
+// With VORMIKA_CAJAS_CON_WIDGET set, every box has a widget from the start,
+// so that the tests run once with boxes that never lack one.
+bool cajas_con_widget()
+{
+    static const bool con_widget = qEnvironmentVariableIntValue("VORMIKA_CAJAS_CON_WIDGET") != 0;
+    return con_widget;
+}
+
+} // namespace
+
 Panel_t* panel_creaConDisposicion(const char* nombre, Disposicion_t* disposicion)
 {
     // Boxes only place their children: they get a widget when one is needed.
     const bool caja = disposicion != nullptr && (disposicion->tipo == TipoDisposicion::caja_horizontal ||
                                                  disposicion->tipo == TipoDisposicion::caja_vertical);
-    if (caja)
+    if (caja && !cajas_con_widget())
         return new Panel_t(nombre, disposicion, Panel_t::SinWidget{});
     return new Panel_t(nombre, disposicion);
 }
@@ -476,7 +486,7 @@ void panel_anadePanelMovil_externo(Panel_t* panel, Panel_t* externo)
     }
     if (externo->padre != nullptr)
         vk_desprende(externo);
-    QWidget* w = vk_widget(externo);
+    QWidget* w = vk_widget_creandolo(externo);
     w->installEventFilter(new FiltroDivisorExterno(w, panel, vertical));
     w->setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
     // Its own controls keep the pointer people expect over a control.
@@ -509,7 +519,7 @@ void panel_setGrabablePanelMovil(Panel_t* panel)
     VkLayout* l = layout_o_error(panel, __LINE__);
     if (l == nullptr)
         return;
-    vk_widget(panel)->setProperty("vk_divisor_grabable", true);
+    vk_widget_creandolo(panel)->setProperty("vk_divisor_grabable", true);
     const QVariant guardado = ajustes()->value(clave_divisor(panel));
     if (guardado.isValid())
         l->proporcion = std::clamp(guardado.toDouble(), 0.0, 1.0);
@@ -783,7 +793,7 @@ qzbool panel_esAlineable(Panel_t* panel)
 
 void panel_set_fondo_con_gradiente_de_toolbar(Panel_t* panel)
 {
-    QWidget* w = vk_widget(panel);
+    QWidget* w = vk_widget_creandolo(panel);
     if (w == nullptr) {
         error_interno("(panel) != NULL", modulo, __LINE__, 0);
         return;
@@ -823,7 +833,7 @@ void cambia_contenido(Panel_t* dinamico, Panel_t* nuevo, bool aceptando, Cierre 
         error_interno("panel_es_dinamico(dinamico)", modulo, __LINE__, 0);
         return;
     }
-    const bool conserva = dinamico->widget->property(propiedad_conserva_viejos).toBool();
+    const bool conserva = vk_widget_si_tiene(dinamico)->property(propiedad_conserva_viejos).toBool();
     const std::vector<Componente_t*> viejos = dinamico->hijos;
     const auto cierra_viejos = [&] {
         for (Componente_t* viejo : viejos) {
@@ -873,7 +883,7 @@ Panel_t* panel_crea_dinamico_redimensionable(const char* nombre)
 Panel_t* panel_crea_dinamico_sin_cerrar_hijos(const char* nombre)
 {
     Panel_t* p = panel_crea_dinamico(nombre);
-    p->widget->setProperty(propiedad_conserva_viejos, true);
+    vk_widget_si_tiene(p)->setProperty(propiedad_conserva_viejos, true);
     return p;
 }
 
@@ -983,7 +993,7 @@ void pon_titulo_marco(Panel_t* panel, const QString& titulo, uint16_t grosor, in
         error_interno("(panel) != NULL", modulo, linea, 0);
         return;
     }
-    auto* w = static_cast<VkPanelWidget*>(vk_widget(panel));
+    auto* w = static_cast<VkPanelWidget*>(vk_widget_creandolo(panel));
     if (titulo.isEmpty()) {
         w->set_titulo_marco(QString());
         comp_setTipoBorde(panel, vk_tipo_borde::grupo);

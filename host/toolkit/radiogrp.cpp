@@ -89,9 +89,13 @@ struct RadioGrupo_t : Componente_t
             return;
         padre = panel;
         panel->hijos.push_back(this);
-        if (widget != nullptr && vk_widget(panel) != nullptr) {
-            widget->setParent(panel->widget);
-            widget->hide();
+        QWidget* propio = vk_widget_si_tiene(this);
+        if (propio == nullptr)
+            return;
+        // On the panel's own widget, made for a box without one.
+        if (QWidget* del_panel = vk_widget_creandolo(panel)) {
+            propio->setParent(del_panel);
+            propio->hide();
         }
     }
 
@@ -124,7 +128,7 @@ struct Radio_t : Componente_t
         if (grupo != nullptr && indice < grupo->radios.size())
             grupo->radios[indice] = nullptr;
     }
-    QRadioButton* radio() const { return static_cast<QRadioButton*>(widget.data()); }
+    QRadioButton* radio() const { return static_cast<QRadioButton*>(vk_widget_si_tiene(this)); }
     bool es_edicion() const override { return true; }
     void set_texto(const QString& t) override
     {
@@ -170,7 +174,7 @@ Radio_t* nuevo_radio(RadioGrupo_t* grupo, const char* nombre, const WCHAR* texto
     if (grupo->seleccion == VK_NINGUNO && indice == grupo->inicial)
         grupo->seleccion = indice;
     if (grupo->con_defecto)
-        vk_ofrece_valor_defecto(r->widget, grupo->volver, grupo->guardar);
+        vk_ofrece_valor_defecto(vk_widget_si_tiene(r), grupo->volver, grupo->guardar);
     return r;
 }
 

@@ -81,7 +81,7 @@ bool lanza(Componente_t* bajo, uint32_t ranura, uint32_t boton, QPoint global, i
         if (c->desconectado)
             break;
         evento.componente = c;
-        const QPoint local = c->widget != nullptr ? c->widget->mapFromGlobal(global) : QPoint();
+        const QPoint local = vk_widget_si_tiene(c) != nullptr ? vk_widget_si_tiene(c)->mapFromGlobal(global) : QPoint();
         evento.x = local.x();
         evento.y = local.y();
         // Receivers added while these run wait for the next event.
@@ -143,7 +143,7 @@ class FiltroRaton : public QObject
     {
         auto* w = qobject_cast<QWidget*>(objeto);
         Componente_t* c = w != nullptr ? vk_comp_de_widget(w) : nullptr;
-        if (c == nullptr || c->widget != w || c->desconectado)
+        if (c == nullptr || vk_widget_si_tiene(c) != w || c->desconectado)
             return false;
         bool hay = false;
         for (const auto& r : c->receptores)
@@ -290,7 +290,7 @@ void comp_anadeReceptorRaton(Componente_t* comp, ReceptorRaton_t* receptor)
         return;
     }
     // The pointer is followed over the component's own widget.
-    vk_widget(comp);
+    vk_widget_creandolo(comp);
     instala_filtro();
     comp->receptores.emplace_back(receptor);
 }
@@ -328,7 +328,8 @@ void evtraton_consume(Evento_t* evento)
 
 void comp_capturaRaton(Componente_t* comp, qzbool capturar, uint32_t cursor)
 {
-    if (vk_widget(comp) == nullptr) {
+    QWidget* w = vk_widget_creandolo(comp);
+    if (w == nullptr) {
         error_interno("(comp) != NULL", modulo, __LINE__, 0);
         return;
     }
@@ -342,9 +343,9 @@ void comp_capturaRaton(Componente_t* comp, qzbool capturar, uint32_t cursor)
     }
     if (capturar != CIERTO)
         return;
-    if (comp->widget->isVisible()) {
-        comp->widget->grabMouse();
-        capturado = comp->widget;
+    if (w->isVisible()) {
+        w->grabMouse();
+        capturado = w;
     }
     if (cursor == vk_cursor_captura::mano_cerrada) {
         QApplication::setOverrideCursor(Qt::ClosedHandCursor);

@@ -259,7 +259,7 @@ public:
     VkComponenteRtf(const char* nombre_control, VkTextoEnriquecido* control) : Componente_t(nombre_control, control) {}
     QString texto() const override
     {
-        auto* control = qobject_cast<QTextEdit*>(widget.data());
+        auto* control = qobject_cast<QTextEdit*>(vk_widget_si_tiene(this));
         return control != nullptr ? control->toPlainText() : QString();
     }
 };

@@ -95,7 +95,7 @@ struct PanelScroll_t : Panel_t
           alto_minimo(alto_min)
     {
         lienzo = disposicion->parentWidget();
-        ventana = new QWidget(widget);
+        ventana = new QWidget(vk_widget_si_tiene(this));
         lienzo->setParent(ventana);
         // The canvas is sized here, not by Qt's constraints on its layout.
         disposicion->setSizeConstraint(QLayout::SetNoConstraint);
@@ -110,10 +110,11 @@ struct PanelScroll_t : Panel_t
 
     QScrollBar* crea_barra(Qt::Orientation orientacion)
     {
-        auto* b = new QScrollBar(orientacion, widget);
+        QWidget* marco = vk_widget_si_tiene(this);
+        auto* b = new QScrollBar(orientacion, marco);
         b->setFocusPolicy(Qt::NoFocus);
         b->hide();
-        QObject::connect(b, &QScrollBar::valueChanged, widget, [this, orientacion](int valor) {
+        QObject::connect(b, &QScrollBar::valueChanged, marco, [this, orientacion](int valor) {
             if (moviendo_barras)
                 return;
             QPoint p = posicion;
@@ -133,7 +134,7 @@ struct PanelScroll_t : Panel_t
     void recoloca()
     {
         vk_disposicion_empieza();
-        const QSize total = widget->size();
+        const QSize total = vk_widget_si_tiene(this)->size();
         const QSize nat = natural();
         const int g = grosor_barra();
         bool con_h = barra_h != nullptr && tipo.barras == Barras::siempre;
@@ -258,8 +259,8 @@ void VkMarcoScroll::wheelEvent(QWheelEvent* e)
 bool VkLienzo::event(QEvent* e)
 {
     const bool r = QWidget::event(e);
-    if (e->type() == QEvent::LayoutRequest && panel_->widget != nullptr) {
-        panel_->widget->updateGeometry();
+    if (e->type() == QEvent::LayoutRequest && vk_widget_si_tiene(panel_) != nullptr) {
+        vk_widget_si_tiene(panel_)->updateGeometry();
         panel_->recoloca();
     }
     return r;
@@ -304,7 +305,7 @@ struct ScrollP_t : Componente_t
         QObject::connect(barra(), &QAbstractSlider::actionTriggered, barra(),
                          [this](int) { vk_lanza(this, TipoReceptor::accion); });
     }
-    QScrollBar* barra() const { return static_cast<QScrollBar*>(widget.data()); }
+    QScrollBar* barra() const { return static_cast<QScrollBar*>(vk_widget_si_tiene(this)); }
 };
 
 Panel_t* panel_creaConDisposicionConScroll_ex(const char* nombre, Disposicion_t* disposicion, uint32_t tipo,

@@ -20,16 +20,17 @@ public:
     VkSpin(const char* n, Componente_t* edit_, std::function<void(int)> paso_)
         : Componente_t(n, new QWidget), edit(edit_), paso(std::move(paso_))
     {
-        auto* capa = new QVBoxLayout(widget);
+        QWidget* propio = vk_widget_si_tiene(this);
+        auto* capa = new QVBoxLayout(propio);
         capa->setContentsMargins(0, 0, 0, 0);
         capa->setSpacing(0);
         for (const int sentido : {1, -1}) {
-            auto* flecha = new QToolButton(widget);
+            auto* flecha = new QToolButton(propio);
             flecha->setObjectName(sentido > 0 ? QStringLiteral("mas") : QStringLiteral("menos"));
             flecha->setArrowType(sentido > 0 ? Qt::UpArrow : Qt::DownArrow);
             flecha->setAutoRepeat(true);
             flecha->setFixedSize(16, 11);
-            QObject::connect(flecha, &QToolButton::clicked, widget, [this, sentido] { pulsa_en(sentido); });
+            QObject::connect(flecha, &QToolButton::clicked, propio, [this, sentido] { pulsa_en(sentido); });
             capa->addWidget(flecha);
         }
     }

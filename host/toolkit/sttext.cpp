@@ -132,7 +132,7 @@ struct StText_t : Componente_t
         justifica(justificacion_);
         letra(vk_letra::normal);
     }
-    VkEtiqueta* etiqueta() const { return static_cast<VkEtiqueta*>(widget.data()); }
+    VkEtiqueta* etiqueta() const { return static_cast<VkEtiqueta*>(vk_widget_si_tiene(this)); }
     void set_texto(const QString& t) override
     {
         etiqueta()->setText(t);
@@ -168,7 +168,8 @@ struct StText_t : Componente_t
     /// Clicking a link raises its action receivers.
     void pulsa() override
     {
-        if (enlace && vk_visible_efectivo(this) && widget != nullptr && widget->isEnabled())
+        if (enlace && vk_visible_efectivo(this) && vk_widget_si_tiene(this) != nullptr &&
+            vk_widget_si_tiene(this)->isEnabled())
             vk_lanza(this, TipoReceptor::accion);
     }
     /// Shows the text as a link: underlined, in the theme's link colour,
@@ -239,12 +240,15 @@ class VkIcono : public Componente_t
 public:
     explicit VkIcono(Imagen_t* imagen) : Componente_t("icono", new QLabel)
     {
-        static_cast<QLabel*>(widget.data())->setAlignment(Qt::AlignCenter);
+        static_cast<QLabel*>(vk_widget_si_tiene(this))->setAlignment(Qt::AlignCenter);
         icono = imagen;
         muestra_icono();
     }
     // comp_setIcono changes the picture.
-    void muestra_icono() override { static_cast<QLabel*>(widget.data())->setPixmap(vk_imagen_pixmap(icono, 0)); }
+    void muestra_icono() override
+    {
+        static_cast<QLabel*>(vk_widget_si_tiene(this))->setPixmap(vk_imagen_pixmap(icono, 0));
+    }
 };
 
 Componente_t* linea(bool horizontal, int grosor)

@@ -40,7 +40,10 @@ struct Tab_t : Componente_t
         });
     }
     bool muestra_sus_hijos() const override { return true; }
-    bool oculta_hijo(const Componente_t* hijo) const override { return hijo->widget != solapas()->currentWidget(); }
+    bool oculta_hijo(const Componente_t* hijo) const override
+    {
+        return vk_widget_si_tiene(hijo) != solapas()->currentWidget();
+    }
 
     // The page that goes gets 3 through its subtree, the one that comes 4,
     // once the dialog runs.
@@ -56,12 +59,12 @@ struct Tab_t : Componente_t
         pagina_actual = nueva;
     }
     Componente_t* pagina_actual = nullptr;
-    QTabWidget* solapas() const { return static_cast<QTabWidget*>(widget.data()); }
+    QTabWidget* solapas() const { return static_cast<QTabWidget*>(vk_widget_si_tiene(this)); }
 
     void hijo_anadido(Componente_t* hijo) override
     {
         anadiendo = true;
-        const int i = solapas()->addTab(vk_widget(hijo), QIcon(vk_imagen_pixmap(hijo->icono, lado_icono)),
+        const int i = solapas()->addTab(vk_widget_creandolo(hijo), QIcon(vk_imagen_pixmap(hijo->icono, lado_icono)),
                                         vk_qstring(hijo->texto_u16));
         solapas()->setTabToolTip(i, vk_qstring(hijo->ayuda_u16));
         if (pagina_actual == nullptr)

@@ -142,8 +142,8 @@ void panel_setEsRedimensionable(Panel_t* panel, qzbool redimensionable)
     panel->crece = redimensionable == CIERTO;
     if (panel->padre != nullptr && panel->padre->disposicion != nullptr)
         panel->padre->disposicion->invalidate();
-    if (panel->widget != nullptr)
-        panel->widget->updateGeometry();
+    if (vk_widget_si_tiene(panel) != nullptr)
+        vk_widget_si_tiene(panel)->updateGeometry();
 }
 
 namespace {
@@ -156,8 +156,8 @@ void indenta(Panel_t* panel, int VkLayout::*lado, uint16_t pixeles, int linea)
     }
     panel->disposicion->*lado = pixeles;
     panel->disposicion->invalidate();
-    if (panel->widget != nullptr)
-        panel->widget->updateGeometry();
+    if (vk_widget_si_tiene(panel) != nullptr)
+        vk_widget_si_tiene(panel)->updateGeometry();
 }
 
 } // namespace

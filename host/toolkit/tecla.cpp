@@ -70,7 +70,8 @@ bool lanza(Componente_t* comp, QKeyEvent* tecla, bool tras_control)
         return false;
     const VkDespacho despacho;
     for (Componente_t* c = comp; c != nullptr && !c->desconectado; c = c->padre) {
-        if (qobject_cast<QAbstractItemView*>(c->widget.data()) != nullptr || !tiene_receptor_tecla(c, tras_control))
+        if (qobject_cast<QAbstractItemView*>(vk_widget_si_tiene(c)) != nullptr ||
+            !tiene_receptor_tecla(c, tras_control))
             continue;
         evento.componente = c;
         const size_t n = c->receptores.size();
@@ -118,7 +119,7 @@ public:
         // The widget takes the key now (and its parents, when it leaves it
         // alone); the later receivers then see what it did.
         const QPointer<QWidget> vivo = w;
-        const QPointer<QObject> vivo_comp = comp->widget.data();
+        const QPointer<QObject> vivo_comp = vk_widget_si_tiene(comp);
         const QEvent* previo = std::exchange(entregando_, e);
         QCoreApplication::sendEvent(w, e);
         entregando_ = previo;

@@ -40,7 +40,7 @@ public:
         });
         actualiza();
     }
-    QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
+    QToolButton* boton() const { return static_cast<QToolButton*>(vk_widget_si_tiene(this)); }
     QString texto() const override { return boton()->text(); }
     void pulsa() override { boton()->click(); }
     bool marcado() const override { return boton()->isChecked(); }
@@ -83,7 +83,7 @@ public:
         : Componente_t("toolbar", new QWidget), menu(menu_prestado), con_textos_(con_textos), plano_(plano),
           tooltip_compuesto_(tooltip_compuesto)
     {
-        auto* capa = new QHBoxLayout(widget);
+        auto* capa = new QHBoxLayout(vk_widget_si_tiene(this));
         capa->setContentsMargins(1, 1, 1, 1);
         capa->setSpacing(1);
         vk_arbmenu_observa(menu, this, [this](bool sigue) {
@@ -104,7 +104,7 @@ public:
 
     void hijo_anadido(Componente_t* hijo) override
     {
-        static_cast<QHBoxLayout*>(widget->layout())->addWidget(vk_widget(hijo));
+        static_cast<QHBoxLayout*>(vk_widget_si_tiene(this)->layout())->addWidget(vk_widget_creandolo(hijo));
     }
 
     ArbolMenu_t* menu;
@@ -172,7 +172,7 @@ public:
         set_tooltip(tooltip);
         QObject::connect(boton(), &QToolButton::clicked, boton(), [this] { vk_lanza(this, TipoReceptor::accion); });
     }
-    QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
+    QToolButton* boton() const { return static_cast<QToolButton*>(vk_widget_si_tiene(this)); }
     void set_texto(const QString& texto) override
     {
         boton()->setText(texto);
@@ -237,15 +237,15 @@ public:
     VkBarraBotones(const char* nombre_barra, bool con_textos_barra, bool plano_barra)
         : Componente_t(nombre_barra, new VkFondoBarra), con_textos(con_textos_barra), plano(plano_barra)
     {
-        auto* capa = new QHBoxLayout(widget);
+        auto* capa = new QHBoxLayout(vk_widget_si_tiene(this));
         capa->setContentsMargins(1, 1, 1, 1);
         capa->setSpacing(1);
     }
     void hijo_anadido(Componente_t* hijo) override
     {
-        static_cast<QHBoxLayout*>(widget->layout())->addWidget(vk_widget(hijo));
+        static_cast<QHBoxLayout*>(vk_widget_si_tiene(this)->layout())->addWidget(vk_widget_creandolo(hijo));
     }
-    VkFondoBarra* fondo() const { return static_cast<VkFondoBarra*>(widget.data()); }
+    VkFondoBarra* fondo() const { return static_cast<VkFondoBarra*>(vk_widget_si_tiene(this)); }
     bool con_textos;
     bool plano;
 };
@@ -270,7 +270,7 @@ public:
             vk_lanza(this, TipoReceptor::accion);
         });
     }
-    QToolButton* boton() const { return static_cast<QToolButton*>(widget.data()); }
+    QToolButton* boton() const { return static_cast<QToolButton*>(vk_widget_si_tiene(this)); }
     QString texto() const override { return boton()->text(); }
     void pulsa() override { boton()->click(); }
     void set_marcado(bool m) override

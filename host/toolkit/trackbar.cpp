@@ -49,7 +49,7 @@ struct TrackBar_t : Componente_t
             vk_notifica_cambio(this);
         });
     }
-    QSlider* slider() const { return static_cast<QSlider*>(widget.data()); }
+    QSlider* slider() const { return static_cast<QSlider*>(vk_widget_si_tiene(this)); }
     double valor() const { return inicial + slider()->value() * incremento; }
     bool es_edicion() const override { return true; }
     void escribe() override

@@ -126,7 +126,7 @@ struct Tree_t : Componente_t
         });
     }
 
-    VkVistaArbol* vista() const { return static_cast<VkVistaArbol*>(widget.data()); }
+    VkVistaArbol* vista() const { return static_cast<VkVistaArbol*>(vk_widget_si_tiene(this)); }
 
     void libera()
     {

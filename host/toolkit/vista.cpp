@@ -83,7 +83,7 @@ struct vistaqzp_t
     // The area's size inside its border; before it is shown, the size it asks for.
     QSize tamano() const
     {
-        const QWidget* w = area->widget;
+        const QWidget* w = vk_widget_si_tiene(area);
         const QSize s = w->isVisible() ? w->contentsRect().size() : w->sizeHint().shrunkBy(w->contentsMargins());
         return s.expandedTo(QSize(1, 1));
     }
@@ -131,8 +131,8 @@ struct vistaqzp_t
 
     void pide_repintado() const
     {
-        if (area->widget != nullptr)
-            area->widget->update();
+        if (vk_widget_si_tiene(area) != nullptr)
+            vk_widget_si_tiene(area)->update();
     }
 
     // Paints the drawing on the plane; each receptor starts from the same state.
@@ -196,7 +196,7 @@ vistaqzp_receptor_t* vistaqzp_nousar_crea_receptor_dibujo(vistaqzp_func_dibuja_t
 vistaqzp_t* vistaqzp_nousar_crea(Componente_t* area, vistaqzp_receptor_t* receptor, uint32_t reservado, qzbool completa)
 {
     std::unique_ptr<vistaqzp_receptor_t> propio(receptor);
-    if (dynamic_cast<VkAreaDibujo*>(area) == nullptr || area->widget == nullptr) {
+    if (dynamic_cast<VkAreaDibujo*>(area) == nullptr || vk_widget_si_tiene(area) == nullptr) {
         error_interno("a drawing area", modulo, __LINE__, 0);
         return nullptr;
     }
@@ -326,7 +326,7 @@ void vistaqzp_pixelsAMetrosPunto(vistaqzp_t* vista, int32_t x, int32_t y, double
     if (vk_plano_imagen(vista->plano).size() != s)
         vista->recalcula();
     // The window's corners fall on the centres of the corner pixels.
-    const QPoint origen = vista->area->widget->contentsRect().topLeft();
+    const QPoint origen = vk_widget_si_tiene(vista->area)->contentsRect().topLeft();
     const Rect& v = vista->ventana;
     const double por_pixel_x = (v.x2 - v.x1) / std::max(1, s.width() - 1);
     const double por_pixel_y = (v.y2 - v.y1) / std::max(1, s.height() - 1);
@@ -341,8 +341,8 @@ void vistaqzp_redibujaInmediatamente(vistaqzp_t* vista)
     if (!vista_valida(vista, __LINE__) || vista->bloqueado)
         return;
     vista->pinta_plano();
-    if (vista->area->widget != nullptr && vista->area->widget->isVisible())
-        vista->area->widget->repaint();
+    if (vk_widget_si_tiene(vista->area) != nullptr && vk_widget_si_tiene(vista->area)->isVisible())
+        vk_widget_si_tiene(vista->area)->repaint();
 }
 
 void vistaqzp_set_bloquea_desbloquea_dibujo_glsl(vistaqzp_t* vista, qzbool bloquea)

@@ -84,7 +84,7 @@ struct Web_t : Componente_t
         QObject::connect(navegador(), &QTextBrowser::anchorClicked, navegador(),
                          [this](const QUrl& url) { sigue(url); });
     }
-    VkNavegador* navegador() const { return static_cast<VkNavegador*>(widget.data()); }
+    VkNavegador* navegador() const { return static_cast<VkNavegador*>(vk_widget_si_tiene(this)); }
 
     void carga(const QString& pagina)
     {

@@ -306,6 +306,33 @@ TEST_F(TextFileEditor, GetAndCheckOutShowOnlyForALockedFileUnderSourceControl)
     qzdir_prueba_protege_escritura(nullptr);
 }
 
+TEST_F(TextFileEditor, AFileTooLongToEditDoesNotMakeTheNextFileBoundLookLocked)
+{
+    const fs::path control = dir("control");
+    const fs::path largo = escribe("largo.txt", std::string(60000, 'x'));
+    const fs::path corto = escribe("corto.txt", "libre");
+    for (const fs::path& p : {largo, corto}) {
+        fs::create_directories(control / p.parent_path().relative_path());
+        std::ofstream(control / p.relative_path()) << "copia";
+    }
+    subred_prueba_define_unidad(1, control.c_str());
+    edicion_t* ed = nullptr;
+    Panel_t* panel = panel_propio(&ed);
+    vktest::run_dialog(panel, [&](vktest::User& u) {
+        edfictxt_edicion_leeFichero(largo.c_str(), get_hecho, libera_y_check_out, FALSO, ed);
+        expect_internal_error("tamanyo < 60000");
+        // Both files can be written: neither is locked, so there is nothing
+        // to get or check out.
+        edfictxt_edicion_leeFichero(corto.c_str(), get_hecho, libera_y_check_out, FALSO, ed);
+        EXPECT_FALSE(u.visible("get"));
+        EXPECT_FALSE(u.visible("checkout"));
+        EXPECT_FALSE(area(u)->isReadOnly());
+        EXPECT_EQ(u.text("edit/edit"), "libre");
+        u.press_ok();
+    });
+    EXPECT_EQ(lee(largo), std::string(60000, 'x'));
+}
+
 TEST_F(TextFileEditor, TheReleasedVersionLooksForItsCopiesOnTheReleasedDrive)
 {
     const fs::path trabajo = dir("trabajo");

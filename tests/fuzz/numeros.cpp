@@ -140,11 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanyo)
         break;
     }
     case 1:
-        if (vkfuzz::en_dialogo(con(editmanexp_crea("cientifico", &valor, 12, 2, nullptr)),
-                               [&](Dialogo_t* d) { escribe(d, "cientifico", texto); }))
-            VKFUZZ_CHECK(!std::isnan(valor));
-        else
-            VKFUZZ_CHECK(valor == inicial);
+        // The scientific edit refuses no text: what it writes is whatever the
+        // conversion makes of it.
+        VKFUZZ_CHECK(vkfuzz::en_dialogo(con(editmanexp_crea("cientifico", &valor, 12, 2, nullptr)),
+                                        [&](Dialogo_t* d) { escribe(d, "cientifico", texto); }));
+        VKFUZZ_CHECK(!std::isnan(valor));
         break;
     case 2: {
         // The text is the mantissa and, after a '|', the exponent.

@@ -17,11 +17,37 @@
 #include <QString>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr uint32_t num_filas = 3;
+
+// The lines of the text as the clipboard promises them, worked out here and
+// not asked of it, so that a text it mangles on the way in or out shows: the
+// text ends at its first zero, an empty one is no text, LF and CRLF both end
+// a line and a final line end adds no line.
+std::vector<std::u16string> lineas_de(std::u16string texto)
+{
+    texto.resize(std::u16string_view(texto.c_str()).size());
+    std::vector<std::u16string> lineas;
+    if (texto.empty())
+        return lineas;
+    if (texto.back() == u'\n')
+        texto.pop_back();
+    size_t inicio = 0;
+    for (;;) {
+        const size_t fin = texto.find(u'\n', inicio);
+        std::u16string linea = texto.substr(inicio, fin == std::u16string::npos ? std::u16string::npos : fin - inicio);
+        if (!linea.empty() && linea.back() == u'\r')
+            linea.pop_back();
+        lineas.push_back(std::move(linea));
+        if (fin == std::u16string::npos)
+            return lineas;
+        inicio = fin + 1;
+    }
+}
 
 // What the paste must leave: the rows as they were, then each line's fields
 // in turn, up to the first weight the column refuses.
@@ -57,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanyo)
         texto[i] = static_cast<char16_t>(datos[2 * i] | datos[2 * i + 1] << 8);
     const uint64_t bloques = qzarspy_bloques_vivos();
     portapapeles_set_texto_unicode(texto.c_str());
-    const std::vector<std::u16string> lineas = vkfuzz::textos(portapapeles_lineas_texto_unicode());
+    const std::vector<std::u16string> lineas = lineas_de(texto);
+    VKFUZZ_CHECK(vkfuzz::textos(portapapeles_lineas_texto_unicode()) == lineas);
 
     ArrPuntero filas = vkfuzz::crea_filas({{u"x", 5.0}, {u"x", 5.0}, {u"x", 5.0}});
     Lista_t* lista = nullptr;

@@ -202,6 +202,9 @@ void textos()
         limite += "linea " + std::to_string(limite.size()) + "\n";
     limite.resize(59999);
     semilla("edfictxt", "limite", limite);
+    // And one byte more, which the editor refuses: a short run would rarely
+    // grow a file that far by itself.
+    semilla("edfictxt", "demasiado_largo", limite + "\n");
 
     // Numbers: the first byte chooses the edit (0 a length in a unit, 1 the
     // scientific edit, 2 mantissa|exponent, 3 an address).

@@ -26,6 +26,13 @@ std::string sobre(vktest::User& u, const char* control)
     return comp_getNombre(vk_host_comp_de_widget(u.widget(control)->parentWidget()));
 }
 
+// Where a control of a box lies when boxes get no widget until they need one,
+// and when every box has one from the start (VORMIKA_CAJAS_CON_WIDGET).
+std::string sobre_segun_modo(const char* sin_widget, const char* con_widget)
+{
+    return qEnvironmentVariableIntValue("VORMIKA_CAJAS_CON_WIDGET") != 0 ? con_widget : sin_widget;
+}
+
 TEST_F(Boxes, HidingOrDisablingABoxReachesWhatItHoldsAndGivesItBack)
 {
     uint32_t plantas = 3;
@@ -33,7 +40,7 @@ TEST_F(Boxes, HidingOrDisablingABoxReachesWhatItHoldsAndGivesItBack)
     Panel_t* interior = caja("interior", {sttext_crea_u(u"Plantas", vk_justifica::izquierda), edit});
     Panel_t* exterior = caja("exterior", {comp(interior)}, false);
     vktest::run_dialog(panel_con("raiz", {comp(exterior)}), [&](vktest::User& u) {
-        EXPECT_EQ(sobre(u, "plantas"), "raiz");
+        EXPECT_EQ(sobre(u, "plantas"), sobre_segun_modo("raiz", "interior"));
 
         comp_setActivo(comp(exterior), FALSO);
         EXPECT_FALSE(u.enabled("plantas"));
@@ -90,7 +97,10 @@ TEST_F(Boxes, SizesAndPlacesAreThoseOfTheRoomTheBoxTakes)
         EXPECT_EQ(u.geometry("b").left() - u.geometry("c").left(), 50);
 
         comp_setTexto_u(comp_getHijo(comp(con_texto), 0), u"Luz del vano entre apoyos");
-        QApplication::processEvents();
+        // Qt passes a widget's new size one widget up per round of posted
+        // events: boxes that have widgets of their own take a round each.
+        for (int ronda = 0; ronda < 4; ++ronda)
+            QApplication::processEvents();
         EXPECT_GT(u.geometry("con_texto").width(), ancho_texto);
         EXPECT_EQ(u.geometry("con_texto/sttext").width(), u.geometry("con_texto").width());
         comp_getDimension(comp(interior), &ancho, &alto);
@@ -135,7 +145,7 @@ TEST_F(Boxes, ABoxLeavesItsParentWithWhatItHolds)
                            comp_setActivo(comp(izquierda), FALSO);
                            panel_anade(derecha, comp(movil));
                            comp_redisponeDialogoComponente(comp(derecha), 0);
-                           EXPECT_EQ(sobre(u, "texto"), "derecha");
+                           EXPECT_EQ(sobre(u, "texto"), sobre_segun_modo("derecha", "movil"));
                            EXPECT_TRUE(u.enabled("texto"));
                            EXPECT_TRUE(u.visible("texto"));
                            Componente_t* c = comp(movil);
@@ -165,12 +175,15 @@ TEST_F(Boxes, TheRoomOfABoxIsTheBoxUnderThePointer)
                             rcpraton_creaConDato(&vk::adapter<anota_bajo>, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr, vk::block<anota_bajo>(&bajo)));
     vktest::run_dialog(fuera, [&](vktest::User& u) {
-        // The outer box got a widget for the receiver; the inner one has none.
+        // The outer box got a widget for the receiver; the inner one has none
+        // unless every box has one. The click goes where Qt would send it:
+        // to the widget under the pointer.
         const QRect a = u.geometry("a");
         QWidget* w = u.widget("fuera");
         const QPoint vacio = w->mapFrom(static_cast<QWidget*>(vk_host_ventana(panel_getDialogoPadre(fuera))),
                                         a.topLeft() + QPoint(40, 5));
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, vacio);
+        QWidget* bajo_punto = w->childAt(vacio) != nullptr ? w->childAt(vacio) : w;
+        QTest::mouseClick(bajo_punto, Qt::LeftButton, Qt::NoModifier, bajo_punto->mapFrom(w, vacio));
         EXPECT_EQ(bajo, comp(interior));
         EXPECT_EQ(u.geometry("a").size(), QSize(10, 10));
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
