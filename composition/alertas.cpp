@@ -18,6 +18,8 @@
 
 #include <array>
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -93,7 +95,7 @@ uint32_t resuelve_tamano(uint32_t tamano, const WCHAR* texto, uint32_t ancho)
     if (tamano != tamano_alerta::automatico)
         return tamano;
     const bool corto =
-        widestr_nousar_hay_texto(texto) == CIERTO && !pnpanel_tiene_salto(texto) && widestr_longitud(texto) <= ancho;
+        widestr_nousar_hay_texto(texto) == CIERTO && !tiene_salto(texto) && widestr_longitud(texto) <= ancho;
     return corto ? tamano_alerta::mediano : tamano_alerta::grande;
 }
 

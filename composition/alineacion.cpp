@@ -74,7 +74,7 @@ void pnpanel_aplica_tipo_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_t ti
         pnpanel_set_margen_entre_celdas(panel);
 }
 
-Panel_t* pnpanel_aplica_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_t tipo)
+Panel_t* vk::pnpanel::aplica_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_t tipo)
 {
     REQUIRE_OR(tipo <= pnpanel_alineacion::ultimo, panel);
     pnpanel_aplica_tipo_alineacion(panel, tipo);

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -44,7 +46,7 @@ Panel_t* crea_tira(const char* nombre, const Lugar& lugar, uint32_t margen_celda
     Panel_t* tira = panel_creaConDisposicion(nombre, lugar.tira_horizontal ? dispcaja_creaCajaHorizontal()
                                                                            : dispcaja_creaCajaVertical());
     for (Panel_t* p : lugar.partes)
-        vk_anade_a_caja(tira, p, lugar.tira_horizontal);
+        anade_a_caja(tira, p, lugar.tira_horizontal);
     panel_alinearPegado(tira, lugar.pegado_1);
     panel_alinearPegado(tira, lugar.pegado_2);
     pnpanel_aplica_margen_celdas(tira, margen_celdas);

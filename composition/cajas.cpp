@@ -10,6 +10,8 @@
 
 #include <initializer_list>
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -24,13 +26,13 @@ void pnpanel_oculta_linea_repetida(Panel_t* parte)
 
 void pnpanel_anade_a_caja_vertical(Panel_t* caja, Panel_t* parte)
 {
-    if (pnpanel_prepara_panel_para_anadir(caja, parte) == CIERTO)
+    if (prepara_panel_para_anadir(caja, parte) == CIERTO)
         panel_anadePanel(caja, parte);
 }
 
 void pnpanel_anade_a_caja_horizontal(Panel_t* caja, Panel_t* parte)
 {
-    if (pnpanel_prepara_panel_para_anadir(caja, parte) != CIERTO)
+    if (prepara_panel_para_anadir(caja, parte) != CIERTO)
         return;
     panel_anadePanel(caja, parte);
     if (pnlinsep_es_comp_linea_vertical(panel_getComp(parte)) == CIERTO)
@@ -48,12 +50,12 @@ Panel_t* crea_caja(const char* nombre, Caja caja, std::initializer_list<Panel_t*
         else
             pnpanel_anade_a_caja_horizontal(contenedor, parte);
     }
-    return pnpanel_aplica_alineacion(contenedor, tipo);
+    return aplica_alineacion(contenedor, tipo);
 }
 
 } // namespace
 
-qzbool pnpanel_prepara_panel_para_anadir(Panel_t* caja, Panel_t* parte)
+qzbool vk::pnpanel::prepara_panel_para_anadir(Panel_t* caja, Panel_t* parte)
 {
     if (parte == nullptr)
         return FALSO;
@@ -66,7 +68,7 @@ qzbool pnpanel_prepara_panel_para_anadir(Panel_t* caja, Panel_t* parte)
 }
 
 // Strips of the border containers use the same rule.
-void vk_anade_a_caja(Panel_t* caja, Panel_t* parte, bool horizontal)
+void vk::pnpanel::anade_a_caja(Panel_t* caja, Panel_t* parte, bool horizontal)
 {
     if (horizontal)
         pnpanel_anade_a_caja_horizontal(caja, parte);
@@ -311,5 +313,5 @@ Panel_t* pnpanel_crea_en_horizontal_mismo_ancho_2(const char* nombre, Panel_t* p
         panel_setEnGrid(grid, 0, 0, panel1);
     if (panel2 != nullptr)
         panel_setEnGrid(grid, 0, 1, panel2);
-    return pnpanel_aplica_alineacion(grid, tipo);
+    return aplica_alineacion(grid, tipo);
 }

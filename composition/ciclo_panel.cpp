@@ -8,9 +8,11 @@
 #include "platform/velkit/componente.h"
 #include "platform/velkit/panel.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
-qzbool pnpanel_tiene_edicion_visible(Panel_t* panel)
+qzbool vk::pnpanel::tiene_edicion_visible(Panel_t* panel)
 {
     return panel != nullptr && velkit_tiene_componente_edicion_visible_en_pantalla(panel_getComp(panel)) == CIERTO
                ? CIERTO
@@ -20,7 +22,7 @@ qzbool pnpanel_tiene_edicion_visible(Panel_t* panel)
 qzbool pnpanel_hay_panel(Panel_t** panel)
 {
     REQUIRE_NOT_NULL_OR(panel, FALSO);
-    if (pnpanel_tiene_edicion_visible(*panel) == CIERTO)
+    if (tiene_edicion_visible(*panel) == CIERTO)
         return CIERTO;
     // A section the user cannot edit still holds the values it was built
     // over; they count as accepted.

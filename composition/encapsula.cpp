@@ -11,12 +11,13 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/sttext.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
 
 constexpr const char* nombre_capsula = "capsula";
-constexpr uint32_t icono_informacion = 0;
 constexpr uint32_t lado_icono_sistema = 32;
 
 Panel_t* capsula_con(Componente_t* comp)
@@ -37,14 +38,14 @@ Panel_t* pnpanel_encapsula(Componente_t* comp, uint32_t codigo_alineacion)
 
 Panel_t* pnpanel_encapsula_comp_alineado(Componente_t* comp, pnpanel_tipo_alineacion_t tipo)
 {
-    return pnpanel_aplica_alineacion(capsula_con(comp), tipo);
+    return aplica_alineacion(capsula_con(comp), tipo);
 }
 
 Panel_t* pnpanel_encapsula_panel_alineado(Panel_t* panel, pnpanel_tipo_alineacion_t tipo)
 {
     Panel_t* capsula = panel_crea(nombre_capsula);
     panel_anadePanel(capsula, panel);
-    return pnpanel_aplica_alineacion(capsula, tipo);
+    return aplica_alineacion(capsula, tipo);
 }
 
 Panel_t* pnpanel_encapsula_comp_en_bordes(Componente_t* comp)
@@ -88,11 +89,11 @@ Panel_t* pnpanel_encapsula_panel_con_tamanyo(Panel_t* panel, uint32_t ancho, uin
 
 Panel_t* pnpanel_encapsula_panel_info(Panel_t* panel)
 {
-    return pnpanel_panel_con_icono_predefinido(icono_informacion, panel, VK_NINGUNO, FALSO);
+    return panel_con_icono_predefinido(vk_icono_sistema::informacion, panel, VK_NINGUNO, FALSO);
 }
 
-Panel_t* pnpanel_panel_con_icono_predefinido(uint32_t tipo_icono, Panel_t* panel, uint32_t color_fondo,
-                                             qzbool enmarcado)
+Panel_t* vk::pnpanel::panel_con_icono_predefinido(uint32_t tipo_icono, Panel_t* panel, uint32_t color_fondo,
+                                                  qzbool enmarcado)
 {
     Componente_t* icono = sttext_creaIcono(imagen_creaPredefinida(tipo_icono, lado_icono_sistema, lado_icono_sistema));
     Panel_t* panel_icono = pnpanel_encapsula(icono, vk_alinea::centro_horizontal);

@@ -17,7 +17,7 @@ VK_MODULO("grupanel (VORMIKA.DLL)")
 
 namespace {
 
-using grupanel::estilos;
+using vk::grupanel::estilos;
 
 /// Nesting level of a shaded box's background.
 constexpr uint32_t nivel_caja_sombreada = 2;
@@ -38,7 +38,7 @@ void destruye_panel(Panel_t* panel)
 }
 
 // After an internal error nothing handed in is kept.
-void descarta(grupanel::Grupo& g)
+void descarta(vk::grupanel::Grupo& g)
 {
     imagen_destruye_opcional(&g.icono);
     destruye_comp(g.titulo);
@@ -48,21 +48,23 @@ void descarta(grupanel::Grupo& g)
     vk::destroy(&g.bloqueo);
 }
 
-uint32_t color_titulo(const grupanel::Estilo& e)
+uint32_t color_titulo(const vk::grupanel::Estilo& e)
 {
-    return e.nivel_color_titulo == grupanel::sin_color
+    return e.nivel_color_titulo == vk::grupanel::sin_color
                ? VK_NINGUNO
                : pnpaleta_color_rgbe_tema_fondo_grupanel(nullptr, static_cast<uint32_t>(e.nivel_color_titulo), 0);
 }
 
-void trata_cuerpo(Panel_t* cuerpo, const grupanel::Estilo& e, bool con_barra, bool crece)
+void trata_cuerpo(Panel_t* cuerpo, const vk::grupanel::Estilo& e, bool con_barra, bool crece)
 {
     switch (e.cuerpo) {
-    case grupanel::nada: break;
-    case grupanel::marco_1: panel_setMarco(cuerpo, pnpaleta_tamano(vk_tamano::marco_pequeno)); break;
-    case grupanel::marco_0: panel_setMarco(cuerpo, pnpaleta_tamano(vk_tamano::margen_celdas)); break;
-    case grupanel::margen_arriba: panel_setMargenVertical(cuerpo, pnpaleta_tamano(vk_tamano::marco_pequeno), 0); break;
-    case grupanel::indentado:
+    case vk::grupanel::nada: break;
+    case vk::grupanel::marco_1: panel_setMarco(cuerpo, pnpaleta_tamano(vk_tamano::marco_pequeno)); break;
+    case vk::grupanel::marco_0: panel_setMarco(cuerpo, pnpaleta_tamano(vk_tamano::margen_celdas)); break;
+    case vk::grupanel::margen_arriba:
+        panel_setMargenVertical(cuerpo, pnpaleta_tamano(vk_tamano::marco_pequeno), 0);
+        break;
+    case vk::grupanel::indentado:
         pnpanel_pon_indentacion_check_a_panel(cuerpo);
         if (con_barra && !crece)
             panel_setMargenVertical(cuerpo, pnpaleta_tamano(vk_tamano::marco_pequeno), 0);
@@ -78,7 +80,7 @@ Panel_t* envuelve_boton(Componente_t* boton)
     return p;
 }
 
-Panel_t* crea_barra_titulo(grupanel::Grupo& g, const grupanel::Estilo& e, Panel_t* plegable)
+Panel_t* crea_barra_titulo(vk::grupanel::Grupo& g, const vk::grupanel::Estilo& e, Panel_t* plegable)
 {
     Panel_t* titulo = panel_creaConDisposicion("titulo", dispborde_creaDisposicionEnBordes());
     const uint32_t color = color_titulo(e);
@@ -125,8 +127,8 @@ Panel_t* crea_barra_titulo(grupanel::Grupo& g, const grupanel::Estilo& e, Panel_
         if (g.derecha != nullptr)
             panel_anade(der, std::exchange(g.derecha, nullptr));
         if (g.bloqueado != nullptr)
-            panel_anadePanel(der, envuelve_boton(grupanel::crea_boton_bloqueo(std::exchange(g.bloqueo, nullptr),
-                                                                              g.tooltip_bloqueo)));
+            panel_anadePanel(der, envuelve_boton(vk::grupanel::crea_boton_bloqueo(std::exchange(g.bloqueo, nullptr),
+                                                                                  g.tooltip_bloqueo)));
         if (g.desplegable == CIERTO)
             panel_anadePanel(
                 der, envuelve_boton(grupanel_boton_plegar_desplegar(
@@ -136,7 +138,7 @@ Panel_t* crea_barra_titulo(grupanel::Grupo& g, const grupanel::Estilo& e, Panel_
         panel_setEnBorde(titulo, der, vk_borde::este);
     }
 
-    if (e.barra == grupanel::linea_debajo) {
+    if (e.barra == vk::grupanel::linea_debajo) {
         Panel_t* linea = pnpanel_encapsula_panel_en_bordes(pnfondo_panel_linea_horizontal(estilo_linea, margen_linea));
         panel_setMargenVertical(linea, pnpaleta_tamano(vk_tamano::marco_pequeno), 0);
         Panel_t* con_linea = panel_creaConDisposicion("tit_y_lhor", dispborde_creaDisposicionEnBordes());
@@ -144,20 +146,20 @@ Panel_t* crea_barra_titulo(grupanel::Grupo& g, const grupanel::Estilo& e, Panel_
         panel_setEnBorde(con_linea, linea, vk_borde::sur);
         return con_linea;
     }
-    if (e.barra == grupanel::tintada) {
+    if (e.barra == vk::grupanel::tintada) {
         panel_alinearPegado(titulo, vk_alinea::centro_vertical);
         comp_setColorFondo(panel_getComp(titulo), pnpaleta_color_rgbe_tema_fondo(vk_fondo_tema::barra_grupo));
     }
     return titulo;
 }
 
-Panel_t* crea_cuerpo(grupanel::Grupo& g, bool crece)
+Panel_t* crea_cuerpo(vk::grupanel::Grupo& g, bool crece)
 {
     Panel_t* datos = g.posicion_datos == grupanel_posicion::debajo ? g.panel : nullptr;
     if (datos == nullptr && g.ayuda == nullptr)
         return nullptr;
     const bool ambos = datos != nullptr && g.ayuda != nullptr;
-    if (!ambos && !grupanel::es_caja_sombreada(g.estilo))
+    if (!ambos && !vk::grupanel::es_caja_sombreada(g.estilo))
         return datos != nullptr ? datos : g.ayuda;
     Panel_t* cuerpo =
         panel_creaConDisposicion("datos", crece ? dispborde_creaDisposicionEnBordes() : dispcaja_creaCajaVertical());
@@ -182,7 +184,7 @@ Panel_t* crea_cuerpo(grupanel::Grupo& g, bool crece)
     return cuerpo;
 }
 
-bool valido(const grupanel::Grupo& g)
+bool valido(const vk::grupanel::Grupo& g)
 {
     REQUIRE_OR(g.estilo < estilos.size(), false);
     REQUIRE_OR(g.posicion_ayuda <= grupanel_posicion_ayuda::debajo_tambien, false);
@@ -206,7 +208,7 @@ Panel_t* caja_sombreada(Panel_t* grupo)
 
 } // namespace
 
-namespace grupanel {
+namespace vk::grupanel {
 
 void descarta_entregado(Panel_t* panel, Componente_t* titulo, Imagen_t* icono)
 {
@@ -261,4 +263,4 @@ Panel_t* crea(Grupo g)
     return grupo;
 }
 
-} // namespace grupanel
+} // namespace vk::grupanel

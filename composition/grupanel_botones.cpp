@@ -53,7 +53,7 @@ void grupanel_receptor_bloqueo_pulsado(Evento_t*, i_datos_boton_bloquear_t* b)
 {
     REQUIRE_NOT_NULL(b);
     b->estado = b->estado == CIERTO ? FALSO : CIERTO;
-    grupanel::aplica_bloqueo(b);
+    vk::grupanel::aplica_bloqueo(b);
     velkit_procesa_cambio_datos(b->icono);
 }
 
@@ -156,7 +156,7 @@ i_datos_boton_plegar_desplegar_t::~i_datos_boton_plegar_desplegar_t()
     qzarstr_destruye(&clave);
 }
 
-namespace grupanel {
+namespace vk::grupanel {
 
 bool bloqueo_permite(const i_datos_boton_bloquear_t* b)
 {
@@ -265,7 +265,7 @@ Panel_t* crea_panel_ayuda_texto(const WCHAR* texto, uint32_t ancho)
     return pnpanel_panel_tooltip_u(texto, ancho);
 }
 
-} // namespace grupanel
+} // namespace vk::grupanel
 
 // `panel` may be null (a fold with no body): the arrow is made, nothing folds.
 Componente_t* grupanel_boton_plegar_desplegar(Panel_t* panel, Componente_t* otro, const char* clave,

@@ -17,7 +17,7 @@ VK_MODULO("grupanel (VORMIKA.DLL)")
 
 namespace {
 
-using grupanel::estilos;
+using vk::grupanel::estilos;
 
 namespace capa {
 inline constexpr uint32_t sin_marcar = 0;
@@ -41,7 +41,7 @@ void aplica_modo_check(Componente_t* check, grupanel_modo_check_t modo, Panel_t*
     case grupanel_check::activa_si_marcado:
     case grupanel_check::activa_si_no_marcado: {
         const bool permite = modo == grupanel_check::activa_si_marcado ? marcado : !marcado;
-        const bool por_bloqueo = bloqueo == nullptr || grupanel::bloqueo_permite(bloqueo);
+        const bool por_bloqueo = bloqueo == nullptr || vk::grupanel::bloqueo_permite(bloqueo);
         panel_setActivo(panel, permite && por_bloqueo ? CIERTO : FALSO);
         break;
     }
@@ -84,7 +84,7 @@ struct Check
     Panel_t* panel = nullptr;
     Panel_t* panel_falso = nullptr;
     grupanel_posicion_datos_t posicion_datos = grupanel_posicion::debajo;
-    grupanel::Derecha derecha{};
+    vk::grupanel::Derecha derecha{};
     Panel_t* ayuda = nullptr;
     uint32_t posicion_ayuda = 0;
     // A help text placed by its kind; it replaces `ayuda` when it has text.
@@ -119,7 +119,7 @@ Panel_t* crea_con_check(Check c)
         destruye_panel(&c.panel);
         destruye_panel(&c.panel_falso);
         destruye_panel(&c.ayuda);
-        if (Componente_t* derecha = grupanel::crea_derecha(c.derecha); derecha != nullptr)
+        if (Componente_t* derecha = vk::grupanel::crea_derecha(c.derecha); derecha != nullptr)
             comp_destruye(&derecha);
         return nullptr;
     }
@@ -134,7 +134,7 @@ Panel_t* crea_con_check(Check c)
         if (c.tipo_ayuda == grupanel_ayuda::en_titulo) {
             comp_setAyuda_u(panel_getComp(capsula), c.texto_ayuda);
         } else {
-            c.ayuda = grupanel::crea_panel_ayuda_texto(c.texto_ayuda, c.ancho_ayuda);
+            c.ayuda = vk::grupanel::crea_panel_ayuda_texto(c.texto_ayuda, c.ancho_ayuda);
             c.posicion_ayuda = c.tipo_ayuda == grupanel_ayuda::panel_encima ? grupanel_posicion_ayuda::encima
                                                                             : grupanel_posicion_ayuda::debajo;
         }
@@ -150,18 +150,18 @@ Panel_t* crea_con_check(Check c)
         panel_anadePanel(gobernado, c.panel);
     }
 
-    grupanel::Grupo g{.icono = c.icono,
-                      .titulo = panel_getComp(capsula),
-                      .alineacion_titulo = c.alineacion_titulo,
-                      .derecha = grupanel::crea_derecha(c.derecha),
-                      .panel = gobernado,
-                      .posicion_datos = c.posicion_datos,
-                      .ayuda = c.ayuda,
-                      .posicion_ayuda = c.posicion_ayuda,
-                      .bloqueado = c.bloqueado,
-                      .tooltip_bloqueo = c.tooltip_bloqueo,
-                      .modo_bloqueo = c.modo_bloqueo,
-                      .estilo = c.estilo};
+    vk::grupanel::Grupo g{.icono = c.icono,
+                          .titulo = panel_getComp(capsula),
+                          .alineacion_titulo = c.alineacion_titulo,
+                          .derecha = vk::grupanel::crea_derecha(c.derecha),
+                          .panel = gobernado,
+                          .posicion_datos = c.posicion_datos,
+                          .ayuda = c.ayuda,
+                          .posicion_ayuda = c.posicion_ayuda,
+                          .bloqueado = c.bloqueado,
+                          .tooltip_bloqueo = c.tooltip_bloqueo,
+                          .modo_bloqueo = c.modo_bloqueo,
+                          .estilo = c.estilo};
     if (c.bloqueado != nullptr) {
         g.bloqueo = vk::make<i_datos_boton_bloquear_t>();
         *g.bloqueo = {c.modo_bloqueo, c.bloqueado, *c.bloqueado, nullptr, check, gobernado, c.modo};
@@ -172,7 +172,7 @@ Panel_t* crea_con_check(Check c)
     }
     if (c.check != nullptr)
         *c.check = check;
-    return grupanel::crea(g);
+    return vk::grupanel::crea(g);
 }
 
 // A refused call keeps nothing it was handed and gives no check.
@@ -180,7 +180,7 @@ void rechaza(Panel_t* panel, Imagen_t* icono, Componente_t** check)
 {
     if (check != nullptr)
         *check = nullptr;
-    grupanel::descarta_entregado(panel, nullptr, icono);
+    vk::grupanel::descarta_entregado(panel, nullptr, icono);
 }
 
 } // namespace

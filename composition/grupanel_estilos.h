@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace grupanel {
+namespace vk::grupanel {
 
 /// How the title bar is dressed.
 enum class Barra : uint8_t { simple, linea_debajo, tintada };
@@ -30,54 +30,58 @@ using enum Barra;
 using enum Cuerpo;
 using enum Exterior;
 
+// In the order of the codes of `grupanel_estilo`.
 inline constexpr std::array<Estilo, 39> estilos = {{
-    {0, false, simple, nada, borde, false},                         // 0
-    {0, false, simple, marco_1, borde, false},                      // 1
-    {0, false, simple, marco_0, borde, false},                      // 2
-    {0, false, simple, marco_0, borde, false},                      // 3
-    {0, false, simple, indentado, borde, false},                    // 4
-    {0, false, simple, nada, borde, true},                          // 5
-    {0, false, simple, marco_1, borde, true},                       // 6
-    {0, false, simple, marco_0, borde, true},                       // 7
-    {sin_color, true, simple, nada, borde, false},                  // 8
-    {0, false, simple, nada, caja_sombreada, false},                // 9
-    {0, false, simple, marco_1, caja_sombreada, false},             // 10
-    {0, false, simple, marco_0, caja_sombreada, false},             // 11
-    {0, false, simple, marco_0, caja_sombreada, true},              // 12
-    {1, false, simple, marco_0, caja_sombreada, false},             // 13
-    {sin_color, true, linea_debajo, nada, sin_exterior, false},     // 14
-    {sin_color, true, linea_debajo, marco_1, sin_exterior, false},  // 15
-    {sin_color, true, linea_debajo, marco_0, sin_exterior, false},  // 16
-    {sin_color, false, linea_debajo, nada, sin_exterior, false},    // 17
-    {sin_color, false, linea_debajo, marco_1, sin_exterior, false}, // 18
-    {sin_color, false, linea_debajo, marco_0, sin_exterior, false}, // 19
-    {0, false, simple, nada, sin_exterior, false},                  // 20
-    {0, false, simple, margen_arriba, sin_exterior, false},         // 21
-    {0, false, simple, marco_1, sin_exterior, false},               // 22
-    {0, false, simple, marco_0, sin_exterior, false},               // 23
-    {0, false, simple, indentado, sin_exterior, false},             // 24
-    {0, false, simple, nada, sin_exterior, true},                   // 25
-    {0, false, simple, marco_1, sin_exterior, true},                // 26
-    {0, false, simple, nada, sin_exterior, false},                  // 27
-    {0, false, simple, margen_arriba, sin_exterior, false},         // 28
-    {0, false, simple, indentado, sin_exterior, false},             // 29
-    {0, false, simple, nada, sin_exterior, true},                   // 30
-    {sin_color, true, simple, nada, sin_exterior, false},           // 31
-    {sin_color, true, simple, indentado, sin_exterior, false},      // 32
-    {sin_color, false, simple, nada, sin_exterior, false},          // 33
-    {sin_color, false, simple, indentado, sin_exterior, false},     // 34
-    {sin_color, true, simple, nada, sin_exterior, true},            // 35
-    {sin_color, false, simple, nada, sin_exterior, true},           // 36
-    {1, false, simple, nada, sin_exterior, false},                  // 37
-    {sin_color, false, tintada, nada, sin_exterior, false},         // 38
+    {0, false, simple, nada, borde, false},                         // borde
+    {0, false, simple, marco_1, borde, false},                      // borde_con_marco
+    {0, false, simple, marco_0, borde, false},                      // borde_con_margen
+    {0, false, simple, marco_0, borde, false},                      // borde_con_margen_bis
+    {0, false, simple, indentado, borde, false},                    // borde_indentado
+    {0, false, simple, nada, borde, true},                          // borde_creciente
+    {0, false, simple, marco_1, borde, true},                       // borde_con_marco_creciente
+    {0, false, simple, marco_0, borde, true},                       // borde_con_margen_creciente
+    {sin_color, true, simple, nada, borde, false},                  // borde_sin_fondo_negrita
+    {0, false, simple, nada, caja_sombreada, false},                // caja
+    {0, false, simple, marco_1, caja_sombreada, false},             // caja_con_marco
+    {0, false, simple, marco_0, caja_sombreada, false},             // caja_con_margen
+    {0, false, simple, marco_0, caja_sombreada, true},              // caja_con_margen_creciente
+    {1, false, simple, marco_0, caja_sombreada, false},             // caja_con_margen_anidada
+    {sin_color, true, linea_debajo, nada, sin_exterior, false},     // linea_negrita
+    {sin_color, true, linea_debajo, marco_1, sin_exterior, false},  // linea_negrita_con_marco
+    {sin_color, true, linea_debajo, marco_0, sin_exterior, false},  // linea_negrita_con_margen
+    {sin_color, false, linea_debajo, nada, sin_exterior, false},    // linea
+    {sin_color, false, linea_debajo, marco_1, sin_exterior, false}, // linea_con_marco
+    {sin_color, false, linea_debajo, marco_0, sin_exterior, false}, // linea_con_margen
+    {0, false, simple, nada, sin_exterior, false},                  // titulo
+    {0, false, simple, margen_arriba, sin_exterior, false},         // titulo_con_margen_arriba
+    {0, false, simple, marco_1, sin_exterior, false},               // titulo_con_marco
+    {0, false, simple, marco_0, sin_exterior, false},               // titulo_con_margen
+    {0, false, simple, indentado, sin_exterior, false},             // titulo_indentado
+    {0, false, simple, nada, sin_exterior, true},                   // titulo_creciente
+    {0, false, simple, marco_1, sin_exterior, true},                // titulo_con_marco_creciente
+    {0, false, simple, nada, sin_exterior, false},                  // titulo_bis
+    {0, false, simple, margen_arriba, sin_exterior, false},         // titulo_con_margen_arriba_bis
+    {0, false, simple, indentado, sin_exterior, false},             // titulo_indentado_bis
+    {0, false, simple, nada, sin_exterior, true},                   // titulo_creciente_bis
+    {sin_color, true, simple, nada, sin_exterior, false},           // sin_fondo_negrita
+    {sin_color, true, simple, indentado, sin_exterior, false},      // sin_fondo_negrita_indentado
+    {sin_color, false, simple, nada, sin_exterior, false},          // sin_fondo
+    {sin_color, false, simple, indentado, sin_exterior, false},     // sin_fondo_indentado
+    {sin_color, true, simple, nada, sin_exterior, true},            // sin_fondo_negrita_creciente
+    {sin_color, false, simple, nada, sin_exterior, true},           // sin_fondo_creciente
+    {1, false, simple, nada, sin_exterior, false},                  // titulo_anidado
+    {sin_color, false, tintada, nada, sin_exterior, false},         // barra_tintada
 }};
 
 /// The style whose foldable flag the test environment may switch on.
-inline constexpr grupanel_estilo_t estilo_desplegable_en_pruebas = 38;
+inline constexpr grupanel_estilo_t estilo_desplegable_en_pruebas = grupanel_estilo::barra_tintada;
+
+static_assert(estilos[grupanel_estilo::barra_tintada].barra == tintada);
+static_assert(estilos.size() == grupanel_estilo::barra_tintada + 1);
 
 constexpr bool es_caja_sombreada(grupanel_estilo_t estilo)
 {
     return estilos[estilo].exterior == caja_sombreada;
 }
 
-} // namespace grupanel
+} // namespace vk::grupanel

@@ -42,7 +42,7 @@ struct i_datos_boton_plegar_desplegar_t
 VK_TYPE_TAG(i_datos_boton_bloquear_t);
 VK_TYPE_TAG(i_datos_boton_plegar_desplegar_t);
 
-namespace grupanel {
+namespace vk::grupanel {
 
 /// Everything a group can be made of. Panels, the icon and the components
 /// are taken over; texts are borrowed for the call.
@@ -109,4 +109,4 @@ void aplica_bloqueo(i_datos_boton_bloquear_t* b);
 /// Whether the lock lets its data be enabled.
 bool bloqueo_permite(const i_datos_boton_bloquear_t* b);
 
-} // namespace grupanel
+} // namespace vk::grupanel

@@ -12,7 +12,7 @@ VK_MODULO("grupanel (VORMIKA.DLL)")
 
 namespace {
 
-using grupanel::estilos;
+using vk::grupanel::estilos;
 
 /// The text-title family's options beside those of the group.
 struct Titulo
@@ -22,7 +22,7 @@ struct Titulo
     Imagen_t* icono = nullptr;
     Panel_t* panel = nullptr;
     grupanel_posicion_datos_t posicion_datos = grupanel_posicion::debajo;
-    grupanel::Derecha derecha{};
+    vk::grupanel::Derecha derecha{};
     qzbool* bloqueado = nullptr;
     const WCHAR* tooltip_bloqueo = nullptr;
     grupanel_modo_bloqueo_t modo_bloqueo = grupanel_bloqueo::solo_icono;
@@ -49,19 +49,19 @@ Panel_t* crea_con_texto(Titulo t)
     // what it was handed; the title follows the plain style meanwhile.
     const grupanel_estilo_t estilo_texto = t.estilo < estilos.size() ? t.estilo : 0;
     t.derecha.titulo = t.titulo;
-    return grupanel::crea({.icono = t.icono,
-                           .titulo = texto_titulo(t.titulo, estilo_texto, t.ancho_maximo),
-                           .alineacion_titulo = vk_alinea::izquierda,
-                           .derecha = grupanel::crea_derecha(t.derecha),
-                           .panel = t.panel,
-                           .posicion_datos = t.posicion_datos,
-                           .bloqueado = t.bloqueado,
-                           .tooltip_bloqueo = t.tooltip_bloqueo,
-                           .modo_bloqueo = t.modo_bloqueo,
-                           .desplegable = t.desplegable,
-                           .clave = t.clave,
-                           .desplegado_por_defecto = t.desplegado_por_defecto,
-                           .estilo = t.estilo});
+    return vk::grupanel::crea({.icono = t.icono,
+                               .titulo = texto_titulo(t.titulo, estilo_texto, t.ancho_maximo),
+                               .alineacion_titulo = vk_alinea::izquierda,
+                               .derecha = vk::grupanel::crea_derecha(t.derecha),
+                               .panel = t.panel,
+                               .posicion_datos = t.posicion_datos,
+                               .bloqueado = t.bloqueado,
+                               .tooltip_bloqueo = t.tooltip_bloqueo,
+                               .modo_bloqueo = t.modo_bloqueo,
+                               .desplegable = t.desplegable,
+                               .clave = t.clave,
+                               .desplegado_por_defecto = t.desplegado_por_defecto,
+                               .estilo = t.estilo});
 }
 
 } // namespace
@@ -190,7 +190,7 @@ Panel_t* grupanel_panel_con_titulo_y_boton_ex_u(const WCHAR* titulo, Imagen_t* i
                                                 callback_t** callback, Panel_t* panel, grupanel_estilo_t estilo)
 {
     if (callback == nullptr) {
-        grupanel::descarta_entregado(panel, nullptr, icono);
+        vk::grupanel::descarta_entregado(panel, nullptr, icono);
         REQUIRE_NOT_NULL_OR(callback, nullptr);
     }
     return crea_con_texto(
@@ -205,7 +205,7 @@ Panel_t* grupanel_panel_con_titulo_y_bloqueo_u(const WCHAR* titulo, Panel_t* pan
                                                grupanel_estilo_t estilo)
 {
     if (bloqueado == nullptr || modo_bloqueo > grupanel_bloqueo::activo_si_no_bloqueado) {
-        grupanel::descarta_entregado(panel);
+        vk::grupanel::descarta_entregado(panel);
         REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
         REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
     }
@@ -243,34 +243,34 @@ Panel_t* grupanel_desplegable_con_titulo_e_icono_u(const WCHAR* titulo, Imagen_t
 
 Panel_t* grupanel_panel_comp(Componente_t* titulo, Panel_t* panel, grupanel_estilo_t estilo)
 {
-    return grupanel::crea(
+    return vk::grupanel::crea(
         {.titulo = titulo, .alineacion_titulo = vk_alinea::expandido_horizontal, .panel = panel, .estilo = estilo});
 }
 
 Panel_t* grupanel_panel_comp_con_ayuda_u(Componente_t* titulo, Panel_t* panel, const WCHAR* ayuda, uint32_t ancho,
                                          grupanel_estilo_t estilo)
 {
-    return grupanel::crea({.titulo = titulo,
-                           .alineacion_titulo = vk_alinea::expandido_horizontal,
-                           .panel = panel,
-                           .ayuda = grupanel::crea_panel_ayuda_texto(ayuda, ancho),
-                           .posicion_ayuda = grupanel_posicion_ayuda::debajo,
-                           .estilo = estilo});
+    return vk::grupanel::crea({.titulo = titulo,
+                               .alineacion_titulo = vk_alinea::expandido_horizontal,
+                               .panel = panel,
+                               .ayuda = vk::grupanel::crea_panel_ayuda_texto(ayuda, ancho),
+                               .posicion_ayuda = grupanel_posicion_ayuda::debajo,
+                               .estilo = estilo});
 }
 
 Panel_t* grupanel_panel_comp_y_bloqueo(Componente_t* titulo, Panel_t* panel, qzbool* bloqueado, const WCHAR* tooltip,
                                        grupanel_modo_bloqueo_t modo_bloqueo, grupanel_estilo_t estilo)
 {
     if (bloqueado == nullptr || modo_bloqueo > grupanel_bloqueo::activo_si_no_bloqueado) {
-        grupanel::descarta_entregado(panel, titulo);
+        vk::grupanel::descarta_entregado(panel, titulo);
         REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
         REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
     }
-    return grupanel::crea({.titulo = titulo,
-                           .alineacion_titulo = vk_alinea::expandido_horizontal,
-                           .panel = panel,
-                           .bloqueado = bloqueado,
-                           .tooltip_bloqueo = tooltip,
-                           .modo_bloqueo = modo_bloqueo,
-                           .estilo = estilo});
+    return vk::grupanel::crea({.titulo = titulo,
+                               .alineacion_titulo = vk_alinea::expandido_horizontal,
+                               .panel = panel,
+                               .bloqueado = bloqueado,
+                               .tooltip_bloqueo = tooltip,
+                               .modo_bloqueo = modo_bloqueo,
+                               .estilo = estilo});
 }

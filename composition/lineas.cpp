@@ -11,6 +11,8 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/sttext.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -78,7 +80,7 @@ Panel_t* pnpanel_linea_horizontal_con_margen_si_hay_panel(Panel_t* panel)
 
 Panel_t* pnpanel_linea_horizontal_pegado_si_hay_panel(Panel_t* panel)
 {
-    return pnpanel_tiene_edicion_visible(panel) == CIERTO ? pnpanel_linea_horizontal_pegado() : nullptr;
+    return tiene_edicion_visible(panel) == CIERTO ? pnpanel_linea_horizontal_pegado() : nullptr;
 }
 
 Panel_t* pnpanel_linea_horizontal_simple()

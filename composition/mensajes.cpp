@@ -7,9 +7,12 @@
 
 #include "vormika/pnpanel.h"
 
+#include "platform/velkit/imagen.h"
 #include "platform/velkit/paleta.h"
 #include "platform/velkit/panel.h"
 #include "platform/velkit/sttext.h"
+
+using namespace vk::pnpanel;
 
 VK_MODULO(vk_modulo_pnpanel)
 
@@ -18,13 +21,6 @@ namespace {
 constexpr uint32_t ancho_mensaje = 70;
 
 /// Kinds of the system's message icons.
-namespace icono_sistema {
-constexpr uint32_t informacion = 0;
-constexpr uint32_t advertencia = 1;
-constexpr uint32_t error = 2;
-constexpr uint32_t pregunta = 3;
-} // namespace icono_sistema
-
 struct OpcionesMensaje
 {
     uint32_t icono;
@@ -38,7 +34,7 @@ Panel_t* pnpanel_panel_mensaje(const WCHAR* texto, const OpcionesMensaje& o)
     sttext_establaceAnchoMaximo(sttext_getStText(comp), ancho_mensaje);
     Panel_t* envoltorio = pnpanel_encapsula_comp_alineado(comp, pnpanel_alineacion::centro_izquierda);
     const uint32_t color = o.fondo == VK_NINGUNO ? VK_NINGUNO : pnpaleta_color_rgbe_tema_fondo(o.fondo);
-    return pnpanel_panel_con_icono_predefinido(o.icono, envoltorio, color, o.enmarcado ? CIERTO : FALSO);
+    return panel_con_icono_predefinido(o.icono, envoltorio, color, o.enmarcado ? CIERTO : FALSO);
 }
 
 } // namespace
@@ -50,7 +46,7 @@ Panel_t* pnpanel_panel_info(const char* texto)
 
 Panel_t* pnpanel_panel_info_u(const WCHAR* texto)
 {
-    return pnpanel_panel_mensaje(texto, {.icono = icono_sistema::informacion});
+    return pnpanel_panel_mensaje(texto, {.icono = vk_icono_sistema::informacion});
 }
 
 Panel_t* pnpanel_panel_advertencia(const char* texto)
@@ -60,13 +56,13 @@ Panel_t* pnpanel_panel_advertencia(const char* texto)
 
 Panel_t* pnpanel_panel_advertencia_u(const WCHAR* texto)
 {
-    return pnpanel_panel_mensaje(texto, {.icono = icono_sistema::advertencia, .fondo = vk_fondo_tema::advertencia});
+    return pnpanel_panel_mensaje(texto, {.icono = vk_icono_sistema::advertencia, .fondo = vk_fondo_tema::advertencia});
 }
 
 Panel_t* pnpanel_panel_advertencia_sin_margen_exterior_u(const WCHAR* texto)
 {
     return pnpanel_panel_mensaje(
-        texto, {.icono = icono_sistema::advertencia, .fondo = vk_fondo_tema::advertencia, .enmarcado = false});
+        texto, {.icono = vk_icono_sistema::advertencia, .fondo = vk_fondo_tema::advertencia, .enmarcado = false});
 }
 
 Panel_t* pnpanel_panel_error(const char* texto)
@@ -76,12 +72,12 @@ Panel_t* pnpanel_panel_error(const char* texto)
 
 Panel_t* pnpanel_panel_error_u(const WCHAR* texto)
 {
-    return pnpanel_panel_mensaje(texto, {.icono = icono_sistema::error, .fondo = vk_fondo_tema::error});
+    return pnpanel_panel_mensaje(texto, {.icono = vk_icono_sistema::error, .fondo = vk_fondo_tema::error});
 }
 
 Panel_t* pnpanel_panel_pregunta_u(const WCHAR* texto)
 {
-    return pnpanel_panel_mensaje(texto, {.icono = icono_sistema::pregunta});
+    return pnpanel_panel_mensaje(texto, {.icono = vk_icono_sistema::pregunta});
 }
 
 Panel_t* pnpanel_panel_imagen_con_texto_negrita_u(Imagen_t* imagen, const WCHAR* texto)

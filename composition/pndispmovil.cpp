@@ -97,7 +97,7 @@ double proporcion_oculto(const pndispmovil_t* rec)
 
 bool tiene_divisor(const pndispmovil_t* rec)
 {
-    return rec->tipo_divisor != 0;
+    return rec->tipo_divisor != pnpanel_divisor::ninguno;
 }
 
 /// The child index of the part that can be hidden; without a divider the

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace vk::pnscrollview;
+
 VK_MODULO("pnscrollview (VORMIKA.DLL)");
 VK_TYPE_TAG(pnscrollview_t);
 
@@ -122,7 +124,7 @@ void pulsa_flecha(Evento_t*, pnscrollview_t* sv, uint16_t orientacion, uint16_t 
     if (paso > 2 * solape)
         paso -= solape;
     const int32_t cantidad = cambtipo_unsigned_long_a_long(paso);
-    pnscrollview_avanza(sv, orientacion, inicio == CIERTO ? cantidad : -cantidad);
+    avanza(sv, orientacion, inicio == CIERTO ? cantidad : -cantidad);
 }
 
 Componente_t* crea_boton_flecha(pnscrollview_t* sv, uint16_t orientacion, bool inicio)
@@ -165,7 +167,7 @@ pnscrollbar_t* crea_barra(pnscrollview_t* sv, uint16_t orientacion, pnscrollview
         barra->boton_end = crea_boton_flecha(sv, orientacion, false);
     }
     muestra_segun_modo(barra, false);
-    pnscrollview_receptores_barra(barra);
+    receptores_barra(barra);
     return barra;
 }
 
@@ -175,7 +177,7 @@ void actualiza(Evento_t*, pnscrollview_t* sv);
 
 pnscrollview_t::~pnscrollview_t()
 {
-    pnscrollview_termina_arrastre(this);
+    termina_arrastre(this);
     vk::destroy(&pnscrollbar_horz);
     vk::destroy(&pnscrollbar_vert);
 }
@@ -208,7 +210,7 @@ Panel_t* pnscrollview_crea(Panel_t* contenido, pnscrollview_tipo_scrollbar_t tip
     sv->tipo = tipo;
     sv->contenedor = contenedor;
     sv->panel_asociado = contenido;
-    pnscrollview_receptores_contenedor(sv);
+    receptores_contenedor(sv);
     if (modo_horizontal != 0)
         sv->pnscrollbar_horz = crea_barra(sv, pnscrollview_orientacion::horizontal, modo_horizontal);
     if (modo_vertical != 0)
@@ -284,9 +286,9 @@ void actualiza(Evento_t*, pnscrollview_t* sv)
         if (barra == nullptr)
             continue;
         muestra_segun_modo(barra, necesaria);
-        pnscrollview_calcula_barra(barra);
+        calcula_barra(barra);
     }
-    pnscrollview_activa_botones(sv);
+    activa_botones(sv);
     comp_bloquea_redisponer(FALSO);
 
     if (cambia) {
@@ -294,15 +296,15 @@ void actualiza(Evento_t*, pnscrollview_t* sv)
         // The thumbs follow the sizes the re-layout gave.
         for (pnscrollbar_t* barra : {h, v})
             if (barra != nullptr)
-                pnscrollview_calcula_barra(barra);
-        pnscrollview_activa_botones(sv);
+                calcula_barra(barra);
+        activa_botones(sv);
     }
     sv->actualizando = FALSO;
 }
 
 } // namespace
 
-void pnscrollview_calcula_barra(pnscrollbar_t* barra)
+void vk::pnscrollview::calcula_barra(pnscrollbar_t* barra)
 {
     REQUIRE_NOT_NULL(barra);
     pnscrollview_t* sv = barra->pnscrollview;
@@ -341,7 +343,7 @@ void pnscrollview_calcula_barra(pnscrollbar_t* barra)
         scrollp_setRangoULong(barra->scrollp, 0, pista - 1, barra->longitud, barra->posicion);
 }
 
-void pnscrollview_activa_botones(pnscrollview_t* sv)
+void vk::pnscrollview::activa_botones(pnscrollview_t* sv)
 {
     REQUIRE_NOT_NULL(sv);
     for (pnscrollbar_t* barra : {sv->pnscrollbar_horz, sv->pnscrollbar_vert}) {
@@ -353,7 +355,7 @@ void pnscrollview_activa_botones(pnscrollview_t* sv)
     }
 }
 
-void pnscrollview_lee_posicion(pnscrollview_t* sv)
+void vk::pnscrollview::lee_posicion(pnscrollview_t* sv)
 {
     REQUIRE_NOT_NULL(sv);
     comp_getPosicion(panel_getComp(sv->panel_asociado), &sv->contenido_x, &sv->contenido_y);
@@ -400,35 +402,34 @@ pnscrollview_limites_t mueve(pnscrollview_t* sv, bool relativo, int32_t a, int32
     panel_setPosicionVentana(sv->panel_asociado, x.destino, y.destino);
     if (relativo) {
         if (a != 0 && sv->pnscrollbar_horz != nullptr)
-            pnscrollview_calcula_barra(sv->pnscrollbar_horz);
+            calcula_barra(sv->pnscrollbar_horz);
         if (b != 0 && sv->pnscrollbar_vert != nullptr)
-            pnscrollview_calcula_barra(sv->pnscrollbar_vert);
+            calcula_barra(sv->pnscrollbar_vert);
     }
-    pnscrollview_activa_botones(sv);
+    activa_botones(sv);
     return limites;
 }
 
 } // namespace
 
-pnscrollview_limites_t pnscrollview_mueve_relativo(pnscrollview_t* sv, int32_t dx, int32_t dy)
+pnscrollview_limites_t vk::pnscrollview::mueve_relativo(pnscrollview_t* sv, int32_t dx, int32_t dy)
 {
     return mueve(sv, true, dx, dy);
 }
 
-pnscrollview_limites_t pnscrollview_mueve_absoluto(pnscrollview_t* sv, int32_t x, int32_t y)
+pnscrollview_limites_t vk::pnscrollview::mueve_absoluto(pnscrollview_t* sv, int32_t x, int32_t y)
 {
     return mueve(sv, false, x, y);
 }
 
-void pnscrollview_avanza(pnscrollview_t* sv, uint16_t orientacion, int32_t cantidad)
+void vk::pnscrollview::avanza(pnscrollview_t* sv, uint16_t orientacion, int32_t cantidad)
 {
     REQUIRE_NOT_NULL(sv);
     const int32_t paso = cantidad > 0 ? 1 : -1;
     const bool horizontal = orientacion == pnscrollview_orientacion::horizontal;
     for (int64_t i = 0; i < std::abs(static_cast<int64_t>(cantidad)); ++i) {
-        pnscrollview_lee_posicion(sv);
-        const pnscrollview_limites_t limites =
-            pnscrollview_mueve_relativo(sv, horizontal ? paso : 0, horizontal ? 0 : paso);
+        lee_posicion(sv);
+        const pnscrollview_limites_t limites = mueve_relativo(sv, horizontal ? paso : 0, horizontal ? 0 : paso);
         if (limites.x && limites.y)
             break;
     }

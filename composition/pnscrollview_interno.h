@@ -62,24 +62,26 @@ struct pnscrollview_limites_t
     bool y = false;
 };
 
+namespace vk::pnscrollview {
 /// Thumb geometry of one bar from the present sizes and position; redraws a
 /// drawn bar, or sets the range of a native one.
-void pnscrollview_calcula_barra(pnscrollbar_t* barra);
+void calcula_barra(pnscrollbar_t* barra);
 /// Enables the arrow buttons by the thumb's stops.
-void pnscrollview_activa_botones(pnscrollview_t* sv);
+void activa_botones(pnscrollview_t* sv);
 /// Moves the content by (dx, dy) from the remembered position.
-pnscrollview_limites_t pnscrollview_mueve_relativo(pnscrollview_t* sv, int32_t dx, int32_t dy);
+pnscrollview_limites_t mueve_relativo(pnscrollview_t* sv, int32_t dx, int32_t dy);
 /// Moves the content to (x, y).
-pnscrollview_limites_t pnscrollview_mueve_absoluto(pnscrollview_t* sv, int32_t x, int32_t y);
+pnscrollview_limites_t mueve_absoluto(pnscrollview_t* sv, int32_t x, int32_t y);
 /// Steps pixel by pixel along one axis, `cantidad` pixels in its sign's
 /// direction.
-void pnscrollview_avanza(pnscrollview_t* sv, uint16_t orientacion, int32_t cantidad);
+void avanza(pnscrollview_t* sv, uint16_t orientacion, int32_t cantidad);
 /// Reads the content's present position into the record.
-void pnscrollview_lee_posicion(pnscrollview_t* sv);
+void lee_posicion(pnscrollview_t* sv);
 
 /// Installs the mouse receivers of the container and of a bar, the drawing
 /// receiver of a drawn bar and the action of a native bar.
-void pnscrollview_receptores_contenedor(pnscrollview_t* sv);
-void pnscrollview_receptores_barra(pnscrollbar_t* barra);
+void receptores_contenedor(pnscrollview_t* sv);
+void receptores_barra(pnscrollbar_t* barra);
 /// Ends a drag: releases the capture.
-void pnscrollview_termina_arrastre(pnscrollview_t* sv);
+void termina_arrastre(pnscrollview_t* sv);
+} // namespace vk::pnscrollview

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace vk::pnscrollview;
+
 VK_MODULO("pnscrollview (VORMIKA.DLL)");
 
 namespace {
@@ -57,7 +59,7 @@ void rueda(Evento_t* evento, pnscrollview_t* sv)
     if (giro == 0)
         return;
     const int32_t paso = pnpaleta_tamano(vk_tamano::paso_rueda);
-    pnscrollview_avanza(sv, eje->orientacion, giro > 0 ? paso : -paso);
+    avanza(sv, eje->orientacion, giro > 0 ? paso : -paso);
 }
 
 void aplica_arrastre(pnscrollview_t* sv)
@@ -75,7 +77,7 @@ void aplica_arrastre(pnscrollview_t* sv)
         dx = h != nullptr && h->requerido == CIERTO ? actual.x - sv->inicio_x : 0;
         dy = v != nullptr && v->requerido == CIERTO ? actual.y - sv->inicio_y : 0;
     }
-    const pnscrollview_limites_t limites = pnscrollview_mueve_relativo(sv, dx, dy);
+    const pnscrollview_limites_t limites = mueve_relativo(sv, dx, dy);
     // At a limit the drag starts again from here, so that moving back moves
     // the content at once.
     if (limites.x || limites.y) {
@@ -101,7 +103,7 @@ void pulsado(Evento_t* evento, pnscrollview_t* sv, uint32_t boton)
     const POINT inicio = cursor();
     sv->inicio_x = inicio.x;
     sv->inicio_y = inicio.y;
-    pnscrollview_lee_posicion(sv);
+    lee_posicion(sv);
     sv->capturado = CIERTO;
     Componente_t* bajo = evtraton_getComponente(evento);
     const bool sobre_barra = es_barra(sv->pnscrollbar_horz, bajo) || es_barra(sv->pnscrollbar_vert, bajo);
@@ -124,7 +126,7 @@ void soltado(Evento_t* evento, pnscrollview_t* sv, uint32_t boton)
     if (evtraton_getBoton(evento) != boton || sv->arrastrando != CIERTO)
         return;
     aplica_arrastre(sv);
-    pnscrollview_termina_arrastre(sv);
+    termina_arrastre(sv);
 }
 
 // Press, release and move of one button on one component.
@@ -147,13 +149,13 @@ void accion_barra_nativa(Evento_t*, pnscrollbar_t* barra, pnscrollview_t* sv)
     REQUIRE_NOT_NULL(sv);
     if (sv->arrastrando == CIERTO)
         return;
-    pnscrollview_lee_posicion(sv);
+    lee_posicion(sv);
     const auto destino = -static_cast<int32_t>(
         std::trunc(static_cast<double>(scrollp_getPosicionULong(barra->scrollp)) * barra->pixeles_por_pixel_pista));
     if (barra->orientacion == pnscrollview_orientacion::horizontal)
-        pnscrollview_mueve_absoluto(sv, destino, sv->contenido_y);
+        mueve_absoluto(sv, destino, sv->contenido_y);
     else
-        pnscrollview_mueve_absoluto(sv, sv->contenido_x, destino);
+        mueve_absoluto(sv, sv->contenido_x, destino);
 }
 
 // Paints a drawn bar. Rectangles are inclusive: across runs 0..T, along 0..L.
@@ -206,14 +208,14 @@ void dibuja_barra(Evento_t* evento, pnscrollbar_t* barra)
 
 } // namespace
 
-void pnscrollview_receptores_contenedor(pnscrollview_t* sv)
+void vk::pnscrollview::receptores_contenedor(pnscrollview_t* sv)
 {
     Componente_t* comp = panel_getComp(sv->contenedor);
     anade_rueda(comp, sv);
     anade_arrastre(comp, sv, vk_boton_raton::central);
 }
 
-void pnscrollview_receptores_barra(pnscrollbar_t* barra)
+void vk::pnscrollview::receptores_barra(pnscrollbar_t* barra)
 {
     pnscrollview_t* sv = barra->pnscrollview;
     switch (sv->tipo) {
@@ -234,7 +236,7 @@ void pnscrollview_receptores_barra(pnscrollbar_t* barra)
     }
 }
 
-void pnscrollview_termina_arrastre(pnscrollview_t* sv)
+void vk::pnscrollview::termina_arrastre(pnscrollview_t* sv)
 {
     REQUIRE_NOT_NULL(sv);
     sv->arrastrando = FALSO;

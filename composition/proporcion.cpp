@@ -14,13 +14,6 @@ VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
 
-namespace divisor {
-inline constexpr uint32_t ninguno = 0;
-inline constexpr uint32_t movil = 1;
-inline constexpr uint32_t movil_grabable = 2;
-inline constexpr uint32_t movil_tipo_3 = 3;
-} // namespace divisor
-
 /// The toolkit's kind of divider for each of ours.
 constexpr uint32_t tipo_panel_movil_toolkit = 0;
 constexpr uint32_t tipo_panel_movil_toolkit_3 = 3;
@@ -47,18 +40,18 @@ Panel_t* pnpanel_crea_en_proporcion(uint16_t vertical, const char* nombre, Panel
         panel_creaConDisposicion(nombre, vertical == 1 ? dispporc_creaCajaVertical() : dispporc_creaCajaHorizontal());
     panel_setEnProp(split, panel1, proporcion_panel1);
     switch (tipo_divisor) {
-    case divisor::ninguno: break;
-    case divisor::movil:
-    case divisor::movil_grabable:
+    case pnpanel_divisor::ninguno: break;
+    case pnpanel_divisor::movil:
+    case pnpanel_divisor::movil_grabable:
         panel_anadePanelMovilEx(split, tipo_panel_movil_toolkit, VK_NINGUNO, VK_NINGUNO, 0);
         break;
-    case divisor::movil_tipo_3:
+    case pnpanel_divisor::movil_tipo_3:
         panel_anadePanelMovilEx(split, tipo_panel_movil_toolkit_3, VK_NINGUNO, VK_NINGUNO, 0);
         break;
     default: REPORT_UNHANDLED(); break;
     }
     panel_setEnProp(split, panel2, 1.0 - proporcion_panel1);
-    if (tipo_divisor == divisor::movil_grabable)
+    if (tipo_divisor == pnpanel_divisor::movil_grabable)
         panel_setGrabablePanelMovil(split);
     return split;
 }

@@ -8,9 +8,11 @@
 
 #include "platform/velkit/componente.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
-pnpanel_redisp_t* pnpanel_crea_redisp(Componente_t* comp)
+pnpanel_redisp_t* vk::pnpanel::crea_redisp(Componente_t* comp)
 {
     comp_bloquea_redisponer(CIERTO);
     auto* redisp = vk::make<pnpanel_redisp_t>();
@@ -20,7 +22,7 @@ pnpanel_redisp_t* pnpanel_crea_redisp(Componente_t* comp)
 
 pnpanel_redisp_t* pnpanel_inicio_redisp(Componente_t* comp)
 {
-    return pnpanel_crea_redisp(comp);
+    return crea_redisp(comp);
 }
 
 // The toolkit's switch is one for the whole process, so a null token must not

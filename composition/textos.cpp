@@ -17,6 +17,8 @@
 
 #include <array>
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -192,7 +194,7 @@ Componente_t* pnpanel_crea_texto_con_aspecto(const WCHAR* texto, uint16_t ancho,
 Componente_t* pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, uint32_t justificacion,
                                           pnpanel_aspecto_texto_t aspecto, uint16_t ancho, uint16_t ancho_maximo)
 {
-    if (!pnpanel_tiene_salto(texto)) {
+    if (!tiene_salto(texto)) {
         Componente_t* comp = pnpanel_crea_texto_con_aspecto(texto, ancho, negrita, justificacion, aspecto);
         pnpanel_ajusta_ancho_texto(comp, ancho_maximo);
         return comp;
@@ -207,7 +209,7 @@ Componente_t* pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, ui
     return panel_getComp(panel);
 }
 
-bool pnpanel_tiene_salto(const WCHAR* texto)
+bool vk::pnpanel::tiene_salto(const WCHAR* texto)
 {
     for (const WCHAR* c = texto; c != nullptr && *c != 0; ++c)
         if (*c == u'\n' || *c == u'\r')

@@ -17,6 +17,8 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/sttext.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -32,8 +34,7 @@ bool es_una_linea(const WCHAR* titulo, const WCHAR* texto, uint32_t ancho)
 {
     if (widestr_nousar_hay_texto(titulo) == CIERTO)
         return false;
-    return widestr_nousar_hay_texto(texto) == FALSO ||
-           (!pnpanel_tiene_salto(texto) && widestr_longitud(texto) <= ancho);
+    return widestr_nousar_hay_texto(texto) == FALSO || (!tiene_salto(texto) && widestr_longitud(texto) <= ancho);
 }
 
 uint32_t alineacion_vertical(bool una_linea)

@@ -41,7 +41,6 @@ constexpr uint32_t filas_mensaje = 5;
 constexpr uint32_t columnas_mensaje = 90;
 constexpr uint32_t sin_barras = 0;
 constexpr uint32_t linea_simple = 0;
-constexpr uint32_t icono_informacion = 0;
 constexpr uint32_t lado_icono_informacion = 32;
 constexpr uint16_t antes_icono = 1, despues_icono = 2;
 
@@ -107,8 +106,8 @@ void dialogo_solo_panel(Evento_t* evento, const WCHAR* titulo, btnayuda_func_pan
 void dialogo_con_imagen(Evento_t* evento, const WCHAR* texto, Imagen_t* imagen)
 {
     Panel_t* icono = panel_crea("dlgavis_icono");
-    panel_anade(icono, areaimg_crea("icono", imagen_creaPredefinida(icono_informacion, lado_icono_informacion,
-                                                                    lado_icono_informacion)));
+    panel_anade(icono, areaimg_crea("icono", imagen_creaPredefinida(vk_icono_sistema::informacion,
+                                                                    lado_icono_informacion, lado_icono_informacion)));
     panel_setSeparacionFila(icono, 0, antes_icono, despues_icono);
     Panel_t* texto_imagen = panel_creaConDisposicion("mensaje_imagen", dispcaja_creaCajaVertical());
     panel_anade(texto_imagen, area_mensaje(edittext_creaAreaTextoSoloLectura_u("mensaje", texto, filas_mensaje,

@@ -37,6 +37,7 @@ struct BotonImagen
     uint32_t color_propio = VK_NINGUNO;
 };
 
+namespace vk::imagbot {
 /// A pressable picture in one of the looks of imagbot_aspecto, shown pressed
 /// or not as `opciones.pulsado` says: a press runs the receiver and changes
 /// nothing shown, so callers build a new button when the state changes. The
@@ -44,4 +45,5 @@ struct BotonImagen
 /// button without one counts as small and not an icon). The result is the
 /// button's outer panel, named `nombre` (copied); null, after an internal
 /// error, for a look out of range.
-Panel_t* imagbot_crea_boton_imagen(const char* nombre, Imagen_t* imagen, const BotonImagen& opciones);
+Panel_t* crea_boton_imagen(const char* nombre, Imagen_t* imagen, const BotonImagen& opciones);
+} // namespace vk::imagbot

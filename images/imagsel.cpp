@@ -23,6 +23,9 @@
 #include <initializer_list>
 #include <string>
 
+using namespace vk::imagsel;
+using namespace vk::imagbot;
+
 VK_MODULO("imagsel (VORMIKA.DLL)")
 
 namespace {
@@ -58,7 +61,7 @@ imagsel_t* entrada(ArrPuntero array, uint32_t i)
 void destruye_array(void** array)
 {
     auto* a = reinterpret_cast<ArrPuntero*>(array);
-    arr_DestruyeEstructurasConTipo(a, &imagsel_destruye_entrada);
+    arr_DestruyeEstructurasConTipo(a, &destruye_entrada);
 }
 
 void acepta_eleccion(Evento_t*, uint32_t* eleccion, i_datos_panel_t* seleccionado)
@@ -105,7 +108,7 @@ Panel_t* boton_de_imagen(ArrPuntero array, uint32_t i, qzbool pulsado, i_datos_p
     const func_boton_t constructor = &boton_de_imagen;
     ReceptorAccion_t* receptor = vk::action_receiver<pulsa_imagen>(array, i, seleccionado, dinamicos, constructor,
                                                                    aspecto, margen_extra, cerrar_al_pulsar);
-    Panel_t* boton = imagbot_crea_boton_imagen(
+    Panel_t* boton = crea_boton_imagen(
         std::to_string(i).c_str(), imagen_copia(datos_imagen->imagen),
         {.texto = u"", .tooltip = datos_imagen->texto, .pulsado = pulsado, .aspecto = aspecto, .receptor = receptor});
     if (margen_extra == CIERTO) {
@@ -200,7 +203,7 @@ Panel_t* crea_rejilla_fija(uint32_t* eleccion, uint32_t modo, imagsel_func_texto
                 REPORT_TEXT("(func_imagen_valor) != NULL");
             else
                 REPORT_TEXT("valor == arr_NumElemsPunteroST(datos_imagenes, imagsel_t)");
-            arr_DestruyeEstructurasConTipo(&datos_imagenes, &imagsel_destruye_entrada);
+            arr_DestruyeEstructurasConTipo(&datos_imagenes, &destruye_entrada);
             return nullptr;
         }
         Imagen_t* imagen = func_imagen_valor(valor);
@@ -209,14 +212,13 @@ Panel_t* crea_rejilla_fija(uint32_t* eleccion, uint32_t modo, imagsel_func_texto
         else
             imagsel_append_imagen_u(datos_imagenes, nullptr, imagen);
     }
-    return imagsel_crea_selector(
-        &datos_imagenes, eleccion,
-        {.modo = modo, .filas = filas, .columnas = columnas, .aspecto = imagbot_aspecto::foto_gris});
+    return crea_selector(&datos_imagenes, eleccion,
+                         {.modo = modo, .filas = filas, .columnas = columnas, .aspecto = imagbot_aspecto::foto_gris});
 }
 
 } // namespace
 
-void imagsel_destruye_entrada(void** entrada_pp)
+void vk::imagsel::destruye_entrada(void** entrada_pp)
 {
     auto** datos_imagen = reinterpret_cast<imagsel_t**>(entrada_pp);
     REQUIRE_NOT_NULL(datos_imagen);
@@ -239,7 +241,8 @@ void imagsel_append_imagen_u(ArrEstructura_imagsel_t array, const WCHAR* texto, 
     arr_AppendPunteroConTipo(array, e, tipo_entrada);
 }
 
-Panel_t* imagsel_crea_selector(ArrEstructura_imagsel_t* datos_imagenes, uint32_t* eleccion, const OpcionesSelector& o)
+Panel_t* vk::imagsel::crea_selector(ArrEstructura_imagsel_t* datos_imagenes, uint32_t* eleccion,
+                                    const OpcionesSelector& o)
 {
     REQUIRE_NOT_NULL_OR(datos_imagenes, nullptr);
     const Rejilla r{o.filas, o.columnas, o.aspecto, o.margen_extra, o.cerrar_al_pulsar};
@@ -251,7 +254,7 @@ Panel_t* imagsel_crea_selector(ArrEstructura_imagsel_t* datos_imagenes, uint32_t
     }
     ArrPuntero array = *datos_imagenes;
     if (panel == nullptr) {
-        arr_DestruyeEstructurasConTipo(&array, &imagsel_destruye_entrada);
+        arr_DestruyeEstructurasConTipo(&array, &destruye_entrada);
         return nullptr;
     }
     comp_destruyeDato(panel_getComp(panel), tipo_array, array, &destruye_array);
@@ -267,17 +270,17 @@ Panel_t* imagsel_panel(ArrEstructura_imagsel_t* datos_imagenes, uint32_t modo, u
         REPORT_TEXT(num_imagenes == 0 ? "num_imagenes > 0" : "columnas > 0");
         // The array was handed over: a refused one is destroyed, not lost.
         ArrPuntero rechazado = *datos_imagenes;
-        arr_DestruyeEstructurasConTipo(&rechazado, &imagsel_destruye_entrada);
+        arr_DestruyeEstructurasConTipo(&rechazado, &destruye_entrada);
         return nullptr;
     }
     const auto filas = static_cast<uint32_t>(CEIL(static_cast<double>(num_imagenes) / columnas));
-    return imagsel_crea_selector(datos_imagenes, eleccion,
-                                 {.modo = modo,
-                                  .filas = filas,
-                                  .columnas = columnas,
-                                  .aspecto = imagbot_aspecto::foto,
-                                  .margen_extra = margen_extra,
-                                  .cerrar_al_pulsar = cerrar_al_pulsar});
+    return crea_selector(datos_imagenes, eleccion,
+                         {.modo = modo,
+                          .filas = filas,
+                          .columnas = columnas,
+                          .aspecto = imagbot_aspecto::foto,
+                          .margen_extra = margen_extra,
+                          .cerrar_al_pulsar = cerrar_al_pulsar});
 }
 
 Panel_t* imagsel_nousar_crea_1x2(uint32_t* eleccion, uint32_t modo, imagsel_func_texto_valor_t func_texto,

@@ -17,12 +17,13 @@ struct OpcionesSelector
     qzbool cerrar_al_pulsar = FALSO;
 };
 
+namespace vk::imagsel {
 /// The selector over `*datos_imagenes`, which the panel takes over with its
 /// entries; see imagsel_panel. Null, after an internal error, for a null
 /// address, an unknown mode or, in mode 1, a choice that is no position of
 /// the array (the array is then destroyed).
-Panel_t* imagsel_crea_selector(ArrEstructura_imagsel_t* datos_imagenes, uint32_t* eleccion,
-                               const OpcionesSelector& opciones);
+Panel_t* crea_selector(ArrEstructura_imagsel_t* datos_imagenes, uint32_t* eleccion, const OpcionesSelector& opciones);
 
 /// Destroys one entry (the address of its pointer) and clears the pointer.
-void imagsel_destruye_entrada(void** datos_imagen);
+void destruye_entrada(void** datos_imagen);
+} // namespace vk::imagsel

@@ -24,6 +24,8 @@
 
 #include <string>
 
+using namespace vk::pnselimg;
+
 VK_MODULO("pnselimg (VORMIKA.DLL)")
 
 VK_MESSAGE(msg_pnselimg_seleccionar, "pnselimg.msg", 349, 138938,
@@ -84,7 +86,7 @@ void pinta_imagen(Evento_t* evento, Componente_t* area)
         return;
     uint32_t iancho = 0, ialto = 0;
     imagen_getDimension(icono, &iancho, &ialto);
-    const CuadroImagen c = pnselimg_cuadro_ajustado(iancho, ialto, x, y, ancho, alto);
+    const CuadroImagen c = cuadro_ajustado(iancho, ialto, x, y, ancho, alto);
     datgraf_dibujaImagenenEnCuadro(datos, icono, c.x, c.y, c.ancho, c.alto, CIERTO, CIERTO, CIERTO);
 }
 
@@ -112,7 +114,7 @@ void borra(Evento_t*, i_edicion_imagen_t* edicion)
     imagnfic_t* en_blanco = imagnfic_crea_vacia_en_blanco();
     imagnfic_asigna(edicion->copia_de_imagen_de_disco, en_blanco);
     imagnfic_destruye(&en_blanco);
-    pnselimg_refresca(edicion);
+    refresca(edicion);
 }
 
 // A valid choice from disk replaces the working copy's picture.
@@ -123,7 +125,7 @@ void elige(Dialogo_t* padre, i_edicion_imagen_t* edicion)
         imagnfic_asigna(edicion->copia_de_imagen_de_disco, elegida);
         imagnfic_destruye(&elegida);
     }
-    pnselimg_refresca(edicion);
+    refresca(edicion);
 }
 
 void selecciona(Evento_t* evento, i_edicion_imagen_t* edicion)
@@ -151,7 +153,7 @@ void suelta(Evento_t* evento, i_edicion_imagen_t* edicion, qzbool celda_extra,
     imagnfic_t* leida = imagnfic_crea_imagen_de_disco(tipo, path);
     imagnfic_asigna(edicion->copia_de_imagen_de_disco, leida);
     imagnfic_destruye(&leida);
-    pnselimg_refresca(edicion);
+    refresca(edicion);
 }
 
 struct OpcionesEdicion
@@ -199,7 +201,7 @@ void ver_ampliado(Dialogo_t* padre, i_edicion_imagen_t* edicion)
     const std::string titulo = std::to_string(ancho) + " x " + std::to_string(alto);
     dlgokcan_lanza("ver_big", padre, titulo.c_str(), grande, CIERTO, 0);
     // Whatever the answer, changes made there stay in the working copy.
-    pnselimg_refresca(edicion);
+    refresca(edicion);
 }
 
 void pulsa_ampliar(Evento_t* evento, i_edicion_imagen_t* edicion)
@@ -230,8 +232,8 @@ Panel_t* panel_ampliar(i_edicion_imagen_t* edicion)
 
 } // namespace
 
-CuadroImagen pnselimg_cuadro_ajustado(uint32_t iancho_u, uint32_t ialto_u, int32_t x, int32_t y, int32_t ancho,
-                                      int32_t alto)
+CuadroImagen vk::pnselimg::cuadro_ajustado(uint32_t iancho_u, uint32_t ialto_u, int32_t x, int32_t y, int32_t ancho,
+                                           int32_t alto)
 {
     const auto iancho = static_cast<int32_t>(iancho_u), ialto = static_cast<int32_t>(ialto_u);
     REQUIRE_OR(iancho != 0, (CuadroImagen{x, y, 0, 0}));
@@ -247,7 +249,7 @@ CuadroImagen pnselimg_cuadro_ajustado(uint32_t iancho_u, uint32_t ialto_u, int32
     return {x + (ancho - bw) / 2, y + (alto - bh) / 2, bw, bh};
 }
 
-void pnselimg_muestra(imagnfic_t* copia_imagen, Componente_t* area)
+void vk::pnselimg::muestra(imagnfic_t* copia_imagen, Componente_t* area)
 {
     REQUIRE_NOT_NULL(copia_imagen);
     REQUIRE_NOT_NULL(area);
@@ -255,16 +257,16 @@ void pnselimg_muestra(imagnfic_t* copia_imagen, Componente_t* area)
     comp_dibuja(area);
 }
 
-void pnselimg_refresca(i_edicion_imagen_t* edicion)
+void vk::pnselimg::refresca(i_edicion_imagen_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
-    pnselimg_muestra(edicion->copia_de_imagen_de_disco, edicion->area);
+    muestra(edicion->copia_de_imagen_de_disco, edicion->area);
     comp_setVisible(edicion->borrar,
                     imagnfic_es_imagen_vacia_o_en_blanco(edicion->copia_de_imagen_de_disco) == CIERTO ? FALSO : CIERTO);
 }
 
-Panel_t* pnselimg_crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
-                                             const OpcionesControlImagen& o)
+Panel_t* vk::pnselimg::crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
+                                                  const OpcionesControlImagen& o)
 {
     REQUIRE_NOT_NULL_OR(imagen_de_disco, nullptr);
     Panel_t* panel = panel_creaConDisposicion("Imagen", dispborde_creaDisposicionEnBordes());
@@ -300,19 +302,19 @@ Panel_t* pnselimg_panel_visualizacion_imagen_de_disco(const imagnfic_t* registro
 Panel_t* pnselimg_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
                                         pnselimg_t** control_imagen)
 {
-    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.control = control_imagen});
+    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.control = control_imagen});
 }
 
 Panel_t* pnselimg_imagen_disco_con_ver_ampliado(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto)
 {
-    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.con_ver_ampliado = CIERTO});
+    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.con_ver_ampliado = CIERTO});
 }
 
 Panel_t* pnselimg_imagen_disco_ctrl_con_ver_ampliado(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
                                                      pnselimg_t** control_imagen)
 {
-    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto,
-                                               {.control = control_imagen, .con_ver_ampliado = CIERTO});
+    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto,
+                                      {.control = control_imagen, .con_ver_ampliado = CIERTO});
 }
 
 qzbool pnselimg_hay_imagen_de_disco(pnselimg_t* control_imagen)
@@ -341,5 +343,5 @@ void pnselimg_cambia_imagen(pnselimg_t* control_imagen, Imagen_t** imagen)
     imagnfic_asigna(control_imagen->copia_de_imagen_de_disco, nueva);
     imagnfic_destruye(&nueva);
     imagen_destruye_opcional(imagen);
-    pnselimg_refresca(control_imagen->edicion);
+    refresca(control_imagen->edicion);
 }

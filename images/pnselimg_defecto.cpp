@@ -7,6 +7,8 @@
 #include "platform/velkit/componente.h"
 #include "platform/velkit/panel.h"
 
+using namespace vk::pnselimg;
+
 VK_MODULO("pnselimg (VORMIKA.DLL)")
 
 namespace {
@@ -52,7 +54,7 @@ void muestra_caja(i_dato_opciones_t* dato_opciones, pnselimg_t* control_imagen)
     imagnfic_t* nueva = registro != nullptr ? imagnfic_copia(registro) : imagnfic_crea_vacia();
     imagnfic_asigna(control_imagen->copia_de_imagen_de_disco, nueva);
     imagnfic_destruye(&nueva);
-    pnselimg_refresca(control_imagen->edicion);
+    refresca(control_imagen->edicion);
 }
 
 void poner(void* a, void* b)
@@ -104,10 +106,10 @@ void toma_aceptado(Evento_t*, i_valor_mostrado_t* mostrado, imagnfic_t** imagen_
 
 } // namespace
 
-Panel_t* pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
-                                                          imagnfic_t** imagen_de_disco_programa,
-                                                          const imagnfic_t* imagen_defecto, uint32_t ancho,
-                                                          uint32_t alto, pnselimg_t** control_out)
+Panel_t* vk::pnselimg::panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
+                                                               imagnfic_t** imagen_de_disco_programa,
+                                                               const imagnfic_t* imagen_defecto, uint32_t ancho,
+                                                               uint32_t alto, pnselimg_t** control_out)
 {
     REQUIRE_NOT_NULL_OR(imagen_de_disco, nullptr);
     REQUIRE_NOT_NULL_OR(imagen_de_disco_programa, nullptr);

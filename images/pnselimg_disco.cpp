@@ -17,6 +17,8 @@
 #include <array>
 #include <string>
 
+using namespace vk::pnselimg;
+
 VK_MODULO("pnselimg (VORMIKA.DLL)")
 
 VK_MESSAGE(msg_pnselimg_fichero_corrupto, "pnselimg.msg", 4, 138929,
@@ -116,7 +118,7 @@ WCHAR* dialogo_fichero(Dialogo_t* padre, const WCHAR* carpeta, const WCHAR* nomb
 
 } // namespace
 
-uint32_t pnselimg_tipo_por_extension(const WCHAR* path)
+uint32_t vk::pnselimg::tipo_por_extension(const WCHAR* path)
 {
     for (const vk_extension_imagen_t& e : vk_extensiones_imagen)
         if (widestr_nousar_es_subcadena_final_may_o_min(path, e.final) == CIERTO)
@@ -148,7 +150,7 @@ qzbool pnselimg_se_selecciona_imagen_de_disco(Dialogo_t* padre, imagnfic_t** ima
         return FALSO;
     const vk::OwnedWide carpeta{qzdir_ruta_acceso_directorio_fichero_UNICODE(path)};
     *carpeta_recordada = carpeta.get();
-    const uint32_t tipo = pnselimg_tipo_por_extension(path);
+    const uint32_t tipo = tipo_por_extension(path);
     if (tipo == VK_NINGUNO) {
         dlgavis_informacion_u(padre, nousar_msglocal_original_u(msg_pnselimg_no_es_imagen));
         return FALSO;

@@ -31,10 +31,11 @@ struct CuadroImagen
 {
     int32_t x, y, ancho, alto;
 };
-CuadroImagen pnselimg_cuadro_ajustado(uint32_t iancho, uint32_t ialto, int32_t x, int32_t y, int32_t ancho,
-                                      int32_t alto);
+namespace vk::pnselimg {
+CuadroImagen cuadro_ajustado(uint32_t iancho, uint32_t ialto, int32_t x, int32_t y, int32_t ancho, int32_t alto);
 /// The working copy was replaced: shown again, and the delete button follows.
-void pnselimg_refresca(i_edicion_imagen_t* edicion);
+void refresca(i_edicion_imagen_t* edicion);
+} // namespace vk::pnselimg
 
 /// What a drop on the multi-image editor's extra cell hands to its callback.
 struct i_arrastra_imagenes_t
@@ -55,19 +56,20 @@ struct OpcionesControlImagen
     callback_t* callback_arrastradas_imagenes = nullptr;
 };
 
-Panel_t* pnselimg_crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
-                                             const OpcionesControlImagen& opciones);
+namespace vk::pnselimg {
+Panel_t* crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
+                                    const OpcionesControlImagen& opciones);
 /// The area shows the working copy again, at once.
-void pnselimg_muestra(imagnfic_t* copia, Componente_t* area);
+void muestra(imagnfic_t* copia, Componente_t* area);
 /// The kind of image a path's extension names, or VK_NINGUNO.
-uint32_t pnselimg_tipo_por_extension(const WCHAR* path);
+uint32_t tipo_por_extension(const WCHAR* path);
 
 /// The image control bound to `*imagen_de_disco` inside a panel with default
 /// value: "return to default" shows a copy of `imagen_defecto` (may be null:
 /// an empty record), and "save as program value" also copies the accepted
 /// record into `*imagen_de_disco_programa`. Nothing is written before the
 /// dialog is accepted. Where asked, `*control_imagen` receives the control.
-Panel_t* pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
-                                                          imagnfic_t** imagen_de_disco_programa,
-                                                          const imagnfic_t* imagen_defecto, uint32_t ancho,
-                                                          uint32_t alto, pnselimg_t** control_imagen);
+Panel_t* panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco, imagnfic_t** imagen_de_disco_programa,
+                                                 const imagnfic_t* imagen_defecto, uint32_t ancho, uint32_t alto,
+                                                 pnselimg_t** control_imagen);
+} // namespace vk::pnselimg

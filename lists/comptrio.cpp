@@ -14,7 +14,7 @@
 
 VK_MODULO("comptrio (VORMIKA.DLL)")
 
-namespace comptrio {
+namespace vk::comptrio {
 
 VK_MESSAGE(msg_comptrio_datos_programa, "comptrio.msg", 124, 47083,
            {.es = u"Datos del programa", .en = u"Program data"})
@@ -283,7 +283,7 @@ void muestra_modo(Panel_t* contenedor, datos_panel_t* datos_panel, modo_t m)
         panel_anadePanel(contenedor, panel);
 }
 
-} // namespace comptrio
+} // namespace vk::comptrio
 
 Panel_t* comptrio_nousar_panel_edicion(void* datos_programa, void* propietario_usuario, void* propietario_obra,
                                        comptrio_fncptr_dame_datos_t fncptr_dame_datos_comptrio,
@@ -295,19 +295,19 @@ Panel_t* comptrio_nousar_panel_edicion(void* datos_programa, void* propietario_u
                                        comptrio_fncptr_panel_vacio_t fncptr_panel_vacio, void* dato_panel_vacio,
                                        uint16_t orientacion, uint16_t datos_siempre_presentes)
 {
-    return comptrio::comptrio_panel_edicion_generico({.datos_programa = datos_programa,
-                                                      .propietario_usuario = propietario_usuario,
-                                                      .propietario_obra = propietario_obra,
-                                                      .fncptr_dame_datos_comptrio = fncptr_dame_datos_comptrio,
-                                                      .fncptr_panel_consulta = fncptr_panel_consulta,
-                                                      .fncptr_panel_edicion = fncptr_panel_edicion,
-                                                      .fncptr_copia = fncptr_copia,
-                                                      .fncptr_crea_por_defecto = fncptr_crea_por_defecto,
-                                                      .fncptr_destruye = fncptr_destruye,
-                                                      .fncptr_panel_vacio = fncptr_panel_vacio,
-                                                      .dato_panel_vacio = dato_panel_vacio,
-                                                      .orientacion = orientacion,
-                                                      .datos_siempre_presentes = datos_siempre_presentes});
+    return vk::comptrio::comptrio_panel_edicion_generico({.datos_programa = datos_programa,
+                                                          .propietario_usuario = propietario_usuario,
+                                                          .propietario_obra = propietario_obra,
+                                                          .fncptr_dame_datos_comptrio = fncptr_dame_datos_comptrio,
+                                                          .fncptr_panel_consulta = fncptr_panel_consulta,
+                                                          .fncptr_panel_edicion = fncptr_panel_edicion,
+                                                          .fncptr_copia = fncptr_copia,
+                                                          .fncptr_crea_por_defecto = fncptr_crea_por_defecto,
+                                                          .fncptr_destruye = fncptr_destruye,
+                                                          .fncptr_panel_vacio = fncptr_panel_vacio,
+                                                          .dato_panel_vacio = dato_panel_vacio,
+                                                          .orientacion = orientacion,
+                                                          .datos_siempre_presentes = datos_siempre_presentes});
 }
 
 Panel_t* comptrio_nousar_panel_edicion_datextra(
@@ -319,18 +319,19 @@ Panel_t* comptrio_nousar_panel_edicion_datextra(
     comptrio_fncptr_panel_vacio_t fncptr_panel_vacio, void* dato_panel_vacio, uint16_t orientacion,
     uint16_t datos_siempre_presentes)
 {
-    return comptrio::comptrio_panel_edicion_generico({.datos_programa = datos_programa,
-                                                      .propietario_usuario = propietario_usuario,
-                                                      .propietario_obra = propietario_obra,
-                                                      .datextra = datextra,
-                                                      .fncptr_dame_datos_comptrio = fncptr_dame_datos_comptrio,
-                                                      .fncptr_panel_consulta_datextra = fncptr_panel_consulta_datextra,
-                                                      .fncptr_panel_edicion_datextra = fncptr_panel_edicion_datextra,
-                                                      .fncptr_copia = fncptr_copia,
-                                                      .fncptr_crea_por_defecto = fncptr_crea_por_defecto,
-                                                      .fncptr_destruye = fncptr_destruye,
-                                                      .fncptr_panel_vacio = fncptr_panel_vacio,
-                                                      .dato_panel_vacio = dato_panel_vacio,
-                                                      .orientacion = orientacion,
-                                                      .datos_siempre_presentes = datos_siempre_presentes});
+    return vk::comptrio::comptrio_panel_edicion_generico(
+        {.datos_programa = datos_programa,
+         .propietario_usuario = propietario_usuario,
+         .propietario_obra = propietario_obra,
+         .datextra = datextra,
+         .fncptr_dame_datos_comptrio = fncptr_dame_datos_comptrio,
+         .fncptr_panel_consulta_datextra = fncptr_panel_consulta_datextra,
+         .fncptr_panel_edicion_datextra = fncptr_panel_edicion_datextra,
+         .fncptr_copia = fncptr_copia,
+         .fncptr_crea_por_defecto = fncptr_crea_por_defecto,
+         .fncptr_destruye = fncptr_destruye,
+         .fncptr_panel_vacio = fncptr_panel_vacio,
+         .dato_panel_vacio = dato_panel_vacio,
+         .orientacion = orientacion,
+         .datos_siempre_presentes = datos_siempre_presentes});
 }

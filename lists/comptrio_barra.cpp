@@ -17,7 +17,7 @@
 
 VK_MODULO("comptrio (VORMIKA.DLL)")
 
-namespace comptrio {
+namespace vk::comptrio {
 
 namespace {
 
@@ -92,15 +92,15 @@ struct botones_comptrio_t
 
 } // namespace
 
-} // namespace comptrio
+} // namespace vk::comptrio
 
 template <>
-struct vk::type_tag<comptrio::botones_comptrio_t>
+struct vk::type_tag<vk::comptrio::botones_comptrio_t>
 {
     static constexpr const char* value = "struct botones_comptrio_t *";
 };
 
-namespace comptrio {
+namespace vk::comptrio {
 
 namespace {
 
@@ -279,4 +279,4 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
     return botones;
 }
 
-} // namespace comptrio
+} // namespace vk::comptrio

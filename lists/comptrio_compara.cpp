@@ -13,7 +13,7 @@
 
 VK_MODULO("comptrio (VORMIKA.DLL)")
 
-namespace comptrio {
+namespace vk::comptrio {
 
 namespace {
 
@@ -138,4 +138,4 @@ Panel_t* panel_comparacion(datos_panel_t* datos_panel, modo_t m)
     return compara;
 }
 
-} // namespace comptrio
+} // namespace vk::comptrio

@@ -5,7 +5,7 @@
 
 #include "support/memory.h"
 
-namespace comptrio {
+namespace vk::comptrio {
 
 /// What the panel shows.
 using modo_t = uint32_t;
@@ -91,10 +91,10 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel);
 Componente_t* boton_icono(Panel_t* caja, const char* nombre, Imagen_t* icono, ReceptorAccion_t* receptor,
                           qzbool interruptor, const WCHAR* tooltip, const WCHAR* ayuda);
 
-} // namespace comptrio
+} // namespace vk::comptrio
 
 template <>
-struct vk::type_tag<comptrio::datos_panel_t>
+struct vk::type_tag<vk::comptrio::datos_panel_t>
 {
     static constexpr const char* value = "struct datos_panel_t *";
 };

@@ -7,6 +7,8 @@
 
 #include "platform/velkit.h"
 
+using namespace vk::edarrp2d;
+
 VK_MODULO("edarrp2d (VORMIKA.DLL)")
 
 namespace {
@@ -81,22 +83,22 @@ Panel_t* edarrp2d_panel_edicion_funcion(ArrPunto2D puntos, const char* titulo, L
                                         const char* titulo_y, double minimo_y, double maximo_y, double precision_y,
                                         uint32_t unidad_y, uint32_t a, uint32_t b)
 {
-    return edarrp2d_crea_panel_edicion({.puntos = puntos,
-                                        .titulo = vk::Wide{titulo},
-                                        .lista = lista,
-                                        .titulo_x = vk::Wide{titulo_x},
-                                        .minimo_x = minimo_x,
-                                        .maximo_x = maximo_x,
-                                        .precision_x = precision_x,
-                                        .unidad_x = unidad_x,
-                                        .titulo_y = vk::Wide{titulo_y},
-                                        .minimo_y = minimo_y,
-                                        .maximo_y = maximo_y,
-                                        .precision_y = precision_y,
-                                        .unidad_y = unidad_y,
-                                        .a = a,
-                                        .b = b,
-                                        .minimo_puntos = 0});
+    return crea_panel_edicion({.puntos = puntos,
+                               .titulo = vk::Wide{titulo},
+                               .lista = lista,
+                               .titulo_x = vk::Wide{titulo_x},
+                               .minimo_x = minimo_x,
+                               .maximo_x = maximo_x,
+                               .precision_x = precision_x,
+                               .unidad_x = unidad_x,
+                               .titulo_y = vk::Wide{titulo_y},
+                               .minimo_y = minimo_y,
+                               .maximo_y = maximo_y,
+                               .precision_y = precision_y,
+                               .unidad_y = unidad_y,
+                               .a = a,
+                               .b = b,
+                               .minimo_puntos = 0});
 }
 
 Panel_t* edarrp2d_panel_edicion_funcion_min_2_ptos(ArrPunto2D puntos, const char* titulo, Lista_t** lista,
@@ -105,22 +107,22 @@ Panel_t* edarrp2d_panel_edicion_funcion_min_2_ptos(ArrPunto2D puntos, const char
                                                    double minimo_y, double maximo_y, double precision_y,
                                                    uint32_t unidad_y, uint32_t a, uint32_t b)
 {
-    return edarrp2d_crea_panel_edicion({.puntos = puntos,
-                                        .titulo = vk::Wide{titulo},
-                                        .lista = lista,
-                                        .titulo_x = vk::Wide{titulo_x},
-                                        .minimo_x = minimo_x,
-                                        .maximo_x = maximo_x,
-                                        .precision_x = precision_x,
-                                        .unidad_x = unidad_x,
-                                        .titulo_y = vk::Wide{titulo_y},
-                                        .minimo_y = minimo_y,
-                                        .maximo_y = maximo_y,
-                                        .precision_y = precision_y,
-                                        .unidad_y = unidad_y,
-                                        .a = a,
-                                        .b = b,
-                                        .minimo_puntos = 2});
+    return crea_panel_edicion({.puntos = puntos,
+                               .titulo = vk::Wide{titulo},
+                               .lista = lista,
+                               .titulo_x = vk::Wide{titulo_x},
+                               .minimo_x = minimo_x,
+                               .maximo_x = maximo_x,
+                               .precision_x = precision_x,
+                               .unidad_x = unidad_x,
+                               .titulo_y = vk::Wide{titulo_y},
+                               .minimo_y = minimo_y,
+                               .maximo_y = maximo_y,
+                               .precision_y = precision_y,
+                               .unidad_y = unidad_y,
+                               .a = a,
+                               .b = b,
+                               .minimo_puntos = 2});
 }
 
 Panel_t* edarrp2d_panel_edicion_funcion_u(ArrPunto2D puntos, const WCHAR* titulo, Lista_t** lista,
@@ -128,22 +130,22 @@ Panel_t* edarrp2d_panel_edicion_funcion_u(ArrPunto2D puntos, const WCHAR* titulo
                                           uint32_t unidad_x, const WCHAR* titulo_y, double minimo_y, double maximo_y,
                                           double precision_y, uint32_t unidad_y, uint32_t a, uint32_t b)
 {
-    return edarrp2d_crea_panel_edicion({.puntos = puntos,
-                                        .titulo = titulo,
-                                        .lista = lista,
-                                        .titulo_x = titulo_x,
-                                        .minimo_x = minimo_x,
-                                        .maximo_x = maximo_x,
-                                        .precision_x = precision_x,
-                                        .unidad_x = unidad_x,
-                                        .titulo_y = titulo_y,
-                                        .minimo_y = minimo_y,
-                                        .maximo_y = maximo_y,
-                                        .precision_y = precision_y,
-                                        .unidad_y = unidad_y,
-                                        .a = a,
-                                        .b = b,
-                                        .minimo_puntos = 0});
+    return crea_panel_edicion({.puntos = puntos,
+                               .titulo = titulo,
+                               .lista = lista,
+                               .titulo_x = titulo_x,
+                               .minimo_x = minimo_x,
+                               .maximo_x = maximo_x,
+                               .precision_x = precision_x,
+                               .unidad_x = unidad_x,
+                               .titulo_y = titulo_y,
+                               .minimo_y = minimo_y,
+                               .maximo_y = maximo_y,
+                               .precision_y = precision_y,
+                               .unidad_y = unidad_y,
+                               .a = a,
+                               .b = b,
+                               .minimo_puntos = 0});
 }
 
 ArrPunto2D edarrp2d_dame_valores_edicion(Lista_t* lista)

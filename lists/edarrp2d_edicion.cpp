@@ -211,7 +211,7 @@ void edarrp2d_actualiza_punto(ArrCADENA_u campos, void* registro)
 
 } // namespace
 
-Panel_t* edarrp2d_crea_panel_edicion(const edarrp2d_opciones_t& o)
+Panel_t* vk::edarrp2d::crea_panel_edicion(const edarrp2d_opciones_t& o)
 {
     Lista_t* lista = nullptr;
     Componente_t* comp =

@@ -19,5 +19,7 @@ struct edarrp2d_opciones_t
     uint32_t minimo_puntos = 0;
 };
 
+namespace vk::edarrp2d {
 /// The edit panel behind the three edit exports.
-Panel_t* edarrp2d_crea_panel_edicion(const edarrp2d_opciones_t& opciones);
+Panel_t* crea_panel_edicion(const edarrp2d_opciones_t& opciones);
+} // namespace vk::edarrp2d

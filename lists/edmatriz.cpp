@@ -14,7 +14,7 @@
 
 VK_MODULO("edmatriz (VORMIKA.DLL)")
 
-namespace edmatriz {
+namespace vk::edmatriz {
 
 namespace {
 
@@ -163,34 +163,34 @@ Panel_t* panel_doubles(ArrCADENA titulos_filas, ArrCADENA titulos_columnas, ArrD
 
 } // namespace
 
-} // namespace edmatriz
+} // namespace vk::edmatriz
 
-using edmatriz::Opciones;
+using vk::edmatriz::Opciones;
 
 void edmatriz_edita_matriz_QZBOOLs(Dialogo_t* padre, const char* titulo, ArrCADENA titulos_filas,
                                    ArrCADENA titulos_columnas, ArrBool valores, qzbool editable, qzbool vacio_permitido)
 {
-    edmatriz::edita(padre, titulo,
-                    {.tipo = edmatriz_tipo_t::booleanos,
-                     .titulos_filas = titulos_filas,
-                     .titulos_columnas = titulos_columnas,
-                     .booleanos = valores,
-                     .editable = editable,
-                     .vacio_permitido = vacio_permitido});
+    vk::edmatriz::edita(padre, titulo,
+                        {.tipo = edmatriz_tipo_t::booleanos,
+                         .titulos_filas = titulos_filas,
+                         .titulos_columnas = titulos_columnas,
+                         .booleanos = valores,
+                         .editable = editable,
+                         .vacio_permitido = vacio_permitido});
 }
 
 void edmatriz_edita_matriz_cadenas_u(Dialogo_t* padre, const char* titulo, ArrCADENA titulos_filas,
                                      ArrCADENA titulos_columnas, ArrCADENA_u valores, ArrBool compatibles,
                                      qzbool editable, fncptr_bpunicode_texto_edicion_es_compatible_ANSI es_compatible)
 {
-    edmatriz::edita(padre, titulo,
-                    {.tipo = edmatriz_tipo_t::cadenas,
-                     .titulos_filas = titulos_filas,
-                     .titulos_columnas = titulos_columnas,
-                     .cadenas = valores,
-                     .compatibles = compatibles,
-                     .editable = editable,
-                     .es_compatible = es_compatible});
+    vk::edmatriz::edita(padre, titulo,
+                        {.tipo = edmatriz_tipo_t::cadenas,
+                         .titulos_filas = titulos_filas,
+                         .titulos_columnas = titulos_columnas,
+                         .cadenas = valores,
+                         .compatibles = compatibles,
+                         .editable = editable,
+                         .es_compatible = es_compatible});
 }
 
 void edmatriz_edita_matriz_cadenas(Dialogo_t* padre, const char* titulo, ArrCADENA titulos_filas,
@@ -210,17 +210,17 @@ void edmatriz_edita_matriz_doubles(Dialogo_t* padre, const char* titulo, ArrCADE
                                    ArrCADENA titulos_columnas, ArrDouble valores, ArrBool compatibles, double minimo,
                                    double maximo, double precision, uint32_t unidad, qzbool editable)
 {
-    edmatriz::edita_doubles(padre, titulo,
-                            {.tipo = edmatriz_tipo_t::doubles,
-                             .titulos_filas = titulos_filas,
-                             .titulos_columnas = titulos_columnas,
-                             .doubles = valores,
-                             .compatibles = compatibles,
-                             .minimo = minimo,
-                             .maximo = maximo,
-                             .precision = precision,
-                             .unidad = unidad,
-                             .editable = editable});
+    vk::edmatriz::edita_doubles(padre, titulo,
+                                {.tipo = edmatriz_tipo_t::doubles,
+                                 .titulos_filas = titulos_filas,
+                                 .titulos_columnas = titulos_columnas,
+                                 .doubles = valores,
+                                 .compatibles = compatibles,
+                                 .minimo = minimo,
+                                 .maximo = maximo,
+                                 .precision = precision,
+                                 .unidad = unidad,
+                                 .editable = editable});
 }
 
 void edmatriz_edita_matriz_doubles_para_precios(Dialogo_t* padre, const char* titulo, ArrCADENA titulos_filas,
@@ -228,19 +228,20 @@ void edmatriz_edita_matriz_doubles_para_precios(Dialogo_t* padre, const char* ti
                                                 qzbool editable)
 {
     edmatriz_edita_matriz_doubles(padre, titulo, titulos_filas, titulos_columnas, valores, compatibles,
-                                  edmatriz::ajustes_precios.minimo, edmatriz::ajustes_precios.maximo,
-                                  edmatriz::ajustes_precios.precision, edmatriz::ajustes_precios.unidad, editable);
+                                  vk::edmatriz::ajustes_precios.minimo, vk::edmatriz::ajustes_precios.maximo,
+                                  vk::edmatriz::ajustes_precios.precision, vk::edmatriz::ajustes_precios.unidad,
+                                  editable);
 }
 
 Panel_t* edmatriz_panel_edicion_matriz_double(ArrCADENA titulos_filas, ArrCADENA titulos_columnas, ArrDouble valores,
                                               ArrBool compatibles, qzbool editable)
 {
-    return edmatriz::panel_doubles(titulos_filas, titulos_columnas, valores, compatibles, nullptr, editable, false);
+    return vk::edmatriz::panel_doubles(titulos_filas, titulos_columnas, valores, compatibles, nullptr, editable, false);
 }
 
 Panel_t* edmatriz_panel_edicion_matriz_double_por_colores(ArrCADENA titulos_filas, ArrCADENA titulos_columnas,
                                                           ArrDouble valores, ArrBool compatibles, ArrULong colores,
                                                           qzbool editable)
 {
-    return edmatriz::panel_doubles(titulos_filas, titulos_columnas, valores, compatibles, colores, editable, true);
+    return vk::edmatriz::panel_doubles(titulos_filas, titulos_columnas, valores, compatibles, colores, editable, true);
 }

@@ -22,7 +22,7 @@ VK_MESSAGE(msg_edmatriz_buscar_valor_incompatible, "edmatriz.msg", 92, 66313,
            {.es = u"Buscar la siguiente combinación incompatible con valor asignado",
             .en = u"Search the next incompatible combination with an assigned value"})
 
-namespace edmatriz {
+namespace vk::edmatriz {
 
 namespace {
 
@@ -198,4 +198,4 @@ Panel_t* crea_botones(Editor* editor, bool con_compatibles)
     return botones;
 }
 
-} // namespace edmatriz
+} // namespace vk::edmatriz

@@ -14,7 +14,7 @@
 
 VK_MODULO("edmatriz (VORMIKA.DLL)")
 
-namespace edmatriz {
+namespace vk::edmatriz {
 
 namespace {
 
@@ -252,4 +252,4 @@ void anade_columnas(Editor* editor, const Opciones& o)
                                                 &lista_se_puede_finalizar, dato_funcion(o.es_compatible));
 }
 
-} // namespace edmatriz
+} // namespace vk::edmatriz

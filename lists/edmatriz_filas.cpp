@@ -13,7 +13,7 @@
 
 VK_MODULO("edmatriz (VORMIKA.DLL)")
 
-namespace edmatriz {
+namespace vk::edmatriz {
 
 namespace {
 
@@ -209,7 +209,7 @@ ArrPuntero crea_filas(const Opciones& o)
     const uint32_t num_columnas = arr_NumElemsCADENA(o.titulos_columnas);
     const uint32_t num_columnas_editables = num_columnas;
     REQUIRE_OR(num_columnas_editables > 0, nullptr);
-    const uint64_t num_valores = edmatriz::num_valores(o);
+    const uint64_t num_valores = vk::edmatriz::num_valores(o);
     REQUIRE_TEXT_OR(num_valores == static_cast<uint64_t>(num_filas) * num_columnas,
                     "num_valores == num_filas * num_columnas", nullptr);
     const uint64_t num_celdas = num_valores;
@@ -398,4 +398,4 @@ void actualiza_desde_portapapeles_doubles(ArrCADENA_u campos, void* fila)
     }
 }
 
-} // namespace edmatriz
+} // namespace vk::edmatriz

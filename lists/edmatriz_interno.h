@@ -48,7 +48,7 @@ struct i_linea_doubles_t
 static_assert(offsetof(i_linea_QZBOOLs_t, titulo) == 0 && offsetof(i_linea_cadenas_t, titulo) == 0 &&
               offsetof(i_linea_doubles_t, titulo) == 0);
 
-namespace edmatriz {
+namespace vk::edmatriz {
 
 inline constexpr const char* tipo_dat_cadena = "dat_cadena";
 inline constexpr const char* tipo_dat_double = "dat_double";
@@ -125,6 +125,6 @@ void anade_columnas(Editor* editor, const Opciones& o);
 /// The panel of buttons under an editable table.
 Panel_t* crea_botones(Editor* editor, bool con_compatibles);
 
-} // namespace edmatriz
+} // namespace vk::edmatriz
 
-VK_TYPE_TAG(edmatriz::Editor);
+VK_TYPE_TAG(vk::edmatriz::Editor);

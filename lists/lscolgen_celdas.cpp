@@ -172,7 +172,7 @@ double tolerancia_udc(uso_unidad_t* uso)
 
 } // namespace
 
-namespace lscolgen::celdas {
+namespace vk::lscolgen::celdas {
 
 // Real numbers with limits, precision and unit code.
 
@@ -597,4 +597,4 @@ int compara_filas(void* dato1, void* dato2, void* registro)
     }
 }
 
-} // namespace lscolgen::celdas
+} // namespace vk::lscolgen::celdas

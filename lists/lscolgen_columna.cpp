@@ -61,7 +61,7 @@ vk::OwnedWide titulo_con_unidad(const lscolgen_t* c)
 
 Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructura_t fila, qzbool editable)
 {
-    using namespace lscolgen::celdas;
+    using namespace vk::lscolgen::celdas;
     namespace t = lscolgen_tipo;
     const qzbool opcion = c->opcion_columna;
     switch (c->tipo) {
@@ -122,7 +122,7 @@ Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructur
 
 } // namespace
 
-void* lscolgen::subestructura(const lscolgen_t* columna, void* estructura)
+void* vk::lscolgen::subestructura(const lscolgen_t* columna, void* estructura)
 {
     void* actual = estructura;
     const uint32_t n = columna->subestructuras != nullptr ? arr_NumElemsULong(columna->subestructuras) : 0;
@@ -131,7 +131,7 @@ void* lscolgen::subestructura(const lscolgen_t* columna, void* estructura)
     return actual;
 }
 
-void* lscolgen::subestructura_de_fila(const lscolgen_t* columna, Lista_t* lista, uint32_t fila, size_t offset)
+void* vk::lscolgen::subestructura_de_fila(const lscolgen_t* columna, Lista_t* lista, uint32_t fila, size_t offset)
 {
     void* registro = lista_filaObtener2(lista, fila, lscolgen_tipo_fila);
     if (registro == nullptr)
@@ -139,8 +139,8 @@ void* lscolgen::subestructura_de_fila(const lscolgen_t* columna, Lista_t* lista,
     return subestructura(columna, lee_puntero(registro, offset));
 }
 
-Columna_t* lscolgen::crea_columna_lista(lscolgen_t* columna_generica, size_t offset_estructura,
-                                        vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t no_editable)
+Columna_t* vk::lscolgen::crea_columna_lista(lscolgen_t* columna_generica, size_t offset_estructura,
+                                            vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t no_editable)
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     qzbool editable = FALSO;
@@ -167,8 +167,8 @@ Columna_t* lscolgen::crea_columna_lista(lscolgen_t* columna_generica, size_t off
     return columna;
 }
 
-lscolgen_t* lscolgen_crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional, uint32_t tipo,
-                                           size_t offset_estructura)
+lscolgen_t* vk::lscolgen::crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional, uint32_t tipo,
+                                                size_t offset_estructura)
 {
     auto* c = vk::make<lscolgen_t>();
     c->titulo = widestr_nousar_copia(titulo, vk_modulo, __LINE__);
@@ -201,14 +201,14 @@ Columna_t* lscolgen_nousar_columna_crea_generica(lscolgen_t* columna_generica, s
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
-    return lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 0);
+    return vk::lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 0);
 }
 
 Columna_t* lscolgen_nousar_columna_crea_generica_no_editable(lscolgen_t* columna_generica, size_t offset_estructura)
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
-    return lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 1);
+    return vk::lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 1);
 }
 
 Columna_t*
@@ -218,8 +218,8 @@ lscolgen_nousar_columna_crea_generica_ptr(lscolgen_t* columna_generica, size_t o
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_NOT_NULL_OR(func_obtiene_estructura_a_partir_de_fila, nullptr);
     REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
-    return lscolgen::crea_columna_lista(columna_generica, offset_estructura, func_obtiene_estructura_a_partir_de_fila,
-                                        0);
+    return vk::lscolgen::crea_columna_lista(columna_generica, offset_estructura,
+                                            func_obtiene_estructura_a_partir_de_fila, 0);
 }
 
 namespace {
@@ -229,11 +229,11 @@ void append_columna(lscolgen_t* columna_generica, Lista_t* lista, size_t offset_
 {
     REQUIRE_NOT_NULL(columna_generica);
     REQUIRE_NOT_NULL(lista);
-    Columna_t* columna = lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, no_editable);
+    Columna_t* columna = vk::lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, no_editable);
     if (columna == nullptr)
         return;
     if (columna_generica->func_tooltip != nullptr)
-        lscolgen::pon_tooltip_celda(columna_generica, offset_estructura, lista, columna);
+        vk::lscolgen::pon_tooltip_celda(columna_generica, offset_estructura, lista, columna);
     if (salida != nullptr)
         *salida = columna;
     lista_columnaAnade(lista, columna);

@@ -25,7 +25,7 @@ void pulsa_boton_celda(Evento_t* evento, lscolgen_t* columna_generica, uint64_t 
     if (fila == VK_NINGUNO)
         return;
     // A row that reaches no structure has nothing to edit.
-    void* sub = lscolgen::subestructura_de_fila(columna_generica, lista, fila, offset_estructura);
+    void* sub = vk::lscolgen::subestructura_de_fila(columna_generica, lista, fila, offset_estructura);
     if (sub == nullptr)
         return;
     auto* panel =
@@ -43,18 +43,18 @@ WCHAR* tooltip_celda(uint32_t* fila, Lista_t* lista, uint64_t offset_estructura,
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->func_tooltip, nullptr);
     // A row outside the list, or one that reaches no structure, has no tooltip.
-    void* sub = lscolgen::subestructura_de_fila(columna_generica, lista, *fila, offset_estructura);
+    void* sub = vk::lscolgen::subestructura_de_fila(columna_generica, lista, *fila, offset_estructura);
     return sub != nullptr ? columna_generica->func_tooltip(sub) : nullptr;
 }
 
 } // namespace
 
-ReceptorAccion_t* lscolgen::receptor_boton_celda(lscolgen_t* columna_generica, size_t offset_estructura)
+ReceptorAccion_t* vk::lscolgen::receptor_boton_celda(lscolgen_t* columna_generica, size_t offset_estructura)
 {
     return vk::action_receiver<pulsa_boton_celda>(columna_generica, static_cast<uint64_t>(offset_estructura));
 }
 
-qzbool lscolgen::es_boton_visible(void* dato, uint32_t fila)
+qzbool vk::lscolgen::es_boton_visible(void* dato, uint32_t fila)
 {
     auto* columna_generica = static_cast<lscolgen_t*>(dato);
     REQUIRE_NOT_NULL_OR(columna_generica, FALSO);
@@ -62,8 +62,8 @@ qzbool lscolgen::es_boton_visible(void* dato, uint32_t fila)
     return columna_generica->func_es_boton_visible_en_celda(dato, fila);
 }
 
-void lscolgen::pon_tooltip_celda(lscolgen_t* columna_generica, size_t offset_estructura, Lista_t* lista,
-                                 Columna_t* columna)
+void vk::lscolgen::pon_tooltip_celda(lscolgen_t* columna_generica, size_t offset_estructura, Lista_t* lista,
+                                     Columna_t* columna)
 {
     REQUIRE_NOT_NULL(columna_generica->func_tooltip);
     REQUIRE_TEXT_OR(columna_generica->tooltip_opcional == nullptr, "columna_generica->tooltip_opcional == NULL", );
@@ -78,6 +78,6 @@ qzbool lscolgen_se_puede_finalizar_fila(lscolgen_t* columna_generica, Lista_t* l
     REQUIRE_NOT_NULL_OR(columna_generica, FALSO);
     if (columna_generica->func_se_puede_finalizar == nullptr)
         return CIERTO;
-    void* sub = lscolgen::subestructura_de_fila(columna_generica, lista, fila, columna_generica->offset_estructura);
+    void* sub = vk::lscolgen::subestructura_de_fila(columna_generica, lista, fila, columna_generica->offset_estructura);
     return columna_generica->func_se_puede_finalizar(sub, dato);
 }

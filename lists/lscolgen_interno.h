@@ -9,12 +9,14 @@
 
 #include "platform/velkit/edit.h"
 
+namespace vk::lscolgen {
 /// A new column record of `tipo` with every field at its default; the texts
 /// are copied (the tooltip may be null). Every typed constructor starts here.
 /// The record is the caller's, destroyed with lscolgen_destruye once the list
 /// it became a column of is gone.
-lscolgen_t* lscolgen_crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional, uint32_t tipo,
-                                           size_t offset_estructura);
+lscolgen_t* crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional, uint32_t tipo,
+                                  size_t offset_estructura);
+} // namespace vk::lscolgen
 
 struct lscolgen_t
 {
@@ -92,7 +94,7 @@ struct lscolgen_t
 
 VK_TYPE_TAG(lscolgen_t);
 
-namespace lscolgen {
+namespace vk::lscolgen {
 
 /// The end of the record's chain of pointer fields, starting at `estructura`.
 void* subestructura(const lscolgen_t* columna, void* estructura);
@@ -158,4 +160,4 @@ int compara_filas(void* dato1, void* dato2, void* registro);
 int compara_double_callback(void* dato1, void* dato2, void* registro);
 } // namespace celdas
 
-} // namespace lscolgen
+} // namespace vk::lscolgen

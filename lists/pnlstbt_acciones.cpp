@@ -68,7 +68,7 @@ void mueve(pnlstbt_datos_t* d, bool arriba)
 
 } // namespace
 
-void pnlstbt_receptor_anadir(Evento_t*, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_anadir(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     pnlstbt_datos_t* d = datosLista;
@@ -103,7 +103,7 @@ void pnlstbt_receptor_anadir(Evento_t*, pnlstbt_datos_t* datosLista)
         lista_seleccionaUltimaFilaAnadida(lista);
 }
 
-void pnlstbt_receptor_editar(Evento_t*, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_editar(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     pnlstbt_datos_t* d = datosLista;
@@ -119,13 +119,13 @@ void pnlstbt_receptor_editar(Evento_t*, pnlstbt_datos_t* datosLista)
         d->rc_editar_sin(d->lista, lista_getDialogo(d->lista));
 }
 
-void pnlstbt_receptor_comprueba_copiar(Evento_t* evento, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_comprueba_copiar(Evento_t* evento, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     comprueba(evento, datosLista, datosLista->rcCopiar, datosLista->rc_copiar_sin);
 }
 
-void pnlstbt_receptor_copiar(Evento_t*, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_copiar(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     Lista_t* lista = datosLista->lista;
@@ -137,13 +137,13 @@ void pnlstbt_receptor_copiar(Evento_t*, pnlstbt_datos_t* datosLista)
         lista_filaCopiar(lista, indice, lista_getNumFilas(lista));
 }
 
-void pnlstbt_receptor_comprueba_borrar(Evento_t* evento, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_comprueba_borrar(Evento_t* evento, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     comprueba(evento, datosLista, datosLista->rcQuitar, datosLista->rc_borrar_sin);
 }
 
-void pnlstbt_receptor_borrar(Evento_t*, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_borrar(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     Lista_t* lista = datosLista->lista;
@@ -155,25 +155,25 @@ void pnlstbt_receptor_borrar(Evento_t*, pnlstbt_datos_t* datosLista)
         lista_filaBorrar(lista, indice);
 }
 
-void pnlstbt_receptor_comprueba_vaciar(Evento_t* evento, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_comprueba_vaciar(Evento_t* evento, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     comprueba(evento, datosLista, datosLista->rcVaciar, datosLista->rc_vaciar_sin);
 }
 
-void pnlstbt_receptor_vaciar(Evento_t*, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_vaciar(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     lista_filaBorrarTodas(datosLista->lista);
 }
 
-void pnlstbt_receptor_subir(Evento_t*, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_subir(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     mueve(datosLista, true);
 }
 
-void pnlstbt_receptor_bajar(Evento_t*, pnlstbt_datos_t* datosLista)
+void vk::pnlstbt::receptor_bajar(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     mueve(datosLista, false);

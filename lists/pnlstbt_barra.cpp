@@ -15,6 +15,8 @@
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
+using namespace vk::pnlstbt;
+
 VK_MODULO("pnlstbt (VORMIKA.DLL)")
 
 VK_MESSAGE(msg_pnlstbt_anadir, "pnlstbt.msg", 4, 138672,
@@ -188,7 +190,7 @@ Componente_t* boton_estandar(Barra& barra, pnlstbt_datos_t* d, const char* nombr
                              vk_func_mensaje_t tooltip, bool en_menu)
 {
     Componente_t* boton = tbboton_creaEx_u(nombre, imagen, texto, nousar_msglocal_original_u(tooltip), nullptr, 0);
-    vk::on_action<pnlstbt_receptor_foco>(boton, d->lista);
+    vk::on_action<receptor_foco>(boton, d->lista);
     (vk::on_action<H>(boton, d), ...);
     anade(barra, boton, en_menu);
     return boton;
@@ -235,33 +237,33 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const pnlstbt_opciones_t
     BotonesClave clave;
 
     if (o.con_anadir == CIERTO)
-        clave.anadir = boton_estandar<pnlstbt_receptor_anadir>(
+        clave.anadir = boton_estandar<receptor_anadir>(
             barra, d, "anadir", icono_doble(icono_recurso_mas, "mas", icono_recurso_lst_mas, "lst_mas"),
             nousar_original_u(msg_entorno_anadir), msg_pnlstbt_anadir, false);
     if (o.con_editar == CIERTO)
-        clave.editar = boton_estandar<pnlstbt_receptor_editar>(
+        clave.editar = boton_estandar<receptor_editar>(
             barra, d, "editar", icono_doble(icono_recurso_editar, "editar", icono_recurso_lst_editar, "lst_editar"),
             nousar_original_u(msg_entorno_editar), msg_pnlstbt_editar, true);
     if (o.con_copiar == CIERTO)
-        boton_estandar<pnlstbt_receptor_comprueba_copiar, pnlstbt_receptor_copiar>(
+        boton_estandar<receptor_comprueba_copiar, receptor_copiar>(
             barra, d, "copiar", icono_doble(icono_recurso_copiar, "copiar", icono_recurso_lst_copiar, "lst_copiar"),
             nousar_original_u(msg_entorno_copiar), msg_pnlstbt_copiar, true);
     if (o.con_borrar == CIERTO)
-        clave.borrar = boton_estandar<pnlstbt_receptor_comprueba_borrar, pnlstbt_receptor_borrar>(
+        clave.borrar = boton_estandar<receptor_comprueba_borrar, receptor_borrar>(
             barra, d, "borrar", icono_doble(icono_recurso_borrar, "borrar", icono_recurso_lst_borrar, "lst_borrar"),
             nousar_original_u(msg_entorno_borrar), msg_pnlstbt_borrar, true);
     if (o.con_vaciar == CIERTO)
-        boton_estandar<pnlstbt_receptor_comprueba_vaciar, pnlstbt_receptor_vaciar>(
+        boton_estandar<receptor_comprueba_vaciar, receptor_vaciar>(
             barra, d, "vaciar", icono_doble(icono_recurso_papele16, "papele16", icono_recurso_papele16, "papele16"),
             u"", msg_pnlstbt_vaciar, false);
     if (o.con_subir_bajar == CIERTO) {
         if (barra.num_botones != 0)
             toolbar_anadeSeparador(barra.toolbar);
-        boton_estandar<pnlstbt_receptor_subir>(
+        boton_estandar<receptor_subir>(
             barra, d, "subir",
             icono_doble(icono_recurso_f_arriba, "f_arriba", icono_recurso_lst_f_arriba, "lst_f_arriba"), u"",
             msg_pnlstbt_subir, false);
-        boton_estandar<pnlstbt_receptor_bajar>(
+        boton_estandar<receptor_bajar>(
             barra, d, "bajar", icono_doble(icono_recurso_f_abajo, "f_abajo", icono_recurso_lst_f_abajo, "lst_f_abajo"),
             u"", msg_pnlstbt_bajar, false);
     }
@@ -279,7 +281,7 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const pnlstbt_opciones_t
         boton_de_lista<asigna>(barra, d->lista, "asignacion_multiple", icono(icono_recurso_lst_asignar, "lst_asignar"),
                                nousar_original_u(msg_entorno_asignar));
     if (d->fncptr_copiar_al_portapapeles != nullptr)
-        pnlstbt_anade_botones_portapapeles(d, barra.toolbar, barra.num_botones);
+        anade_botones_portapapeles(d, barra.toolbar, barra.num_botones);
 
     bool alguno_extra = false;
     for (Componente_t* b : o.botones_extra)
@@ -353,12 +355,12 @@ pnlstbt_datos_t::~pnlstbt_datos_t()
         liberaDatosUsuario(&datosParaBotones);
 }
 
-void pnlstbt_receptor_foco(Evento_t*, Lista_t* lista)
+void vk::pnlstbt::receptor_foco(Evento_t*, Lista_t* lista)
 {
     comp_setFoco(lista_getComp(lista));
 }
 
-Panel_t* pnlstbt_crea_lista_botones(const pnlstbt_opciones_t& o)
+Panel_t* vk::pnlstbt::crea_lista_botones(const pnlstbt_opciones_t& o)
 {
     REQUIRE_NOT_NULL_OR(o.lista, nullptr);
     if (o.con_editar == CIERTO) {

@@ -99,35 +99,37 @@ struct pnlstbt_opciones_t
     qzbool con_textos = FALSO;
 };
 
+namespace vk::pnlstbt {
 /// The one builder behind every export.
-Panel_t* pnlstbt_crea_lista_botones(const pnlstbt_opciones_t& opciones);
+Panel_t* crea_lista_botones(const pnlstbt_opciones_t& opciones);
 
 /// Adds the clipboard buttons the record's functions call for.
-void pnlstbt_anade_botones_portapapeles(pnlstbt_datos_t* datosLista, Componente_t* toolbar, uint32_t& num_botones);
+void anade_botones_portapapeles(pnlstbt_datos_t* datosLista, Componente_t* toolbar, uint32_t& num_botones);
 
 // Action handlers of the standard buttons.
-void pnlstbt_receptor_foco(Evento_t* evento, Lista_t* lista);
-void pnlstbt_receptor_anadir(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_editar(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_comprueba_copiar(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_copiar(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_comprueba_borrar(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_borrar(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_comprueba_vaciar(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_vaciar(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_subir(Evento_t* evento, pnlstbt_datos_t* datosLista);
-void pnlstbt_receptor_bajar(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_foco(Evento_t* evento, Lista_t* lista);
+void receptor_anadir(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_editar(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_comprueba_copiar(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_copiar(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_comprueba_borrar(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_borrar(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_comprueba_vaciar(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_vaciar(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_subir(Evento_t* evento, pnlstbt_datos_t* datosLista);
+void receptor_bajar(Evento_t* evento, pnlstbt_datos_t* datosLista);
 
 // Rows to and from clipboard text.
 /// The fields of one line, split at every TAB; takes the line over.
-ArrCADENA_u pnlstbt_separa_campos_por_tabulador(WCHAR** linea_pp);
+ArrCADENA_u separa_campos_por_tabulador(WCHAR** linea_pp);
 /// A new text: the fields with one TAB between two.
-WCHAR* pnlstbt_une_campos_con_tabulador(ArrCADENA_u campos);
+WCHAR* une_campos_con_tabulador(ArrCADENA_u campos);
 
 // The ready-made clipboard functions of lists of one text per row.
-ArrCADENA_u pnlstbt_copia_cadena(void* fila);
-void* pnlstbt_pega_cadena(ArrCADENA_u campos);
-void pnlstbt_actualiza_cadena(ArrCADENA_u campos, void* fila);
-ArrCADENA_u pnlstbt_copia_cadena_u(void* fila);
-void* pnlstbt_pega_cadena_u(ArrCADENA_u campos);
-void pnlstbt_actualiza_cadena_u(ArrCADENA_u campos, void* fila);
+ArrCADENA_u copia_cadena(void* fila);
+void* pega_cadena(ArrCADENA_u campos);
+void actualiza_cadena(ArrCADENA_u campos, void* fila);
+ArrCADENA_u copia_cadena_u(void* fila);
+void* pega_cadena_u(ArrCADENA_u campos);
+void actualiza_cadena_u(ArrCADENA_u campos, void* fila);
+} // namespace vk::pnlstbt

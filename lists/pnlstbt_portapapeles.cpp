@@ -20,6 +20,8 @@
 #include <cstring>
 #include <string>
 
+using namespace vk::pnlstbt;
+
 VK_MODULO("pnlstbt (VORMIKA.DLL)")
 
 VK_MESSAGE(msg_pnlstbt_copiar_linea_actual, "pnlstbt.msg", 331, 138678,
@@ -53,14 +55,14 @@ constexpr WCHAR tabulador = u'\t';
 ArrCADENA_u campos_de_linea(ArrCADENA_u lineas, uint32_t i)
 {
     WCHAR* linea = widestr_nousar_copia(arr_GetCADENA_u(lineas, i), vk_modulo, __LINE__);
-    return pnlstbt_separa_campos_por_tabulador(&linea);
+    return separa_campos_por_tabulador(&linea);
 }
 
 /// The line of one row: its fields joined.
 OwnedWide linea_de_fila(pnlstbt_datos_t* d, void* fila)
 {
     const vk::OwnedTexts campos{d->fncptr_copiar_al_portapapeles(fila)};
-    return OwnedWide{pnlstbt_une_campos_con_tabulador(campos.get())};
+    return OwnedWide{une_campos_con_tabulador(campos.get())};
 }
 
 void pnlstbt_copia_linea_actual_al_portapapeles(Evento_t* evento, pnlstbt_datos_t* datosLista)
@@ -192,7 +194,7 @@ WCHAR* primer_campo(ArrCADENA_u campos)
 
 } // namespace
 
-void pnlstbt_anade_botones_portapapeles(pnlstbt_datos_t* d, Componente_t* toolbar, uint32_t& num_botones)
+void vk::pnlstbt::anade_botones_portapapeles(pnlstbt_datos_t* d, Componente_t* toolbar, uint32_t& num_botones)
 {
     REQUIRE_NOT_NULL(d);
     if (num_botones != 0)
@@ -219,7 +221,7 @@ void pnlstbt_anade_botones_portapapeles(pnlstbt_datos_t* d, Componente_t* toolba
             msg_pnlstbt_actualizar_a_continuacion, d));
 }
 
-ArrCADENA_u pnlstbt_separa_campos_por_tabulador(WCHAR** linea_pp)
+ArrCADENA_u vk::pnlstbt::separa_campos_por_tabulador(WCHAR** linea_pp)
 {
     REQUIRE_NOT_NULL_OR(linea_pp, nullptr);
     ArrCADENA_u campos = arr_CreaCADENA_u(0);
@@ -239,7 +241,7 @@ ArrCADENA_u pnlstbt_separa_campos_por_tabulador(WCHAR** linea_pp)
     return campos;
 }
 
-WCHAR* pnlstbt_une_campos_con_tabulador(ArrCADENA_u campos)
+WCHAR* vk::pnlstbt::une_campos_con_tabulador(ArrCADENA_u campos)
 {
     std::u16string linea;
     const uint32_t n = arr_NumElemsCADENA_u(campos);
@@ -252,7 +254,7 @@ WCHAR* pnlstbt_une_campos_con_tabulador(ArrCADENA_u campos)
     return widestr_nousar_copia(linea.c_str(), vk_modulo, __LINE__);
 }
 
-ArrCADENA_u pnlstbt_copia_cadena(void* fila)
+ArrCADENA_u vk::pnlstbt::copia_cadena(void* fila)
 {
     ArrCADENA_u campos = arr_CreaCADENA_u(0);
     const vk::Wide texto(*texto_de_fila<char>(fila));
@@ -260,12 +262,12 @@ ArrCADENA_u pnlstbt_copia_cadena(void* fila)
     return campos;
 }
 
-void* pnlstbt_pega_cadena(ArrCADENA_u campos)
+void* vk::pnlstbt::pega_cadena(ArrCADENA_u campos)
 {
     return fila_con_texto(primer_campo_ansi(campos));
 }
 
-void pnlstbt_actualiza_cadena(ArrCADENA_u campos, void* fila)
+void vk::pnlstbt::actualiza_cadena(ArrCADENA_u campos, void* fila)
 {
     char** cadena = texto_de_fila<char>(fila);
     REQUIRE_NOT_NULL(cadena);
@@ -273,7 +275,7 @@ void pnlstbt_actualiza_cadena(ArrCADENA_u campos, void* fila)
     *cadena = primer_campo_ansi(campos);
 }
 
-ArrCADENA_u pnlstbt_copia_cadena_u(void* fila)
+ArrCADENA_u vk::pnlstbt::copia_cadena_u(void* fila)
 {
     ArrCADENA_u campos = arr_CreaCADENA_u(0);
     const WCHAR* texto = *texto_de_fila<WCHAR>(fila);
@@ -281,12 +283,12 @@ ArrCADENA_u pnlstbt_copia_cadena_u(void* fila)
     return campos;
 }
 
-void* pnlstbt_pega_cadena_u(ArrCADENA_u campos)
+void* vk::pnlstbt::pega_cadena_u(ArrCADENA_u campos)
 {
     return fila_con_texto(primer_campo(campos));
 }
 
-void pnlstbt_actualiza_cadena_u(ArrCADENA_u campos, void* fila)
+void vk::pnlstbt::actualiza_cadena_u(ArrCADENA_u campos, void* fila)
 {
     WCHAR** cadena = texto_de_fila<WCHAR>(fila);
     REQUIRE_NOT_NULL(cadena);

@@ -18,6 +18,8 @@
 #include <array>
 #include <utility>
 
+using namespace vk::mncamgru;
+
 VK_MODULO("mncamgru (VORMIKA.DLL)")
 
 VK_MESSAGE(msg_mncamgru_principio, "mncamgru.msg", 4, 123139, {.es = u"Primero", .en = u"First"})
@@ -109,12 +111,12 @@ void mncamgru_receptor_seleccion(Evento_t* evento, mncamgru_t* datos_cambio_grup
     if (datos_cambio_grupo->func_se_selecciona_otro_grupo(
             datos_cambio_grupo->dato, datos_cambio_grupo->dato_seleccion, &datos_cambio_grupo->indice_grupo_actual,
             &datos_cambio_grupo->num_grupos, dialogo_getDialogoAccion(evento)) == CIERTO)
-        mncamgru_refresca(datos_cambio_grupo);
+        refresca(datos_cambio_grupo);
 }
 
 void mncamgru_receptor_activado(Evento_t*, mncamgru_t* datos_cambio_grupo)
 {
-    mncamgru_refresca(datos_cambio_grupo);
+    refresca(datos_cambio_grupo);
 }
 
 ArbolMenu_t* crea_opcion(mncamgru_t* d, Opcion o, const Creacion& c)
@@ -125,7 +127,7 @@ ArbolMenu_t* crea_opcion(mncamgru_t* d, Opcion o, const Creacion& c)
     const WCHAR* dado = c.textos[static_cast<size_t>(o)];
     const WCHAR* texto = dado != nullptr ? dado : nousar_msglocal_original_u(desc.texto_defecto);
     ReceptorAccion_t* receptor = o == Opcion::seleccion ? vk::action_receiver<mncamgru_receptor_seleccion>(d)
-                                                        : vk::action_receiver<mncamgru_receptor_accion>(d, desc.accion);
+                                                        : vk::action_receiver<receptor_accion>(d, desc.accion);
     ArbolMenu_t* opcion = arbmenu_creaOpcionConVisibilidad_u(
         desc.nombre, texto, receptor, 0, 0, imagen_nousar_carga_recurso(icono.builder, 0, vk_modulo, icono.nombre),
         texto, FALSO, 0, 0);
@@ -182,7 +184,7 @@ mncamgru_t* crea(const Creacion& c)
         for (Opcion o : izquierda_derecha)
             coloca(o);
 
-    mncamgru_refresca(d);
+    refresca(d);
     return d;
 }
 
@@ -266,7 +268,7 @@ void mncamgru_define_grupos(mncamgru_t* datos_cambio_grupo, uint32_t num_grupos,
     REQUIRE_NOT_NULL(datos_cambio_grupo);
     datos_cambio_grupo->num_grupos = num_grupos;
     datos_cambio_grupo->indice_grupo_actual = indice;
-    mncamgru_refresca(datos_cambio_grupo);
+    refresca(datos_cambio_grupo);
 }
 
 void mncamgru_define_grupos_con_textos(mncamgru_t* datos_cambio_grupo, ArrCADENA_u titulos, uint32_t indice)
@@ -279,7 +281,7 @@ void mncamgru_define_grupos_con_textos(mncamgru_t* datos_cambio_grupo, ArrCADENA
     datos_cambio_grupo->titulos_grupos_opcional = copia;
     datos_cambio_grupo->num_grupos = arr_NumElemsCADENA_u(copia);
     datos_cambio_grupo->indice_grupo_actual = indice;
-    mncamgru_refresca(datos_cambio_grupo);
+    refresca(datos_cambio_grupo);
 }
 
 void mncamgru_set_ancho_minimo_titulos_grupos(mncamgru_t* datos_cambio_grupo, uint16_t num_pixels)
@@ -299,7 +301,7 @@ void mncamgru_cambia_a_grupo(mncamgru_t* datos_cambio_grupo, uint32_t indice, Di
     if (datos_cambio_grupo->func_se_cambia_de_grupo(datos_cambio_grupo->dato, indice, dialogo) != CIERTO)
         return;
     datos_cambio_grupo->indice_grupo_actual = indice;
-    mncamgru_refresca(datos_cambio_grupo);
+    refresca(datos_cambio_grupo);
 }
 
 uint32_t mncamgru_indice_grupo_actual(mncamgru_t* datos_cambio_grupo)
@@ -323,7 +325,7 @@ ArbolMenu_t* mncamgru_menu(mncamgru_t* datos_cambio_grupo)
     return std::exchange(datos_cambio_grupo->menu, nullptr);
 }
 
-void mncamgru_refresca(mncamgru_t* datos_cambio_grupo)
+void vk::mncamgru::refresca(mncamgru_t* datos_cambio_grupo)
 {
     REQUIRE_NOT_NULL(datos_cambio_grupo);
     mncamgru_t* d = datos_cambio_grupo;
@@ -345,7 +347,7 @@ void mncamgru_refresca(mncamgru_t* datos_cambio_grupo)
     cajasel_sustituirListaOpciones_u(d->cajasel_grupo, titulos_grupos_opcional, d->indice_grupo_actual);
 }
 
-void mncamgru_receptor_accion(Evento_t* evento, mncamgru_t* datos_cambio_grupo, uint32_t accion)
+void vk::mncamgru::receptor_accion(Evento_t* evento, mncamgru_t* datos_cambio_grupo, uint32_t accion)
 {
     REQUIRE_NOT_NULL(datos_cambio_grupo);
     mncamgru_t* d = datos_cambio_grupo;
@@ -379,7 +381,7 @@ void mncamgru_receptor_accion(Evento_t* evento, mncamgru_t* datos_cambio_grupo, 
     }
     if (d->func_se_cambia_de_grupo(d->dato, nuevo, dialogo) == CIERTO) {
         d->indice_grupo_actual = nuevo;
-        mncamgru_refresca(d);
+        refresca(d);
     } else if (d->cajasel_grupo != nullptr) {
         cajasel_setIndiceSeleccionado(d->cajasel_grupo, d->indice_grupo_actual);
     }

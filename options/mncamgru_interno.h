@@ -41,8 +41,10 @@ inline constexpr uint32_t final = 3;
 inline constexpr uint32_t desplegable = 4;
 } // namespace mncamgru_accion
 
+namespace vk::mncamgru {
 /// Enables and disables the options for the current group and puts the
 /// title drop-down on it.
-void mncamgru_refresca(mncamgru_t* datos_cambio_grupo);
+void refresca(mncamgru_t* datos_cambio_grupo);
 /// The receiver of the numbered options and of the drop-down.
-void mncamgru_receptor_accion(Evento_t* evento, mncamgru_t* datos_cambio_grupo, uint32_t accion);
+void receptor_accion(Evento_t* evento, mncamgru_t* datos_cambio_grupo, uint32_t accion);
+} // namespace vk::mncamgru

@@ -16,6 +16,8 @@
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/panel.h"
 
+using namespace vk::mncamgru;
+
 VK_MODULO("mncamgru (VORMIKA.DLL)")
 
 VK_ICON(mncamgru_icono_recurso_1, datos_mncamgru_icono_recurso_1, mncamgru_1)
@@ -70,7 +72,7 @@ Componente_t* crea_desplegable(mncamgru_t* d)
     cajasel_setAnchoMinimo(caja, d->con_ancho_minimo_titulos_grupos == CIERTO ? d->ancho_minimo_titulos_grupos
                                                                               : ancho_minimo_titulos);
     cajasel_setNumLineasVisiblesAlDesplegar(caja, lineas_desplegadas);
-    vk::on_action<mncamgru_receptor_accion>(comp, d, mncamgru_accion::desplegable);
+    vk::on_action<receptor_accion>(comp, d, mncamgru_accion::desplegable);
     comp_destruyeDato(comp, tipo_registro, d, olvida_desplegable);
     return comp;
 }
@@ -104,7 +106,7 @@ Panel_t* mncamgru_panel(mncamgru_t* datos_cambio_grupo)
     panel_alinearPegado(panel, vk_alinea::expandido_horizontal);
     panel_set_fondo_con_gradiente_de_toolbar(panel);
 
-    mncamgru_refresca(d);
+    refresca(d);
     Componente_t* comp = panel_getComp(panel);
     comp_destruyeDato(comp, tipo_menu, izq, destruye_menu);
     comp_destruyeDato(comp, tipo_menu, der, destruye_menu);

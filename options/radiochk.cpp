@@ -14,6 +14,8 @@
 #include "platform/velkit/imagen.h"
 #include "platform/velkit/panel.h"
 
+using namespace vk::radiochk;
+
 VK_MODULO("radiochk (VORMIKA.DLL)")
 
 VK_MESSAGE(msg_radiochk_debe_seleccionar_al_menos_una_opcion, "radiochk.msg", 4, 142789,
@@ -130,7 +132,7 @@ size_t num_checks(const radiochk_t* grupo)
 
 void radiochk_receptor_cambio_check(Evento_t*, radiochk_t* grupo)
 {
-    radiochk_aplica_regla_activacion(grupo);
+    aplica_regla_activacion(grupo);
 }
 
 void destruye_sin_padre(Componente_t* comp)
@@ -320,7 +322,7 @@ const WCHAR* radiochk_texto_Debe_seleccionar_al_menos_una_opcion()
     return nousar_msglocal_original_u(msg_radiochk_debe_seleccionar_al_menos_una_opcion);
 }
 
-void radiochk_aplica_regla_activacion(radiochk_t* grupo)
+void vk::radiochk::aplica_regla_activacion(radiochk_t* grupo)
 {
     REQUIRE_NOT_NULL(grupo);
     switch (grupo->tipo) {
@@ -338,7 +340,7 @@ void radiochk_aplica_regla_activacion(radiochk_t* grupo)
     }
 }
 
-qzbool radiochk_se_puede_finalizar(Panel_t* panel, radiochk_t* grupo)
+qzbool vk::radiochk::se_puede_finalizar(Panel_t* panel, radiochk_t* grupo)
 {
     REQUIRE_NOT_NULL_OR(grupo, CIERTO);
     if (grupo->tipo == radiochk_tipo::sin_regla || hay_marcado(grupo))
@@ -353,7 +355,7 @@ qzbool radiochk_se_puede_finalizar(Panel_t* panel, radiochk_t* grupo)
     return FALSO;
 }
 
-void radiochk_termina_panel(radiochk_t* grupo, Panel_t* exterior)
+void vk::radiochk::termina_panel(radiochk_t* grupo, Panel_t* exterior)
 {
     for (const radiochk_boton_t& b : grupo->botones) {
         if (!b.es_check())
@@ -362,12 +364,12 @@ void radiochk_termina_panel(radiochk_t* grupo, Panel_t* exterior)
         vk::on_event<radiochk_receptor_cambio_check>(b.check, vk_evento::desmarcado, grupo);
     }
     Componente_t* comp = panel_getComp(exterior);
-    vk::can_finish<radiochk_se_puede_finalizar>(comp, exterior, grupo);
+    vk::can_finish<se_puede_finalizar>(comp, exterior, grupo);
     comp_destruyeDato(comp, vk::type_tag<radiochk_t>::value, grupo,
                       [](void** dato) { radiochk_destruye(reinterpret_cast<radiochk_t**>(dato)); });
 }
 
-void radiochk_alinea(const radiochk_t* grupo, Panel_t* panel, uint32_t codigo)
+void vk::radiochk::alinea(const radiochk_t* grupo, Panel_t* panel, uint32_t codigo)
 {
     if (grupo->pegado == CIERTO)
         panel_alinearPegado(panel, codigo);

@@ -51,14 +51,16 @@ struct radiochk_t
     uint32_t tipo_dialogo = radiochk_tipo_dialogo::fallo;
 };
 
+namespace vk::radiochk {
 /// Disables the only ticked counted box of a kind-2 group and enables the
 /// others; reports a kind it does not know.
-void radiochk_aplica_regla_activacion(radiochk_t* grupo);
+void aplica_regla_activacion(radiochk_t* grupo);
 /// The group's can-finish check: shows the rule's message and answers 0 when
 /// no counted box is ticked.
-qzbool radiochk_se_puede_finalizar(Panel_t* panel, radiochk_t* grupo);
+qzbool se_puede_finalizar(Panel_t* panel, radiochk_t* grupo);
 /// What every builder does once the layout stands: the activation rule on
 /// every change of a box, the finish check and the group tied to the panel.
-void radiochk_termina_panel(radiochk_t* grupo, Panel_t* exterior);
+void termina_panel(radiochk_t* grupo, Panel_t* exterior);
 /// Aligns through the group's stuck flag.
-void radiochk_alinea(const radiochk_t* grupo, Panel_t* panel, uint32_t codigo);
+void alinea(const radiochk_t* grupo, Panel_t* panel, uint32_t codigo);
+} // namespace vk::radiochk

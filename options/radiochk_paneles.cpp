@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace vk::radiochk;
+
 VK_MODULO("radiochk (VORMIKA.DLL)")
 
 namespace {
@@ -80,8 +82,8 @@ Panel_t* celda_check(const radiochk_t* grupo, const radiochk_boton_t& b)
 {
     Panel_t* celda = panel_crea(nombre_celda);
     panel_anade(celda, b.check);
-    radiochk_alinea(grupo, celda, vk_alinea::centro_vertical);
-    radiochk_alinea(grupo, celda, vk_alinea::izquierda);
+    alinea(grupo, celda, vk_alinea::centro_vertical);
+    alinea(grupo, celda, vk_alinea::izquierda);
     return celda;
 }
 
@@ -99,7 +101,7 @@ void asocia_panel(const radiochk_boton_t& b)
 
 Panel_t* termina(radiochk_t* grupo, Panel_t* exterior)
 {
-    radiochk_termina_panel(grupo, exterior);
+    termina_panel(grupo, exterior);
     return exterior;
 }
 
@@ -112,7 +114,7 @@ Panel_t* panel_vertical(radiochk_t* grupo)
     const uint32_t col_panel = columnas - 1;
     const uint32_t col_check = p.hay_icono ? 1 : 0;
 
-    radiochk_aplica_regla_activacion(grupo);
+    aplica_regla_activacion(grupo);
     Panel_t* exterior = panel_creaConDisposicion(nombre_exterior, dispcaja_creaCajaVertical());
     for (size_t s = 0; s < p.subgrupos.size(); ++s) {
         const std::vector<size_t>& indices = p.subgrupos[s];
@@ -138,7 +140,7 @@ Panel_t* panel_vertical(radiochk_t* grupo)
             }
             ++r;
         }
-        radiochk_alinea(grupo, grid, vk_alinea::izquierda);
+        alinea(grupo, grid, vk_alinea::izquierda);
         if (p.hay_icono) {
             separa(grid, 0, sep_icono);
             separa(grid, 1, sep_check);
@@ -148,7 +150,7 @@ Panel_t* panel_vertical(radiochk_t* grupo)
             separa(grid, col_panel, sep_panel);
         }
         panel_anadePanel(exterior, grid);
-        radiochk_alinea(grupo, exterior, vk_alinea::expandido_horizontal);
+        alinea(grupo, exterior, vk_alinea::expandido_horizontal);
     }
     return termina(grupo, exterior);
 }
@@ -163,7 +165,7 @@ Panel_t* panel_horizontal(radiochk_t* grupo)
         REQUIRE_OR(num_botones > 0, nullptr);
     const uint32_t columnas = num_botones * (1 + (p.hay_icono ? 1 : 0) + (columna_panel ? 1 : 0));
 
-    radiochk_aplica_regla_activacion(grupo);
+    aplica_regla_activacion(grupo);
     Panel_t* exterior = panel_creaConDisposicion(nombre_exterior, dispcaja_creaCajaHorizontal());
     for (size_t s = 0; s < p.subgrupos.size(); ++s) {
         const std::vector<size_t>& indices = p.subgrupos[s];
@@ -198,10 +200,10 @@ Panel_t* panel_horizontal(radiochk_t* grupo)
             ++c;
         }
         if (!p.hay_icono && !columna_panel)
-            radiochk_alinea(grupo, grid, vk_alinea::centro_horizontal);
+            alinea(grupo, grid, vk_alinea::centro_horizontal);
         panel_anadePanel(exterior, grid);
     }
-    radiochk_alinea(grupo, exterior, vk_alinea::centro_horizontal);
+    alinea(grupo, exterior, vk_alinea::centro_horizontal);
     return termina(grupo, exterior);
 }
 
@@ -221,7 +223,7 @@ Panel_t* panel_en_grid(radiochk_t* grupo)
     REQUIRE_OR(num_filas > 0, nullptr);
     REQUIRE_OR(num_columnas > 0, nullptr);
 
-    radiochk_aplica_regla_activacion(grupo);
+    aplica_regla_activacion(grupo);
     Panel_t* exterior = panel_creaConDisposicion(nombre_exterior, dispcaja_creaGrid(num_filas, num_columnas));
     for (radiochk_boton_t& b : grupo->botones) {
         const bool con_icono = b.icono != nullptr;
@@ -250,7 +252,7 @@ Panel_t* panel_con_capas(radiochk_t* grupo, uint32_t por_fila)
         REQUIRE_OR(boton->es_check(), nullptr);
     }
 
-    radiochk_aplica_regla_activacion(grupo);
+    aplica_regla_activacion(grupo);
     const uint32_t filas = (num_botones - 1) / por_fila + 1;
     Panel_t* grid = panel_creaConDisposicion(nombre_grid_capas, dispcaja_creaGrid(filas, por_fila));
     Panel_t* capas = panel_creaConDisposicion(nombre_capas, dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible());
@@ -258,7 +260,7 @@ Panel_t* panel_con_capas(radiochk_t* grupo, uint32_t por_fila)
     for (uint32_t i = 0; i < num_botones; ++i) {
         radiochk_boton_t& b = grupo->botones[i];
         Panel_t* capsula = pnpanel_encapsula(b.check, vk_alinea::centro_vertical);
-        radiochk_alinea(grupo, capsula, vk_alinea::izquierda);
+        alinea(grupo, capsula, vk_alinea::izquierda);
         panel_setEnGrid(grid, i / por_fila, i % por_fila, capsula);
         if (b.panel_asociado == nullptr)
             continue;
@@ -272,7 +274,7 @@ Panel_t* panel_con_capas(radiochk_t* grupo, uint32_t por_fila)
     if (hay_panel)
         panel_anadePanel(exterior, pnpanel_linea_horizontal());
     panel_anadePanel(exterior, capas);
-    radiochk_alinea(grupo, exterior, vk_alinea::izquierda);
+    alinea(grupo, exterior, vk_alinea::izquierda);
     return termina(grupo, exterior);
 }
 

@@ -4,10 +4,12 @@
 #include "support/check.h"
 #include "support/text.h"
 
+using namespace vk::radiogru;
+
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
 #define RADIOGRU_SETTER(grupo)                                                                                         \
-    if (!radiogru_valido(grupo, __LINE__))                                                                             \
+    if (!valido(grupo, __LINE__))                                                                                      \
     return
 
 void radiogru_set_aceptar_solo_capa_visible(radiogru_t* grupo, qzbool aceptar_solo_capa_visible)
@@ -38,7 +40,7 @@ void radiogru_set_alineacion_radios(radiogru_t* grupo, uint32_t alineacion)
 void radiogru_set_ancho_max_texto(radiogru_t* grupo, uint32_t caracteres)
 {
     RADIOGRU_SETTER(grupo);
-    REQUIRE_TEXT_OR(grupo->atributo_ancho_maximo_caracteres_texto_radio == radiogru::ninguno,
+    REQUIRE_TEXT_OR(grupo->atributo_ancho_maximo_caracteres_texto_radio == ninguno,
                     "radio_grupo->atributo_ancho_maximo_caracteres_texto_radio == ULONG_MAX", );
     grupo->atributo_ancho_maximo_caracteres_texto_radio = caracteres;
 }
@@ -113,8 +115,7 @@ void radiogru_set_con_margen_extra_boton_imagen(radiogru_t* grupo)
 void radiogru_set_con_margen_izquierdo_panel_capas(radiogru_t* grupo)
 {
     RADIOGRU_SETTER(grupo);
-    grupo->margenes_panel_capas[2] =
-        static_cast<uint16_t>(grupo->margenes_panel_capas[2] + radiogru::incremento_margen_capas);
+    grupo->margenes_panel_capas[2] = static_cast<uint16_t>(grupo->margenes_panel_capas[2] + incremento_margen_capas);
 }
 
 void radiogru_set_con_vormika_asociados_debajo_de_cada_boton(radiogru_t* grupo)
@@ -140,10 +141,10 @@ void radiogru_set_contenedor_radios_panel_grid(radiogru_t* grupo, Panel_t* panel
     RADIOGRU_SETTER(grupo);
     auto& c = grupo->contenedor_panel_radios;
     REQUIRE_TEXT_OR(
-        c.tipo_contenedor_panel_radios == radiogru::contenedor_radios::creado_por_radiogru,
+        c.tipo_contenedor_panel_radios == contenedor_radios::creado_por_radiogru,
         "radio_grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == i_PANEL_CREADO_POR_RADIOGRU", );
     REQUIRE_NOT_NULL(panel_grid);
-    c.tipo_contenedor_panel_radios = radiogru::contenedor_radios::grid_usuario;
+    c.tipo_contenedor_panel_radios = contenedor_radios::grid_usuario;
     c.panel_grid_usuario = panel_grid;
 }
 
@@ -152,10 +153,10 @@ void radiogru_set_contenedor_radios_panel_tabla(radiogru_t* grupo, Panel_t* pane
     RADIOGRU_SETTER(grupo);
     auto& c = grupo->contenedor_panel_radios;
     REQUIRE_TEXT_OR(
-        c.tipo_contenedor_panel_radios == radiogru::contenedor_radios::creado_por_radiogru,
+        c.tipo_contenedor_panel_radios == contenedor_radios::creado_por_radiogru,
         "radio_grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == i_PANEL_CREADO_POR_RADIOGRU", );
     REQUIRE_NOT_NULL(panel_tabla);
-    c.tipo_contenedor_panel_radios = radiogru::contenedor_radios::tabla_usuario;
+    c.tipo_contenedor_panel_radios = contenedor_radios::tabla_usuario;
     c.panel_tabla_usuario = panel_tabla;
 }
 
@@ -202,7 +203,7 @@ void radiogru_set_puede_tener_foco_popup(radiogru_t* grupo, qzbool puede_tener_f
 void radiogru_set_tipo_visibilidad_vormika_asociados(radiogru_t* grupo, uint32_t tipo_visibilidad)
 {
     RADIOGRU_SETTER(grupo);
-    if (tipo_visibilidad > radiogru::visibilidad::ocultar_y_redimensionar) {
+    if (tipo_visibilidad > visibilidad::ocultar_y_redimensionar) {
         REPORT_UNHANDLED();
         return;
     }
@@ -213,11 +214,11 @@ void radiogru_set_titulo_u(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo
 {
     RADIOGRU_SETTER(grupo);
     REQUIRE_TEXT_OR(!grupo->titulo_radiogrupo_opcional, "radio_grupo->titulo_radiogrupo_opcional == NULL", );
-    if (tipo_titulo > radiogru::titulo::grupo_indentado) {
+    if (tipo_titulo > titulo::grupo_indentado) {
         REPORT_UNHANDLED();
         return;
     }
-    grupo->titulo_radiogrupo_opcional = radiogru_copia(titulo);
+    grupo->titulo_radiogrupo_opcional = copia(titulo);
     grupo->tipo_titulo = tipo_titulo;
 }
 
@@ -229,5 +230,5 @@ void radiogru_set_titulo(radiogru_t* grupo, const char* titulo, uint32_t tipo_ti
 void radiogru_set_tooltip_popup(radiogru_t* grupo, const WCHAR* tooltip)
 {
     RADIOGRU_SETTER(grupo);
-    grupo->tooltip_popup = radiogru_copia(tooltip);
+    grupo->tooltip_popup = copia(tooltip);
 }

@@ -20,11 +20,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+using namespace vk::radiogru;
+
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
 namespace {
-
-using namespace radiogru;
 
 /// Where one option goes: its first and last cell and the cell of its panel.
 struct Celdas
@@ -48,7 +48,7 @@ Resumen resume(const radiogru_t* grupo)
         r.imagen = r.imagen || b->imagen != nullptr;
         r.panel_simple = r.panel_simple || b->datos_panel_asociado.panel_asociado_opcional != nullptr;
         r.callback = r.callback || b->datos_panel_asociado.callback_panel_asociado_opcional != nullptr;
-        r.tooltip = r.tooltip || radiogru_hay_texto(b->tooltip) || radiogru_hay_texto(b->texto);
+        r.tooltip = r.tooltip || hay_texto(b->tooltip) || hay_texto(b->texto);
     }
     r.panel = r.panel_simple || r.callback;
     return r;
@@ -280,7 +280,7 @@ void crea_prefijo(radiogru_t* grupo, const i_boton_t* b, const Celdas& c, bool s
         imagen_getDimension(copia, &ancho, &alto);
         Componente_t* icono = imagen_get_tipo(copia) == vk_tipo_imagen::ico ? sttext_creaIcono(copia)
                                                                             : areaimg_crea("Icono_boton", copia);
-        comp_setToolTip_u(icono, radiogru_ptr(b->tooltip));
+        comp_setToolTip_u(icono, ptr(b->tooltip));
         panel_anade(caja, icono);
         if (alto > alto_icono_sin_margen)
             panel_setMargenVertical(caja, margen_icono_alto, margen_icono_alto);
@@ -300,9 +300,9 @@ void decora_radio(const i_boton_t* b, Componente_t* comp)
         vk::on_event<radiogru_desactiva_otra_vez>(comp, vk_evento::activado, comp);
     }
     if (b->tooltip)
-        comp_setToolTip_u(comp, radiogru_ptr(b->tooltip));
+        comp_setToolTip_u(comp, ptr(b->tooltip));
     if (b->ayuda)
-        comp_setAyuda_u(comp, radiogru_ptr(b->ayuda));
+        comp_setAyuda_u(comp, ptr(b->ayuda));
 }
 
 /// The two-layer panel of an option: an empty layer and its own panel.
@@ -363,7 +363,7 @@ void radiogru_lanza_panel_asociado(Evento_t* evento, radiogru_t* grupo, i_datos_
         static_cast<Panel_t*>(callback_nousar_lanza_puntero(b->datos_panel_asociado.callback_panel_asociado_opcional));
     if (panel != nullptr)
         dlgokcan_lanzaDialogo_u(b->nombre.c_str(), dialogo_getDialogoAccion(evento),
-                                radiogru_ptr(b->datos_panel_asociado.titulo_panel_asociado), panel,
+                                ptr(b->datos_panel_asociado.titulo_panel_asociado), panel,
                                 panel_esRedimensionable(panel));
     radiogru_actualiza_texto_solapa_boton(grupo, capas, i);
 }
@@ -422,7 +422,7 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
         REQUIRE_TEXT_OR(d.panel_asociado_opcional != nullptr && compartido == ninguno,
                         "(datos_panel_asociado->panel_asociado_opcional) != NULL", );
         if (d.titulo_panel_asociado)
-            panel_setTexto_u(d.panel_asociado_opcional, radiogru_ptr(d.titulo_panel_asociado));
+            panel_setTexto_u(d.panel_asociado_opcional, ptr(d.titulo_panel_asociado));
         tab_anadeSolapaATab(tab_getTab(capas->solapas), d.panel_asociado_opcional);
         d.ind_panel_en_capas = capa++;
         return;
@@ -432,9 +432,9 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
         REQUIRE(d.panel_asociado_opcional == nullptr);
         REQUIRE_TEXT_OR(d.callback_panel_asociado_opcional != nullptr,
                         "(datos_panel_asociado->callback_panel_asociado_opcional) != NULL", );
-        Componente_t* boton = boton_crea_u(b->nombre.c_str(), radiogru_ptr(d.titulo_panel_asociado),
+        Componente_t* boton = boton_crea_u(b->nombre.c_str(), ptr(d.titulo_panel_asociado),
                                            vk::action_receiver<radiogru_lanza_panel_asociado>(grupo, capas, i));
-        comp_setToolTip_u(boton, radiogru_ptr(b->tooltip));
+        comp_setToolTip_u(boton, ptr(b->tooltip));
         Componente_t* texto = nullptr;
         panel_anadeEnGrid(capas->panel_solapas_como_botones, i, 0, boton);
         if (d.callback_texto_panel_asociado != nullptr) {
@@ -456,7 +456,7 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
 {
     i_boton_t* b = grupo->botones[i];
     radiogru_radiogrp_t* control = grupo->radiogrp;
-    const WCHAR* texto = radiogru_ptr(b->texto);
+    const WCHAR* texto = ptr(b->texto);
     switch (presentacion) {
     case presentacion::radios:
     case presentacion::boton_seleccion_imagen: {
@@ -474,7 +474,7 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
         break;
     }
     case presentacion::botones_imagen:
-        radiogru_crea_radio_imagen(grupo, i, c.fila_ini, c.columna_ini, c.fila_fin, c.columna_fin, comp);
+        crea_radio_imagen(grupo, i, c.fila_ini, c.columna_ini, c.fila_fin, c.columna_fin, comp);
         break;
     case presentacion::lista_grupanel: {
         Panel_t* radio = panel_crea("radio");
@@ -496,9 +496,9 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
         break;
     }
     case presentacion::desplegable: {
-        const WCHAR* entrada = radiogru_hay_texto(b->texto) ? texto : (b->tooltip ? radiogru_ptr(b->tooltip) : u"");
+        const WCHAR* entrada = hay_texto(b->texto) ? texto : (b->tooltip ? ptr(b->tooltip) : u"");
         cajasel_anade_ex_u(cajasel_getCajaSeleccion(control->comp_cajasel), imagen_copia_opcional(b->icono), entrada,
-                           radiogru_ptr(b->texto_linea2), ninguno, 0, 0, b->activo ? CIERTO : FALSO);
+                           ptr(b->texto_linea2), ninguno, 0, 0, b->activo ? CIERTO : FALSO);
         break;
     }
     default: REPORT_UNHANDLED(); break;
@@ -507,7 +507,7 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
 
 void radiogru_recibe_seleccion(Evento_t*, radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
-    radiogru_aplica_seleccion(grupo, capas);
+    aplica_seleccion(grupo, capas);
 }
 
 /// Every radio or entry, the container filled, and the receivers that keep
@@ -534,8 +534,8 @@ void crea_radios(radiogru_t* grupo, uint32_t presentacion, const std::vector<Cel
     }
     if (grupo->botones.empty() || ancla == nullptr)
         return;
-    radiogru_registra_finalizar(grupo, ancla);
-    radiogru_conecta_radiogrp(grupo, ancla);
+    registra_finalizar(grupo, ancla);
+    conecta_radiogrp(grupo, ancla);
 }
 
 /// Connects what follows the selection once the panel is whole.
@@ -543,9 +543,9 @@ void conecta_seguimiento(radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
     if (grupo->botones.empty())
         return;
-    radiogru_aplica_seleccion(grupo, capas);
-    vk::on_selection<radiogru_recibe_seleccion>(radiogru_comp_control(grupo), grupo, capas);
-    radiogru_anade_aceptar(grupo, panel_getComp(grupo->contenedor_panel_radios.panel_principal_radios));
+    aplica_seleccion(grupo, capas);
+    vk::on_selection<radiogru_recibe_seleccion>(comp_control(grupo), grupo, capas);
+    anade_aceptar(grupo, panel_getComp(grupo->contenedor_panel_radios.panel_principal_radios));
 }
 
 /// The grid columns that hold a button: the empty prefix columns an icon
@@ -574,16 +574,15 @@ void radiogru_panel_tooltips(radiogru_t* grupo, uint32_t presentacion, uint32_t 
     } else {
         for (const i_boton_t* b : grupo->botones) {
             uint32_t w = 0, h = 0;
-            if (radiogru_hay_texto(b->texto))
-                toolkit_getDimensionTexto(radiogru_ptr(b->texto), 0, &w, &h);
+            if (hay_texto(b->texto))
+                toolkit_getDimensionTexto(ptr(b->texto), 0, &w, &h);
             ancho = std::max(ancho, w);
         }
     }
     ancho = std::max(ancho, ancho_minimo_cuadro_tooltip);
     Panel_t* caja = panel_creaConDisposicion("tooltips", dispcapa_creaDisposicionEnCapas());
     for (const i_boton_t* b : grupo->botones) {
-        const WCHAR* t =
-            b->tooltip ? radiogru_ptr(b->tooltip) : (radiogru_hay_texto(b->texto) ? radiogru_ptr(b->texto) : u"");
+        const WCHAR* t = b->tooltip ? ptr(b->tooltip) : (hay_texto(b->texto) ? ptr(b->texto) : u"");
         Componente_t* texto = sttext_crea_u(t, vk_justifica::izquierda);
         sttext_establaceAnchoMaximoPixels(sttext_getStText(texto), ancho);
         Panel_t* envoltorio = pnpanel_encapsula(texto, vk_alinea::arriba);
@@ -615,9 +614,9 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
             // Reported, and laid out one option a row, so that the group is
             // not lost with the caller.
             REPORT_TEXT("num_filas > 0");
-            num_filas = radiogru_filas_automaticas(grupo);
+            num_filas = filas_automaticas(grupo);
         }
-        grupo->radiogrp = radiogru_crea_radiogrp(grupo, o.presentacion);
+        grupo->radiogrp = crea_radiogrp(grupo, o.presentacion);
         if (grupo->radiogrp == nullptr)
             return nullptr;
         const std::vector<Celdas> celdas = calcula_celdas(grupo, o.presentacion, num_filas, r, capas->tipo_contenedor);
@@ -628,7 +627,7 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
         Panel_t* radios = termina_panel_radios(grupo, o.presentacion, o.posicion, o.en_grid_usuario);
         const bool hay_contenedor = capas->tipo_contenedor != contenedor::ninguno;
         if (r.imagen && o.presentacion != presentacion::botones_imagen)
-            resultado = radiogru_une_panel_imagenes(grupo, o.presentacion, radios, hay_contenedor, o.con_tamano_iconos);
+            resultado = une_panel_imagenes(grupo, o.presentacion, radios, hay_contenedor, o.con_tamano_iconos);
         else if (o.presentacion == presentacion::botones_imagen)
             resultado = pnpanel_crea_en_bordes_2_norte_centro(
                 "botones_e_imagenes", grupo->contenedor_panel_radios.panel_grid_simula_radiogrp, radios, 0);
@@ -640,7 +639,7 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
         }
         conecta_seguimiento(grupo, capas);
     }
-    comp_destruyeDato(panel_getComp(resultado), "struct radiogru_t *", grupo, radiogru_destruye_radiogru);
+    comp_destruyeDato(panel_getComp(resultado), "struct radiogru_t *", grupo, destruye_radiogru);
     return resultado;
 }
 
@@ -648,7 +647,7 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
 
 Panel_t* panel_titulo_y_datos(radiogru_t* grupo, Panel_t* panel, uint32_t presentacion, bool negrita)
 {
-    const WCHAR* titulo = radiogru_ptr(grupo->titulo_radiogrupo_opcional);
+    const WCHAR* titulo = ptr(grupo->titulo_radiogrupo_opcional);
     Componente_t* texto = negrita ? sttext_creaNegrita_u(titulo) : sttext_creaSimple_u(titulo);
     if (presentacion == presentacion::desplegable && grupo->alineacion_radios >= 3) {
         Panel_t* bordes = panel_creaConDisposicion("tit_y_dat", dispborde_creaDisposicionEnBordes());
@@ -673,7 +672,7 @@ Panel_t* radiogru_pon_titulo(radiogru_t* grupo, Panel_t* panel, uint32_t present
 {
     if (grupo->botones.empty() || !grupo->titulo_radiogrupo_opcional)
         return panel;
-    const WCHAR* titulo = radiogru_ptr(grupo->titulo_radiogrupo_opcional);
+    const WCHAR* titulo = ptr(grupo->titulo_radiogrupo_opcional);
     const uint32_t estilo = grupo->tipo_titulo;
     if (estilo == titulo::encima_indentado || estilo == titulo::encima_negrita_indentado ||
         estilo == titulo::grupo_indentado)
@@ -849,7 +848,7 @@ void coloca_por_columnas(radiogru_t* grupo, uint32_t columnas)
 
 } // namespace
 
-uint32_t radiogru_filas_automaticas(const radiogru_t* grupo)
+uint32_t vk::radiogru::filas_automaticas(const radiogru_t* grupo)
 {
     const auto n = static_cast<uint32_t>(grupo->botones.size());
     if (grupo->num_columnas_radios != ninguno && grupo->num_columnas_radios > 0)
@@ -857,16 +856,16 @@ uint32_t radiogru_filas_automaticas(const radiogru_t* grupo)
     return std::max<uint32_t>(1, n);
 }
 
-void radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas)
+void vk::radiogru::aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
     const uint32_t s = grupo->indice_boton_seleccionado_en_edicion;
     const bool hay = s != ninguno && s < grupo->botones.size();
     const uint32_t capa = hay ? grupo->botones[s]->datos_panel_asociado.ind_panel_en_capas : ninguno;
-    radiogru_actualiza_botones_imagen(grupo);
-    radiogru_actualiza_imagenes(grupo);
+    actualiza_botones_imagen(grupo);
+    actualiza_imagenes(grupo);
     if (grupo->panel_tooltips != nullptr)
         dispcapa_muestraCapa(grupo->panel_tooltips, hay ? s : ninguno);
-    radiogru_aplica_eds_asociados(grupo, radiogru_valor_de_indice(grupo, s));
+    aplica_eds_asociados(grupo, valor_de_indice(grupo, s));
     switch (capas->tipo_contenedor) {
     case contenedor::ninguno:
         for (i_boton_t* b : grupo->botones) {
@@ -927,13 +926,13 @@ void radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas)
     if (grupo->radiogrp != nullptr && grupo->radiogrp->comp_cajasel != nullptr) {
         const i_boton_t* b = hay ? grupo->botones[s] : nullptr;
         comp_setToolTip_u(grupo->radiogrp->comp_cajasel,
-                          b != nullptr && b->tooltip ? radiogru_ptr(b->tooltip) : radiogru_ptr(grupo->tooltip_popup));
+                          b != nullptr && b->tooltip ? ptr(b->tooltip) : ptr(grupo->tooltip_popup));
     }
 }
 
-Panel_t* radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_panel& o)
+Panel_t* vk::radiogru::panel_generico(radiogru_t* grupo, const radiogru_opciones_panel& o)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     // Without the address the group is built without a container, so that
     // it is not lost with the caller.
@@ -945,7 +944,7 @@ Panel_t* radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_pane
     const uint32_t tipo =
         o.panel_capas != nullptr ? tipo_contenedor_efectivo(r, contenedor::capas, true) : contenedor::ninguno;
     i_datos_panel_capas_t* capas = nuevo_registro_capas(grupo, tipo);
-    grupo->titulo_dialogo_imagen = radiogru_copia(o.titulo_dialogo);
+    grupo->titulo_dialogo_imagen = copia(o.titulo_dialogo);
     grupo->columnas_dialogo_imagen = o.columnas_dialogo;
     Panel_t* panel = radiogru_crea_panel(grupo, o, capas);
     if (panel == nullptr) {
@@ -966,9 +965,9 @@ Panel_t* radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_pane
     return panel;
 }
 
-Panel_t* radiogru_crea_panel_con_capas(radiogru_t* grupo, const radiogru_opciones_panel& o)
+Panel_t* vk::radiogru::crea_panel_con_capas(radiogru_t* grupo, const radiogru_opciones_panel& o)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     const Resumen r = resume(grupo);
     i_datos_panel_capas_t* capas = nuevo_registro_capas(grupo, tipo_contenedor_efectivo(r, o.contenedor, false));
@@ -990,7 +989,7 @@ Panel_t* radiogru_crea_panel_con_capas(radiogru_t* grupo, const radiogru_opcione
 
 uint32_t radiogru_num_filas_a_partir_de_num_columnas(radiogru_t* grupo, uint32_t num_columnas)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return 0;
     REQUIRE_OR(num_columnas > 0, 0);
     return static_cast<uint32_t>((grupo->botones.size() + num_columnas - 1) / num_columnas);
@@ -998,7 +997,7 @@ uint32_t radiogru_num_filas_a_partir_de_num_columnas(radiogru_t* grupo, uint32_t
 
 Panel_t* radiogru_anade_en_panel_grid(radiogru_t* grupo, Panel_t* panel_grid)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     REQUIRE_NOT_NULL_OR(panel_grid, nullptr);
     auto& c = grupo->contenedor_panel_radios;
@@ -1011,22 +1010,22 @@ Panel_t* radiogru_anade_en_panel_grid(radiogru_t* grupo, Panel_t* panel_grid)
         c.tipo_contenedor_panel_radios = contenedor_radios::grid_usuario;
         c.panel_grid_usuario = panel_grid;
     }
-    return radiogru_panel_generico(grupo, {.num_filas = radiogru_filas_automaticas(grupo), .en_grid_usuario = true});
+    return panel_generico(grupo, {.num_filas = filas_automaticas(grupo), .en_grid_usuario = true});
 }
 
 CajaSeleccion_t* radiogru_convierte_a_cajasel(radiogru_t* grupo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     REQUIRE_TEXT_OR(!grupo->construido, "radio_grupo->radiogrp == NULL", nullptr);
     grupo->construido = true;
-    grupo->radiogrp = radiogru_crea_radiogrp(grupo, presentacion::desplegable);
+    grupo->radiogrp = crea_radiogrp(grupo, presentacion::desplegable);
     Componente_t* caja = grupo->radiogrp->comp_cajasel;
     std::unordered_set<Panel_t*> vistos;
     for (uint32_t i = 0; i < grupo->botones.size(); ++i)
         crea_radio(grupo, presentacion::desplegable, i, {}, nullptr, vistos);
     if (!grupo->botones.empty())
-        radiogru_conecta_radiogrp(grupo, caja);
-    comp_destruyeDato(caja, "struct radiogru_t *", grupo, radiogru_destruye_radiogru);
+        conecta_radiogrp(grupo, caja);
+    comp_destruyeDato(caja, "struct radiogru_t *", grupo, destruye_radiogru);
     return cajasel_getCajaSeleccion(caja);
 }

@@ -10,6 +10,8 @@
 #include "platform/glifora2.h"
 #include "platform/qzarstr.h"
 
+using namespace vk::radiogru;
+
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
 /// The strings of an ANSI string choice, as wide copies, and the chosen one.
@@ -28,18 +30,16 @@ VK_TYPE_TAG(i_datos_panel_cadena_t);
 
 namespace {
 
-using namespace radiogru;
-
 /// Rows are aligned as asked unless some option brings a panel.
 uint32_t alineacion_ed(radiogru_t* grupo, uint32_t pedida)
 {
-    return radiogru_hay_panel(grupo) ? 0 : pedida;
+    return hay_panel(grupo) ? 0 : pedida;
 }
 
 i_edit_t* crea_ed_sttext_y_panel(const WCHAR* titulo, Panel_t* panel, uint32_t alineacion, radiogru_t* grupo)
 {
     i_edit_t* fila = pnpanel_ed_sttext_y_panel_u(titulo, panel, alineacion);
-    pnpanel_set_comp_edicion_principal_ed_panel(fila, radiogru_comp_control(grupo));
+    pnpanel_set_comp_edicion_principal_ed_panel(fila, comp_control(grupo));
     pnpanel_ed_set_titulo_campo_para_tooltip_rango(fila, titulo);
     return fila;
 }
@@ -47,7 +47,7 @@ i_edit_t* crea_ed_sttext_y_panel(const WCHAR* titulo, Panel_t* panel, uint32_t a
 i_edit_t* crea_ed_panel(const WCHAR* titulo, Panel_t* panel, radiogru_t* grupo)
 {
     i_edit_t* fila = pnpanel_ed_panel(panel);
-    pnpanel_set_comp_edicion_principal_ed_panel(fila, radiogru_comp_control(grupo));
+    pnpanel_set_comp_edicion_principal_ed_panel(fila, comp_control(grupo));
     if (widestr_nousar_hay_texto(titulo) == CIERTO)
         pnpanel_ed_set_titulo_campo_para_tooltip_rango(fila, titulo);
     return fila;
@@ -153,7 +153,7 @@ i_edit_t* radiogru_ed_seleccion_cadena(const char* nombre, const WCHAR* titulo, 
 
 i_edit_t* radiogru_ed_vertical_u(const WCHAR* titulo, radiogru_t* grupo, uint32_t tipo_titulo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     if (titulo == nullptr) {
         radiogru_set_titulo_u(grupo, nullptr, tipo_titulo);
@@ -194,13 +194,13 @@ i_edit_t* radiogru_ed_vertical(const char* titulo, radiogru_t* grupo, uint32_t t
 
 i_edit_t* radiogru_ed_horizontal_u(const WCHAR* titulo, radiogru_t* grupo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     limpia_titulo(grupo);
-    Panel_t* panel = radiogru_crea_panel_con_capas(grupo, {.num_filas = 1,
-                                                           .contenedor = contenedor::capas,
-                                                           .tipo_linea = linea::sin_linea,
-                                                           .posicion = posicion::derecha_centrado});
+    Panel_t* panel = crea_panel_con_capas(grupo, {.num_filas = 1,
+                                                  .contenedor = contenedor::capas,
+                                                  .tipo_linea = linea::sin_linea,
+                                                  .posicion = posicion::derecha_centrado});
     if (titulo != nullptr)
         return crea_ed_sttext_y_panel(titulo, panel, alineacion_ed(grupo, 2), grupo);
     return crea_ed_panel(titulo, panel, grupo);
@@ -214,7 +214,7 @@ i_edit_t* radiogru_ed_horizontal(const char* titulo, radiogru_t* grupo)
 i_edit_t* radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(const WCHAR* titulo, radiogru_t* grupo,
                                                                     uint32_t tipo_titulo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     radiogru_set_titulo_u(grupo, titulo, tipo_titulo);
     return crea_ed_panel(titulo, radiogru_panel_horizontal_con_panel_capas_sin_linea_separacion_abajo_en_bordes(grupo),
@@ -223,7 +223,7 @@ i_edit_t* radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(const WCHAR*
 
 i_edit_t* radiogru_ed_popup_u(const WCHAR* titulo, radiogru_t* grupo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     limpia_titulo(grupo);
     Panel_t* panel = radiogru_panel_popup_con_capas_derecha(grupo);
@@ -241,7 +241,7 @@ namespace {
 
 i_edit_t* popup_capas_abajo(const WCHAR* titulo, const WCHAR* ayuda, radiogru_t* grupo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     limpia_titulo(grupo);
     Panel_t* capas = nullptr;
@@ -256,7 +256,7 @@ i_edit_t* popup_capas_abajo(const WCHAR* titulo, const WCHAR* ayuda, radiogru_t*
 i_edit_t* popup_con_ed_capas(const WCHAR* titulo, radiogru_t* grupo, i_edit_t** ed_capas, bool importacion,
                              const WCHAR* tooltip, callback_t* accion)
 {
-    if (!radiogru_valido(grupo, __LINE__)) {
+    if (!valido(grupo, __LINE__)) {
         callback_nousar_destruye(&accion);
         return nullptr;
     }
@@ -307,7 +307,7 @@ i_edit_t* radiogru_ed_check_y_popup_u(const char* nombre_check, const WCHAR* tit
                                       pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad, radiogru_t* grupo,
                                       Componente_t** comp_check)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     limpia_titulo(grupo);
     return pnpanel_ed_check_y_panel_u(nombre_check, titulo_check, valor_check, tipo_visibilidad, comp_check,
@@ -375,7 +375,7 @@ CajaSeleccion_t* radiogru_cajasel_seleccion_cadena_u(const char* nombre, ArrCADE
     pnpanel_datos_panel_ulong_t* caja = nullptr;
     radiogru_t* grupo = grupo_de_cadenas(nombre, cadenas, cadena, true, &caja);
     CajaSeleccion_t* resultado = radiogru_convierte_a_cajasel(grupo);
-    Componente_t* comp = radiogru_comp_control(grupo);
+    Componente_t* comp = comp_control(grupo);
     vk::on_event<radiogru_acepta_cadena>(comp, vk_evento::aceptado, cadenas, caja, cadena);
     pnpanel_comp_destruye_datos_panel_ulong(comp, caja);
     if (grupo_out != nullptr)

@@ -14,17 +14,17 @@
 #include "platform/qzarstr.h"
 #include "platform/rellamo.h"
 
+using namespace vk::radiogru;
+
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
 namespace {
-
-using namespace radiogru;
 
 void radiogru_pulsa_boton_imagen(Evento_t* evento, radiogru_t* grupo, uint32_t indice)
 {
     // The pressed button is replaced by the move; its dialog is asked first.
     Dialogo_t* dialogo = dialogo_getDialogoAccion(evento);
-    radiogru_cambia_boton_pulsado(grupo, indice);
+    cambia_boton_pulsado(grupo, indice);
     if (grupo->callback_receptor_boton != nullptr)
         callback_nousar_lanza_void_dato(grupo->callback_receptor_boton, dialogo);
 }
@@ -38,12 +38,11 @@ void radiogru_copia_indice_actual(Evento_t*, radiogru_t* grupo)
 /// The tooltip of a picture button: what the caption does not already say.
 radiogru_texto tooltip_boton(const radiogru_t* grupo, const i_boton_t* b)
 {
-    const bool texto = radiogru_hay_texto(b->texto), tooltip = radiogru_hay_texto(b->tooltip);
+    const bool texto = hay_texto(b->texto), tooltip = hay_texto(b->tooltip);
     if (grupo->con_texto_en_boton_imagen)
         return b->tooltip ? b->tooltip : (texto ? b->texto : std::nullopt);
-    if (texto && tooltip &&
-        widestr_nousar_cadenas_iguales_may_o_min(radiogru_ptr(b->texto), radiogru_ptr(b->tooltip)) != CIERTO)
-        return radiogru_copia(vk::formatted(u"%s\n\n%s", radiogru_ptr(b->texto), radiogru_ptr(b->tooltip)));
+    if (texto && tooltip && widestr_nousar_cadenas_iguales_may_o_min(ptr(b->texto), ptr(b->tooltip)) != CIERTO)
+        return copia(vk::formatted(u"%s\n\n%s", ptr(b->texto), ptr(b->tooltip)));
     if (b->tooltip)
         return b->tooltip;
     return texto ? b->texto : std::nullopt;
@@ -54,7 +53,7 @@ void pon_en_dinamico(radiogru_t* grupo, uint32_t indice, bool pulsado)
     radiogru_radiogrp_t* control = grupo->radiogrp;
     if (indice >= control->botones_radiogrp.size())
         return;
-    Panel_t* boton = radiogru_crea_boton_imagen(grupo, indice, pulsado);
+    Panel_t* boton = crea_boton_imagen(grupo, indice, pulsado);
     if (boton != nullptr)
         panel_cambia_panel_dinamico(control->botones_radiogrp[indice].panel_dinamico, boton);
 }
@@ -63,19 +62,19 @@ void radiogru_lanza_seleccion_imagen(radiogru_t* grupo, Dialogo_t* padre)
 {
     ArrPuntero imagenes = arr_CreaPunteroConTipo(0);
     for (const i_boton_t* b : grupo->botones)
-        imagsel_append_imagen_u(imagenes, radiogru_ptr(b->texto), imagen_copia_opcional(b->imagen));
+        imagsel_append_imagen_u(imagenes, ptr(b->texto), imagen_copia_opcional(b->imagen));
     const auto n = static_cast<uint32_t>(grupo->botones.size());
     const uint32_t columnas = grupo->columnas_dialogo_imagen == 0 || grupo->columnas_dialogo_imagen == ninguno
                                   ? n
                                   : grupo->columnas_dialogo_imagen;
-    uint32_t eleccion = radiogru_indice_control(grupo);
+    uint32_t eleccion = indice_control(grupo);
     Panel_t* contenido = imagsel_panel(&imagenes, imagsel_modo::en_linea, columnas,
                                        grupo->con_margen_extra_boton_imagen ? CIERTO : FALSO, FALSO, &eleccion);
     // The user may leave the set with Cancel: only an accepted pick selects.
-    if (dlgokcan_lanzaDialogoAceptado_u("seleccion_imagen", padre, radiogru_ptr(grupo->titulo_dialogo_imagen),
-                                        contenido, FALSO) == vk_respuesta_aceptar &&
+    if (dlgokcan_lanzaDialogoAceptado_u("seleccion_imagen", padre, ptr(grupo->titulo_dialogo_imagen), contenido,
+                                        FALSO) == vk_respuesta_aceptar &&
         eleccion != ninguno)
-        radiogru_pon_seleccion(grupo, eleccion, true);
+        pon_seleccion(grupo, eleccion, true);
 }
 
 void radiogru_abre_desde_raton(Evento_t* evento, radiogru_t* grupo)
@@ -117,7 +116,7 @@ Panel_t* radiogru_panel_imagenes(radiogru_t* grupo, uint32_t presentacion)
             continue;
         }
         Componente_t* area = areaimg_crea("imagen", imagen_copia(b->imagen));
-        comp_setToolTip_u(area, b->tooltip ? radiogru_ptr(b->tooltip) : radiogru_ptr(b->texto));
+        comp_setToolTip_u(area, b->tooltip ? ptr(b->tooltip) : ptr(b->texto));
         Panel_t* envoltorio = pnpanel_encapsula_comp_alineado(area, pnpanel_alineacion::arriba_izquierda);
         if (presentacion == presentacion::boton_seleccion_imagen) {
             comp_setColorFondo(panel_getComp(envoltorio), grupo->color_fondo_panel_imagen_asociada);
@@ -160,14 +159,14 @@ Panel_t* radiogru_panel_menu_imagen(radiogru_t* grupo, bool con_tamano)
 
 } // namespace
 
-Panel_t* radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pulsado)
+Panel_t* vk::radiogru::crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pulsado)
 {
     const i_boton_t* b = grupo->botones[indice];
     const uint32_t aspecto = grupo->tipo_aspecto_boton_imagen;
     REQUIRE_OR(aspecto <= static_cast<uint32_t>(imagbot_aspecto::ultimo), nullptr);
     Imagen_t* imagen = imagen_copia_opcional(b->imagen != nullptr ? b->imagen : b->icono);
     const bool aspecto_texto = aspecto == static_cast<uint32_t>(imagbot_aspecto::seleccion_texto);
-    const WCHAR* caption = aspecto_texto || grupo->con_texto_en_boton_imagen ? radiogru_ptr(b->texto) : nullptr;
+    const WCHAR* caption = aspecto_texto || grupo->con_texto_en_boton_imagen ? ptr(b->texto) : nullptr;
     const radiogru_texto tooltip = tooltip_boton(grupo, b);
     uint32_t color = ninguno;
     if (b->con_tipo_cumple) {
@@ -179,16 +178,16 @@ Panel_t* radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pul
             REPORT_UNHANDLED();
     }
     Panel_t* boton =
-        imagbot_crea_boton_imagen(b->nombre.c_str(), imagen,
-                                  {.texto = caption,
-                                   .tooltip = radiogru_ptr(tooltip),
-                                   .ayuda = radiogru_ptr(b->ayuda),
-                                   .pulsado = pulsado ? CIERTO : FALSO,
-                                   .aspecto = static_cast<int32_t>(aspecto),
-                                   .receptor = vk::action_receiver<radiogru_pulsa_boton_imagen>(grupo, indice),
-                                   .activo = b->activo ? CIERTO : FALSO,
-                                   .con_color_propio = color != ninguno ? CIERTO : FALSO,
-                                   .color_propio = color});
+        vk::imagbot::crea_boton_imagen(b->nombre.c_str(), imagen,
+                                       {.texto = caption,
+                                        .tooltip = ptr(tooltip),
+                                        .ayuda = ptr(b->ayuda),
+                                        .pulsado = pulsado ? CIERTO : FALSO,
+                                        .aspecto = static_cast<int32_t>(aspecto),
+                                        .receptor = vk::action_receiver<radiogru_pulsa_boton_imagen>(grupo, indice),
+                                        .activo = b->activo ? CIERTO : FALSO,
+                                        .con_color_propio = color != ninguno ? CIERTO : FALSO,
+                                        .color_propio = color});
     if (boton == nullptr)
         return nullptr;
     uint16_t w = 0;
@@ -203,8 +202,8 @@ Panel_t* radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pul
     return boton;
 }
 
-void radiogru_crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_t fila, uint32_t columna, uint32_t fila_fin,
-                                uint32_t columna_fin, Componente_t** comp_radio)
+void vk::radiogru::crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_t fila, uint32_t columna,
+                                     uint32_t fila_fin, uint32_t columna_fin, Componente_t** comp_radio)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     i_boton_t* b = grupo->botones[indice];
@@ -214,7 +213,7 @@ void radiogru_crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_t fil
         comp_setActivo(*comp_radio, FALSO);
     Panel_t* dinamico = panel_crea_dinamico(b->nombre.c_str());
     control->botones_radiogrp.push_back({b, dinamico});
-    Panel_t* boton = radiogru_crea_boton_imagen(grupo, indice, indice == control->indice_actual);
+    Panel_t* boton = crea_boton_imagen(grupo, indice, indice == control->indice_actual);
     if (boton != nullptr)
         panel_cambia_panel_dinamico(dinamico, boton);
     Panel_t* principal = grupo->contenedor_panel_radios.panel_principal_radios;
@@ -227,7 +226,7 @@ void radiogru_crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_t fil
         vk::on_event<radiogru_copia_indice_actual>(panel_getComp(principal), vk_evento::aceptado, grupo);
 }
 
-void radiogru_cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice)
+void vk::radiogru::cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     REQUIRE_NOT_NULL(control);
@@ -243,30 +242,30 @@ void radiogru_cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice)
     radiogrp_setEstado(control->radiogrp, indice);
 }
 
-void radiogru_actualiza_botones_imagen(radiogru_t* grupo)
+void vk::radiogru::actualiza_botones_imagen(radiogru_t* grupo)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     if (control == nullptr || control->tipo_presentacion != presentacion::botones_imagen)
         return;
     const uint32_t actual = radiogrp_getEstado(control->radiogrp);
     if (actual != control->indice_actual)
-        radiogru_cambia_boton_pulsado(grupo, actual);
+        cambia_boton_pulsado(grupo, actual);
 }
 
-void radiogru_actualiza_imagenes(radiogru_t* grupo)
+void vk::radiogru::actualiza_imagenes(radiogru_t* grupo)
 {
-    const uint32_t s = radiogru_indice_control(grupo);
+    const uint32_t s = indice_control(grupo);
     if (grupo->panel_imagenes != nullptr)
         dispcapa_muestraCapa(grupo->panel_imagenes, s);
     if (grupo->opcion_menu_imagen != nullptr && s != ninguno && s < grupo->botones.size()) {
         const i_boton_t* b = grupo->botones[s];
         arbmenu_setIcono(grupo->opcion_menu_imagen, imagen_copia_opcional(b->imagen));
-        arbmenu_setToolTip_u(grupo->opcion_menu_imagen, b->tooltip ? radiogru_ptr(b->tooltip) : radiogru_ptr(b->texto));
+        arbmenu_setToolTip_u(grupo->opcion_menu_imagen, b->tooltip ? ptr(b->tooltip) : ptr(b->texto));
     }
 }
 
-Panel_t* radiogru_une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, Panel_t* panel_radios,
-                                     bool hay_contenedor, bool con_tamano_iconos)
+Panel_t* vk::radiogru::une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, Panel_t* panel_radios,
+                                          bool hay_contenedor, bool con_tamano_iconos)
 {
     REQUIRE_TEXT_OR(grupo->contenedor_panel_radios.panel_grid_simula_radiogrp == nullptr,
                     "radio_grupo->contenedor_panel_radios.panel_grid_simula_radiogrp == NULL", panel_radios);
@@ -275,7 +274,7 @@ Panel_t* radiogru_une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, P
         barra ? radiogru_panel_menu_imagen(grupo, con_tamano_iconos) : radiogru_panel_imagenes(grupo, presentacion);
     if (presentacion == presentacion::boton_seleccion_imagen) {
         panel_set_visible_and_resize(panel_radios, FALSO);
-        if (radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion) == ninguno ||
+        if (valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion) == ninguno ||
             (grupo->dato.tipo_dato == tipo_dato::ulong && grupo->dato.item_valor_ulong != nullptr &&
              *grupo->dato.item_valor_ulong == ninguno))
             vk::on_event<radiogru_abre_al_abrir_dialogo>(panel_getComp(imagenes), vk_evento::mostrado, grupo);
@@ -312,6 +311,6 @@ Panel_t* radiogru_une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, P
     }
     default: REPORT_UNHANDLED(); return panel_radios;
     }
-    radiogru_actualiza_imagenes(grupo);
+    actualiza_imagenes(grupo);
     return resultado;
 }

@@ -2,6 +2,7 @@
 // Internal to the library.
 #pragma once
 
+#include "vormika/grupanel.h"
 #include "vormika/radiogru.h"
 
 #include "support/memory.h"
@@ -16,20 +17,20 @@
 /// A text that may be absent (null) or empty.
 using radiogru_texto = std::optional<std::u16string>;
 
-inline const WCHAR* radiogru_ptr(const radiogru_texto& t)
+namespace vk::radiogru {
+
+inline const WCHAR* ptr(const radiogru_texto& t)
 {
     return t ? t->c_str() : nullptr;
 }
-inline radiogru_texto radiogru_copia(const WCHAR* t)
+inline radiogru_texto copia(const WCHAR* t)
 {
     return t != nullptr ? radiogru_texto{std::u16string{t}} : std::nullopt;
 }
-inline bool radiogru_hay_texto(const radiogru_texto& t)
+inline bool hay_texto(const radiogru_texto& t)
 {
     return t && !t->empty();
 }
-
-namespace radiogru {
 
 inline constexpr uint32_t ninguno = VK_NINGUNO;
 
@@ -109,8 +110,8 @@ inline constexpr uint32_t inicial = encima;
 } // namespace titulo
 
 /// Group-panel styles the groups use.
-inline constexpr uint32_t estilo_grupanel_radio = 20;
-inline constexpr uint32_t estilo_grupanel_simple = 0;
+inline constexpr uint32_t estilo_grupanel_radio = grupanel_estilo::titulo;
+inline constexpr uint32_t estilo_grupanel_simple = grupanel_estilo::borde;
 /// Table cells of the radios: room around each, and no expansion.
 inline constexpr uint16_t margen_celda_tabla = 3;
 /// What each call of the left-margin setter adds to the container.
@@ -126,7 +127,7 @@ inline constexpr uint16_t margen_icono_alto = 2;
 inline constexpr uint32_t cumple_no = 0;
 inline constexpr uint32_t cumple_si = 1;
 
-} // namespace radiogru
+} // namespace vk::radiogru
 
 /// One option.
 struct i_boton_t
@@ -138,8 +139,8 @@ struct i_boton_t
     Imagen_t* imagen = nullptr;
     bool activo = true;
     uint16_t margen_izquierdo = 0;
-    uint32_t ind_fila_ini = radiogru::ninguno, ind_columna_ini = radiogru::ninguno;
-    uint32_t ind_fila_fin = radiogru::ninguno, ind_columna_fin = radiogru::ninguno;
+    uint32_t ind_fila_ini = vk::radiogru::ninguno, ind_columna_ini = vk::radiogru::ninguno;
+    uint32_t ind_fila_fin = vk::radiogru::ninguno, ind_columna_fin = vk::radiogru::ninguno;
     struct
     {
         radiogru_texto titulo_panel_asociado;
@@ -147,7 +148,7 @@ struct i_boton_t
         callback_t* callback_panel_asociado_opcional = nullptr;
         callback_t* callback_texto_panel_asociado = nullptr;
         Panel_t* panel_asociado_en_capas_aceptando_visible = nullptr;
-        uint32_t ind_panel_en_capas = radiogru::ninguno;
+        uint32_t ind_panel_en_capas = vk::radiogru::ninguno;
     } datos_panel_asociado;
     bool con_tipo_cumple = false;
     uint32_t tipo_cumple = 0;
@@ -200,14 +201,14 @@ struct radiogru_radiogrp_t
     RadioGrupo_t* radiogrp = nullptr;
     std::vector<i_boton_radiogrp_t> botones_radiogrp;
     uint32_t* ind_seleccion = nullptr;
-    uint32_t indice_actual = radiogru::ninguno;
+    uint32_t indice_actual = vk::radiogru::ninguno;
     Componente_t* comp_cajasel = nullptr;
 };
 
 /// The container of the options' panels of one built panel.
 struct i_datos_panel_capas_t
 {
-    uint32_t tipo_contenedor = radiogru::contenedor::ninguno;
+    uint32_t tipo_contenedor = vk::radiogru::contenedor::ninguno;
     Panel_t* panel_capas_vormika_asociados = nullptr;
     Panel_t* panel_dinamico_panel_asociado = nullptr;
     Componente_t* solapas = nullptr;
@@ -253,10 +254,10 @@ struct radiogru_t
     bool con_seleccion_inicial = false;
     uint32_t seleccion_inicial = 0;
     radiogru_texto titulo_radiogrupo_opcional;
-    uint32_t tipo_titulo = radiogru::titulo::inicial;
+    uint32_t tipo_titulo = vk::radiogru::titulo::inicial;
     struct
     {
-        uint32_t tipo_contenedor_panel_radios = radiogru::contenedor_radios::creado_por_radiogru;
+        uint32_t tipo_contenedor_panel_radios = vk::radiogru::contenedor_radios::creado_por_radiogru;
         Panel_t* panel_grid_creado_por_radiogru = nullptr;
         Panel_t* panel_grid_usuario = nullptr;
         Panel_t* panel_tabla_usuario = nullptr;
@@ -265,7 +266,7 @@ struct radiogru_t
     } contenedor_panel_radios;
     bool disponer_botones_en_horizontal = false;
     bool con_marco_panel_botones = false;
-    uint32_t atributo_ancho_maximo_caracteres_texto_radio = radiogru::ninguno;
+    uint32_t atributo_ancho_maximo_caracteres_texto_radio = vk::radiogru::ninguno;
     bool con_linea_separadora_entre_cada_radio = false;
     uint32_t alineacion_radios = 0;
     bool con_botones_juntos = false;
@@ -275,15 +276,15 @@ struct radiogru_t
     bool con_celdas_mismo_tamano_boton_imagen = true;
     bool con_margen_extra_boton_imagen = false;
     uint32_t alineacion_botones_imagenes[2] = {vk_alinea::izquierda, vk_alinea::arriba};
-    uint32_t num_columnas_radios = radiogru::ninguno;
-    uint32_t num_lineas_visibles_popup = radiogru::ninguno;
+    uint32_t num_columnas_radios = vk::radiogru::ninguno;
+    uint32_t num_lineas_visibles_popup = vk::radiogru::ninguno;
     uint16_t ancho_maximo_pixels_popup = 65535;
     uint16_t ancho_minimo_pixels_popup = 65535;
     bool puede_tener_foco_popup = true;
     radiogru_texto tooltip_popup;
     bool atributo_con_vormika_asociados_debajo_de_cada_boton = false;
     bool aceptar_solo_capa_visible = true;
-    uint32_t tipo_visibilidad_vormika_asociados = radiogru::visibilidad::ocultar;
+    uint32_t tipo_visibilidad_vormika_asociados = vk::radiogru::visibilidad::ocultar;
     bool con_scroll_vertical_vormika_asociados = false;
     uint16_t margenes_panel_capas[4] = {0, 0, 0, 0}; // top, bottom, left, right
     uint32_t alineacion_panel_imagen_asociada = 2;
@@ -303,80 +304,88 @@ struct radiogru_t
     Panel_t* panel_tooltips = nullptr;
     /// The dialog title and columns of the picking dialog.
     radiogru_texto titulo_dialogo_imagen;
-    uint32_t columnas_dialogo_imagen = radiogru::ninguno;
+    uint32_t columnas_dialogo_imagen = vk::radiogru::ninguno;
     /// The picking dialog opened by itself already.
     bool seleccion_imagen_pedida = false;
 };
 
+namespace vk::radiogru {
+
 // Registry (radiogru_registro.cpp).
 /// Reports a null group; answers whether it is there.
-bool radiogru_valido(radiogru_t* grupo, int linea);
-bool radiogru_mismo_dato(radiogru_t* grupo, const char* nombre_dato, int linea);
-void radiogru_destruye_radiogru(void** grupo);
-bool radiogru_hay_icono(const radiogru_t* grupo);
-bool radiogru_hay_imagen(const radiogru_t* grupo);
-bool radiogru_hay_panel(const radiogru_t* grupo);
+bool valido(radiogru_t* grupo, int linea);
+bool mismo_dato(radiogru_t* grupo, const char* nombre_dato, int linea);
+void destruye_radiogru(void** grupo);
+bool hay_icono(const radiogru_t* grupo);
+bool hay_imagen(const radiogru_t* grupo);
+bool hay_panel(const radiogru_t* grupo);
 /// The text a person reads for an option: its text, else its tooltip, else
 /// nothing.
-const WCHAR* radiogru_texto_o_tooltip(const i_boton_t* boton);
+const WCHAR* texto_o_tooltip(const i_boton_t* boton);
 
 // Values and the live control (radiogru_seleccion.cpp).
-uint32_t radiogru_valor_nulo(const radiogru_t* grupo);
-uint32_t radiogru_valor_de_indice(const radiogru_t* grupo, uint32_t indice);
-uint32_t radiogru_indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo);
-radiogru_radiogrp_t* radiogru_crea_radiogrp(radiogru_t* grupo, uint32_t presentacion);
+uint32_t valor_nulo(const radiogru_t* grupo);
+uint32_t valor_de_indice(const radiogru_t* grupo, uint32_t indice);
+uint32_t indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo);
+radiogru_radiogrp_t* crea_radiogrp(radiogru_t* grupo, uint32_t presentacion);
 /// The live control's own index of the selection.
-uint32_t radiogru_indice_control(const radiogru_t* grupo);
-void radiogru_conecta_radiogrp(radiogru_t* grupo, Componente_t* comp);
-void radiogru_registra_finalizar(radiogru_t* grupo, Componente_t* ancla);
-void radiogru_anade_aceptar(radiogru_t* grupo, Componente_t* comp);
-void radiogru_aplica_eds_asociados(radiogru_t* grupo, uint32_t valor);
+uint32_t indice_control(const radiogru_t* grupo);
+void conecta_radiogrp(radiogru_t* grupo, Componente_t* comp);
+void registra_finalizar(radiogru_t* grupo, Componente_t* ancla);
+void anade_aceptar(radiogru_t* grupo, Componente_t* comp);
+void aplica_eds_asociados(radiogru_t* grupo, uint32_t valor);
 /// Frees a record of a row shown for some values, leaving its link to the
 /// component when that is still alive.
-void radiogru_destruye_ed_asociado(i_datos_ed_asociado_t* registro);
+void destruye_ed_asociado(i_datos_ed_asociado_t* registro);
 /// Selects an index as code does (Part of the set-value road).
-void radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar);
-Componente_t* radiogru_comp_control(const radiogru_t* grupo);
+void pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar);
+Componente_t* comp_control(const radiogru_t* grupo);
+
+} // namespace vk::radiogru
 
 // Building (radiogru_construccion.cpp).
 struct radiogru_opciones_panel
 {
-    uint32_t presentacion = radiogru::presentacion::radios;
+    uint32_t presentacion = vk::radiogru::presentacion::radios;
     uint32_t num_filas = 1;
     /// Builder B: the container asked for, its line and its place.
-    uint32_t contenedor = radiogru::contenedor::ninguno;
-    uint32_t tipo_linea = radiogru::linea::sin_linea;
-    uint32_t posicion = radiogru::posicion::abajo;
+    uint32_t contenedor = vk::radiogru::contenedor::ninguno;
+    uint32_t tipo_linea = vk::radiogru::linea::sin_linea;
+    uint32_t posicion = vk::radiogru::posicion::abajo;
     /// Builder A: where the container goes back to the caller (may be null).
     Panel_t** panel_capas = nullptr;
     bool exige_panel_capas = false;
     /// The picture forms.
     uint32_t aspecto = 0;
     const WCHAR* titulo_dialogo = nullptr;
-    uint32_t columnas_dialogo = radiogru::ninguno;
+    uint32_t columnas_dialogo = vk::radiogru::ninguno;
     bool con_tamano_iconos = false;
     /// radiogru_panel_grid_horizontal: cells placed row by row first.
     uint32_t columnas_fijas = 0;
     /// The caller's grid is the result itself.
     bool en_grid_usuario = false;
 };
+
+namespace vk::radiogru {
 /// Builder A: the group's title on the whole; the container (when asked
 /// for) handed back.
-Panel_t* radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_panel& opciones);
+Panel_t* panel_generico(radiogru_t* grupo, const radiogru_opciones_panel& opciones);
 /// Builder B: the container placed by the builder.
-Panel_t* radiogru_crea_panel_con_capas(radiogru_t* grupo, const radiogru_opciones_panel& opciones);
-uint32_t radiogru_filas_automaticas(const radiogru_t* grupo);
+Panel_t* crea_panel_con_capas(radiogru_t* grupo, const radiogru_opciones_panel& opciones);
+uint32_t filas_automaticas(const radiogru_t* grupo);
 /// Everything that follows a change of selection.
-void radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas);
+void aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas);
 
 // Pictures (radiogru_imagenes.cpp).
-Panel_t* radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pulsado);
-void radiogru_cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice);
-void radiogru_actualiza_botones_imagen(radiogru_t* grupo);
+Panel_t* crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pulsado);
+void cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice);
+void actualiza_botones_imagen(radiogru_t* grupo);
 /// Makes the hidden radio and the picture button of one option.
-void radiogru_crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_t fila, uint32_t columna, uint32_t fila_fin,
-                                uint32_t columna_fin, Componente_t** comp_radio);
+void crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_t fila, uint32_t columna, uint32_t fila_fin,
+                       uint32_t columna_fin, Componente_t** comp_radio);
 /// The picture panel or toolbar joined to the radios panel.
-Panel_t* radiogru_une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, Panel_t* panel_radios,
-                                     bool hay_contenedor, bool con_tamano_iconos);
-void radiogru_actualiza_imagenes(radiogru_t* grupo);
+Panel_t* une_panel_imagenes(radiogru_t* grupo, uint32_t presentacion, Panel_t* panel_radios, bool hay_contenedor,
+                            bool con_tamano_iconos);
+void actualiza_imagenes(radiogru_t* grupo);
+
+} // namespace vk::radiogru

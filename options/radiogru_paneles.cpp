@@ -5,16 +5,16 @@
 #include "support/check.h"
 #include "support/text.h"
 
+using namespace vk::radiogru;
+
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
 namespace {
 
-using namespace radiogru;
-
 /// Rows of a group laid out as asked: R is the automatic count.
 uint32_t filas_r(radiogru_t* grupo)
 {
-    return grupo != nullptr ? radiogru_filas_automaticas(grupo) : 1;
+    return grupo != nullptr ? filas_automaticas(grupo) : 1;
 }
 
 /// Rows of the options in `columnas` columns. No columns is reported and
@@ -39,7 +39,7 @@ uint32_t columnas_fijas(uint32_t columnas)
 /// reports the second) and is built all the same, so that it is not lost.
 bool con_titulo(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return false;
     radiogru_set_titulo_u(grupo, titulo, tipo);
     return true;
@@ -47,31 +47,31 @@ bool con_titulo(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo)
 
 Panel_t* imagenes(radiogru_t* grupo, uint32_t filas, uint32_t aspecto, Panel_t** capas)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     grupo->tipo_aspecto_boton_imagen = aspecto;
-    return radiogru_panel_generico(
-        grupo, {.presentacion = presentacion::botones_imagen, .num_filas = filas, .panel_capas = capas});
+    return panel_generico(grupo,
+                          {.presentacion = presentacion::botones_imagen, .num_filas = filas, .panel_capas = capas});
 }
 
 Panel_t* boton_seleccion(radiogru_t* grupo, const WCHAR* titulo, uint32_t columnas, Panel_t** capas, bool tamano)
 {
-    return radiogru_panel_generico(grupo, {.presentacion = presentacion::boton_seleccion_imagen,
-                                           .num_filas = filas_r(grupo),
-                                           .panel_capas = capas,
-                                           .titulo_dialogo = titulo,
-                                           .columnas_dialogo = columnas,
-                                           .con_tamano_iconos = tamano});
+    return panel_generico(grupo, {.presentacion = presentacion::boton_seleccion_imagen,
+                                  .num_filas = filas_r(grupo),
+                                  .panel_capas = capas,
+                                  .titulo_dialogo = titulo,
+                                  .columnas_dialogo = columnas,
+                                  .con_tamano_iconos = tamano});
 }
 
 Panel_t* con_capas(radiogru_t* grupo, uint32_t presentacion, uint32_t filas, uint32_t tipo, uint32_t linea,
                    uint32_t posicion)
 {
-    return radiogru_crea_panel_con_capas(grupo, {.presentacion = presentacion,
-                                                 .num_filas = filas,
-                                                 .contenedor = tipo,
-                                                 .tipo_linea = linea,
-                                                 .posicion = posicion});
+    return crea_panel_con_capas(grupo, {.presentacion = presentacion,
+                                        .num_filas = filas,
+                                        .contenedor = tipo,
+                                        .tipo_linea = linea,
+                                        .posicion = posicion});
 }
 
 } // namespace
@@ -80,13 +80,12 @@ Panel_t* con_capas(radiogru_t* grupo, uint32_t presentacion, uint32_t filas, uin
 
 Panel_t* radiogru_panel_vertical(radiogru_t* grupo)
 {
-    return radiogru_panel_generico(grupo, {.num_filas = filas_r(grupo)});
+    return panel_generico(grupo, {.num_filas = filas_r(grupo)});
 }
 
 Panel_t* radiogru_panel_vertical_con_capas(radiogru_t* grupo, Panel_t** panel_capas)
 {
-    return radiogru_panel_generico(
-        grupo, {.num_filas = filas_r(grupo), .panel_capas = panel_capas, .exige_panel_capas = true});
+    return panel_generico(grupo, {.num_filas = filas_r(grupo), .panel_capas = panel_capas, .exige_panel_capas = true});
 }
 
 Panel_t* radiogru_panel_vertical_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo_titulo)
@@ -113,17 +112,17 @@ Panel_t* radiogru_panel_vertical_con_capas_y_titulo(radiogru_t* grupo, const cha
 
 Panel_t* radiogru_panel_vertical_gruvormika(radiogru_t* grupo)
 {
-    return radiogru_panel_generico(grupo, {.presentacion = presentacion::lista_grupanel, .num_filas = filas_r(grupo)});
+    return panel_generico(grupo, {.presentacion = presentacion::lista_grupanel, .num_filas = filas_r(grupo)});
 }
 
 Panel_t* radiogru_panel_horizontal(radiogru_t* grupo)
 {
-    return radiogru_panel_generico(grupo, {.num_filas = 1});
+    return panel_generico(grupo, {.num_filas = 1});
 }
 
 Panel_t* radiogru_panel_horizontal_con_capas(radiogru_t* grupo, Panel_t** panel_capas)
 {
-    return radiogru_panel_generico(grupo, {.num_filas = 1, .panel_capas = panel_capas, .exige_panel_capas = true});
+    return panel_generico(grupo, {.num_filas = 1, .panel_capas = panel_capas, .exige_panel_capas = true});
 }
 
 Panel_t* radiogru_panel_horizontal_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo_titulo)
@@ -148,30 +147,30 @@ Panel_t* radiogru_panel_horizontal_con_capas_y_titulo(radiogru_t* grupo, const c
 
 Panel_t* radiogru_panel_grid_horizontal(radiogru_t* grupo, uint32_t num_columnas)
 {
-    return radiogru_panel_generico(grupo, {.num_filas = 1, .columnas_fijas = columnas_fijas(num_columnas)});
+    return panel_generico(grupo, {.num_filas = 1, .columnas_fijas = columnas_fijas(num_columnas)});
 }
 
 Panel_t* radiogru_panel_grid_horizontal_con_capas(radiogru_t* grupo, uint32_t num_columnas, Panel_t** panel_capas)
 {
-    return radiogru_panel_generico(
-        grupo, {.num_filas = 1, .panel_capas = panel_capas, .columnas_fijas = columnas_fijas(num_columnas)});
+    return panel_generico(grupo,
+                          {.num_filas = 1, .panel_capas = panel_capas, .columnas_fijas = columnas_fijas(num_columnas)});
 }
 
 Panel_t* radiogru_panel_columnas_con_capas(radiogru_t* grupo, uint32_t num_columnas, Panel_t** panel_capas)
 {
-    return radiogru_panel_generico(
+    return panel_generico(
         grupo,
         {.num_filas = filas_de_columnas(grupo, num_columnas), .panel_capas = panel_capas, .exige_panel_capas = true});
 }
 
 Panel_t* radiogru_panel_popup(radiogru_t* grupo)
 {
-    return radiogru_panel_generico(grupo, {.presentacion = presentacion::desplegable});
+    return panel_generico(grupo, {.presentacion = presentacion::desplegable});
 }
 
 Panel_t* radiogru_panel_popup_con_capas(radiogru_t* grupo, Panel_t** panel_capas)
 {
-    return radiogru_panel_generico(grupo, {.presentacion = presentacion::desplegable, .panel_capas = panel_capas});
+    return panel_generico(grupo, {.presentacion = presentacion::desplegable, .panel_capas = panel_capas});
 }
 
 Panel_t* radiogru_panel_popup_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo)

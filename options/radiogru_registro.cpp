@@ -10,6 +10,8 @@
 #include "platform/qzarstr.h"
 #include "platform/rellamo.h"
 
+using namespace vk::radiogru;
+
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
 namespace {
@@ -17,8 +19,8 @@ namespace {
 struct Creacion
 {
     const char* nombre = nullptr;
-    uint32_t tipo_dato = radiogru::tipo_dato::ulong;
-    uint32_t tipo_valor = radiogru::tipo_valor::simple;
+    uint32_t tipo_dato = tipo_dato::ulong;
+    uint32_t tipo_valor = tipo_valor::simple;
     uint32_t* item_ulong = nullptr;
     uint32_t defecto_ulong = 0;
     uint32_t* programa_ulong = nullptr;
@@ -57,7 +59,7 @@ radiogru_texto desde_ansi(const char* ansi)
 {
     if (ansi == nullptr)
         return std::nullopt;
-    return radiogru_copia(vk::Wide{ansi});
+    return copia(vk::Wide{ansi});
 }
 
 radiogru_texto texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto)
@@ -74,17 +76,17 @@ radiogru_texto texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto
         return desde_ansi(grupo->func_texto(valor));
     if (grupo->func_texto_alloc_u != nullptr) {
         const vk::OwnedWide propio{grupo->func_texto_alloc_u(valor)};
-        return radiogru_copia(propio);
+        return copia(propio);
     }
     if (grupo->func_texto_u != nullptr)
-        return radiogru_copia(grupo->func_texto_u(valor));
+        return copia(grupo->func_texto_u(valor));
     if (texto != nullptr)
-        return radiogru_copia(texto);
-    if (grupo->dato.tipo_dato == radiogru::tipo_dato::ulong)
+        return copia(texto);
+    if (grupo->dato.tipo_dato == tipo_dato::ulong)
         return std::nullopt;
     if (valor != 0 && valor != 1)
         REPORT_TEXT("valor == 1");
-    return radiogru_copia(nousar_original_u(valor == 0 ? msg_botones_no : msg_botones_si));
+    return copia(nousar_original_u(valor == 0 ? msg_botones_no : msg_botones_si));
 }
 
 struct Opcion
@@ -116,7 +118,7 @@ void libera_opcion(Opcion& o)
 
 void radiogru_anade_boton(radiogru_t* grupo, Opcion o)
 {
-    if (!radiogru_valido(grupo, __LINE__) || !radiogru_mismo_dato(grupo, o.nombre_dato, __LINE__)) {
+    if (!valido(grupo, __LINE__) || !mismo_dato(grupo, o.nombre_dato, __LINE__)) {
         libera_opcion(o);
         return;
     }
@@ -131,15 +133,15 @@ void radiogru_anade_boton(radiogru_t* grupo, Opcion o)
     b->nombre = o.nombre != nullptr ? o.nombre : "";
     b->icono = o.icono;
     b->texto = texto_boton(grupo, o.valor, o.texto);
-    b->tooltip = radiogru_copia(o.tooltip);
-    b->ayuda = radiogru_copia(o.ayuda);
+    b->tooltip = copia(o.tooltip);
+    b->ayuda = copia(o.ayuda);
     b->imagen = o.imagen;
     b->activo = o.activo;
     b->ind_fila_ini = o.fila_ini;
     b->ind_columna_ini = o.columna_ini;
     b->ind_fila_fin = o.fila_fin;
     b->ind_columna_fin = o.columna_fin;
-    b->datos_panel_asociado.titulo_panel_asociado = radiogru_copia(o.titulo_panel_asociado);
+    b->datos_panel_asociado.titulo_panel_asociado = copia(o.titulo_panel_asociado);
     b->datos_panel_asociado.panel_asociado_opcional = o.panel_asociado;
     b->datos_panel_asociado.callback_panel_asociado_opcional = o.callback_panel;
     b->datos_panel_asociado.callback_texto_panel_asociado = o.callback_texto;
@@ -149,7 +151,7 @@ void radiogru_anade_boton(radiogru_t* grupo, Opcion o)
 
 i_boton_t* ultimo_boton(radiogru_t* grupo, int linea)
 {
-    if (!radiogru_valido(grupo, linea))
+    if (!valido(grupo, linea))
         return nullptr;
     if (grupo->botones.empty()) {
         REPORT_TEXT_AT("num_botones > 0", linea);
@@ -169,7 +171,7 @@ void destruye_boton(i_boton_t* b)
 
 } // namespace
 
-bool radiogru_valido(radiogru_t* grupo, int linea)
+bool vk::radiogru::valido(radiogru_t* grupo, int linea)
 {
     if (grupo == nullptr) {
         REPORT_TEXT_AT("(radio_grupo) != NULL", linea);
@@ -178,7 +180,7 @@ bool radiogru_valido(radiogru_t* grupo, int linea)
     return true;
 }
 
-bool radiogru_mismo_dato(radiogru_t* grupo, const char* nombre_dato, int linea)
+bool vk::radiogru::mismo_dato(radiogru_t* grupo, const char* nombre_dato, int linea)
 {
     if (nombre_dato == nullptr || grupo->dato.nombre_dato != nombre_dato) {
         REPORT_TEXT_AT("cad_cadenas_iguales(radio_grupo->dato.nombre_dato, nombre_dato) == CIERTO", linea);
@@ -187,7 +189,7 @@ bool radiogru_mismo_dato(radiogru_t* grupo, const char* nombre_dato, int linea)
     return true;
 }
 
-bool radiogru_hay_icono(const radiogru_t* grupo)
+bool vk::radiogru::hay_icono(const radiogru_t* grupo)
 {
     for (const i_boton_t* b : grupo->botones)
         if (b->icono != nullptr)
@@ -195,7 +197,7 @@ bool radiogru_hay_icono(const radiogru_t* grupo)
     return false;
 }
 
-bool radiogru_hay_imagen(const radiogru_t* grupo)
+bool vk::radiogru::hay_imagen(const radiogru_t* grupo)
 {
     for (const i_boton_t* b : grupo->botones)
         if (b->imagen != nullptr)
@@ -203,7 +205,7 @@ bool radiogru_hay_imagen(const radiogru_t* grupo)
     return false;
 }
 
-bool radiogru_hay_panel(const radiogru_t* grupo)
+bool vk::radiogru::hay_panel(const radiogru_t* grupo)
 {
     for (const i_boton_t* b : grupo->botones)
         if (b->tiene_panel_asociado())
@@ -211,16 +213,16 @@ bool radiogru_hay_panel(const radiogru_t* grupo)
     return false;
 }
 
-const WCHAR* radiogru_texto_o_tooltip(const i_boton_t* boton)
+const WCHAR* vk::radiogru::texto_o_tooltip(const i_boton_t* boton)
 {
-    if (radiogru_hay_texto(boton->texto))
-        return radiogru_ptr(boton->texto);
-    if (radiogru_hay_texto(boton->tooltip))
-        return radiogru_ptr(boton->tooltip);
+    if (hay_texto(boton->texto))
+        return ptr(boton->texto);
+    if (hay_texto(boton->tooltip))
+        return ptr(boton->tooltip);
     return u"";
 }
 
-void radiogru_destruye_radiogru(void** dato)
+void vk::radiogru::destruye_radiogru(void** dato)
 {
     auto** grupo = reinterpret_cast<radiogru_t**>(dato);
     if (grupo == nullptr || *grupo == nullptr)
@@ -229,7 +231,7 @@ void radiogru_destruye_radiogru(void** dato)
     for (i_boton_t* b : g->botones)
         destruye_boton(b);
     for (i_datos_ed_asociado_t* e : g->datos_eds_asociados)
-        radiogru_destruye_ed_asociado(e);
+        destruye_ed_asociado(e);
     vk::destroy(&g->radiogrp);
     callback_nousar_destruye(&g->callback_receptor_boton);
     // Receivers never handed to a control are the group's to free.
@@ -268,7 +270,7 @@ radiogru_t* radiogru_nousar_crea_ulong_con_valores_por_defecto(const char* nombr
                                                                const char* nombre_dato)
 {
     return radiogru_nousar_crea_generico({.nombre = nombre,
-                                          .tipo_valor = radiogru::tipo_valor::con_valores_por_defecto,
+                                          .tipo_valor = tipo_valor::con_valores_por_defecto,
                                           .item_ulong = item,
                                           .defecto_ulong = valor_defecto,
                                           .programa_ulong = item_valor_programa,
@@ -283,7 +285,7 @@ radiogru_t* radiogru_nousar_crea_ulong_con_valores_por_defecto_u(const char* nom
                                                                  const char* nombre_dato)
 {
     return radiogru_nousar_crea_generico({.nombre = nombre,
-                                          .tipo_valor = radiogru::tipo_valor::con_valores_por_defecto,
+                                          .tipo_valor = tipo_valor::con_valores_por_defecto,
                                           .item_ulong = item,
                                           .defecto_ulong = valor_defecto,
                                           .programa_ulong = item_valor_programa,
@@ -296,7 +298,7 @@ radiogru_t* radiogru_nousar_crea_qzbool(const char* nombre, qzbool* item, radiog
                                         radiogru_func_texto_alloc_t func_texto_alloc, const char* nombre_dato)
 {
     return radiogru_nousar_crea_generico({.nombre = nombre,
-                                          .tipo_dato = radiogru::tipo_dato::booleano,
+                                          .tipo_dato = tipo_dato::booleano,
                                           .item_qzbool = item,
                                           .func_texto = func_texto,
                                           .func_texto_alloc = func_texto_alloc,
@@ -310,8 +312,8 @@ radiogru_t* radiogru_nousar_crea_qzbool_con_valores_defecto(const char* nombre, 
                                                             const char* nombre_dato)
 {
     return radiogru_nousar_crea_generico({.nombre = nombre,
-                                          .tipo_dato = radiogru::tipo_dato::booleano,
-                                          .tipo_valor = radiogru::tipo_valor::con_valores_por_defecto,
+                                          .tipo_dato = tipo_dato::booleano,
+                                          .tipo_valor = tipo_valor::con_valores_por_defecto,
                                           .item_qzbool = item,
                                           .defecto_qzbool = valor_defecto,
                                           .programa_qzbool = item_valor_programa,
@@ -392,7 +394,7 @@ void radiogru_set_texto_linea2_boton_u(radiogru_t* grupo, const WCHAR* texto)
     if (b == nullptr)
         return;
     REQUIRE_TEXT_OR(!b->texto_linea2, "boton->texto_linea2 == NULL", );
-    b->texto_linea2 = radiogru_copia(texto);
+    b->texto_linea2 = copia(texto);
 }
 
 void radiogru_set_tipo_cumple_boton(radiogru_t* grupo, uint32_t tipo_cumple)
@@ -413,35 +415,35 @@ void radiogru_set_margen_izquierdo_boton_imagen(radiogru_t* grupo, uint16_t pixe
 
 void radiogru_anade_receptor_seleccion(radiogru_t* grupo, ReceptorItemSel_t* receptor)
 {
-    if (!radiogru_valido(grupo, __LINE__)) {
+    if (!valido(grupo, __LINE__)) {
         rcp_destruye(&receptor);
         return;
     }
     if (receptor == nullptr)
         return;
-    if (grupo->radiogrp != nullptr && radiogru_comp_control(grupo) != nullptr)
-        comp_anadeReceptorSeleccion(radiogru_comp_control(grupo), receptor);
+    if (grupo->radiogrp != nullptr && comp_control(grupo) != nullptr)
+        comp_anadeReceptorSeleccion(comp_control(grupo), receptor);
     else
         grupo->receptores_seleccion.push_back(receptor);
 }
 
 void radiogru_anade_receptor_accion(radiogru_t* grupo, ReceptorAccion_t* receptor)
 {
-    if (!radiogru_valido(grupo, __LINE__)) {
+    if (!valido(grupo, __LINE__)) {
         rcp_destruye(&receptor);
         return;
     }
     if (receptor == nullptr)
         return;
-    if (grupo->radiogrp != nullptr && radiogru_comp_control(grupo) != nullptr)
-        comp_anadeReceptorAccion(radiogru_comp_control(grupo), receptor);
+    if (grupo->radiogrp != nullptr && comp_control(grupo) != nullptr)
+        comp_anadeReceptorAccion(comp_control(grupo), receptor);
     else
         grupo->receptores_accion.push_back(receptor);
 }
 
 void radiogru_anade_receptor_boton(radiogru_t* grupo, callback_t** callback)
 {
-    if (!radiogru_valido(grupo, __LINE__)) {
+    if (!valido(grupo, __LINE__)) {
         if (callback != nullptr)
             callback_nousar_destruye(callback);
         return;
@@ -460,32 +462,32 @@ void radiogru_anade_receptor_boton(radiogru_t* grupo, callback_t** callback)
 
 qzbool radiogru_esta_vacio(radiogru_t* grupo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return CIERTO;
     return grupo->botones.empty() ? CIERTO : FALSO;
 }
 
 qzbool radiogru_hay_algun_boton_con_panel_asociado(radiogru_t* grupo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return FALSO;
-    return radiogru_hay_panel(grupo) ? CIERTO : FALSO;
+    return hay_panel(grupo) ? CIERTO : FALSO;
 }
 
 Componente_t* radiogru_get_comp(radiogru_t* grupo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
+    if (!valido(grupo, __LINE__))
         return nullptr;
     // An empty group built has no control and so no main component.
     REQUIRE_TEXT_OR(grupo->construido, "radio_grupo->radiogrp != NULL", nullptr);
-    return radiogru_comp_control(grupo);
+    return comp_control(grupo);
 }
 
 void radiogru_destruye_vacio(radiogru_t** grupo)
 {
     REQUIRE_NOT_NULL(grupo);
-    if (!radiogru_valido(*grupo, __LINE__))
+    if (!valido(*grupo, __LINE__))
         return;
     REQUIRE_TEXT_OR(radiogru_esta_vacio(*grupo) == CIERTO, "radiogru_esta_vacio(*radio_grupo) == CIERTO", );
-    radiogru_destruye_radiogru(reinterpret_cast<void**>(grupo));
+    destruye_radiogru(reinterpret_cast<void**>(grupo));
 }

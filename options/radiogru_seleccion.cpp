@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace vk::radiogru;
+
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
 VK_MESSAGE(msg_radiogru_seleccione_opcion, "radiogru.msg", 51, 363755,
@@ -35,8 +37,8 @@ uint32_t valor_booleano(qzbool v)
 
 uint32_t radiogru_valor_de_dato(const radiogru_t* grupo)
 {
-    if (grupo->dato.tipo_dato == radiogru::tipo_dato::ulong) {
-        REQUIRE_TEXT_OR(grupo->dato.item_valor_ulong != nullptr, "(dato->item_valor_ulong) != NULL", radiogru::ninguno);
+    if (grupo->dato.tipo_dato == tipo_dato::ulong) {
+        REQUIRE_TEXT_OR(grupo->dato.item_valor_ulong != nullptr, "(dato->item_valor_ulong) != NULL", ninguno);
         return *grupo->dato.item_valor_ulong;
     }
     REQUIRE_TEXT_OR(grupo->dato.item_valor_qzbool != nullptr, "(dato->item_valor_qzbool) != NULL", 0);
@@ -45,20 +47,20 @@ uint32_t radiogru_valor_de_dato(const radiogru_t* grupo)
 
 uint32_t radiogru_valor_defecto_de_dato(const radiogru_t* grupo)
 {
-    REQUIRE_TEXT_OR(grupo->dato.tipo_valor == radiogru::tipo_valor::con_valores_por_defecto,
+    REQUIRE_TEXT_OR(grupo->dato.tipo_valor == tipo_valor::con_valores_por_defecto,
                     "dato->tipo_valor == i_VALOR_CON_VALORES_POR_DEFECTO", 0);
-    if (grupo->dato.tipo_dato == radiogru::tipo_dato::ulong)
+    if (grupo->dato.tipo_dato == tipo_dato::ulong)
         return grupo->dato.valor_defecto_ulong;
     return valor_booleano(grupo->dato.valor_defecto_qzbool);
 }
 
 uint32_t radiogru_valor_programa_de_dato(const radiogru_t* grupo)
 {
-    REQUIRE_TEXT_OR(grupo->dato.tipo_valor == radiogru::tipo_valor::con_valores_por_defecto,
+    REQUIRE_TEXT_OR(grupo->dato.tipo_valor == tipo_valor::con_valores_por_defecto,
                     "dato->tipo_valor == i_VALOR_CON_VALORES_POR_DEFECTO", 0);
-    if (grupo->dato.tipo_dato == radiogru::tipo_dato::ulong) {
+    if (grupo->dato.tipo_dato == tipo_dato::ulong) {
         REQUIRE_TEXT_OR(grupo->dato.item_valor_programa_ulong != nullptr, "(dato->item_valor_programa_ulong) != NULL",
-                        radiogru::ninguno);
+                        ninguno);
         return *grupo->dato.item_valor_programa_ulong;
     }
     REQUIRE_TEXT_OR(grupo->dato.item_valor_programa_qzbool != nullptr, "(dato->item_valor_programa_qzbool) != NULL", 0);
@@ -69,7 +71,7 @@ uint32_t radiogru_valor_programa_de_dato(const radiogru_t* grupo)
 void guarda(const radiogru_t* grupo, uint32_t valor, uint32_t* item_ulong, qzbool* item_qzbool, const char* campo_ulong,
             const char* campo_qzbool)
 {
-    if (grupo->dato.tipo_dato == radiogru::tipo_dato::ulong) {
+    if (grupo->dato.tipo_dato == tipo_dato::ulong) {
         REQUIRE_TEXT_OR(item_ulong != nullptr, campo_ulong, );
         *item_ulong = valor;
         return;
@@ -83,16 +85,15 @@ void guarda(const radiogru_t* grupo, uint32_t valor, uint32_t* item_ulong, qzboo
 void radiogru_sigue_seleccion(Evento_t*, radiogru_t* grupo)
 {
     grupo->indice_boton_seleccionado_en_edicion_anterior = grupo->indice_boton_seleccionado_en_edicion;
-    grupo->indice_boton_seleccionado_en_edicion = radiogru_indice_control(grupo);
+    grupo->indice_boton_seleccionado_en_edicion = indice_control(grupo);
 }
 
 void radiogru_acepta_valor(Evento_t*, radiogru_t* grupo)
 {
-    guarda(grupo, radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion),
-           grupo->dato.item_valor_ulong, grupo->dato.item_valor_qzbool, "(dato->item_valor_ulong) != NULL",
-           "(dato->item_valor_qzbool) != NULL");
-    if (grupo->dato.tipo_valor == radiogru::tipo_valor::con_valores_por_defecto)
-        guarda(grupo, radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion_valor_programa),
+    guarda(grupo, valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion), grupo->dato.item_valor_ulong,
+           grupo->dato.item_valor_qzbool, "(dato->item_valor_ulong) != NULL", "(dato->item_valor_qzbool) != NULL");
+    if (grupo->dato.tipo_valor == tipo_valor::con_valores_por_defecto)
+        guarda(grupo, valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion_valor_programa),
                grupo->dato.item_valor_programa_ulong, grupo->dato.item_valor_programa_qzbool,
                "(dato->item_valor_programa_ulong) != NULL", "(dato->item_valor_programa_qzbool) != NULL");
 }
@@ -101,14 +102,14 @@ qzbool radiogru_se_puede_finalizar(radiogru_t* grupo)
 {
     const uint32_t indice = grupo->indice_boton_seleccionado_en_edicion;
     Dialogo_t* padre = panel_getDialogoPadre(grupo->contenedor_panel_radios.panel_principal_radios);
-    if (indice == radiogru::ninguno || indice >= grupo->botones.size()) {
+    if (indice == ninguno || indice >= grupo->botones.size()) {
         dlgavis_aviso_u(padre, nousar_msglocal_original_u(msg_radiogru_seleccione_opcion));
         return FALSO;
     }
     const i_boton_t* b = grupo->botones[indice];
     if (!b->activo) {
         const vk::OwnedWide texto =
-            vk::formatted(nousar_msglocal_original_u(msg_radiogru_opcion_no_utilizable), radiogru_texto_o_tooltip(b));
+            vk::formatted(nousar_msglocal_original_u(msg_radiogru_opcion_no_utilizable), texto_o_tooltip(b));
         dlgavis_aviso_u(padre, texto);
         return FALSO;
     }
@@ -175,26 +176,26 @@ uint32_t valor_actual(radiogru_t* grupo)
 
 } // namespace
 
-uint32_t radiogru_valor_nulo(const radiogru_t* grupo)
+uint32_t vk::radiogru::valor_nulo(const radiogru_t* grupo)
 {
-    return grupo->dato.tipo_dato == radiogru::tipo_dato::ulong ? radiogru::ninguno : 0;
+    return grupo->dato.tipo_dato == tipo_dato::ulong ? ninguno : 0;
 }
 
-uint32_t radiogru_valor_de_indice(const radiogru_t* grupo, uint32_t indice)
+uint32_t vk::radiogru::valor_de_indice(const radiogru_t* grupo, uint32_t indice)
 {
-    if (indice == radiogru::ninguno || indice >= grupo->botones.size())
-        return radiogru_valor_nulo(grupo);
+    if (indice == ninguno || indice >= grupo->botones.size())
+        return valor_nulo(grupo);
     return grupo->botones[indice]->valor;
 }
 
-uint32_t radiogru_indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo)
+uint32_t vk::radiogru::indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo)
 {
     if (grupo->botones.empty())
         return 0;
     uint32_t indice = 0;
     if (auto it = grupo->indice_de_valor.find(valor); it != grupo->indice_de_valor.end())
         indice = it->second;
-    else if (auto otro = grupo->indice_de_valor.find(radiogru::ninguno); otro != grupo->indice_de_valor.end())
+    else if (auto otro = grupo->indice_de_valor.find(ninguno); otro != grupo->indice_de_valor.end())
         indice = otro->second;
     if (conservar_inactivo || grupo->botones[indice]->activo)
         return indice;
@@ -204,62 +205,62 @@ uint32_t radiogru_indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor,
     return indice;
 }
 
-Componente_t* radiogru_comp_control(const radiogru_t* grupo)
+Componente_t* vk::radiogru::comp_control(const radiogru_t* grupo)
 {
     if (grupo->radiogrp == nullptr)
         return nullptr;
     return grupo->radiogrp->comp_cajasel != nullptr ? grupo->radiogrp->comp_cajasel : grupo->radiogrp->comp_radiogrp;
 }
 
-uint32_t radiogru_indice_control(const radiogru_t* grupo)
+uint32_t vk::radiogru::indice_control(const radiogru_t* grupo)
 {
     const radiogru_radiogrp_t* control = grupo->radiogrp;
     if (control == nullptr)
-        return radiogru::ninguno;
+        return ninguno;
     if (control->comp_cajasel != nullptr)
         return cajasel_getIndiceSeleccionado(cajasel_getCajaSeleccion(control->comp_cajasel));
     return radiogrp_getEstado(control->radiogrp);
 }
 
-radiogru_radiogrp_t* radiogru_crea_radiogrp(radiogru_t* grupo, uint32_t presentacion)
+radiogru_radiogrp_t* vk::radiogru::crea_radiogrp(radiogru_t* grupo, uint32_t presentacion)
 {
-    REQUIRE_OR(presentacion <= radiogru::presentacion::desplegable, nullptr);
+    REQUIRE_OR(presentacion <= presentacion::desplegable, nullptr);
     uint32_t inicial = 0;
-    if (grupo->botones.empty() && presentacion == radiogru::presentacion::desplegable)
-        inicial = radiogru::ninguno;
+    if (grupo->botones.empty() && presentacion == presentacion::desplegable)
+        inicial = ninguno;
     else if (grupo->con_seleccion_inicial)
         inicial = grupo->seleccion_inicial;
     else
-        inicial = radiogru_indice_boton_de_valor(grupo, radiogru_valor_de_dato(grupo), true);
+        inicial = indice_boton_de_valor(grupo, radiogru_valor_de_dato(grupo), true);
     grupo->indice_boton_dato_para_dialogo_cambios = inicial;
     grupo->indice_boton_seleccionado_en_edicion = inicial;
-    const bool con_defecto = grupo->dato.tipo_valor == radiogru::tipo_valor::con_valores_por_defecto;
+    const bool con_defecto = grupo->dato.tipo_valor == tipo_valor::con_valores_por_defecto;
     uint32_t indice_defecto = 0;
     if (con_defecto) {
-        indice_defecto = radiogru_indice_boton_de_valor(grupo, radiogru_valor_defecto_de_dato(grupo), false);
+        indice_defecto = indice_boton_de_valor(grupo, radiogru_valor_defecto_de_dato(grupo), false);
         grupo->indice_boton_seleccionado_en_edicion_valor_programa =
-            radiogru_indice_boton_de_valor(grupo, radiogru_valor_programa_de_dato(grupo), false);
+            indice_boton_de_valor(grupo, radiogru_valor_programa_de_dato(grupo), false);
     }
     auto* control = vk::make<radiogru_radiogrp_t>();
     control->tipo_presentacion = presentacion;
     control->ind_seleccion = &grupo->indice_boton_dato_para_dialogo_cambios;
     control->indice_actual = inicial;
     const char* nombre = grupo->nombre.c_str();
-    if (presentacion == radiogru::presentacion::desplegable) {
+    if (presentacion == presentacion::desplegable) {
         control->comp_cajasel = con_defecto
                                     ? nousar_cajasel_creaULongConValorDefecto(
                                           nombre, &grupo->indice_boton_dato_para_dialogo_cambios, indice_defecto,
                                           &grupo->indice_boton_seleccionado_en_edicion_valor_programa)
                                     : nousar_cajasel_creaULong(nombre, &grupo->indice_boton_dato_para_dialogo_cambios);
         CajaSeleccion_t* caja = cajasel_getCajaSeleccion(control->comp_cajasel);
-        if (grupo->num_lineas_visibles_popup != radiogru::ninguno)
+        if (grupo->num_lineas_visibles_popup != ninguno)
             cajasel_setNumLineasVisiblesAlDesplegar(caja, grupo->num_lineas_visibles_popup);
         if (grupo->ancho_maximo_pixels_popup != 65535)
             cajasel_setAnchoMaximo(caja, grupo->ancho_maximo_pixels_popup);
         if (grupo->ancho_minimo_pixels_popup != 65535)
             cajasel_setAnchoMinimo(caja, grupo->ancho_minimo_pixels_popup);
         comp_puedeTenerFoco(control->comp_cajasel, grupo->puede_tener_foco_popup ? CIERTO : FALSO);
-        comp_setToolTip_u(control->comp_cajasel, radiogru_ptr(grupo->tooltip_popup));
+        comp_setToolTip_u(control->comp_cajasel, ptr(grupo->tooltip_popup));
     } else {
         control->comp_radiogrp = con_defecto
                                      ? nousar_radiogrp_creaConValorDefecto(
@@ -267,16 +268,16 @@ radiogru_radiogrp_t* radiogru_crea_radiogrp(radiogru_t* grupo, uint32_t presenta
                                            &grupo->indice_boton_seleccionado_en_edicion_valor_programa)
                                      : nousar_radiogrp_crea(nombre, &grupo->indice_boton_dato_para_dialogo_cambios);
         control->radiogrp = radiogrp_getRadioGrupo(control->comp_radiogrp);
-        if (grupo->atributo_ancho_maximo_caracteres_texto_radio != radiogru::ninguno)
+        if (grupo->atributo_ancho_maximo_caracteres_texto_radio != ninguno)
             radiogrp_estableceAnchoMaximoRadioBotones(control->radiogrp,
                                                       grupo->atributo_ancho_maximo_caracteres_texto_radio);
     }
     return control;
 }
 
-void radiogru_conecta_radiogrp(radiogru_t* grupo, Componente_t* comp)
+void vk::radiogru::conecta_radiogrp(radiogru_t* grupo, Componente_t* comp)
 {
-    Componente_t* control = radiogru_comp_control(grupo);
+    Componente_t* control = comp_control(grupo);
     vk::on_selection<radiogru_sigue_seleccion>(control, grupo);
     for (ReceptorItemSel_t* r : grupo->receptores_seleccion)
         comp_anadeReceptorSeleccion(control, r);
@@ -284,31 +285,31 @@ void radiogru_conecta_radiogrp(radiogru_t* grupo, Componente_t* comp)
         comp_anadeReceptorAccion(control, r);
     grupo->receptores_seleccion.clear();
     grupo->receptores_accion.clear();
-    radiogru_anade_aceptar(grupo, comp);
+    anade_aceptar(grupo, comp);
 }
 
-void radiogru_registra_finalizar(radiogru_t* grupo, Componente_t* ancla)
+void vk::radiogru::registra_finalizar(radiogru_t* grupo, Componente_t* ancla)
 {
     if (!grupo->botones.empty() && !grupo->atributo_permitir_finalizar_con_seleccion_incorrecta)
         vk::can_finish<radiogru_se_puede_finalizar>(ancla, grupo);
 }
 
-void radiogru_anade_aceptar(radiogru_t* grupo, Componente_t* comp)
+void vk::radiogru::anade_aceptar(radiogru_t* grupo, Componente_t* comp)
 {
     vk::on_event<radiogru_acepta_valor>(comp, vk_evento::aceptado, grupo);
 }
 
-void radiogru_aplica_eds_asociados(radiogru_t* grupo, uint32_t valor)
+void vk::radiogru::aplica_eds_asociados(radiogru_t* grupo, uint32_t valor)
 {
     if (grupo->datos_eds_asociados.empty())
         return;
-    pnpanel_redisp_t* redisp = pnpanel_inicio_redisp(radiogru_comp_control(grupo));
+    pnpanel_redisp_t* redisp = pnpanel_inicio_redisp(comp_control(grupo));
     for (const i_datos_ed_asociado_t* e : grupo->datos_eds_asociados)
         aplica_ed(e, valor, redisp);
     pnpanel_fin_redisp(&redisp);
 }
 
-void radiogru_destruye_ed_asociado(i_datos_ed_asociado_t* registro)
+void vk::radiogru::destruye_ed_asociado(i_datos_ed_asociado_t* registro)
 {
     if (registro == nullptr)
         return;
@@ -321,7 +322,7 @@ void radiogru_destruye_ed_asociado(i_datos_ed_asociado_t* registro)
     vk::destroy(&registro);
 }
 
-void radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
+void vk::radiogru::pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     if (control == nullptr) {
@@ -330,11 +331,11 @@ void radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
         return;
     }
     switch (control->tipo_presentacion) {
-    case radiogru::presentacion::radios:
-    case radiogru::presentacion::boton_seleccion_imagen:
-    case radiogru::presentacion::lista_grupanel: radiogrp_setEstado(control->radiogrp, indice); break;
-    case radiogru::presentacion::botones_imagen: radiogru_cambia_boton_pulsado(grupo, indice); break;
-    case radiogru::presentacion::desplegable:
+    case presentacion::radios:
+    case presentacion::boton_seleccion_imagen:
+    case presentacion::lista_grupanel: radiogrp_setEstado(control->radiogrp, indice); break;
+    case presentacion::botones_imagen: cambia_boton_pulsado(grupo, indice); break;
+    case presentacion::desplegable:
         cajasel_setIndiceSeleccionado(cajasel_getCajaSeleccion(control->comp_cajasel), indice);
         break;
     default: REPORT_UNHANDLED(); return;
@@ -343,51 +344,51 @@ void radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
     // follows it, and stays as asked when nothing changed.
     grupo->indice_boton_seleccionado_en_edicion = indice;
     if (notificar)
-        velkit_procesa_cambio_datos(radiogru_comp_control(grupo));
+        velkit_procesa_cambio_datos(comp_control(grupo));
 }
 
 // Exports.
 
 uint32_t radiogru_nousar_get_valor_seleccionado(radiogru_t* grupo, const char* nombre_dato)
 {
-    if (!radiogru_valido(grupo, __LINE__) || !radiogru_mismo_dato(grupo, nombre_dato, __LINE__))
-        return radiogru::ninguno;
+    if (!valido(grupo, __LINE__) || !mismo_dato(grupo, nombre_dato, __LINE__))
+        return ninguno;
     return radiogru_nousar_get_valor_seleccionado_como_ulong(grupo);
 }
 
 uint32_t radiogru_nousar_get_valor_seleccionado_como_ulong(radiogru_t* grupo)
 {
-    if (!radiogru_valido(grupo, __LINE__))
-        return radiogru::ninguno;
+    if (!valido(grupo, __LINE__))
+        return ninguno;
     if (grupo->radiogrp == nullptr)
-        return grupo->construido ? radiogru_valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
+        return grupo->construido ? valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
     REPORT_TEXT_UNLESS(
-        grupo->indice_boton_seleccionado_en_edicion == radiogru_indice_control(grupo),
+        grupo->indice_boton_seleccionado_en_edicion == indice_control(grupo),
         "radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)");
-    return radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion);
+    return valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion);
 }
 
 uint32_t radiogru_nousar_get_valor_seleccionado_anterior(radiogru_t* grupo, const char* nombre_dato)
 {
-    if (!radiogru_valido(grupo, __LINE__) || !radiogru_mismo_dato(grupo, nombre_dato, __LINE__))
-        return radiogru::ninguno;
-    return radiogru_valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion_anterior);
+    if (!valido(grupo, __LINE__) || !mismo_dato(grupo, nombre_dato, __LINE__))
+        return ninguno;
+    return valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion_anterior);
 }
 
 void radiogru_nousar_set_valor_seleccionado(radiogru_t* grupo, uint32_t valor, const char* nombre_dato,
                                             qzbool notificar)
 {
-    if (!radiogru_valido(grupo, __LINE__) || !radiogru_mismo_dato(grupo, nombre_dato, __LINE__))
+    if (!valido(grupo, __LINE__) || !mismo_dato(grupo, nombre_dato, __LINE__))
         return;
     const auto it = grupo->indice_de_valor.find(valor);
-    const uint32_t indice = it != grupo->indice_de_valor.end() ? it->second : radiogru::ninguno;
-    radiogru_pon_seleccion(grupo, indice, notificar == CIERTO);
+    const uint32_t indice = it != grupo->indice_de_valor.end() ? it->second : ninguno;
+    pon_seleccion(grupo, indice, notificar == CIERTO);
 }
 
 void radiogru_nousar_append_ed_asociado(radiogru_t* grupo, i_edit_t* ed, Componente_t* comp, uint32_t valor,
                                         pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad)
 {
-    if (!radiogru_valido(grupo, __LINE__) || (ed == nullptr && comp == nullptr))
+    if (!valido(grupo, __LINE__) || (ed == nullptr && comp == nullptr))
         return;
     i_datos_ed_asociado_t* registro = nullptr;
     for (i_datos_ed_asociado_t* e : grupo->datos_eds_asociados)
@@ -407,7 +408,7 @@ void radiogru_nousar_append_ed_asociado_func(radiogru_t* grupo, i_edit_t* ed, Co
                                              radiogru_func_visible_t func_visible,
                                              pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad)
 {
-    if (!radiogru_valido(grupo, __LINE__) || (ed == nullptr && comp == nullptr))
+    if (!valido(grupo, __LINE__) || (ed == nullptr && comp == nullptr))
         return;
     bool existe = false;
     for (const i_datos_ed_asociado_t* e : grupo->datos_eds_asociados)

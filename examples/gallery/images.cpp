@@ -29,10 +29,10 @@ const char* nombre_flecha(uint32_t valor)
 Panel_t* construye()
 {
     ArrPuntero secciones = arr_CreaPunteroConTipo(0);
-    imagsel_append_imagen_u(secciones, u"Information", predefinida(0));
-    imagsel_append_imagen_u(secciones, u"Warning", predefinida(1));
-    imagsel_append_imagen_u(secciones, u"Error", predefinida(2));
-    imagsel_append_imagen_u(secciones, u"Question", predefinida(3));
+    imagsel_append_imagen_u(secciones, u"Information", predefinida(vk_icono_sistema::informacion));
+    imagsel_append_imagen_u(secciones, u"Warning", predefinida(vk_icono_sistema::advertencia));
+    imagsel_append_imagen_u(secciones, u"Error", predefinida(vk_icono_sistema::error));
+    imagsel_append_imagen_u(secciones, u"Question", predefinida(vk_icono_sistema::pregunta));
     Panel_t* selector = imagsel_panel(&secciones, imagsel_modo::en_linea, 4, FALSO, FALSO, &seccion);
     pnpanel_pon_titulo_a_panel_u(u"A picture selector", &selector);
     Panel_t* fija =

@@ -53,8 +53,8 @@ Panel_t* fotografias()
 {
     if (fotos == nullptr) {
         fotos = arr_CreaPunteroConTipo(0);
-        arr_AppendPunteroConTipo(fotos, imagen_creaPredefinida(0, 48, 48));
-        arr_AppendPunteroConTipo(fotos, imagen_creaPredefinida(1, 48, 48));
+        arr_AppendPunteroConTipo(fotos, imagen_creaPredefinida(vk_icono_sistema::informacion, 48, 48));
+        arr_AppendPunteroConTipo(fotos, imagen_creaPredefinida(vk_icono_sistema::advertencia, 48, 48));
     }
     return titulado(u"Photographs of the bay (drop image files on the empty cell)",
                     pnselimg_panel_edicion_imagenes(fotos, 3, 64, 64, CIERTO, 4));
@@ -90,7 +90,7 @@ Panel_t* ayudas()
     Componente_t* barra = toolbar_creaEx("barra_ayuda", FALSO, CIERTO, 0);
     toolbar_anadeBoton(barra, btnayuda_creaToolbarAyuda_u("ayuda_barra", u"Spans are measured between axes."));
     panel_anade(p, barra);
-    Imagen_t* seccion = imagen_creaPredefinida(0, 64, 64);
+    Imagen_t* seccion = imagen_creaPredefinida(vk_icono_sistema::informacion, 64, 64);
     panel_anade(p, btnayuda_creaBotonAyudaConImagen_u("ayuda_imagen", u"The section of the beam.", &seccion));
     panel_anadePanel(p, btnayuda_creaBotonAyudaDocumento("manual", rcpaccion_creaConDato(&muestra_manual, nullptr)));
     panel_alinearPegado(p, vk_alinea::izquierda);
@@ -122,7 +122,7 @@ Panel_t* ilustraciones()
         ilustracion = imagnsel_crea_por_defecto();
         ilustracion_programa = imagnsel_crea_por_defecto();
         ilustracion_defecto = imagnsel_crea_por_defecto();
-        ilustracion_predefinida = imagen_creaPredefinida(3, 48, 48);
+        ilustracion_predefinida = imagen_creaPredefinida(vk_icono_sistema::pregunta, 48, 48);
     }
     return titulado(u"Illustration of the report",
                     imagnsel_panel_edicion_con_valor_defecto(

@@ -49,7 +49,7 @@ radiogru_t* grupo_forjado(uint32_t* item, bool con_imagenes, bool con_iconos)
 
 Panel_t* titulado(const char16_t* titulo, Panel_t* panel)
 {
-    return grupanel_panel_con_titulo_u(titulo, panel, 20);
+    return grupanel_panel_con_titulo_u(titulo, panel, grupanel_estilo::titulo);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ Panel_t* fila(const WCHAR* titulo, Componente_t* control)
 {
     return pnpanel_crea_en_horizontal_mismo_ancho_2(
         "fila", pnpanel_encapsula(sttext_crea_u(titulo, vk_justifica::izquierda), vk_alinea::izquierda),
-        pnpanel_encapsula_comp_alineado(control, 4), pnpanel_alineacion::centro_izquierda_margen);
+        pnpanel_encapsula_comp_alineado(control, pnpanel_alineacion::arriba_izquierda),
+        pnpanel_alineacion::centro_izquierda_margen);
 }
 
 Panel_t* edicion_viga(void* dato)
@@ -48,7 +49,7 @@ Panel_t* resumen_viga(void* dato)
 // The system's information icon, at 16 pixels.
 Imagen_t* icono_info()
 {
-    return imagen_creaPredefinida(0, 16, 16);
+    return imagen_creaPredefinida(vk_icono_sistema::informacion, 16, 16);
 }
 
 Panel_t* texto(const WCHAR* t)
@@ -59,11 +60,13 @@ Panel_t* texto(const WCHAR* t)
 // The same small content framed by four styles side by side.
 Panel_t* estilos()
 {
-    Panel_t* borde = grupanel_panel_con_titulo_e_icono_u(u"Border (0)", icono_info(), texto(u"Framed"), 0);
-    Panel_t* caja =
-        grupanel_panel_con_titulo_y_boton_texto_ayuda_u(u"Shaded (9)", u"Help for the shaded box.", texto(u"Boxed"), 9);
-    Panel_t* linea = grupanel_panel_con_titulo_u(u"Line below (14)", texto(u"Underlined"), 14);
-    Panel_t* tintada = grupanel_panel_con_titulo_u(u"Tinted (38)", texto(u"Plain"), 38);
+    Panel_t* borde =
+        grupanel_panel_con_titulo_e_icono_u(u"Border (0)", icono_info(), texto(u"Framed"), grupanel_estilo::borde);
+    Panel_t* caja = grupanel_panel_con_titulo_y_boton_texto_ayuda_u(u"Shaded (9)", u"Help for the shaded box.",
+                                                                    texto(u"Boxed"), grupanel_estilo::caja);
+    Panel_t* linea =
+        grupanel_panel_con_titulo_u(u"Line below (14)", texto(u"Underlined"), grupanel_estilo::linea_negrita);
+    Panel_t* tintada = grupanel_panel_con_titulo_u(u"Tinted (38)", texto(u"Plain"), grupanel_estilo::barra_tintada);
     return pnpanel_crea_en_horizontal_4("estilos", borde, caja, linea, tintada,
                                         pnpanel_alineacion::arriba_ancho_margen);
 }
@@ -84,21 +87,28 @@ Panel_t* gallery_section_groups()
                                              nullptr, "struct Viga *", FALSO, nullptr, &receptor);
     Panel_t* resumen = pncambio_nousar_panel_visualizacion_dato(receptor, "resumen", &resumen_viga, nullptr, nullptr,
                                                                 nullptr, FALSO, FALSO, "struct Viga *");
-    Panel_t* titulado =
-        grupanel_panel_con_titulo_u(u"Beam", pnpanel_crea_en_vertical_2("viga_y_resumen", edicion, resumen, 0), 20);
+    Panel_t* titulado = grupanel_panel_con_titulo_u(
+        u"Beam", pnpanel_crea_en_vertical_2("viga_y_resumen", edicion, resumen, pnpanel_alineacion::arriba_ancho),
+        grupanel_estilo::titulo);
 
-    Panel_t* cargas =
-        pnpanel_crea_en_vertical_2("cargas", pnpanel_encapsula_comp_alineado(check_creaSinDato_u("viento", u"Wind"), 4),
-                                   pnpanel_encapsula_comp_alineado(check_creaSinDato_u("nieve", u"Snow"), 4), 0);
+    Panel_t* cargas = pnpanel_crea_en_vertical_2(
+        "cargas",
+        pnpanel_encapsula_comp_alineado(check_creaSinDato_u("viento", u"Wind"), pnpanel_alineacion::arriba_izquierda),
+        pnpanel_encapsula_comp_alineado(check_creaSinDato_u("nieve", u"Snow"), pnpanel_alineacion::arriba_izquierda),
+        pnpanel_alineacion::arriba_ancho);
     Panel_t* con_check = grupanel_panel_con_check_y_bloqueo_u(
-        u"Loads", &con_cargas, cargas, &cargas_bloqueadas, u"Click the padlock to change the loads", 2, 1, 22, nullptr);
+        u"Loads", &con_cargas, cargas, &cargas_bloqueadas, u"Click the padlock to change the loads",
+        grupanel_bloqueo::activo_si_no_bloqueado, grupanel_check::activa_si_marcado, grupanel_estilo::titulo_con_marco,
+        nullptr);
     Panel_t* apoyos =
-        grupanel_panel_con_check_u(u"Supports", &con_apoyos, texto(u"Pinned at both ends"), 5, 24, nullptr);
+        grupanel_panel_con_check_u(u"Supports", &con_apoyos, texto(u"Pinned at both ends"),
+                                   grupanel_check::visible_si_marcado, grupanel_estilo::titulo_indentado, nullptr);
 
     Panel_t* plegable = grupanel_desplegable_con_titulo_u(u"Notes", parte(u"Folds away; its state is remembered."),
-                                                          "galeria_notas", CIERTO, 14);
+                                                          "galeria_notas", CIERTO, grupanel_estilo::linea_negrita);
 
-    pndispmovil_t* split = pndispmovil_crea_en_horizontal("split", parte(u"Plan"), parte(u"Elevation"), 0.5, FALSO, 1);
+    pndispmovil_t* split = pndispmovil_crea_en_horizontal("split", parte(u"Plan"), parte(u"Elevation"), 0.5, FALSO,
+                                                          pnpanel_divisor::movil);
     pndispmovil_set_atributo_con_boton_cerrar(split);
     Panel_t* dividido = pndispmovil_panel(split);
     panel_estableceDimensiones(dividido, VK_NINGUNO, 60);

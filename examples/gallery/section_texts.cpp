@@ -37,7 +37,8 @@ Panel_t* alertas_y_tooltips()
 
     Panel_t* tooltips = pnpanel_crea_en_vertical_2(
         "tooltips", pnpanel_panel_tooltip_con_titulo_u(u"Reference", u"The name given to the beam on the plans.", 40),
-        pnpanel_panel_tooltip_con_imagen_u(imagen_creaPredefinida(0, 32, 32), u"Hold Shift to pick several.", 40),
+        pnpanel_panel_tooltip_con_imagen_u(imagen_creaPredefinida(vk_icono_sistema::informacion, 32, 32),
+                                           u"Hold Shift to pick several.", 40),
         pnpanel_alineacion::arriba_ancho_margen);
 
     Componente_t* resaltar = check_creaSinDato_u("resaltar", u"Highlight the loads");

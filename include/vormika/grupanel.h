@@ -39,6 +39,57 @@ using grupanel_func_panel_ayuda_1extra_t = Panel_t* (*)(void* extra);
 /// Shows what it wants over `padre`, the dialog of the click.
 using grupanel_func_dialogo_ayuda_t = void (*)(Dialogo_t* padre);
 
+/// The 39 styles, named by what they give. The title bar has the group
+/// background (`anidado`: that of a group one level in) unless the name says
+/// `sin_fondo`, `negrita`, `linea` or `barra_tintada`; `negrita` titles are
+/// bold. `borde` frames the group, `caja` shades it as a box, `linea` draws a
+/// line under the title bar and `barra_tintada` tints the bar. The body gets
+/// a small frame (`con_marco`), a frame of the cells' margin (`con_margen`),
+/// a top margin or the indentation of a check. A `creciente` group always
+/// grows; the others grow when their data do. Each `_bis` style builds the
+/// same group as the one named without it.
+namespace grupanel_estilo {
+inline constexpr grupanel_estilo_t borde = 0;
+inline constexpr grupanel_estilo_t borde_con_marco = 1;
+inline constexpr grupanel_estilo_t borde_con_margen = 2;
+inline constexpr grupanel_estilo_t borde_con_margen_bis = 3;
+inline constexpr grupanel_estilo_t borde_indentado = 4;
+inline constexpr grupanel_estilo_t borde_creciente = 5;
+inline constexpr grupanel_estilo_t borde_con_marco_creciente = 6;
+inline constexpr grupanel_estilo_t borde_con_margen_creciente = 7;
+inline constexpr grupanel_estilo_t borde_sin_fondo_negrita = 8;
+inline constexpr grupanel_estilo_t caja = 9;
+inline constexpr grupanel_estilo_t caja_con_marco = 10;
+inline constexpr grupanel_estilo_t caja_con_margen = 11;
+inline constexpr grupanel_estilo_t caja_con_margen_creciente = 12;
+inline constexpr grupanel_estilo_t caja_con_margen_anidada = 13;
+inline constexpr grupanel_estilo_t linea_negrita = 14;
+inline constexpr grupanel_estilo_t linea_negrita_con_marco = 15;
+inline constexpr grupanel_estilo_t linea_negrita_con_margen = 16;
+inline constexpr grupanel_estilo_t linea = 17;
+inline constexpr grupanel_estilo_t linea_con_marco = 18;
+inline constexpr grupanel_estilo_t linea_con_margen = 19;
+inline constexpr grupanel_estilo_t titulo = 20;
+inline constexpr grupanel_estilo_t titulo_con_margen_arriba = 21;
+inline constexpr grupanel_estilo_t titulo_con_marco = 22;
+inline constexpr grupanel_estilo_t titulo_con_margen = 23;
+inline constexpr grupanel_estilo_t titulo_indentado = 24;
+inline constexpr grupanel_estilo_t titulo_creciente = 25;
+inline constexpr grupanel_estilo_t titulo_con_marco_creciente = 26;
+inline constexpr grupanel_estilo_t titulo_bis = 27;
+inline constexpr grupanel_estilo_t titulo_con_margen_arriba_bis = 28;
+inline constexpr grupanel_estilo_t titulo_indentado_bis = 29;
+inline constexpr grupanel_estilo_t titulo_creciente_bis = 30;
+inline constexpr grupanel_estilo_t sin_fondo_negrita = 31;
+inline constexpr grupanel_estilo_t sin_fondo_negrita_indentado = 32;
+inline constexpr grupanel_estilo_t sin_fondo = 33;
+inline constexpr grupanel_estilo_t sin_fondo_indentado = 34;
+inline constexpr grupanel_estilo_t sin_fondo_negrita_creciente = 35;
+inline constexpr grupanel_estilo_t sin_fondo_creciente = 36;
+inline constexpr grupanel_estilo_t titulo_anidado = 37;
+inline constexpr grupanel_estilo_t barra_tintada = 38;
+} // namespace grupanel_estilo
+
 namespace grupanel_check {
 inline constexpr grupanel_modo_check_t sin_efecto = 0;
 inline constexpr grupanel_modo_check_t activa_si_marcado = 1;

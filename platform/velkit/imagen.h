@@ -11,7 +11,15 @@ Imagen_t* imagen_nousar_carga_recurso(vk_func_icono_t builder, uint32_t reservad
 /// The same, choosing the icon's image nearest to `tamanyo` pixels.
 Imagen_t* imagen_nousar_carga_recurso_con_tamanyo(vk_func_icono_t builder, uint32_t tamanyo, uint32_t reservado,
                                                   const char* modulo, const char* nombre);
-/// The system's icon of a kind: 0 information, 1 warning, 2 error, 3 question.
+/// The kinds of the system's icons.
+namespace vk_icono_sistema {
+inline constexpr uint32_t informacion = 0;
+inline constexpr uint32_t advertencia = 1;
+inline constexpr uint32_t error = 2;
+inline constexpr uint32_t pregunta = 3;
+} // namespace vk_icono_sistema
+
+/// The system's icon of a kind (`vk_icono_sistema`).
 Imagen_t* imagen_creaPredefinida(uint32_t tipo, uint32_t ancho, uint32_t alto);
 /// A copy the caller owns; null for a null image.
 Imagen_t* imagen_copia(Imagen_t* imagen);

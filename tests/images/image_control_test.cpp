@@ -278,13 +278,13 @@ TEST_F(ImageControl, PicturesFitKeepingTheirProportions)
         {50, 200, {37, 0, 25, 100}},
     };
     for (const Caso& c : casos) {
-        const CuadroImagen r = pnselimg_cuadro_ajustado(c.iw, c.ih, 0, 0, 100, 100);
+        const CuadroImagen r = vk::pnselimg::cuadro_ajustado(c.iw, c.ih, 0, 0, 100, 100);
         EXPECT_EQ(r.x, c.esperado.x);
         EXPECT_EQ(r.y, c.esperado.y);
         EXPECT_EQ(r.ancho, c.esperado.ancho);
         EXPECT_EQ(r.alto, c.esperado.alto);
     }
-    pnselimg_cuadro_ajustado(0, 10, 0, 0, 100, 100);
+    vk::pnselimg::cuadro_ajustado(0, 10, 0, 0, 100, 100);
     expect_internal_error("iancho != 0");
 }
 

@@ -213,7 +213,7 @@ TEST_F(ImageEditor, TheDefaultValueIsShownAndWrittenOnlyOnAccept)
         imagnfic_t* defecto = imagnfic_crea_imagen(verde);
         pnselimg_t* control = nullptr;
         vktest::run_dialog(
-            pnselimg_panel_imagen_de_disco_con_valor_defecto(&valor, &programa, defecto, 40, 40, &control),
+            vk::pnselimg::panel_imagen_de_disco_con_valor_defecto(&valor, &programa, defecto, 40, 40, &control),
             [&](vktest::User& u) {
                 ASSERT_NE(control, nullptr);
                 trigger(u.find("ConValorDefecto"), "volver_defecto");

@@ -151,10 +151,16 @@ VORMIKA_API Panel_t* pnpanel_crea_en_bordes_4_norte_norte_norte_centro(const cha
                                                                        Panel_t* centro, uint32_t margen_celdas);
 
 // Splits by proportion. `proporcion_panel1` in [0, 1] is the first panel's
-// share, the second gets the rest. Divider: 0 none, 1 movable, 2 movable and
-// its position saved and restored under `nombre`, 3 movable of the toolkit's
-// kind 3. With one panel null the other comes back in a border "capsula";
-// with both null an empty unnamed panel.
+// share, the second gets the rest. Divider (`pnpanel_divisor`): none,
+// movable, movable with its position saved and restored under `nombre`, or
+// movable of the toolkit's kind 3. With one panel null the other comes back
+// in a border "capsula"; with both null an empty unnamed panel.
+namespace pnpanel_divisor {
+inline constexpr uint32_t ninguno = 0;
+inline constexpr uint32_t movil = 1;
+inline constexpr uint32_t movil_grabable = 2;
+inline constexpr uint32_t movil_tipo_3 = 3;
+} // namespace pnpanel_divisor
 VORMIKA_API Panel_t* pnpanel_crea_en_proporcion_horizontal(const char* nombre, Panel_t* panel1, Panel_t* panel2,
                                                            double proporcion_panel1, uint32_t tipo_divisor);
 VORMIKA_API Panel_t* pnpanel_crea_en_proporcion_vertical(const char* nombre, Panel_t* panel1, Panel_t* panel2,
