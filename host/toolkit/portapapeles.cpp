@@ -16,8 +16,10 @@ ArrCADENA_u portapapeles_lineas_texto_unicode()
     QString texto = QGuiApplication::clipboard()->text();
     if (texto.isEmpty())
         return nullptr;
+    // The final line end adds no line; the CR of a final CRLF goes with the
+    // line's own below, so that a CR before it stays in the text.
     if (texto.endsWith(QLatin1Char('\n')))
-        texto.chop(texto.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+        texto.chop(1);
     ArrCADENA_u lineas = arr_CreaCADENA_u(0);
     qsizetype inicio = 0;
     while (true) {

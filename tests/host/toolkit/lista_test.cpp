@@ -373,7 +373,7 @@ TEST_F(Lists, TheClipboardSplitsLinesWhateverTheirEnds)
         std::vector<std::string> lineas;
     };
     for (const Caso& caso : {Caso{"a\tb\r\nc\n", {"a\tb", "c"}}, Caso{"a\n\nb", {"a", "", "b"}}, Caso{"uno", {"uno"}},
-                             Caso{"x\r\n\r\n", {"x", ""}}}) {
+                             Caso{"x\r\n\r\n", {"x", ""}}, Caso{"b\t8\r\r\n", {"b\t8\r"}}}) {
         portapapeles_set_texto_unicode(caso.texto.toStdU16String().c_str());
         ArrCADENA_u lineas = portapapeles_lineas_texto_unicode();
         ASSERT_NE(lineas, nullptr);
