@@ -68,7 +68,7 @@ struct Grupo
 };
 
 /// The group; null (everything handed in destroyed) after an internal error.
-Panel_t* crea(Grupo g);
+Panel_t* grupanel_crea(Grupo g);
 
 /// Frees what an export was handed when it refuses its arguments; any may
 /// be null.

@@ -143,13 +143,13 @@ Panel_t* pndimtext_crea_contenido(const pndimtext_t& r, uint32_t ancho)
     }
     std::vector<std::u16string> lineas;
     if (ancho > 0)
-        lineas = parte_texto(r.texto, r.tipo_letra, ancho);
+        lineas = pndimtext_parte_texto(r.texto, r.tipo_letra, ancho);
     if (lineas.size() <= r.num_filas)
         return pndimtext_panel_lineas(lineas, r);
     // The bar takes its thickness from the lines' room; broken at the full
     // width, their ends would be hidden under it.
     const uint32_t barra = pnpaleta_ancho_barra_scroll();
-    lineas = parte_texto(r.texto, r.tipo_letra, ancho > barra ? ancho - barra : 1);
+    lineas = pndimtext_parte_texto(r.texto, r.tipo_letra, ancho > barra ? ancho - barra : 1);
     Panel_t* panel = pndimtext_panel_lineas(lineas, r);
     Panel_t* scroll = panel_creaConDisposicionConScrollVertical("scroll_pndimtext", dispborde_creaDisposicionEnBordes(),
                                                                 alto_minimo_scroll);
@@ -240,7 +240,8 @@ Panel_t* pndimtext_crea(const WCHAR* texto, uint32_t tipo_letra, uint32_t justif
 
 } // namespace
 
-std::vector<std::u16string> vk::pndimtext::parte_texto(const WCHAR* texto, uint32_t tipo_letra, uint32_t ancho)
+std::vector<std::u16string> vk::pndimtext::pndimtext_parte_texto(const WCHAR* texto, uint32_t tipo_letra,
+                                                                 uint32_t ancho)
 {
     std::vector<std::u16string> lineas;
     const vk::OwnedTexts parrafos{parrafos_texto_a_array_con_saltos_de_linea_u(texto, VK_PARRAFOS_SIN_LIMITE)};

@@ -66,7 +66,7 @@ i_titulo_fila_t titulo_de(const i_contexto_fila_t& c, uint32_t modo, uint32_t as
 void ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t longitud_maxima_textos)
 {
     REQUIRE_NOT_NULL(check);
-    if (pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
+    if (vk::pnpanel::pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
         check_establaceAnchoMaximoParaMultilinea(check_getCheck(check), longitud_maxima_textos);
     check_setNegrita(check_getCheck(check), negrita);
 }
@@ -217,8 +217,8 @@ void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c)
         vk::on_action<pnpanel_check_edicion_marcado>(check, datos);
         ajusta_texto_check(check, c.negrita, c.longitud_maxima_textos);
     } else {
-        titulo = pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
-        pnpanel_ajusta_ancho_texto(titulo, c.longitud_maxima_textos);
+        titulo = vk::pnpanel::pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
+        vk::pnpanel::pnpanel_ajusta_ancho_texto(titulo, c.longitud_maxima_textos);
     }
     pnpanel_pon_titulo_fila_edit(titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal), titulo, CIERTO);
     ArrPuntero lista = es_check ? e->edcomponentes2 : e->edcomponentes1;
@@ -329,8 +329,9 @@ void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c)
     for (uint32_t k = 0; k < std::size(titulos); ++k) {
         if (titulos[k] == nullptr)
             continue;
-        Componente_t* texto = pnpanel_crea_texto_con_aspecto(titulos[k], c.longitud_minima_textos, FALSO, centrada, 0);
-        pnpanel_ajusta_ancho_texto(texto, c.longitud_maxima_textos);
+        Componente_t* texto =
+            vk::pnpanel::pnpanel_crea_texto_con_aspecto(titulos[k], c.longitud_minima_textos, FALSO, centrada, 0);
+        vk::pnpanel::pnpanel_ajusta_ancho_texto(texto, c.longitud_maxima_textos);
         pnpanel_pon_en_tabla_edits(pnpanel_encapsula_celda_edit(texto, vk_alinea::izquierda), i_tipo_celda::normal,
                                    FALSO, tabla, tabla->fila_actual, tabla->columna_edit + k, tabla->columna_edit + k,
                                    c.edit->edcomponentes1, FALSO);

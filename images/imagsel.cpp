@@ -108,7 +108,7 @@ Panel_t* boton_de_imagen(ArrPuntero array, uint32_t i, qzbool pulsado, i_datos_p
     const func_boton_t constructor = &boton_de_imagen;
     ReceptorAccion_t* receptor = vk::action_receiver<pulsa_imagen>(array, i, seleccionado, dinamicos, constructor,
                                                                    aspecto, margen_extra, cerrar_al_pulsar);
-    Panel_t* boton = crea_boton_imagen(
+    Panel_t* boton = imagbot_crea_boton_imagen(
         std::to_string(i).c_str(), imagen_copia(datos_imagen->imagen),
         {.texto = u"", .tooltip = datos_imagen->texto, .pulsado = pulsado, .aspecto = aspecto, .receptor = receptor});
     if (margen_extra == CIERTO) {

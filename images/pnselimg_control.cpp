@@ -265,8 +265,8 @@ void vk::pnselimg::refresca(i_edicion_imagen_t* edicion)
                     imagnfic_es_imagen_vacia_o_en_blanco(edicion->copia_de_imagen_de_disco) == CIERTO ? FALSO : CIERTO);
 }
 
-Panel_t* vk::pnselimg::crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
-                                                  const OpcionesControlImagen& o)
+Panel_t* vk::pnselimg::pnselimg_crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
+                                                           const OpcionesControlImagen& o)
 {
     REQUIRE_NOT_NULL_OR(imagen_de_disco, nullptr);
     Panel_t* panel = panel_creaConDisposicion("Imagen", dispborde_creaDisposicionEnBordes());
@@ -302,19 +302,19 @@ Panel_t* pnselimg_panel_visualizacion_imagen_de_disco(const imagnfic_t* registro
 Panel_t* pnselimg_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
                                         pnselimg_t** control_imagen)
 {
-    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.control = control_imagen});
+    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.control = control_imagen});
 }
 
 Panel_t* pnselimg_imagen_disco_con_ver_ampliado(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto)
 {
-    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.con_ver_ampliado = CIERTO});
+    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.con_ver_ampliado = CIERTO});
 }
 
 Panel_t* pnselimg_imagen_disco_ctrl_con_ver_ampliado(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
                                                      pnselimg_t** control_imagen)
 {
-    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto,
-                                      {.control = control_imagen, .con_ver_ampliado = CIERTO});
+    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto,
+                                               {.control = control_imagen, .con_ver_ampliado = CIERTO});
 }
 
 qzbool pnselimg_hay_imagen_de_disco(pnselimg_t* control_imagen)

@@ -106,10 +106,11 @@ void toma_aceptado(Evento_t*, i_valor_mostrado_t* mostrado, imagnfic_t** imagen_
 
 } // namespace
 
-Panel_t* vk::pnselimg::panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
-                                                               imagnfic_t** imagen_de_disco_programa,
-                                                               const imagnfic_t* imagen_defecto, uint32_t ancho,
-                                                               uint32_t alto, pnselimg_t** control_out)
+Panel_t* vk::pnselimg::pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
+                                                                        imagnfic_t** imagen_de_disco_programa,
+                                                                        const imagnfic_t* imagen_defecto,
+                                                                        uint32_t ancho, uint32_t alto,
+                                                                        pnselimg_t** control_out)
 {
     REQUIRE_NOT_NULL_OR(imagen_de_disco, nullptr);
     REQUIRE_NOT_NULL_OR(imagen_de_disco_programa, nullptr);

@@ -129,7 +129,7 @@ Panel_t* crea_grid(ArrPuntero array, uint32_t num_celdas, uint32_t columnas, uin
         const bool extra = i >= n;
         auto* datos_panel = vk::make<i_datos_panel_imagen_t>();
         datos_panel->registro = extra ? imagnfic_crea_vacia() : imagnfic_crea_imagen(imagen_en(array, i));
-        Panel_t* celda = crea_panel_imagen_de_disco(
+        Panel_t* celda = pnselimg_crea_panel_imagen_de_disco(
             &datos_panel->registro, ancho, alto,
             {.celda_extra = extra ? CIERTO : FALSO,
              .callback_arrastradas_imagenes = extra ? callback_arrastradas_imagenes : nullptr});

@@ -57,8 +57,8 @@ struct OpcionesControlImagen
 };
 
 namespace vk::pnselimg {
-Panel_t* crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
-                                    const OpcionesControlImagen& opciones);
+Panel_t* pnselimg_crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
+                                             const OpcionesControlImagen& opciones);
 /// The area shows the working copy again, at once.
 void muestra(imagnfic_t* copia, Componente_t* area);
 /// The kind of image a path's extension names, or VK_NINGUNO.
@@ -69,7 +69,8 @@ uint32_t tipo_por_extension(const WCHAR* path);
 /// an empty record), and "save as program value" also copies the accepted
 /// record into `*imagen_de_disco_programa`. Nothing is written before the
 /// dialog is accepted. Where asked, `*control_imagen` receives the control.
-Panel_t* panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco, imagnfic_t** imagen_de_disco_programa,
-                                                 const imagnfic_t* imagen_defecto, uint32_t ancho, uint32_t alto,
-                                                 pnselimg_t** control_imagen);
+Panel_t* pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
+                                                          imagnfic_t** imagen_de_disco_programa,
+                                                          const imagnfic_t* imagen_defecto, uint32_t ancho,
+                                                          uint32_t alto, pnselimg_t** control_imagen);
 } // namespace vk::pnselimg

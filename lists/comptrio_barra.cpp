@@ -131,7 +131,7 @@ void actualiza_marcas(const botones_comptrio_t* barra, const datos_panel_t* dato
 {
     for (Componente_t* interruptor : barra->interruptores)
         comp_setMarcado(interruptor, FALSO);
-    const modo_t m = datos_panel->modo;
+    const comptrio_modo_t m = datos_panel->modo;
     if (m > modo::ultimo) {
         REPORT_UNHANDLED();
         return;
@@ -149,7 +149,7 @@ void comptrio_actualiza_barra(Evento_t*, botones_comptrio_t* barra, datos_panel_
     actualiza_marcas(barra, datos_panel);
 }
 
-void comptrio_muestra(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, modo_t m)
+void comptrio_muestra(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, comptrio_modo_t m)
 {
     REQUIRE_NOT_NULL(datos_panel);
     muestra_modo(contenedor, datos_panel, m);
@@ -226,7 +226,8 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
     Panel_t* borra = caja_horizontal("btns_borra");
 
     auto& t = barra->interruptores;
-    const auto ver = [&](const char* nombre, Imagen_t* icono, modo_t m, const WCHAR* tooltip, const WCHAR* ayuda) {
+    const auto ver = [&](const char* nombre, Imagen_t* icono, comptrio_modo_t m, const WCHAR* tooltip,
+                         const WCHAR* ayuda) {
         Panel_t* caja = m <= modo::obra ? carpeta : compara;
         t[m - 1] = boton_icono(caja, nombre, icono, vk::action_receiver<comptrio_muestra>(contenedor, datos_panel, m),
                                CIERTO, tooltip, ayuda);

@@ -36,7 +36,7 @@ uint32_t alineacion_ed(radiogru_t* grupo, uint32_t pedida)
     return hay_panel(grupo) ? 0 : pedida;
 }
 
-i_edit_t* crea_ed_sttext_y_panel(const WCHAR* titulo, Panel_t* panel, uint32_t alineacion, radiogru_t* grupo)
+i_edit_t* radiogru_crea_ed_sttext_y_panel(const WCHAR* titulo, Panel_t* panel, uint32_t alineacion, radiogru_t* grupo)
 {
     i_edit_t* fila = pnpanel_ed_sttext_y_panel_u(titulo, panel, alineacion);
     pnpanel_set_comp_edicion_principal_ed_panel(fila, comp_control(grupo));
@@ -44,7 +44,7 @@ i_edit_t* crea_ed_sttext_y_panel(const WCHAR* titulo, Panel_t* panel, uint32_t a
     return fila;
 }
 
-i_edit_t* crea_ed_panel(const WCHAR* titulo, Panel_t* panel, radiogru_t* grupo)
+i_edit_t* radiogru_crea_ed_panel(const WCHAR* titulo, Panel_t* panel, radiogru_t* grupo)
 {
     i_edit_t* fila = pnpanel_ed_panel(panel);
     pnpanel_set_comp_edicion_principal_ed_panel(fila, comp_control(grupo));
@@ -74,7 +74,7 @@ i_edit_t* crea_ed_qzbool(const WCHAR* titulo, qzbool* item, const WCHAR* falso, 
     return vertical ? radiogru_ed_vertical_u(titulo, grupo, tipo_titulo) : radiogru_ed_horizontal_u(titulo, grupo);
 }
 
-uint32_t posicion_cadena(ArrCADENA_u cadenas, const WCHAR* cadena, bool exacta)
+uint32_t radiogru_posicion_cadena(ArrCADENA_u cadenas, const WCHAR* cadena, bool exacta)
 {
     if (cadena == nullptr)
         return 0;
@@ -113,7 +113,7 @@ void radiogru_acepta_cadena_ansi(Evento_t*, i_datos_panel_cadena_t* datos)
 radiogru_t* grupo_de_cadenas(const char* nombre, ArrCADENA_u cadenas, WCHAR** cadena, bool exacta,
                              pnpanel_datos_panel_ulong_t** caja)
 {
-    *caja = pnpanel_crea_datos_panel_ulong(posicion_cadena(cadenas, *cadena, exacta));
+    *caja = pnpanel_crea_datos_panel_ulong(radiogru_posicion_cadena(cadenas, *cadena, exacta));
     radiogru_t* grupo = radiogru_nousar_crea_ulong(nombre, &(*caja)->valor, nullptr, nullptr, "ULONG");
     const uint32_t n = arr_NumElemsCADENA_u(cadenas);
     for (uint32_t i = 0; i < n; ++i)
@@ -146,7 +146,8 @@ i_edit_t* radiogru_ed_seleccion_cadena(const char* nombre, const WCHAR* titulo, 
         return nullptr;
     if (grupo_out != nullptr)
         *grupo_out = grupo;
-    return titulo != nullptr ? crea_ed_sttext_y_panel(titulo, panel, 1, grupo) : crea_ed_panel(titulo, panel, grupo);
+    return titulo != nullptr ? radiogru_crea_ed_sttext_y_panel(titulo, panel, 1, grupo)
+                             : radiogru_crea_ed_panel(titulo, panel, grupo);
 }
 
 } // namespace
@@ -157,18 +158,18 @@ i_edit_t* radiogru_ed_vertical_u(const WCHAR* titulo, radiogru_t* grupo, uint32_
         return nullptr;
     if (titulo == nullptr) {
         radiogru_set_titulo_u(grupo, nullptr, tipo_titulo);
-        return crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
+        return radiogru_crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
     }
     switch (tipo_titulo) {
     case titulo::texto:
     case titulo::negrita:
-        return crea_ed_sttext_y_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
+        return radiogru_crea_ed_sttext_y_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
     case titulo::negrita_sombreado:
     case titulo::grupo:
     case titulo::grupo_simple:
     case titulo::grupo_indentado:
         radiogru_set_titulo_u(grupo, titulo, tipo_titulo);
-        return crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
+        return radiogru_crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
     case titulo::encima:
     case titulo::encima_indentado:
     case titulo::encima_negrita:
@@ -177,13 +178,13 @@ i_edit_t* radiogru_ed_vertical_u(const WCHAR* titulo, radiogru_t* grupo, uint32_
         const bool negrita = tipo_titulo >= titulo::encima_negrita;
         i_edit_t* fila_titulo = negrita ? pnpanel_ed_titulo_negrita_u(titulo) : pnpanel_ed_titulo_u(titulo);
         i_edit_t* fila =
-            crea_ed_sttext_y_panel(nullptr, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
+            radiogru_crea_ed_sttext_y_panel(nullptr, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
         pnpanel_ed_set_titulo_campo_para_tooltip_rango(fila, titulo);
         return pnpanel_ed_multiedit_2(fila_titulo, fila);
     }
     default:
         REPORT_UNHANDLED();
-        return crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
+        return radiogru_crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
     }
 }
 
@@ -197,13 +198,13 @@ i_edit_t* radiogru_ed_horizontal_u(const WCHAR* titulo, radiogru_t* grupo)
     if (!valido(grupo, __LINE__))
         return nullptr;
     limpia_titulo(grupo);
-    Panel_t* panel = crea_panel_con_capas(grupo, {.num_filas = 1,
-                                                  .contenedor = contenedor::capas,
-                                                  .tipo_linea = linea::sin_linea,
-                                                  .posicion = posicion::derecha_centrado});
+    Panel_t* panel = radiogru_crea_panel_con_capas(grupo, {.num_filas = 1,
+                                                           .contenedor = contenedor::capas,
+                                                           .tipo_linea = linea::sin_linea,
+                                                           .posicion = posicion::derecha_centrado});
     if (titulo != nullptr)
-        return crea_ed_sttext_y_panel(titulo, panel, alineacion_ed(grupo, 2), grupo);
-    return crea_ed_panel(titulo, panel, grupo);
+        return radiogru_crea_ed_sttext_y_panel(titulo, panel, alineacion_ed(grupo, 2), grupo);
+    return radiogru_crea_ed_panel(titulo, panel, grupo);
 }
 
 i_edit_t* radiogru_ed_horizontal(const char* titulo, radiogru_t* grupo)
@@ -217,8 +218,8 @@ i_edit_t* radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(const WCHAR*
     if (!valido(grupo, __LINE__))
         return nullptr;
     radiogru_set_titulo_u(grupo, titulo, tipo_titulo);
-    return crea_ed_panel(titulo, radiogru_panel_horizontal_con_panel_capas_sin_linea_separacion_abajo_en_bordes(grupo),
-                         grupo);
+    return radiogru_crea_ed_panel(
+        titulo, radiogru_panel_horizontal_con_panel_capas_sin_linea_separacion_abajo_en_bordes(grupo), grupo);
 }
 
 i_edit_t* radiogru_ed_popup_u(const WCHAR* titulo, radiogru_t* grupo)
@@ -228,8 +229,8 @@ i_edit_t* radiogru_ed_popup_u(const WCHAR* titulo, radiogru_t* grupo)
     limpia_titulo(grupo);
     Panel_t* panel = radiogru_panel_popup_con_capas_derecha(grupo);
     if (titulo != nullptr)
-        return crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
-    return crea_ed_panel(titulo, panel, grupo);
+        return radiogru_crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
+    return radiogru_crea_ed_panel(titulo, panel, grupo);
 }
 
 i_edit_t* radiogru_ed_popup(const char* titulo, radiogru_t* grupo)
@@ -246,7 +247,7 @@ i_edit_t* popup_capas_abajo(const WCHAR* titulo, const WCHAR* ayuda, radiogru_t*
     limpia_titulo(grupo);
     Panel_t* capas = nullptr;
     Panel_t* panel = radiogru_panel_popup_con_capas(grupo, &capas);
-    i_edit_t* fila1 = crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
+    i_edit_t* fila1 = radiogru_crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
     if (ayuda != nullptr)
         pnpanel_ed_set_boton_ayuda_texto_edit_u(fila1, ayuda);
     i_edit_t* fila2 = pnpanel_ed_sttext_y_panel_u(nullptr, capas, alineacion_ed(grupo, 1));
@@ -268,7 +269,7 @@ i_edit_t* popup_con_ed_capas(const WCHAR* titulo, radiogru_t* grupo, i_edit_t** 
     Panel_t* panel = radiogru_panel_popup_con_capas(grupo, ed_capas != nullptr ? &capas : nullptr);
     if (ed_capas != nullptr)
         *ed_capas = pnpanel_ed_panel(capas);
-    i_edit_t* fila = crea_ed_sttext_y_panel(titulo, panel, importacion ? alineacion_ed(grupo, 1) : 1, grupo);
+    i_edit_t* fila = radiogru_crea_ed_sttext_y_panel(titulo, panel, importacion ? alineacion_ed(grupo, 1) : 1, grupo);
     if (importacion)
         pnpanel_ed_set_boton_adicional_importacion_edit_u(fila, tooltip, accion, nullptr);
     return fila;

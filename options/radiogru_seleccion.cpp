@@ -176,7 +176,7 @@ uint32_t valor_actual(radiogru_t* grupo)
 
 } // namespace
 
-uint32_t vk::radiogru::valor_nulo(const radiogru_t* grupo)
+uint32_t vk::radiogru::radiogru_valor_nulo(const radiogru_t* grupo)
 {
     return grupo->dato.tipo_dato == tipo_dato::ulong ? ninguno : 0;
 }
@@ -184,11 +184,11 @@ uint32_t vk::radiogru::valor_nulo(const radiogru_t* grupo)
 uint32_t vk::radiogru::valor_de_indice(const radiogru_t* grupo, uint32_t indice)
 {
     if (indice == ninguno || indice >= grupo->botones.size())
-        return valor_nulo(grupo);
+        return radiogru_valor_nulo(grupo);
     return grupo->botones[indice]->valor;
 }
 
-uint32_t vk::radiogru::indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo)
+uint32_t vk::radiogru::radiogru_indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo)
 {
     if (grupo->botones.empty())
         return 0;
@@ -222,7 +222,7 @@ uint32_t vk::radiogru::indice_control(const radiogru_t* grupo)
     return radiogrp_getEstado(control->radiogrp);
 }
 
-radiogru_radiogrp_t* vk::radiogru::crea_radiogrp(radiogru_t* grupo, uint32_t presentacion)
+radiogru_radiogrp_t* vk::radiogru::radiogru_crea_radiogrp(radiogru_t* grupo, uint32_t presentacion)
 {
     REQUIRE_OR(presentacion <= presentacion::desplegable, nullptr);
     uint32_t inicial = 0;
@@ -231,15 +231,15 @@ radiogru_radiogrp_t* vk::radiogru::crea_radiogrp(radiogru_t* grupo, uint32_t pre
     else if (grupo->con_seleccion_inicial)
         inicial = grupo->seleccion_inicial;
     else
-        inicial = indice_boton_de_valor(grupo, radiogru_valor_de_dato(grupo), true);
+        inicial = radiogru_indice_boton_de_valor(grupo, radiogru_valor_de_dato(grupo), true);
     grupo->indice_boton_dato_para_dialogo_cambios = inicial;
     grupo->indice_boton_seleccionado_en_edicion = inicial;
     const bool con_defecto = grupo->dato.tipo_valor == tipo_valor::con_valores_por_defecto;
     uint32_t indice_defecto = 0;
     if (con_defecto) {
-        indice_defecto = indice_boton_de_valor(grupo, radiogru_valor_defecto_de_dato(grupo), false);
+        indice_defecto = radiogru_indice_boton_de_valor(grupo, radiogru_valor_defecto_de_dato(grupo), false);
         grupo->indice_boton_seleccionado_en_edicion_valor_programa =
-            indice_boton_de_valor(grupo, radiogru_valor_programa_de_dato(grupo), false);
+            radiogru_indice_boton_de_valor(grupo, radiogru_valor_programa_de_dato(grupo), false);
     }
     auto* control = vk::make<radiogru_radiogrp_t>();
     control->tipo_presentacion = presentacion;
@@ -275,7 +275,7 @@ radiogru_radiogrp_t* vk::radiogru::crea_radiogrp(radiogru_t* grupo, uint32_t pre
     return control;
 }
 
-void vk::radiogru::conecta_radiogrp(radiogru_t* grupo, Componente_t* comp)
+void vk::radiogru::radiogru_conecta_radiogrp(radiogru_t* grupo, Componente_t* comp)
 {
     Componente_t* control = comp_control(grupo);
     vk::on_selection<radiogru_sigue_seleccion>(control, grupo);
@@ -299,7 +299,7 @@ void vk::radiogru::anade_aceptar(radiogru_t* grupo, Componente_t* comp)
     vk::on_event<radiogru_acepta_valor>(comp, vk_evento::aceptado, grupo);
 }
 
-void vk::radiogru::aplica_eds_asociados(radiogru_t* grupo, uint32_t valor)
+void vk::radiogru::radiogru_aplica_eds_asociados(radiogru_t* grupo, uint32_t valor)
 {
     if (grupo->datos_eds_asociados.empty())
         return;
@@ -322,7 +322,7 @@ void vk::radiogru::destruye_ed_asociado(i_datos_ed_asociado_t* registro)
     vk::destroy(&registro);
 }
 
-void vk::radiogru::pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
+void vk::radiogru::radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     if (control == nullptr) {
@@ -334,7 +334,7 @@ void vk::radiogru::pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notifi
     case presentacion::radios:
     case presentacion::boton_seleccion_imagen:
     case presentacion::lista_grupanel: radiogrp_setEstado(control->radiogrp, indice); break;
-    case presentacion::botones_imagen: cambia_boton_pulsado(grupo, indice); break;
+    case presentacion::botones_imagen: radiogru_cambia_boton_pulsado(grupo, indice); break;
     case presentacion::desplegable:
         cajasel_setIndiceSeleccionado(cajasel_getCajaSeleccion(control->comp_cajasel), indice);
         break;
@@ -361,7 +361,7 @@ uint32_t radiogru_nousar_get_valor_seleccionado_como_ulong(radiogru_t* grupo)
     if (!valido(grupo, __LINE__))
         return ninguno;
     if (grupo->radiogrp == nullptr)
-        return grupo->construido ? valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
+        return grupo->construido ? radiogru_valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
     REPORT_TEXT_UNLESS(
         grupo->indice_boton_seleccionado_en_edicion == indice_control(grupo),
         "radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)");
@@ -382,7 +382,7 @@ void radiogru_nousar_set_valor_seleccionado(radiogru_t* grupo, uint32_t valor, c
         return;
     const auto it = grupo->indice_de_valor.find(valor);
     const uint32_t indice = it != grupo->indice_de_valor.end() ? it->second : ninguno;
-    pon_seleccion(grupo, indice, notificar == CIERTO);
+    radiogru_pon_seleccion(grupo, indice, notificar == CIERTO);
 }
 
 void radiogru_nousar_append_ed_asociado(radiogru_t* grupo, i_edit_t* ed, Componente_t* comp, uint32_t valor,
