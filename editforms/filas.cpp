@@ -190,13 +190,13 @@ void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c)
     i_datos_boton_edit_t& b = e->entidad_ed_boton;
     Componente_t* check = es_check ? e->entidad_ed_check.comp_check : nullptr;
     const WCHAR* texto = es_check ? e->entidad_ed_check.texto_check : e->entidad_ed_sttext_y_boton.texto;
-    const pnpanel_fuentes_boton_edicion_t fuentes{.callback_texto_u_tooltip = b.callback_tooltip_u_boton,
-                                                  .texto_tooltip = b.texto_tooltip_boton,
-                                                  .callback_texto = b.callback_texto_boton,
-                                                  .callback_texto_u = b.callback_texto_u_boton,
-                                                  .texto_boton = b.texto_boton,
-                                                  .callback_icono = b.callback_icono_boton,
-                                                  .icono = std::exchange(b.icono_boton, nullptr)};
+    const FuentesBotonEdicion fuentes{.callback_texto_u_tooltip = b.callback_tooltip_u_boton,
+                                      .texto_tooltip = b.texto_tooltip_boton,
+                                      .callback_texto = b.callback_texto_boton,
+                                      .callback_texto_u = b.callback_texto_u_boton,
+                                      .texto_boton = b.texto_boton,
+                                      .callback_icono = b.callback_icono_boton,
+                                      .icono = std::exchange(b.icono_boton, nullptr)};
     auto* datos = pnpanel_crea_datos_panel_check_con_boton_edicion(texto, fuentes, b.callback_boton);
     // The description keeps its callbacks: it destroys them itself.
     datos->es_propietario_callbacks = FALSO;

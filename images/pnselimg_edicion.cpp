@@ -177,7 +177,7 @@ void construye(Panel_t* panel_capas, i_datos_panel_imagenes_t* datos_panel_image
 
 // Files dropped on the extra cell: what the cells hold is taken first, the
 // pictures are appended up to the maximum, and the grid is built again.
-void suelta_en_celda_extra(i_arrastra_imagenes_t* arrastraimg, i_datos_panel_imagenes_t* datos_panel_imagenes)
+void suelta_en_celda_extra(ArrastreImagenes* arrastraimg, i_datos_panel_imagenes_t* datos_panel_imagenes)
 {
     REQUIRE_NOT_NULL(arrastraimg);
     REQUIRE_NOT_NULL(datos_panel_imagenes);

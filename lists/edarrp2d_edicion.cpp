@@ -46,7 +46,7 @@ constexpr uint32_t decimales_portapapeles = 3;
 constexpr uint32_t ancho_edit = 5;
 constexpr const char* tipo_punto = vk_tipo_punto;
 
-edarrp2d_datos_panel_t* edarrp2d_crea_datos_panel(const edarrp2d_opciones_t& o)
+edarrp2d_datos_panel_t* edarrp2d_crea_datos_panel(const OpcionesTablaPuntos& o)
 {
     auto* datos_panel = vk::make<edarrp2d_datos_panel_t>();
     datos_panel->titulo_x = widestr_nousar_copia(o.titulo_x != nullptr ? o.titulo_x : u"", vk_modulo, __LINE__);
@@ -211,7 +211,7 @@ void edarrp2d_actualiza_punto(ArrCADENA_u campos, void* registro)
 
 } // namespace
 
-Panel_t* vk::edarrp2d::crea_panel_edicion(const edarrp2d_opciones_t& o)
+Panel_t* vk::edarrp2d::crea_panel_edicion(const OpcionesTablaPuntos& o)
 {
     Lista_t* lista = nullptr;
     Componente_t* comp =

@@ -22,7 +22,7 @@ VK_MESSAGE(msg_pnlscolsubstr_no_es_numero, "pnlscolsubstr.msg", 4, 360149,
 
 namespace {
 
-struct datos_columna_t
+struct DatosColumna
 {
     WCHAR* titulo = nullptr;
     uint32_t offset = 0;
@@ -37,7 +37,7 @@ constexpr double maximo_ulong = 4294967295.0;
 void destruye_datos(void** datos)
 {
     REQUIRE_TEXT_OR(datos != nullptr, "(datos_columna) != NULL", );
-    auto** datos_columna = reinterpret_cast<datos_columna_t**>(datos);
+    auto** datos_columna = reinterpret_cast<DatosColumna**>(datos);
     REQUIRE_NOT_NULL(*datos_columna);
     widestr_nousar_destruye(&(*datos_columna)->titulo, vk_modulo, __LINE__);
     vk::destroy(datos_columna);
@@ -46,7 +46,7 @@ void destruye_datos(void** datos)
 // The address of the value of a row.
 void* direccion_valor(void* fila, void* datos)
 {
-    auto* datos_columna = static_cast<datos_columna_t*>(datos);
+    auto* datos_columna = static_cast<DatosColumna*>(datos);
     REQUIRE_NOT_NULL_OR(datos_columna, nullptr);
     REQUIRE_TEXT_OR(fila != nullptr, "(estructura) != NULL", nullptr);
     void* estructura = nullptr;
@@ -57,7 +57,7 @@ void* direccion_valor(void* fila, void* datos)
 
 qzbool es_editable(void* fila, void* datos)
 {
-    auto* datos_columna = static_cast<datos_columna_t*>(datos);
+    auto* datos_columna = static_cast<DatosColumna*>(datos);
     REQUIRE_NOT_NULL_OR(datos_columna, FALSO);
     return datos_columna->func_es_editable == nullptr ? CIERTO : datos_columna->func_es_editable(fila);
 }
@@ -173,7 +173,7 @@ struct Funciones
 Columna_t* crea_columna(pnlscolsubstr_func_es_editable_t func_es_editable, const WCHAR* titulo, size_t offset,
                         size_t offset_en_subestructura, qzbool flag1, qzbool flag2, const Funciones& f)
 {
-    auto* datos_columna = vk::make<datos_columna_t>();
+    auto* datos_columna = vk::make<DatosColumna>();
     datos_columna->titulo = widestr_nousar_copia(titulo, vk_modulo, __LINE__);
     datos_columna->offset = cambtipo_size_t_a_unsigned_long(offset);
     datos_columna->offset_en_subestructura = cambtipo_size_t_a_unsigned_long(offset_en_subestructura);

@@ -72,7 +72,7 @@ void destruye_datos_atados(void** dato)
 }
 
 /// Checks the record's rules; each broken one is reported by its own text.
-bool cumple_reglas(const pnlstbt_opciones_t& o)
+bool cumple_reglas(const OpcionesLista& o)
 {
     bool bien = true;
     auto regla = [&bien](bool cumple, const char* texto) {
@@ -108,7 +108,7 @@ bool cumple_reglas(const pnlstbt_opciones_t& o)
     return bien;
 }
 
-pnlstbt_datos_t* pnlstbt_crea_datos(const pnlstbt_opciones_t& o)
+pnlstbt_datos_t* pnlstbt_crea_datos(const OpcionesLista& o)
 {
     if (!cumple_reglas(o))
         return nullptr;
@@ -228,7 +228,7 @@ struct BotonesClave
     Componente_t* editar = nullptr;
 };
 
-Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const pnlstbt_opciones_t& o, qzbool cortar, qzbool copiar,
+Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const OpcionesLista& o, qzbool cortar, qzbool copiar,
                                     qzbool pegar, qzbool asignacion_multiple)
 {
     REQUIRE_TEXT_OR(d->lista != nullptr, "(datosLista->lista) != NULL", nullptr);
@@ -360,7 +360,7 @@ void vk::pnlstbt::receptor_foco(Evento_t*, Lista_t* lista)
     comp_setFoco(lista_getComp(lista));
 }
 
-Panel_t* vk::pnlstbt::pnlstbt_crea_lista_botones(const pnlstbt_opciones_t& o)
+Panel_t* vk::pnlstbt::pnlstbt_crea_lista_botones(const OpcionesLista& o)
 {
     REQUIRE_NOT_NULL_OR(o.lista, nullptr);
     if (o.con_editar == CIERTO) {

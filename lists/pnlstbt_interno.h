@@ -59,7 +59,7 @@ VK_TYPE_TAG(pnlstbt_datos_t);
 
 /// Everything the exports may hand the builder; what a variant does not
 /// offer stays null or FALSO.
-struct pnlstbt_opciones_t
+struct OpcionesLista
 {
     const char* nombre = nullptr;
     Lista_t* lista = nullptr;
@@ -101,7 +101,7 @@ struct pnlstbt_opciones_t
 
 namespace vk::pnlstbt {
 /// The one builder behind every export.
-Panel_t* pnlstbt_crea_lista_botones(const pnlstbt_opciones_t& opciones);
+Panel_t* pnlstbt_crea_lista_botones(const OpcionesLista& opciones);
 
 /// Adds the clipboard buttons the record's functions call for.
 void anade_botones_portapapeles(pnlstbt_datos_t* datosLista, Componente_t* toolbar, uint32_t& num_botones);

@@ -596,7 +596,7 @@ void radiogru_panel_tooltips(radiogru_t* grupo, uint32_t presentacion, uint32_t 
 }
 
 /// The builder both families share.
-Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o, i_datos_panel_capas_t* capas)
+Panel_t* radiogru_crea_panel(radiogru_t* grupo, const OpcionesPanelGrupo& o, i_datos_panel_capas_t* capas)
 {
     REQUIRE_TEXT_OR(!grupo->construido, "radio_grupo->radiogrp == NULL", nullptr);
     grupo->construido = true;
@@ -931,7 +931,7 @@ void vk::radiogru::radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_ca
     }
 }
 
-Panel_t* vk::radiogru::radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_panel& o)
+Panel_t* vk::radiogru::radiogru_panel_generico(radiogru_t* grupo, const OpcionesPanelGrupo& o)
 {
     if (!valido(grupo, __LINE__))
         return nullptr;
@@ -966,7 +966,7 @@ Panel_t* vk::radiogru::radiogru_panel_generico(radiogru_t* grupo, const radiogru
     return panel;
 }
 
-Panel_t* vk::radiogru::radiogru_crea_panel_con_capas(radiogru_t* grupo, const radiogru_opciones_panel& o)
+Panel_t* vk::radiogru::radiogru_crea_panel_con_capas(radiogru_t* grupo, const OpcionesPanelGrupo& o)
 {
     if (!valido(grupo, __LINE__))
         return nullptr;

@@ -165,13 +165,13 @@ struct i_datos_ed_asociado_t;
 /// What joins a record of a row shown for some values to the component it
 /// shows: each side may die first; the one that dies first marks it, the
 /// other frees it.
-struct i_enlace_ed_asociado_t
+struct EnlaceEdAsociado
 {
     i_datos_ed_asociado_t* registro = nullptr;
     bool comp_vivo = true;
     bool registro_vivo = true;
 };
-VK_TYPE_TAG(i_enlace_ed_asociado_t);
+VK_TYPE_TAG(EnlaceEdAsociado);
 
 /// A row or component shown only for some values.
 struct i_datos_ed_asociado_t
@@ -181,7 +181,7 @@ struct i_datos_ed_asociado_t
     radiogru_func_visible_t func_visible = nullptr;
     std::optional<std::vector<uint32_t>> valores; // absent: every value
     uint32_t tipo_visibilidad = 0;
-    i_enlace_ed_asociado_t* enlace = nullptr;
+    EnlaceEdAsociado* enlace = nullptr;
     /// The row or component died before the group: nothing left to show.
     bool muerto = false;
 };
@@ -344,7 +344,7 @@ Componente_t* comp_control(const radiogru_t* grupo);
 } // namespace vk::radiogru
 
 // Building (radiogru_construccion.cpp).
-struct radiogru_opciones_panel
+struct OpcionesPanelGrupo
 {
     uint32_t presentacion = vk::radiogru::presentacion::radios;
     uint32_t num_filas = 1;
@@ -369,9 +369,9 @@ struct radiogru_opciones_panel
 namespace vk::radiogru {
 /// Builder A: the group's title on the whole; the container (when asked
 /// for) handed back.
-Panel_t* radiogru_panel_generico(radiogru_t* grupo, const radiogru_opciones_panel& opciones);
+Panel_t* radiogru_panel_generico(radiogru_t* grupo, const OpcionesPanelGrupo& opciones);
 /// Builder B: the container placed by the builder.
-Panel_t* radiogru_crea_panel_con_capas(radiogru_t* grupo, const radiogru_opciones_panel& opciones);
+Panel_t* radiogru_crea_panel_con_capas(radiogru_t* grupo, const OpcionesPanelGrupo& opciones);
 uint32_t filas_automaticas(const radiogru_t* grupo);
 /// Everything that follows a change of selection.
 void radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas);

@@ -135,7 +135,7 @@ bool aplica_ed(const i_datos_ed_asociado_t* e, uint32_t valor, pnpanel_redisp_t*
 /// The component shown or hidden dies: its record forgets it.
 void radiogru_olvida_ed_asociado(void** dato)
 {
-    auto* enlace = static_cast<i_enlace_ed_asociado_t*>(*dato);
+    auto* enlace = static_cast<EnlaceEdAsociado*>(*dato);
     *dato = nullptr;
     if (enlace == nullptr)
         return;
@@ -159,9 +159,9 @@ i_datos_ed_asociado_t* nuevo_ed_asociado(i_edit_t* ed, Componente_t* comp, uint3
     registro->tipo_visibilidad = tipo_visibilidad;
     Componente_t* vigilado = ed != nullptr ? pnpanel_ed_get_comp_edicion_principal(ed) : comp;
     if (vigilado != nullptr) {
-        registro->enlace = vk::make<i_enlace_ed_asociado_t>();
+        registro->enlace = vk::make<EnlaceEdAsociado>();
         registro->enlace->registro = registro;
-        comp_destruyeDato(vigilado, vk::type_tag<i_enlace_ed_asociado_t>::value, registro->enlace,
+        comp_destruyeDato(vigilado, vk::type_tag<EnlaceEdAsociado>::value, registro->enlace,
                           radiogru_olvida_ed_asociado);
     }
     return registro;
@@ -313,7 +313,7 @@ void vk::radiogru::destruye_ed_asociado(i_datos_ed_asociado_t* registro)
 {
     if (registro == nullptr)
         return;
-    if (i_enlace_ed_asociado_t* enlace = registro->enlace) {
+    if (EnlaceEdAsociado* enlace = registro->enlace) {
         enlace->registro_vivo = false;
         enlace->registro = nullptr;
         if (!enlace->comp_vivo)
