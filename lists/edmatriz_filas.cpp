@@ -181,21 +181,21 @@ uint32_t color(const Opciones& o, uint32_t k)
 uint32_t num_valores(const Opciones& o)
 {
     switch (o.tipo) {
-    case edmatriz_tipo_t::booleanos: return arr_NumElemsBOOL(o.booleanos);
-    case edmatriz_tipo_t::cadenas: return arr_NumElemsCADENA_u(o.cadenas);
-    case edmatriz_tipo_t::doubles: return arr_NumElemsDouble(o.doubles);
+    case TipoMatriz::booleanos: return arr_NumElemsBOOL(o.booleanos);
+    case TipoMatriz::cadenas: return arr_NumElemsCADENA_u(o.cadenas);
+    case TipoMatriz::doubles: return arr_NumElemsDouble(o.doubles);
     }
     return 0;
 }
 
 } // namespace
 
-Nombres nombres_de(edmatriz_tipo_t tipo)
+Nombres nombres_de(TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::booleanos: return {"i_linea_QZBOOLs_t", "struct i_linea_QZBOOLs_t", "edmatriz_QZBOOLs"};
-    case edmatriz_tipo_t::cadenas: return {"i_linea_cadenas_t", "struct i_linea_cadenas_t", "edmatriz_cadenas"};
-    case edmatriz_tipo_t::doubles: return {"i_linea_doubles_t", "struct i_linea_doubles_t", "edmatriz_doubles"};
+    case TipoMatriz::booleanos: return {"i_linea_QZBOOLs_t", "struct i_linea_QZBOOLs_t", "edmatriz_QZBOOLs"};
+    case TipoMatriz::cadenas: return {"i_linea_cadenas_t", "struct i_linea_cadenas_t", "edmatriz_cadenas"};
+    case TipoMatriz::doubles: return {"i_linea_doubles_t", "struct i_linea_doubles_t", "edmatriz_doubles"};
     }
     REPORT_UNHANDLED();
     return {"", "", ""};
@@ -224,7 +224,7 @@ ArrPuntero crea_filas(const Opciones& o)
     for (uint32_t i = 0; i < num_filas; ++i) {
         const char* titulo = arr_GetCADENA(o.titulos_filas, i);
         switch (o.tipo) {
-        case edmatriz_tipo_t::booleanos: {
+        case TipoMatriz::booleanos: {
             auto* linea = nueva_fila<i_linea_QZBOOLs_t>(titulo);
             linea->celdas = arr_CreaBOOL(num_columnas);
             for (uint32_t j = 0; j < num_columnas; ++j, ++k)
@@ -232,7 +232,7 @@ ArrPuntero crea_filas(const Opciones& o)
             arr_AppendPunteroConTipo(filas, linea, nombres.tipo_fila);
             break;
         }
-        case edmatriz_tipo_t::cadenas: {
+        case TipoMatriz::cadenas: {
             auto* linea = nueva_fila<i_linea_cadenas_t>(titulo);
             linea->celdas = arr_CreaPunteroConTipo(0, tipo_dat_cadena);
             for (uint32_t j = 0; j < num_columnas; ++j, ++k) {
@@ -245,7 +245,7 @@ ArrPuntero crea_filas(const Opciones& o)
             arr_AppendPunteroConTipo(filas, linea, nombres.tipo_fila);
             break;
         }
-        case edmatriz_tipo_t::doubles: {
+        case TipoMatriz::doubles: {
             auto* linea = nueva_fila<i_linea_doubles_t>(titulo);
             linea->celdas = arr_CreaPunteroConTipo(0, tipo_dat_double);
             for (uint32_t j = 0; j < num_columnas; ++j, ++k) {
@@ -272,7 +272,7 @@ void escribe_filas(ArrPuntero filas, const Opciones& o)
     for (uint32_t i = 0; i < num_filas; ++i) {
         void* fila = arr_GetPunteroConTipo(filas, i, tipo_fila);
         REQUIRE_NOT_NULL(fila);
-        if (o.tipo == edmatriz_tipo_t::booleanos) {
+        if (o.tipo == TipoMatriz::booleanos) {
             const ArrBool celdas = static_cast<i_linea_QZBOOLs_t*>(fila)->celdas;
             for (uint32_t j = 0; j < arr_NumElemsBOOL(celdas); ++j, ++k)
                 arr_SetBOOL(o.booleanos, k, arr_GetBOOL(celdas, j));
@@ -280,7 +280,7 @@ void escribe_filas(ArrPuntero filas, const Opciones& o)
         }
         const ArrPuntero celdas = celdas_de(fila, o.tipo);
         for (uint32_t j = 0; j < arr_NumElemsPuntero(celdas); ++j, ++k) {
-            if (o.tipo == edmatriz_tipo_t::cadenas)
+            if (o.tipo == TipoMatriz::cadenas)
                 arr_SetCADENA_u(o.cadenas, k,
                                 static_cast<dat_cadena*>(arr_GetPunteroConTipo(celdas, j, tipo_dat_cadena))->texto);
             else
@@ -290,55 +290,55 @@ void escribe_filas(ArrPuntero filas, const Opciones& o)
     }
 }
 
-void destruye_filas(ArrPuntero* filas, edmatriz_tipo_t tipo)
+void destruye_filas(ArrPuntero* filas, TipoMatriz tipo)
 {
     arr_DestruyeEstructurasConTipo(filas, destruye_fila_de(tipo));
 }
 
-vk_func_copia_elemento_t copia_fila_de(edmatriz_tipo_t tipo)
+vk_func_copia_elemento_t copia_fila_de(TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::booleanos: return &copia_linea_QZBOOLs;
-    case edmatriz_tipo_t::cadenas: return &copia_linea_cadenas;
-    case edmatriz_tipo_t::doubles: return &copia_linea_doubles;
+    case TipoMatriz::booleanos: return &copia_linea_QZBOOLs;
+    case TipoMatriz::cadenas: return &copia_linea_cadenas;
+    case TipoMatriz::doubles: return &copia_linea_doubles;
     }
     return nullptr;
 }
 
-vk_func_destruye_elemento_t destruye_fila_de(edmatriz_tipo_t tipo)
+vk_func_destruye_elemento_t destruye_fila_de(TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::booleanos: return &destruye_linea_QZBOOLs;
-    case edmatriz_tipo_t::cadenas: return &destruye_linea_cadenas;
-    case edmatriz_tipo_t::doubles: return &destruye_linea_doubles;
+    case TipoMatriz::booleanos: return &destruye_linea_QZBOOLs;
+    case TipoMatriz::cadenas: return &destruye_linea_cadenas;
+    case TipoMatriz::doubles: return &destruye_linea_doubles;
     }
     return nullptr;
 }
 
-vk_lista_compara_fila_t compara_fila_de(edmatriz_tipo_t tipo)
+vk_lista_compara_fila_t compara_fila_de(TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::booleanos: return &compara_linea_QZBOOLs;
-    case edmatriz_tipo_t::cadenas: return &compara_linea_cadenas;
-    case edmatriz_tipo_t::doubles: return &compara_linea_doubles;
+    case TipoMatriz::booleanos: return &compara_linea_QZBOOLs;
+    case TipoMatriz::cadenas: return &compara_linea_cadenas;
+    case TipoMatriz::doubles: return &compara_linea_doubles;
     }
     return nullptr;
 }
 
-ArrPuntero celdas_de(void* fila, edmatriz_tipo_t tipo)
+ArrPuntero celdas_de(void* fila, TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::cadenas: {
+    case TipoMatriz::cadenas: {
         auto* linea_cadenas = static_cast<i_linea_cadenas_t*>(fila);
         REQUIRE_NOT_NULL_OR(linea_cadenas, nullptr);
         return linea_cadenas->celdas;
     }
-    case edmatriz_tipo_t::doubles: {
+    case TipoMatriz::doubles: {
         auto* linea_doubles = static_cast<i_linea_doubles_t*>(fila);
         REQUIRE_NOT_NULL_OR(linea_doubles, nullptr);
         return linea_doubles->celdas;
     }
-    case edmatriz_tipo_t::booleanos: break;
+    case TipoMatriz::booleanos: break;
     }
     return nullptr;
 }
@@ -351,7 +351,7 @@ void libera_cadena(dat_cadena* celda)
 ArrCADENA_u copia_al_portapapeles_cadenas(void* fila)
 {
     ArrCADENA_u campos = arr_CreaCADENA_u(0);
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::cadenas);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::cadenas);
     for (uint32_t j = 0; celdas != nullptr && j < arr_NumElemsPuntero(celdas); ++j)
         arr_AppendCADENA_u(campos, static_cast<dat_cadena*>(arr_GetPunteroConTipo(celdas, j, tipo_dat_cadena))->texto);
     return campos;
@@ -360,7 +360,7 @@ ArrCADENA_u copia_al_portapapeles_cadenas(void* fila)
 ArrCADENA_u copia_al_portapapeles_doubles(void* fila)
 {
     ArrCADENA_u campos = arr_CreaCADENA_u(0);
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::doubles);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::doubles);
     for (uint32_t j = 0; celdas != nullptr && j < arr_NumElemsPuntero(celdas); ++j) {
         const auto* celda = static_cast<dat_double*>(arr_GetPunteroConTipo(celdas, j, tipo_dat_double));
         WCHAR* texto = datportap_cadena_dato_double(celda->valor, decimales_portapapeles);
@@ -371,7 +371,7 @@ ArrCADENA_u copia_al_portapapeles_doubles(void* fila)
 
 void actualiza_desde_portapapeles_cadenas(ArrCADENA_u campos, void* fila)
 {
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::cadenas);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::cadenas);
     REQUIRE_NOT_NULL(celdas);
     const uint32_t n = std::min(arr_NumElemsCADENA_u(campos), arr_NumElemsPuntero(celdas));
     for (uint32_t i = 0; i < n; ++i) {
@@ -386,7 +386,7 @@ void actualiza_desde_portapapeles_cadenas(ArrCADENA_u campos, void* fila)
 
 void actualiza_desde_portapapeles_doubles(ArrCADENA_u campos, void* fila)
 {
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::doubles);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::doubles);
     REQUIRE_NOT_NULL(celdas);
     const uint32_t n = std::min(arr_NumElemsCADENA_u(campos), arr_NumElemsPuntero(celdas));
     for (uint32_t i = 0; i < n; ++i) {
