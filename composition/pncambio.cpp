@@ -4,6 +4,7 @@
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/pncambio.h"
 #include "vormika/rcpcomun.h"
@@ -27,7 +28,7 @@ struct PanelSecundario;
 
 struct pncambio_t
 {
-    char* tipo_dato = nullptr;
+    vk::OwnedAnsi tipo_dato;
     qzbool es_panel_con_dato_pp = FALSO;
     void* dato = nullptr;
     void** dato_original_pp = nullptr;
@@ -81,7 +82,6 @@ bool es_copia(const pncambio_t* receptor)
 void libera_receptor(pncambio_t** receptor)
 {
     pncambio_t* r = *receptor;
-    qzarstr_destruye(&r->tipo_dato);
     callback_nousar_destruye(&r->callback_con_dato);
     callback_nousar_destruye(&r->callback);
     for (callback_t*& c : r->notificaciones)
@@ -321,7 +321,7 @@ Panel_t* pncambio_nousar_panel(const char* nombre, void* dato, void** dato_origi
     }
 
     auto* r = vk::make<pncambio_t>();
-    r->tipo_dato = tipo_dato != nullptr ? cad_copia_cadena(tipo_dato) : nullptr;
+    r->tipo_dato.reset(tipo_dato != nullptr ? cad_copia_cadena(tipo_dato) : nullptr);
     r->es_panel_con_dato_pp = copiando ? CIERTO : FALSO;
     r->dato = dato;
     r->dato_original_pp = dato_original_pp;

@@ -35,7 +35,7 @@ constexpr uint32_t alto_minimo_scroll = 10;
 
 struct pndimtext_t
 {
-    WCHAR* texto;
+    vk::OwnedWide texto;
     uint32_t tipo_letra;
     uint32_t justificacion;
     uint32_t color;
@@ -55,7 +55,6 @@ void destruye_pndimtext(void** dato)
     auto** registro = reinterpret_cast<pndimtext_t**>(dato);
     REQUIRE_NOT_NULL(*registro);
     REQUIRE_NOT_NULL((*registro)->texto);
-    widestr_nousar_destruye(&(*registro)->texto, vk_modulo, __LINE__);
     vk::destroy(registro);
 }
 
@@ -214,7 +213,7 @@ Panel_t* pndimtext_crea(const WCHAR* texto, uint32_t tipo_letra, uint32_t justif
                         uint32_t num_filas)
 {
     auto* r = vk::make<pndimtext_t>();
-    r->texto = widestr_nousar_copia(texto != nullptr ? texto : u"", vk_modulo, __LINE__);
+    r->texto.reset(vk::copy_or_empty(texto));
     r->tipo_letra = tipo_letra;
     r->justificacion = justificacion;
     r->color = color;

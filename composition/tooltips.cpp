@@ -50,7 +50,7 @@ Panel_t* pnpanel_crea_contenido_tooltip(const WCHAR* titulo, const WCHAR* texto,
         panel_anade(caja, vk::pnpanel::pnpanel_crea_texto_parrafos(titulo, CIERTO, vk_justifica::izquierda,
                                                                    aspecto_normal, sin_ancho_fijo, ancho_maximo));
     if (texto != nullptr) {
-        WCHAR* copia = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+        WCHAR* copia = vk::copy_or_null(texto);
         widestr_nousar_reemplaza_todas_cadenas(&copia, u"\t", espacios_tabulador);
         const vk::OwnedWide sin_tabuladores{copia};
         panel_anade(caja, vk::pnpanel::pnpanel_crea_texto_parrafos(sin_tabuladores, FALSO, vk_justifica::izquierda,

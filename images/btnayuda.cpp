@@ -3,6 +3,7 @@
 #include "support/handler.h"
 #include "support/image.h"
 #include "support/message.h"
+#include "support/text.h"
 
 #include "resources/icons.h"
 #include "resources/messages.h"
@@ -149,7 +150,7 @@ Componente_t* btnayuda_creaToolbarAyuda(const char* nombre, const char* textoAyu
 Componente_t* btnayuda_creaToolbarAyuda_u(const char* nombre, const WCHAR* textoAyuda)
 {
     REQUIRE_NOT_NULL_OR(textoAyuda, nullptr);
-    WCHAR* copia = widestr_nousar_copia(textoAyuda, vk_modulo, __LINE__);
+    WCHAR* copia = vk::copy_or_null(textoAyuda);
     Componente_t* boton =
         tbboton_creaEx_u(nombre, icono_help16(), nullptr, tooltip(), vk::action_receiver<muestra_texto_u>(copia), 0);
     comp_destruyeDato(boton, tipo_texto_u, copia, &widestr_fun_destruye);
@@ -178,7 +179,7 @@ Componente_t* btnayuda_creaBotonAyudaConImagen_u(const char*, const WCHAR* texto
         REQUIRE_NOT_NULL_OR(textoAyuda, nullptr);
     }
     REQUIRE_NOT_NULL_OR(imagen, nullptr);
-    WCHAR* copia = widestr_nousar_copia(textoAyuda, vk_modulo, __LINE__);
+    WCHAR* copia = vk::copy_or_null(textoAyuda);
     Imagen_t* propia = *imagen;
     Componente_t* boton =
         pnpanel_boton_ayuda(pnpanel_icono_ayuda(), vk::action_receiver<dialogo_con_imagen>(copia, propia));

@@ -236,7 +236,7 @@ void imagsel_append_imagen_u(ArrEstructura_imagsel_t array, const WCHAR* texto, 
         REQUIRE_NOT_NULL(array);
     }
     auto* e = vk::make<imagsel_t>();
-    e->texto = widestr_nousar_copia_opcional(texto, vk_modulo, __LINE__);
+    e->texto = vk::copy_or_null(texto);
     e->imagen = imagen;
     arr_AppendPunteroConTipo(array, e, tipo_entrada);
 }

@@ -49,12 +49,12 @@ constexpr const char* tipo_punto = vk_tipo_punto;
 edarrp2d_datos_panel_t* edarrp2d_crea_datos_panel(const OpcionesTablaPuntos& o)
 {
     auto* datos_panel = vk::make<edarrp2d_datos_panel_t>();
-    datos_panel->titulo_x = widestr_nousar_copia(o.titulo_x != nullptr ? o.titulo_x : u"", vk_modulo, __LINE__);
+    datos_panel->titulo_x = vk::copy_or_empty(o.titulo_x);
     datos_panel->minimo_x = o.minimo_x;
     datos_panel->maximo_x = o.maximo_x;
     datos_panel->precision_x = o.precision_x;
     datos_panel->unidad_x = o.unidad_x;
-    datos_panel->titulo_y = widestr_nousar_copia(o.titulo_y != nullptr ? o.titulo_y : u"", vk_modulo, __LINE__);
+    datos_panel->titulo_y = vk::copy_or_empty(o.titulo_y);
     datos_panel->minimo_y = o.minimo_y;
     datos_panel->maximo_y = o.maximo_y;
     datos_panel->precision_y = o.precision_y;

@@ -71,12 +71,12 @@ void edmatriz_receptor_iguala_valores(Evento_t*, Editor* editor)
     case TipoMatriz::cadenas: {
         const dat_cadena* primera = celda<dat_cadena>(editor, 0, 0);
         REQUIRE_TEXT_OR(primera != nullptr, "(dat_cadena) != NULL", );
-        const vk::OwnedWide texto{widestr_nousar_copia(primera->texto, vk_modulo, __LINE__)};
+        const vk::OwnedWide texto{vk::copy_or_null(primera->texto)};
         for (uint32_t i = 0; i < num_filas; ++i)
             for (uint32_t j = 0; j < editor->num_columnas; ++j)
                 if (dat_cadena* c = celda<dat_cadena>(editor, i, j); c != nullptr && c != primera) {
                     libera_cadena(c);
-                    c->texto = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+                    c->texto = vk::copy_or_null(texto);
                 }
         break;
     }
@@ -104,7 +104,7 @@ void edmatriz_receptor_borra_valores(Evento_t*, Editor* editor)
                 dat_cadena* c = celda<dat_cadena>(editor, i, j);
                 if (c != nullptr && c->compatible == FALSO) {
                     libera_cadena(c);
-                    c->texto = widestr_nousar_copia(u"", vk_modulo, __LINE__);
+                    c->texto = vk::copy_or_null(u"");
                 }
             } else if (dat_double* c = celda<dat_double>(editor, i, j); c != nullptr && c->compatible == FALSO) {
                 c->valor = 0.0;

@@ -140,8 +140,7 @@ WCHAR* tooltip_cadena(uint32_t* indice_fila, Lista_t* lista, uint32_t j,
     if (celda == nullptr)
         return nullptr;
     if (incompatible(celda->compatible))
-        return tiene_valor(celda) ? widestr_nousar_copia(u"Se da valor a una incompatibilidad!", vk_modulo, __LINE__)
-                                  : nullptr;
+        return tiene_valor(celda) ? vk::copy_or_null(u"Se da valor a una incompatibilidad!") : nullptr;
     REQUIRE_NOT_NULL_OR(fncptr_bpunicode_texto_edicion_es_compatible_ANSI, nullptr);
     vk::OwnedAnsi mensaje;
     if (fncptr_bpunicode_texto_edicion_es_compatible_ANSI(celda->texto, mensaje.out()) == CIERTO)

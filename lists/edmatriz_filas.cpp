@@ -4,6 +4,7 @@
 #include "lists/edmatriz_interno.h"
 
 #include "support/check.h"
+#include "support/text.h"
 
 #include "platform/fundal.h"
 #include "platform/qzarstr.h"
@@ -27,7 +28,7 @@ void* copia_cadena(const void* elemento)
     const auto* celda = static_cast<const dat_cadena*>(elemento);
     REQUIRE_TEXT_OR(celda != nullptr, "(dat_cadena) != NULL", nullptr);
     auto* copia = vk::make<dat_cadena>();
-    copia->texto = widestr_nousar_copia(celda->texto, vk_modulo, __LINE__);
+    copia->texto = vk::copy_or_null(celda->texto);
     copia->compatible = celda->compatible;
     return copia;
 }
@@ -238,7 +239,7 @@ ArrPuntero crea_filas(const Opciones& o)
             for (uint32_t j = 0; j < num_columnas; ++j, ++k) {
                 auto* celda = vk::make<dat_cadena>();
                 const WCHAR* texto = arr_GetCADENA_u(o.cadenas, k);
-                celda->texto = widestr_nousar_copia(texto != nullptr ? texto : u"", vk_modulo, __LINE__);
+                celda->texto = vk::copy_or_empty(texto);
                 celda->compatible = compatible(o, k);
                 arr_AppendPunteroConTipo(linea->celdas, celda, tipo_dat_cadena);
             }
@@ -380,7 +381,7 @@ void actualiza_desde_portapapeles_cadenas(ArrCADENA_u campos, void* fila)
             return;
         auto* celda = static_cast<dat_cadena*>(arr_GetPunteroConTipo(celdas, i, tipo_dat_cadena));
         libera_cadena(celda);
-        celda->texto = widestr_nousar_copia(campo, vk_modulo, __LINE__);
+        celda->texto = vk::copy_or_null(campo);
     }
 }
 

@@ -62,7 +62,7 @@ void pon_mensaje(WCHAR** msg, WCHAR* texto)
 
 WCHAR* copia_mensaje(vk_func_mensaje_t mensaje)
 {
-    return widestr_nousar_copia(nousar_msglocal_original_u(mensaje), vk_modulo, __LINE__);
+    return vk::copy_or_null(nousar_msglocal_original_u(mensaje));
 }
 
 WCHAR* mensaje_rango(double minimo, double maximo)

@@ -56,7 +56,7 @@ vk::OwnedWide titulo_con_unidad(const lscolgen_t* c)
     }
     if (simbolo != nullptr)
         return vk::formatted(formato_titulo_con_unidad, c->titulo, simbolo);
-    return vk::OwnedWide{widestr_nousar_copia(c->titulo, vk_modulo, __LINE__)};
+    return vk::OwnedWide{vk::copy_or_null(c->titulo)};
 }
 
 Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructura_t fila, qzbool editable)
@@ -173,8 +173,8 @@ lscolgen_t* vk::lscolgen::lscolgen_crea_columna_generica(const WCHAR* titulo, co
                                                          uint32_t tipo, size_t offset_estructura)
 {
     auto* c = vk::make<lscolgen_t>();
-    c->titulo = widestr_nousar_copia(titulo, vk_modulo, __LINE__);
-    c->tooltip_opcional = widestr_nousar_copia(tooltip_opcional, vk_modulo, __LINE__);
+    c->titulo = vk::copy_or_null(titulo);
+    c->tooltip_opcional = vk::copy_or_null(tooltip_opcional);
     c->tipo = tipo;
     c->offset_estructura = offset_estructura;
     c->subestructuras = arr_CreaULong(0);

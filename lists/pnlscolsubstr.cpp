@@ -72,7 +72,7 @@ WCHAR* lee_texto(void* valor)
 WCHAR* get_texto(void* fila, void* datos)
 {
     void* valor = direccion_valor(fila, datos);
-    return valor != nullptr ? widestr_nousar_copia(lee_texto(valor), vk_modulo, __LINE__) : nullptr;
+    return valor != nullptr ? vk::copy_or_null(lee_texto(valor)) : nullptr;
 }
 
 void set_texto(void* fila, void* datos, const WCHAR* texto)
@@ -81,7 +81,7 @@ void set_texto(void* fila, void* datos, const WCHAR* texto)
     REQUIRE_NOT_NULL(valor);
     WCHAR* viejo = lee_texto(valor);
     widestr_nousar_destruye(&viejo, vk_modulo, __LINE__);
-    WCHAR* nuevo = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+    WCHAR* nuevo = vk::copy_or_null(texto);
     std::memcpy(valor, &nuevo, sizeof nuevo);
 }
 
@@ -138,8 +138,7 @@ qzbool valido_ulong(const WCHAR* texto, void* datos, WCHAR** mensaje_error)
     uint32_t valor = 0;
     if (lee_numero(texto, &valor) == CIERTO)
         return CIERTO;
-    *mensaje_error =
-        widestr_nousar_copia(nousar_msglocal_original_u(msg_pnlscolsubstr_no_es_numero), vk_modulo, __LINE__);
+    *mensaje_error = vk::copy_or_null(nousar_msglocal_original_u(msg_pnlscolsubstr_no_es_numero));
     return FALSO;
 }
 
@@ -174,7 +173,7 @@ Columna_t* crea_columna(pnlscolsubstr_func_es_editable_t func_es_editable, const
                         size_t offset_en_subestructura, qzbool flag1, qzbool flag2, const Funciones& f)
 {
     auto* datos_columna = vk::make<DatosColumna>();
-    datos_columna->titulo = widestr_nousar_copia(titulo, vk_modulo, __LINE__);
+    datos_columna->titulo = vk::copy_or_null(titulo);
     datos_columna->offset = cambtipo_size_t_a_unsigned_long(offset);
     datos_columna->offset_en_subestructura = cambtipo_size_t_a_unsigned_long(offset_en_subestructura);
     datos_columna->func_es_editable = func_es_editable;

@@ -92,7 +92,7 @@ void radiogru_acepta_cadena(Evento_t*, ArrCADENA_u cadenas, pnpanel_datos_panel_
 {
     if (arr_NumElemsCADENA_u(cadenas) == 0 || caja->valor >= arr_NumElemsCADENA_u(cadenas))
         return;
-    WCHAR* nueva = widestr_nousar_copia(arr_GetCADENA_u(cadenas, caja->valor), "radiogru", __LINE__);
+    WCHAR* nueva = vk::copy_or_null(arr_GetCADENA_u(cadenas, caja->valor));
     widestr_nousar_destruye(cadena, "radiogru", __LINE__);
     *cadena = nueva;
 }
