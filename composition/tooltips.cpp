@@ -47,14 +47,14 @@ Panel_t* pnpanel_crea_contenido_tooltip(const WCHAR* titulo, const WCHAR* texto,
     Panel_t* caja = panel_creaConDisposicion("tooltip", dispcaja_creaCajaVertical());
     const uint16_t ancho_maximo = cambtipo_ulong_a_ushort_max(ancho);
     if (widestr_nousar_hay_texto(titulo) == CIERTO)
-        panel_anade(caja, vk::pnpanel::pnpanel_crea_texto_parrafos(titulo, CIERTO, vk_justifica::izquierda,
-                                                                   aspecto_normal, sin_ancho_fijo, ancho_maximo));
+        panel_anade(caja, pnpanel_crea_texto_parrafos(titulo, CIERTO, vk_justifica::izquierda, aspecto_normal,
+                                                      sin_ancho_fijo, ancho_maximo));
     if (texto != nullptr) {
         WCHAR* copia = vk::copy_or_null(texto);
         widestr_nousar_reemplaza_todas_cadenas(&copia, u"\t", espacios_tabulador);
         const vk::OwnedWide sin_tabuladores{copia};
-        panel_anade(caja, vk::pnpanel::pnpanel_crea_texto_parrafos(sin_tabuladores, FALSO, vk_justifica::izquierda,
-                                                                   aspecto_normal, sin_ancho_fijo, ancho_maximo));
+        panel_anade(caja, pnpanel_crea_texto_parrafos(sin_tabuladores, FALSO, vk_justifica::izquierda, aspecto_normal,
+                                                      sin_ancho_fijo, ancho_maximo));
     }
     panel_alinear(caja, alineacion_vertical(una_linea));
     panel_alinear(caja, vk_alinea::expandido_horizontal);

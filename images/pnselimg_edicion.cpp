@@ -42,7 +42,7 @@ struct i_datos_panel_imagenes_t
     uint32_t alto = 0;
     Panel_t* panel_capas = nullptr;
     callback_t* callback_arrastradas_imagenes = nullptr;
-    ArrPuntero copia = nullptr;
+    vk::OwnedRecords<&vk::destroy_image> copia;
     ~i_datos_panel_imagenes_t();
 };
 
@@ -85,7 +85,6 @@ void copia_en(ArrPuntero destino, ArrPuntero origen)
 i_datos_panel_imagenes_t::~i_datos_panel_imagenes_t()
 {
     callback_nousar_destruye(&callback_arrastradas_imagenes);
-    arr_DestruyeEstructurasConTipo(&copia, &vk::destroy_image);
 }
 
 // A cell writes its picture into its slot (or appends it, for the extra
@@ -226,7 +225,7 @@ Panel_t* editor_con_adicion(ArrPuntero array, uint32_t columnas, uint32_t ancho,
     datos_panel_imagenes->panel_capas = capas;
     datos_panel_imagenes->callback_arrastradas_imagenes =
         vk::callback<suelta_en_celda_extra>(nullptr, datos_panel_imagenes);
-    datos_panel_imagenes->copia = arr_CreaPunteroConTipo(0);
+    datos_panel_imagenes->copia.reset(arr_CreaPunteroConTipo(0));
     copia_en(datos_panel_imagenes->copia, array);
     vk::tie(panel_getComp(capas), datos_panel_imagenes);
     construye(capas, datos_panel_imagenes);

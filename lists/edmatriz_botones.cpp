@@ -75,8 +75,7 @@ void edmatriz_receptor_iguala_valores(Evento_t*, Editor* editor)
         for (uint32_t i = 0; i < num_filas; ++i)
             for (uint32_t j = 0; j < editor->num_columnas; ++j)
                 if (dat_cadena* c = celda<dat_cadena>(editor, i, j); c != nullptr && c != primera) {
-                    libera_cadena(c);
-                    c->texto = vk::copy_or_null(texto);
+                    c->texto.reset(vk::copy_or_null(texto));
                 }
         break;
     }
@@ -103,8 +102,7 @@ void edmatriz_receptor_borra_valores(Evento_t*, Editor* editor)
             if (editor->tipo == TipoMatriz::cadenas) {
                 dat_cadena* c = celda<dat_cadena>(editor, i, j);
                 if (c != nullptr && c->compatible == FALSO) {
-                    libera_cadena(c);
-                    c->texto = vk::copy_or_null(u"");
+                    c->texto.reset(vk::copy_or_empty(nullptr));
                 }
             } else if (dat_double* c = celda<dat_double>(editor, i, j); c != nullptr && c->compatible == FALSO) {
                 c->valor = 0.0;

@@ -95,8 +95,7 @@ void receptor_cadena(Evento_t* evento, uint32_t j)
     dat_cadena* celda = celda_cadena(linea_cadenas, j);
     if (celda == nullptr)
         return;
-    libera_cadena(celda);
-    celda->texto = lista_getCadenaExt_u(lista, indice, j + 1);
+    celda->texto.reset(lista_getCadenaExt_u(lista, indice, j + 1));
 }
 
 void receptor_double(Evento_t* evento, uint32_t j)

@@ -16,6 +16,21 @@ VK_MODULO("edmatriz (VORMIKA.DLL)")
 
 namespace vk::edmatriz {
 
+void destruye_cadena(void** elemento)
+{
+    auto** celda = reinterpret_cast<dat_cadena**>(elemento);
+    REQUIRE_TEXT_OR(celda != nullptr, "(dat_cadena) != NULL", );
+    REQUIRE_TEXT_OR(*celda != nullptr, "(*dat_cadena) != NULL", );
+    vk::destroy(celda);
+}
+
+void destruye_double(void** elemento)
+{
+    auto** celda = reinterpret_cast<dat_double**>(elemento);
+    REQUIRE_TEXT_OR(celda != nullptr, "(dat_double) != NULL", );
+    vk::destroy(celda);
+}
+
 namespace {
 
 /// Decimals of the numbers copied to the clipboard.
@@ -28,18 +43,9 @@ void* copia_cadena(const void* elemento)
     const auto* celda = static_cast<const dat_cadena*>(elemento);
     REQUIRE_TEXT_OR(celda != nullptr, "(dat_cadena) != NULL", nullptr);
     auto* copia = vk::make<dat_cadena>();
-    copia->texto = vk::copy_or_null(celda->texto);
+    copia->texto.reset(vk::copy_or_null(celda->texto));
     copia->compatible = celda->compatible;
     return copia;
-}
-
-void destruye_cadena(void** elemento)
-{
-    auto** celda = reinterpret_cast<dat_cadena**>(elemento);
-    REQUIRE_TEXT_OR(celda != nullptr, "(dat_cadena) != NULL", );
-    REQUIRE_TEXT_OR(*celda != nullptr, "(*dat_cadena) != NULL", );
-    widestr_nousar_destruye(&(*celda)->texto, vk_modulo, __LINE__);
-    vk::destroy(celda);
 }
 
 void* copia_double(const void* elemento)
@@ -49,13 +55,6 @@ void* copia_double(const void* elemento)
     auto* copia = vk::make<dat_double>();
     *copia = *celda;
     return copia;
-}
-
-void destruye_double(void** elemento)
-{
-    auto** celda = reinterpret_cast<dat_double**>(elemento);
-    REQUIRE_TEXT_OR(celda != nullptr, "(dat_double) != NULL", );
-    vk::destroy(celda);
 }
 
 qzbool cadenas_iguales(const void* a, const void* b)
@@ -93,7 +92,7 @@ void* copia_linea_QZBOOLs(const void* elemento)
     const auto* linea = static_cast<const i_linea_QZBOOLs_t*>(elemento);
     REQUIRE_NOT_NULL_OR(linea, nullptr);
     auto* copia = nueva_fila<i_linea_QZBOOLs_t>(linea->titulo);
-    copia->celdas = arr_CopiaBOOL(linea->celdas);
+    copia->celdas.reset(arr_CopiaBOOL(linea->celdas));
     return copia;
 }
 
@@ -102,7 +101,7 @@ void* copia_linea_cadenas(const void* elemento)
     const auto* linea = static_cast<const i_linea_cadenas_t*>(elemento);
     REQUIRE_NOT_NULL_OR(linea, nullptr);
     auto* copia = nueva_fila<i_linea_cadenas_t>(linea->titulo);
-    copia->celdas = arr_CopiaEstructurasConTipo(linea->celdas, &copia_cadena);
+    copia->celdas.reset(arr_CopiaEstructurasConTipo(linea->celdas, &copia_cadena));
     return copia;
 }
 
@@ -111,7 +110,7 @@ void* copia_linea_doubles(const void* elemento)
     const auto* linea = static_cast<const i_linea_doubles_t*>(elemento);
     REQUIRE_NOT_NULL_OR(linea, nullptr);
     auto* copia = nueva_fila<i_linea_doubles_t>(linea->titulo);
-    copia->celdas = arr_CopiaEstructurasConTipo(linea->celdas, &copia_double);
+    copia->celdas.reset(arr_CopiaEstructurasConTipo(linea->celdas, &copia_double));
     return copia;
 }
 
@@ -120,7 +119,6 @@ void destruye_linea_QZBOOLs(void** elemento)
     auto** linea = reinterpret_cast<i_linea_QZBOOLs_t**>(elemento);
     REQUIRE_NOT_NULL(linea);
     REQUIRE_NOT_NULL(*linea);
-    arr_DestruyeBOOL(&(*linea)->celdas);
     vk::destroy(linea);
 }
 
@@ -129,7 +127,6 @@ void destruye_linea_cadenas(void** elemento)
     auto** linea = reinterpret_cast<i_linea_cadenas_t**>(elemento);
     REQUIRE_NOT_NULL(linea);
     REQUIRE_NOT_NULL(*linea);
-    arr_DestruyeEstructurasConTipo(&(*linea)->celdas, &destruye_cadena);
     vk::destroy(linea);
 }
 
@@ -138,7 +135,6 @@ void destruye_linea_doubles(void** elemento)
     auto** linea = reinterpret_cast<i_linea_doubles_t**>(elemento);
     REQUIRE_NOT_NULL(linea);
     REQUIRE_NOT_NULL(*linea);
-    arr_DestruyeEstructurasConTipo(&(*linea)->celdas, &destruye_double);
     vk::destroy(linea);
 }
 
@@ -227,7 +223,7 @@ ArrPuntero crea_filas(const Opciones& o)
         switch (o.tipo) {
         case TipoMatriz::booleanos: {
             auto* linea = nueva_fila<i_linea_QZBOOLs_t>(titulo);
-            linea->celdas = arr_CreaBOOL(num_columnas);
+            linea->celdas.reset(arr_CreaBOOL(num_columnas));
             for (uint32_t j = 0; j < num_columnas; ++j, ++k)
                 arr_SetBOOL(linea->celdas, j, arr_GetBOOL(o.booleanos, k));
             arr_AppendPunteroConTipo(filas, linea, nombres.tipo_fila);
@@ -235,11 +231,11 @@ ArrPuntero crea_filas(const Opciones& o)
         }
         case TipoMatriz::cadenas: {
             auto* linea = nueva_fila<i_linea_cadenas_t>(titulo);
-            linea->celdas = arr_CreaPunteroConTipo(0, tipo_dat_cadena);
+            linea->celdas.reset(arr_CreaPunteroConTipo(0, tipo_dat_cadena));
             for (uint32_t j = 0; j < num_columnas; ++j, ++k) {
                 auto* celda = vk::make<dat_cadena>();
                 const WCHAR* texto = arr_GetCADENA_u(o.cadenas, k);
-                celda->texto = vk::copy_or_empty(texto);
+                celda->texto.reset(vk::copy_or_empty(texto));
                 celda->compatible = compatible(o, k);
                 arr_AppendPunteroConTipo(linea->celdas, celda, tipo_dat_cadena);
             }
@@ -248,7 +244,7 @@ ArrPuntero crea_filas(const Opciones& o)
         }
         case TipoMatriz::doubles: {
             auto* linea = nueva_fila<i_linea_doubles_t>(titulo);
-            linea->celdas = arr_CreaPunteroConTipo(0, tipo_dat_double);
+            linea->celdas.reset(arr_CreaPunteroConTipo(0, tipo_dat_double));
             for (uint32_t j = 0; j < num_columnas; ++j, ++k) {
                 auto* celda = vk::make<dat_double>();
                 celda->valor = arr_GetDouble(o.doubles, k);
@@ -344,11 +340,6 @@ ArrPuntero celdas_de(void* fila, TipoMatriz tipo)
     return nullptr;
 }
 
-void libera_cadena(dat_cadena* celda)
-{
-    widestr_nousar_destruye(&celda->texto, vk_modulo, __LINE__);
-}
-
 ArrCADENA_u copia_al_portapapeles_cadenas(void* fila)
 {
     ArrCADENA_u campos = arr_CreaCADENA_u(0);
@@ -380,8 +371,7 @@ void actualiza_desde_portapapeles_cadenas(ArrCADENA_u campos, void* fila)
         if (datportap_dato_es_cadena(campo) != CIERTO)
             return;
         auto* celda = static_cast<dat_cadena*>(arr_GetPunteroConTipo(celdas, i, tipo_dat_cadena));
-        libera_cadena(celda);
-        celda->texto = vk::copy_or_null(campo);
+        celda->texto.reset(vk::copy_or_null(campo));
     }
 }
 

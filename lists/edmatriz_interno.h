@@ -5,6 +5,7 @@
 #include "vormika/edmatriz.h"
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "platform/velkit/lista.h"
 
@@ -13,10 +14,16 @@
 /// What the cells of one editor hold.
 enum class TipoMatriz { booleanos, cadenas, doubles };
 
+namespace vk::edmatriz {
+/// The destroyers of the cells, which the rows' arrays of cells call.
+void destruye_cadena(void** elemento);
+void destruye_double(void** elemento);
+} // namespace vk::edmatriz
+
 /// One text cell.
 struct dat_cadena
 {
-    WCHAR* texto = nullptr;
+    vk::OwnedWide texto;
     qzbool compatible = CIERTO;
 };
 
@@ -33,17 +40,17 @@ struct dat_double
 struct i_linea_QZBOOLs_t
 {
     const char* titulo = nullptr;
-    ArrBool celdas = nullptr;
+    vk::OwnedBools celdas;
 };
 struct i_linea_cadenas_t
 {
     const char* titulo = nullptr;
-    ArrPuntero celdas = nullptr; // of dat_cadena
+    vk::OwnedRecords<&vk::edmatriz::destruye_cadena> celdas;
 };
 struct i_linea_doubles_t
 {
     const char* titulo = nullptr;
-    ArrPuntero celdas = nullptr; // of dat_double
+    vk::OwnedRecords<&vk::edmatriz::destruye_double> celdas;
 };
 static_assert(offsetof(i_linea_QZBOOLs_t, titulo) == 0 && offsetof(i_linea_cadenas_t, titulo) == 0 &&
               offsetof(i_linea_doubles_t, titulo) == 0);
@@ -106,7 +113,6 @@ vk_func_destruye_elemento_t destruye_fila_de(TipoMatriz tipo);
 vk_lista_compara_fila_t compara_fila_de(TipoMatriz tipo);
 /// The cells of a row of the kind (booleans have none).
 ArrPuntero celdas_de(void* fila, TipoMatriz tipo);
-void libera_cadena(dat_cadena* celda);
 /// The clipboard functions of the kind (null for booleans).
 ArrCADENA_u copia_al_portapapeles_cadenas(void* fila);
 ArrCADENA_u copia_al_portapapeles_doubles(void* fila);

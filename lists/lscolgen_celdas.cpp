@@ -52,22 +52,21 @@ bool con_dato_extra(const lscolgen_t* c)
     return c->dato_extra != nullptr;
 }
 
-void pon_mensaje(WCHAR** msg, WCHAR* texto)
+/// Hands the message to the caller that asked for one.
+void pon_mensaje(WCHAR** msg, vk::OwnedWide texto)
 {
     if (msg != nullptr)
-        *msg = texto;
-    else
-        widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
+        *msg = texto.release();
 }
 
-WCHAR* copia_mensaje(vk_func_mensaje_t mensaje)
+vk::OwnedWide copia_mensaje(vk_func_mensaje_t mensaje)
 {
-    return vk::copy_or_null(nousar_msglocal_original_u(mensaje));
+    return vk::OwnedWide{vk::copy_or_null(nousar_msglocal_original_u(mensaje))};
 }
 
-WCHAR* mensaje_rango(double minimo, double maximo)
+vk::OwnedWide mensaje_rango(double minimo, double maximo)
 {
-    return copiaforu_nousar_formatea(nousar_msglocal_original_u(msg_lscolgen_fuera_de_rango), minimo, maximo);
+    return vk::formatted(nousar_msglocal_original_u(msg_lscolgen_fuera_de_rango), minimo, maximo);
 }
 
 // The held value of a real-number column with the caller's getter.
@@ -248,7 +247,7 @@ qzbool valido_udc(const WCHAR* texto, void* registro, WCHAR** msg)
     switch (columna_generica->tipo_control_signo) {
     case lscolgen_control_signo::distinto_de_cero:
         if (std::fabs(v) < z) {
-            pon_mensaje(msg, toolkit_TextoDistintoCero_ParaMsgError(titulo));
+            pon_mensaje(msg, vk::OwnedWide{toolkit_TextoDistintoCero_ParaMsgError(titulo)});
             return FALSO;
         }
         if (msg != nullptr)
@@ -256,13 +255,13 @@ qzbool valido_udc(const WCHAR* texto, void* registro, WCHAR** msg)
         return CIERTO;
     case lscolgen_control_signo::mayor_que_cero:
         if (std::fabs(v) < z || v < -z) {
-            pon_mensaje(msg, toolkit_TextoMayorQueCero_ParaMsgError(titulo));
+            pon_mensaje(msg, vk::OwnedWide{toolkit_TextoMayorQueCero_ParaMsgError(titulo)});
             return FALSO;
         }
         return CIERTO;
     case lscolgen_control_signo::mayor_o_igual_que_cero:
         if (v < -z) {
-            pon_mensaje(msg, toolkit_TextoMayorIgualQueCero_ParaMsgError(titulo));
+            pon_mensaje(msg, vk::OwnedWide{toolkit_TextoMayorIgualQueCero_ParaMsgError(titulo)});
             return FALSO;
         }
         return CIERTO;

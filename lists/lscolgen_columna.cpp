@@ -55,7 +55,7 @@ vk::OwnedWide titulo_con_unidad(const lscolgen_t* c)
             simbolo = qzudcuso_texto_de_unidades(c->uso_unidad);
     }
     if (simbolo != nullptr)
-        return vk::formatted(formato_titulo_con_unidad, c->titulo, simbolo);
+        return vk::formatted(formato_titulo_con_unidad, c->titulo.get(), simbolo);
     return vk::OwnedWide{vk::copy_or_null(c->titulo)};
 }
 
@@ -173,11 +173,11 @@ lscolgen_t* vk::lscolgen::lscolgen_crea_columna_generica(const WCHAR* titulo, co
                                                          uint32_t tipo, size_t offset_estructura)
 {
     auto* c = vk::make<lscolgen_t>();
-    c->titulo = vk::copy_or_null(titulo);
-    c->tooltip_opcional = vk::copy_or_null(tooltip_opcional);
+    c->titulo.reset(vk::copy_or_null(titulo));
+    c->tooltip_opcional.reset(vk::copy_or_null(tooltip_opcional));
     c->tipo = tipo;
     c->offset_estructura = offset_estructura;
-    c->subestructuras = arr_CreaULong(0);
+    c->subestructuras.reset(arr_CreaULong(0));
     return c;
 }
 
@@ -186,16 +186,11 @@ void lscolgen_destruye(lscolgen_t** columna)
     REQUIRE_NOT_NULL(columna);
     REQUIRE_NOT_NULL(*columna);
     lscolgen_t* c = *columna;
-    widestr_nousar_destruye(&c->titulo, vk_modulo, __LINE__);
-    widestr_nousar_destruye(&c->tooltip_opcional, vk_modulo, __LINE__);
-    arr_DestruyeULong(&c->valores_enum);
-    arr_DestruyeCADENA_u(&c->textos_popup);
     if (c->func_destruye_dato_extra != nullptr && c->dato_extra != nullptr)
         c->func_destruye_dato_extra(&c->dato_extra);
     callback_nousar_destruye(&c->callback_para_celda_boton);
     callback_nousar_destruye(&c->callback_get_double);
     callback_nousar_destruye(&c->callback_set_double);
-    arr_DestruyeULong(&c->subestructuras);
     vk::destroy(columna);
 }
 

@@ -211,7 +211,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ENUM(const char* titulo, const ch
 {
     lscolgen_t* c =
         lscolgen_crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_POPUP_ENUM, 0);
-    c->valores_enum = copia_ulongs(valores);
+    c->valores_enum.reset(copia_ulongs(valores));
     c->func_get_ulong = get;
     c->func_set_ulong = set;
     c->func_es_valido_ulong = es_valido;
@@ -226,7 +226,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ENUM_u(const WCHAR* titulo, const
                                                       lscolgen_func_get_texto_u_t texto)
 {
     lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ENUM, 0);
-    c->valores_enum = copia_ulongs(valores);
+    c->valores_enum.reset(copia_ulongs(valores));
     c->func_get_ulong = get;
     c->func_set_ulong = set;
     c->func_es_valido_ulong = es_valido;
@@ -249,7 +249,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ULONG_u(const WCHAR* titulo, cons
                                                        lscolgen_func_es_valido_ulong_t es_valido)
 {
     lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ULONG, 0);
-    c->textos_popup = copia_textos(textos);
+    c->textos_popup.reset(copia_textos(textos));
     c->func_get_ulong = get;
     c->func_set_ulong = set;
     c->func_es_valido_ulong = es_valido;
@@ -271,7 +271,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ULONG_dato_extra_u(
     lscolgen_func_destruye_dato_extra_t destruye)
 {
     lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ULONG, 0);
-    c->textos_popup = copia_textos(textos);
+    c->textos_popup.reset(copia_textos(textos));
     c->func_get_ulong_dato_extra = get;
     c->func_set_ulong_dato_extra = set;
     c->func_es_valido_ulong_dato_extra = es_valido;
@@ -439,6 +439,5 @@ void lscolgen_nousar_append_get_subestructura(lscolgen_t* columna_generica, size
     REQUIRE_NOT_NULL(columna_generica);
     ArrULong ampliado = copia_ulongs(columna_generica->subestructuras, 1);
     arr_SetULong(ampliado, arr_NumElemsULong(ampliado) - 1, cambtipo_size_t_a_unsigned_long(offset));
-    arr_DestruyeULong(&columna_generica->subestructuras);
-    columna_generica->subestructuras = ampliado;
+    columna_generica->subestructuras.reset(ampliado);
 }

@@ -6,6 +6,7 @@
 #include "vormika/lscolgen.h"
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "platform/velkit/edit.h"
 
@@ -20,8 +21,8 @@ lscolgen_t* lscolgen_crea_columna_generica(const WCHAR* titulo, const WCHAR* too
 
 struct lscolgen_t
 {
-    WCHAR* titulo = nullptr;
-    WCHAR* tooltip_opcional = nullptr;
+    vk::OwnedWide titulo;
+    vk::OwnedWide tooltip_opcional;
     qzbool unidades_en_cabecera = FALSO;
     lscolgen_func_tooltip_t func_tooltip = nullptr;
     qzbool se_establece_como_boton = FALSO;
@@ -41,8 +42,8 @@ struct lscolgen_t
     uint32_t maximo_ulong = 0;
     int32_t minimo_long = 0;
     int32_t maximo_long = 0;
-    ArrULong valores_enum = nullptr;
-    ArrCADENA_u textos_popup = nullptr;
+    vk::OwnedULongs valores_enum;
+    vk::OwnedTexts textos_popup;
     callback_t* callback_get_double = nullptr;
     callback_t* callback_set_double = nullptr;
 
@@ -86,7 +87,7 @@ struct lscolgen_t
     lscolgen_func_get_texto_u_t func_get_texto_u = nullptr;
 
     size_t offset_estructura = 0;
-    ArrULong subestructuras = nullptr;
+    vk::OwnedULongs subestructuras;
     void* dato_extra = nullptr;
     lscolgen_func_destruye_dato_extra_t func_destruye_dato_extra = nullptr;
     lscolgen_func_se_puede_finalizar_t func_se_puede_finalizar = nullptr;

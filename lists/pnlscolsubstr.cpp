@@ -24,7 +24,7 @@ namespace {
 
 struct DatosColumna
 {
-    WCHAR* titulo = nullptr;
+    vk::OwnedWide titulo;
     uint32_t offset = 0;
     qzbool es_subestructura = CIERTO;
     uint32_t offset_en_subestructura = 0;
@@ -39,7 +39,6 @@ void destruye_datos(void** datos)
     REQUIRE_TEXT_OR(datos != nullptr, "(datos_columna) != NULL", );
     auto** datos_columna = reinterpret_cast<DatosColumna**>(datos);
     REQUIRE_NOT_NULL(*datos_columna);
-    widestr_nousar_destruye(&(*datos_columna)->titulo, vk_modulo, __LINE__);
     vk::destroy(datos_columna);
 }
 
@@ -173,7 +172,7 @@ Columna_t* crea_columna(pnlscolsubstr_func_es_editable_t func_es_editable, const
                         size_t offset_en_subestructura, qzbool flag1, qzbool flag2, const Funciones& f)
 {
     auto* datos_columna = vk::make<DatosColumna>();
-    datos_columna->titulo = vk::copy_or_null(titulo);
+    datos_columna->titulo.reset(vk::copy_or_null(titulo));
     datos_columna->offset = cambtipo_size_t_a_unsigned_long(offset);
     datos_columna->offset_en_subestructura = cambtipo_size_t_a_unsigned_long(offset_en_subestructura);
     datos_columna->func_es_editable = func_es_editable;

@@ -117,7 +117,7 @@ pnlstbt_datos_t* pnlstbt_crea_datos(const OpcionesLista& o)
     Lista_t* otra = nullptr;
     if (lista_esta_sincronizada_verticalmente_con_otra_lista(o.lista, &otra) == CIERTO)
         d->lista_sincronizada = otra;
-    d->tipo_fila = cad_copia_cadena(o.tipo_fila != nullptr ? o.tipo_fila : "");
+    d->tipo_fila.reset(cad_copia_cadena(o.tipo_fila != nullptr ? o.tipo_fila : ""));
     d->fncptr_copiar_al_portapapeles = o.copiar;
     d->fncptr_pegar_desde_portapapeles = o.pegar;
     d->fncptr_actualizar_desde_portapapeles = o.actualizar;
@@ -350,7 +350,6 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const OpcionesLista& o, 
 pnlstbt_datos_t::~pnlstbt_datos_t()
 {
     *vivo = false;
-    qzarstr_destruye(&tipo_fila);
     if (liberaDatosUsuario != nullptr && datosParaBotones != nullptr)
         liberaDatosUsuario(&datosParaBotones);
 }

@@ -4,6 +4,7 @@
 #include "vormika/pnlstbt.h"
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ struct pnlstbt_datos_t
 
     Lista_t* lista = nullptr;
     Lista_t* lista_sincronizada = nullptr;
-    char* tipo_fila = nullptr;
+    vk::OwnedAnsi tipo_fila;
     pnlstbt_func_copiar_al_portapapeles_t fncptr_copiar_al_portapapeles = nullptr;
     pnlstbt_func_pegar_desde_portapapeles_t fncptr_pegar_desde_portapapeles = nullptr;
     pnlstbt_func_actualizar_desde_portapapeles_t fncptr_actualizar_desde_portapapeles = nullptr;

@@ -17,14 +17,11 @@ VK_MODULO("radiogru (VORMIKA.DLL)")
 /// The strings of an ANSI string choice, as wide copies, and the chosen one.
 struct i_datos_panel_cadena_t
 {
-    ArrCADENA_u cadenas = nullptr;
+    vk::OwnedTexts cadenas;
+    /// Written in place by the choice's box.
     WCHAR* cadena = nullptr;
     char** cadena_caller = nullptr;
-    ~i_datos_panel_cadena_t()
-    {
-        arr_DestruyeCADENA_u(&cadenas);
-        widestr_nousar_destruye(&cadena, "radiogru", __LINE__);
-    }
+    ~i_datos_panel_cadena_t() { widestr_nousar_destruye(&cadena, "radiogru", __LINE__); }
 };
 VK_TYPE_TAG(i_datos_panel_cadena_t);
 
@@ -101,9 +98,7 @@ void radiogru_acepta_cadena_ansi(Evento_t*, i_datos_panel_cadena_t* datos)
 {
     if (arr_NumElemsCADENA_u(datos->cadenas) == 0)
         return;
-    char* nueva = glifora2_UNICODE_a_ANSI(datos->cadena);
-    char* copia = cad_copia_cadena(nueva);
-    glifora2_destruye_ANSI(&nueva);
+    char* copia = cad_copia_cadena(vk::Ansi{datos->cadena});
     qzarstr_destruye(datos->cadena_caller);
     *datos->cadena_caller = copia;
 }
@@ -356,7 +351,7 @@ Panel_t* radiogru_panel_seleccion_cadena(const char* nombre, ArrCADENA cadenas, 
     REQUIRE_TEXT_OR(cadena != nullptr, "(cadena_seleccionada) != NULL", nullptr);
     REQUIRE_NOT_NULL_OR(cadenas, nullptr);
     auto* datos = vk::make<i_datos_panel_cadena_t>();
-    datos->cadenas = arr_CreaCADENA_u(0);
+    datos->cadenas.reset(arr_CreaCADENA_u(0));
     const uint32_t n = arr_NumElemsCADENA(cadenas);
     for (uint32_t i = 0; i < n; ++i)
         arr_AppendCADENA_u(datos->cadenas, vk::Wide{arr_GetCADENA(cadenas, i)});
