@@ -46,11 +46,6 @@ void destruye_callback(void** dato)
     callback_nousar_destruye(callback);
 }
 
-void destruye_ansi(void** dato)
-{
-    qzarstr_destruye(reinterpret_cast<char**>(dato));
-}
-
 void pnpanel_receptor_ayuda_texto(Evento_t* evento, const WCHAR* titulo, const WCHAR* texto)
 {
     dlgavis_ayuda_sin_icono(dialogo_getDialogoAccion(evento), titulo, texto);
@@ -141,7 +136,7 @@ Componente_t* pnpanel_boton_con_callback_panel_u(const char* nombre, Imagen_t* i
         comp_setToolTip_u(boton, titulo);
     comp_destruyeDato(boton, tipo_callback, *callback_panel, &destruye_callback);
     comp_destruyeDato(boton, tipo_wchar, copia_titulo, &widestr_fun_destruye);
-    comp_destruyeDato(boton, tipo_char, copia_nombre, &destruye_ansi);
+    comp_destruyeDato(boton, tipo_char, copia_nombre, &vk::destroy_tied_ansi);
     return boton;
 }
 

@@ -61,11 +61,6 @@ Componente_t* con_tooltip(Componente_t* boton)
     return boton;
 }
 
-void destruye_texto(void** texto)
-{
-    qzarstr_destruye(reinterpret_cast<char**>(texto));
-}
-
 void muestra_texto(Evento_t* evento, const char* texto)
 {
     dlgavis_informacion(dialogo_getDialogoAccion(evento), texto);
@@ -143,7 +138,7 @@ Componente_t* btnayuda_creaToolbarAyuda(const char* nombre, const char* textoAyu
     char* copia = cad_copia_cadena(textoAyuda);
     Componente_t* boton =
         tbboton_creaEx_u(nombre, icono_help16(), nullptr, tooltip(), vk::action_receiver<muestra_texto>(copia), 0);
-    comp_destruyeDato(boton, tipo_texto, copia, &destruye_texto);
+    comp_destruyeDato(boton, tipo_texto, copia, &vk::destroy_tied_ansi);
     return boton;
 }
 
