@@ -156,8 +156,8 @@ void radiogru_tamano_grid(const std::vector<Celdas>& celdas, uint32_t presentaci
 }
 
 /// Puts a component into the radios' panel over the cells given.
-void coloca(radiogru_t* grupo, Componente_t* comp, uint32_t fila_ini, uint32_t columna_ini, uint32_t fila_fin,
-            uint32_t columna_fin)
+void radiogru_coloca_en_contenedor(radiogru_t* grupo, Componente_t* comp, uint32_t fila_ini, uint32_t columna_ini,
+                                   uint32_t fila_fin, uint32_t columna_fin)
 {
     Panel_t* panel = grupo->contenedor_panel_radios.panel_principal_radios;
     if (grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == contenedor_radios::tabla_usuario) {
@@ -290,7 +290,8 @@ void crea_prefijo(radiogru_t* grupo, const i_boton_t* b, const Celdas& c, bool s
     if (b->margen_izquierdo != 0)
         panel_setMargen(caja, b->margen_izquierdo, 0);
     REQUIRE_TEXT_OR(c.columna_ini > 0, "ind_columna_ini > 0", );
-    coloca(grupo, panel_getComp(caja), c.fila_ini, c.columna_ini - 1, c.fila_fin, c.columna_ini - 1);
+    radiogru_coloca_en_contenedor(grupo, panel_getComp(caja), c.fila_ini, c.columna_ini - 1, c.fila_fin,
+                                  c.columna_ini - 1);
 }
 
 void decora_radio(const i_boton_t* b, Componente_t* comp)
@@ -318,7 +319,7 @@ Panel_t* radiogru_crea_panel_en_capas_boton(i_boton_t* b, bool debajo)
     return capas;
 }
 
-void crea_contenedor_asociados(radiogru_t* grupo, i_datos_panel_capas_t* capas)
+void radiogru_crea_contenedor_vormika_asociados(radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
     switch (capas->tipo_contenedor) {
     case contenedor::ninguno: break;
@@ -392,8 +393,8 @@ void radiogru_anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* cap
             d.ind_panel_en_capas = primero.ind_panel_en_capas;
             return;
         }
-        coloca(grupo, panel_getComp(radiogru_crea_panel_en_capas_boton(b, debajo)), c.fila_panel, c.columna_panel,
-               c.fila_panel, c.columna_panel);
+        radiogru_coloca_en_contenedor(grupo, panel_getComp(radiogru_crea_panel_en_capas_boton(b, debajo)), c.fila_panel,
+                                      c.columna_panel, c.fila_panel, c.columna_panel);
         d.ind_panel_en_capas = capa++;
         return;
     case contenedor::capas: {
@@ -451,8 +452,8 @@ void radiogru_anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* cap
     }
 }
 
-void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celdas& c, Componente_t** comp,
-                std::unordered_set<Panel_t*>& vistos)
+void radiogru_crea_radio_boton(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celdas& c,
+                               Componente_t** comp, std::unordered_set<Panel_t*>& vistos)
 {
     i_boton_t* b = grupo->botones[i];
     radiogru_radiogrp_t* control = grupo->radiogrp;
@@ -491,8 +492,9 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
             b->datos_panel_asociado.ind_panel_en_capas = i;
         }
         panel_alinear(radio, vk_alinea::izquierda);
-        coloca(grupo, panel_getComp(grupanel_panel_comp(panel_getComp(radio), capas, estilo_grupanel_radio)),
-               c.fila_ini, c.columna_ini, c.fila_fin, c.columna_fin);
+        radiogru_coloca_en_contenedor(
+            grupo, panel_getComp(grupanel_panel_comp(panel_getComp(radio), capas, estilo_grupanel_radio)), c.fila_ini,
+            c.columna_ini, c.fila_fin, c.columna_fin);
         break;
     }
     case presentacion::desplegable: {
@@ -519,14 +521,14 @@ void radiogru_crea_radios(radiogru_t* grupo, uint32_t presentacion, const std::v
     if (presentacion == presentacion::desplegable)
         panel_anadeEnGrid(grupo->contenedor_panel_radios.panel_principal_radios, 0, 0, control->comp_cajasel);
     grupo->indice_boton_seleccionado_en_edicion_anterior = grupo->indice_boton_seleccionado_en_edicion;
-    crea_contenedor_asociados(grupo, capas);
+    radiogru_crea_contenedor_vormika_asociados(grupo, capas);
     std::unordered_map<Panel_t*, uint32_t> anteriores;
     std::unordered_set<Panel_t*> vistos;
     uint32_t capa = 0;
     Componente_t* ancla = control->comp_cajasel;
     for (uint32_t i = 0; i < grupo->botones.size(); ++i) {
         Componente_t* comp = nullptr;
-        crea_radio(grupo, presentacion, i, celdas[i], &comp, vistos);
+        radiogru_crea_radio_boton(grupo, presentacion, i, celdas[i], &comp, vistos);
         if (comp != nullptr)
             ancla = comp;
         if (r.panel && presentacion != presentacion::lista_grupanel)
@@ -1025,7 +1027,7 @@ CajaSeleccion_t* radiogru_convierte_a_cajasel(radiogru_t* grupo)
     Componente_t* caja = grupo->radiogrp->comp_cajasel;
     std::unordered_set<Panel_t*> vistos;
     for (uint32_t i = 0; i < grupo->botones.size(); ++i)
-        crea_radio(grupo, presentacion::desplegable, i, {}, nullptr, vistos);
+        radiogru_crea_radio_boton(grupo, presentacion::desplegable, i, {}, nullptr, vistos);
     if (!grupo->botones.empty())
         radiogru_conecta_radiogrp(grupo, caja);
     comp_destruyeDato(caja, "struct radiogru_t *", grupo, radiogru_destruye_radiogru);

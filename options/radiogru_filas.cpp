@@ -28,7 +28,7 @@ VK_TYPE_TAG(i_datos_panel_cadena_t);
 namespace {
 
 /// Rows are aligned as asked unless some option brings a panel.
-uint32_t alineacion_ed(radiogru_t* grupo, uint32_t pedida)
+uint32_t radiogru_alineacion_ed_segun_vormika(radiogru_t* grupo, uint32_t pedida)
 {
     return hay_panel(grupo) ? 0 : pedida;
 }
@@ -56,9 +56,9 @@ void limpia_titulo(radiogru_t* grupo)
     radiogru_set_titulo_u(grupo, nullptr, titulo::texto);
 }
 
-i_edit_t* crea_ed_qzbool(const WCHAR* titulo, qzbool* item, const WCHAR* falso, Imagen_t* icono_falso,
-                         const WCHAR* cierto, Imagen_t* icono_cierto, bool vertical, uint32_t tipo_titulo,
-                         radiogru_t** grupo_out)
+i_edit_t* radiogru_crea_ed_qzbool_falso_cierto(const WCHAR* titulo, qzbool* item, const WCHAR* falso,
+                                               Imagen_t* icono_falso, const WCHAR* cierto, Imagen_t* icono_cierto,
+                                               bool vertical, uint32_t tipo_titulo, radiogru_t** grupo_out)
 {
     radiogru_t* grupo = radiogru_nousar_crea_qzbool("ed", item, nullptr, nullptr, "QZBOOL");
     radiogru_nousar_anade_u(grupo, "FALSO", icono_falso, falso, nullptr, nullptr, nullptr, ninguno, ninguno, 0, nullptr,
@@ -198,7 +198,7 @@ i_edit_t* radiogru_ed_horizontal_u(const WCHAR* titulo, radiogru_t* grupo)
                                                            .tipo_linea = linea::sin_linea,
                                                            .posicion = posicion::derecha_centrado});
     if (titulo != nullptr)
-        return radiogru_crea_ed_sttext_y_panel(titulo, panel, alineacion_ed(grupo, 2), grupo);
+        return radiogru_crea_ed_sttext_y_panel(titulo, panel, radiogru_alineacion_ed_segun_vormika(grupo, 2), grupo);
     return radiogru_crea_ed_panel(titulo, panel, grupo);
 }
 
@@ -245,7 +245,7 @@ i_edit_t* popup_capas_abajo(const WCHAR* titulo, const WCHAR* ayuda, radiogru_t*
     i_edit_t* fila1 = radiogru_crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
     if (ayuda != nullptr)
         pnpanel_ed_set_boton_ayuda_texto_edit_u(fila1, ayuda);
-    i_edit_t* fila2 = pnpanel_ed_sttext_y_panel_u(nullptr, capas, alineacion_ed(grupo, 1));
+    i_edit_t* fila2 = pnpanel_ed_sttext_y_panel_u(nullptr, capas, radiogru_alineacion_ed_segun_vormika(grupo, 1));
     return pnpanel_ed_multiedit_2(fila1, fila2);
 }
 
@@ -264,7 +264,8 @@ i_edit_t* popup_con_ed_capas(const WCHAR* titulo, radiogru_t* grupo, i_edit_t** 
     Panel_t* panel = radiogru_panel_popup_con_capas(grupo, ed_capas != nullptr ? &capas : nullptr);
     if (ed_capas != nullptr)
         *ed_capas = pnpanel_ed_panel(capas);
-    i_edit_t* fila = radiogru_crea_ed_sttext_y_panel(titulo, panel, importacion ? alineacion_ed(grupo, 1) : 1, grupo);
+    i_edit_t* fila = radiogru_crea_ed_sttext_y_panel(
+        titulo, panel, importacion ? radiogru_alineacion_ed_segun_vormika(grupo, 1) : 1, grupo);
     if (importacion)
         pnpanel_ed_set_boton_adicional_importacion_edit_u(fila, tooltip, accion, nullptr);
     return fila;
@@ -313,7 +314,8 @@ i_edit_t* radiogru_ed_check_y_popup_u(const char* nombre_check, const WCHAR* tit
 i_edit_t* radiogru_ed_horizontal_qzbool_falso_cierto_u(const WCHAR* titulo, qzbool* item, const WCHAR* texto_falso,
                                                        const WCHAR* texto_cierto, radiogru_t** grupo)
 {
-    return crea_ed_qzbool(titulo, item, texto_falso, nullptr, texto_cierto, nullptr, false, titulo::texto, grupo);
+    return radiogru_crea_ed_qzbool_falso_cierto(titulo, item, texto_falso, nullptr, texto_cierto, nullptr, false,
+                                                titulo::texto, grupo);
 }
 
 i_edit_t* radiogru_ed_vertical_qzbool_falso_cierto_con_iconos_u(const WCHAR* titulo, qzbool* item,
@@ -321,7 +323,8 @@ i_edit_t* radiogru_ed_vertical_qzbool_falso_cierto_con_iconos_u(const WCHAR* tit
                                                                 const WCHAR* texto_cierto, Imagen_t* icono_cierto,
                                                                 uint32_t tipo_titulo, radiogru_t** grupo)
 {
-    return crea_ed_qzbool(titulo, item, texto_falso, icono_falso, texto_cierto, icono_cierto, true, tipo_titulo, grupo);
+    return radiogru_crea_ed_qzbool_falso_cierto(titulo, item, texto_falso, icono_falso, texto_cierto, icono_cierto,
+                                                true, tipo_titulo, grupo);
 }
 
 i_edit_t* radiogru_ed_seleccion_de_cadenas_u(const char* nombre, const WCHAR* titulo, ArrCADENA_u cadenas,

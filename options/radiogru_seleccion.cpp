@@ -116,7 +116,7 @@ qzbool radiogru_se_puede_finalizar(radiogru_t* grupo)
     return CIERTO;
 }
 
-bool aplica_ed(const i_datos_ed_asociado_t* e, uint32_t valor, pnpanel_redisp_t* redisp)
+bool radiogru_aplica_ed_asociado(const i_datos_ed_asociado_t* e, uint32_t valor, pnpanel_redisp_t* redisp)
 {
     if (e->muerto)
         return false;
@@ -305,7 +305,7 @@ void vk::radiogru::radiogru_aplica_eds_asociados(radiogru_t* grupo, uint32_t val
         return;
     pnpanel_redisp_t* redisp = pnpanel_inicio_redisp(comp_control(grupo));
     for (const i_datos_ed_asociado_t* e : grupo->datos_eds_asociados)
-        aplica_ed(e, valor, redisp);
+        radiogru_aplica_ed_asociado(e, valor, redisp);
     pnpanel_fin_redisp(&redisp);
 }
 
@@ -401,7 +401,7 @@ void radiogru_nousar_append_ed_asociado(radiogru_t* grupo, i_edit_t* ed, Compone
     if (!registro->valores)
         registro->valores.emplace();
     registro->valores->push_back(valor);
-    aplica_ed(registro, valor_actual(grupo), nullptr);
+    radiogru_aplica_ed_asociado(registro, valor_actual(grupo), nullptr);
 }
 
 void radiogru_nousar_append_ed_asociado_func(radiogru_t* grupo, i_edit_t* ed, Componente_t* comp,
