@@ -42,12 +42,11 @@ void compedit_compila(Evento_t* evento, compedit_dame_fichero_t func_dame_ficher
     }
     Dialogo_t* dialogo = dialogo_getDialogoAccion(evento);
     const auto ventana = static_cast<uint32_t>(dialogo != nullptr ? dialogo_obtenerHandleDeVentana(dialogo) : 0);
-    char* fichero = func_dame_fichero(dato);
+    const vk::OwnedAnsi fichero{func_dame_fichero(dato)};
     REQUIRE_NOT_NULL(fichero);
     const std::string handle = std::to_string(ventana);
     const char* argumentos[] = {handle.c_str(), fichero};
     const int32_t salida_comando = proceso_ejecuta_y_espera(herramienta.c_str(), argumentos, 2);
-    qzarstr_destruye(&fichero);
     REQUIRE(salida_comando != -1);
     dlgavis_informacion_u(dialogo, texto_finalizado);
 }

@@ -50,7 +50,7 @@ constexpr const WCHAR* texto_vacio = u"El texto está vacio.";
 
 struct edicion_t
 {
-    char* path = nullptr;
+    vk::OwnedAnsi path;
     edfictxt_fnc_control_versiones_t fnc_get = nullptr;
     edfictxt_fnc_control_versiones_t fnc_check_out = nullptr;
     qzbool compilar = FALSO;
@@ -70,8 +70,6 @@ struct edicion_t
     /// The file could not be read as a text (too long, or unreadable): the
     /// area shows nothing and the file is never written over.
     bool rechazado = false;
-
-    ~edicion_t() { qzarstr_destruye(&path); }
 };
 
 VK_TYPE_TAG(edicion_t);
@@ -83,7 +81,7 @@ edicion_t* edfictxt_crea_edicion(Componente_t* edit, Panel_t* panel_edicion, Com
                                  edfictxt_fnc_control_versiones_t fnc_check_out, qzbool compilar)
 {
     auto* edicion = vk::make<edicion_t>();
-    edicion->path = cad_copia_cadena("");
+    edicion->path.reset(cad_copia_cadena(""));
     edicion->edit = edit;
     edicion->panel_edicion = panel_edicion;
     edicion->texto_cabecera = texto_cabecera;
@@ -215,8 +213,7 @@ void muestra(Componente_t* boton, bool visible)
 void edfictxt_asigna_fichero(edicion_t* edicion, const char* path, edfictxt_fnc_control_versiones_t fnc_get,
                              edfictxt_fnc_control_versiones_t fnc_check_out, qzbool compilar)
 {
-    qzarstr_destruye(&edicion->path);
-    edicion->path = cad_copia_cadena(path);
+    edicion->path.reset(cad_copia_cadena(path));
     edicion->fnc_get = fnc_get;
     edicion->fnc_check_out = fnc_check_out;
     edicion->compilar = compilar;
