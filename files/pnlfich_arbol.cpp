@@ -73,7 +73,6 @@ ArbolDirectorios_t::~ArbolDirectorios_t()
         imagen_destruye(&i);
     if (dato != nullptr)
         qzardgen_libera_dato_generico(&dato);
-    widestr_nousar_destruye(&codigo_programa, vk_modulo, __LINE__);
 }
 
 DatosItem_t::~DatosItem_t()
@@ -425,7 +424,7 @@ Panel_t* pnlfich_crea_panel_arbol(const WCHAR* ruta_inicial, pnlfich_seleccionad
     arbol->dato = dato;
     arbol->conservar_vacios = conservar_vacios;
     arbol->mostrar_datos = mostrar_datos;
-    arbol->codigo_programa = widestr_nousar_copia_opcional(codigo_programa, vk_modulo, __LINE__);
+    arbol->codigo_programa.reset(widestr_nousar_copia_opcional(codigo_programa, vk_modulo, __LINE__));
     arbol->mostrar_ocultos = mostrar_ocultos;
     arbol->filtro = filtro;
     tree_setDatosArbol(tree, qzardgen_crea(arbol, vk::type_tag<ArbolDirectorios_t>::value),

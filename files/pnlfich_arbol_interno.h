@@ -4,6 +4,7 @@
 
 #include "files/pnlfich_interno.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "platform/qzardgen.h"
 
@@ -43,7 +44,7 @@ struct ArbolDirectorios_t
     dato_generico_t dato = nullptr;
     qzbool conservar_vacios = FALSO;
     qzbool mostrar_datos = FALSO;
-    WCHAR* codigo_programa = nullptr;
+    vk::OwnedWide codigo_programa;
     qzbool mostrar_ocultos = FALSO;
     pnlfich_filtro_directorio_t filtro = nullptr;
 };

@@ -98,10 +98,9 @@ bool pnlfich_despliega_por_acceso_rapido(Tree_t* tree, TreeItem_t* raiz, Inicio&
     const bool unc = reglas.es_unc(inicio.resto);
     if (!unc)
         abre(tree, qa);
-    ArrCADENA_u lista = pnlfich_lee_accesos_rapidos();
+    const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
     const uint32_t indice = pnlfich_busca_acceso_rapido(lista, inicio.resto);
     const size_t longitud = indice != VK_NINGUNO ? widestr_longitud(arr_GetCADENA_u(lista, indice)) : 0;
-    arr_DestruyeCADENA_u(&lista);
     if (indice == VK_NINGUNO)
         return false;
     if (unc)

@@ -106,11 +106,11 @@ qzbool pnlfich_valida_ruta_edit(Componente_t* edit, WCHAR** largo, const WCHAR**
         *texto_edit = t;
     if (qzdir_es_path_valido_UNICODE(t, 0) != CIERTO || qzdir_existe_directorio_UNICODE(t) != CIERTO)
         return FALSO;
-    *largo = qzardir_dame_path_largo_UNICODE(t);
-    if (qzdir_es_path_valido_UNICODE(*largo, 0) == CIERTO)
-        return CIERTO;
-    widestr_nousar_destruye(largo, vk_modulo, __LINE__);
-    return FALSO;
+    vk::OwnedWide largo_valido{qzardir_dame_path_largo_UNICODE(t)};
+    if (qzdir_es_path_valido_UNICODE(largo_valido, 0) != CIERTO)
+        return FALSO;
+    *largo = largo_valido.release();
+    return CIERTO;
 }
 
 /// The typed path made absolute. Relative forms with points are not
@@ -242,16 +242,13 @@ void pnlfich_anade_a_accesos_rapidos(Evento_t* evento, Tree_t* tree, Componente_
         return;
     }
     const vk::OwnedWide largo{largo_w};
-    ArrCADENA_u lista = pnlfich_lee_accesos_rapidos();
+    const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
     if (contiene_ruta(lista, largo)) {
-        arr_DestruyeCADENA_u(&lista);
         avisa(dialogo, msg_pnlfich_ruta_existe, largo);
         return;
     }
     arr_AppendCADENA_u(lista, largo);
-    const qzbool grabado = pnlfich_graba_accesos_rapidos(lista);
-    arr_DestruyeCADENA_u(&lista);
-    if (grabado != CIERTO) {
+    if (pnlfich_graba_accesos_rapidos(lista) != CIERTO) {
         avisa(dialogo, msg_pnlfich_ruta_no_anadida, largo);
         return;
     }

@@ -29,9 +29,14 @@ struct pnlfichaux_registro_aplicacion_t
     vk::OwnedTexts directorios;
 };
 
+void destruye_aplicacion(void** elemento)
+{
+    vk::destroy(reinterpret_cast<pnlfichaux_registro_aplicacion_t**>(elemento));
+}
+
 struct pnlfichaux_registro_t
 {
-    ArrPuntero pila_regAps = nullptr;
+    vk::OwnedRecords<destruye_aplicacion> pila_regAps;
 };
 
 } // namespace
@@ -98,11 +103,6 @@ pnlfichaux_registro_aplicacion_t* pnlfichaux_registro_aplicacion_actual()
     return regAplic;
 }
 
-void destruye_aplicacion(void** elemento)
-{
-    vk::destroy(reinterpret_cast<pnlfichaux_registro_aplicacion_t**>(elemento));
-}
-
 } // namespace
 
 void pnlfichaux_registra_gestor_ultimos_directorios(const WCHAR* id_aplicacion)
@@ -110,7 +110,7 @@ void pnlfichaux_registra_gestor_ultimos_directorios(const WCHAR* id_aplicacion)
     REQUIRE_NOT_NULL(id_aplicacion);
     if (s_registro == nullptr) {
         s_registro = vk::make<pnlfichaux_registro_t>();
-        s_registro->pila_regAps = arr_CreaPunteroConTipo(0, tipo_aplicacion());
+        s_registro->pila_regAps.reset(arr_CreaPunteroConTipo(0, tipo_aplicacion()));
     }
     auto* regAplic = vk::make<pnlfichaux_registro_aplicacion_t>();
     regAplic->id_aplicacion.reset(vk::copy_or_null(id_aplicacion));
@@ -132,10 +132,8 @@ void pnlfichaux_desregistra_gestor_ultimos_directorios(const WCHAR* id_aplicacio
                     "widestr_cadenas_iguales(id_aplicacion, regAplic->id_aplicacion) == CIERTO", );
     arr_BorrarPuntero(s_registro->pila_regAps, num_elems - 1);
     vk::destroy(&regAplic);
-    if (arr_NumElemsPuntero(s_registro->pila_regAps) == 0) {
-        arr_DestruyeEstructurasConTipo(&s_registro->pila_regAps, destruye_aplicacion);
+    if (arr_NumElemsPuntero(s_registro->pila_regAps) == 0)
         vk::destroy(&s_registro);
-    }
 }
 
 qzbool pnlfichaux_hay_gestor_ultimos_directorios()
