@@ -34,7 +34,7 @@ void compedit_no_hace_nada(Evento_t*) {}
 void compedit_compila(Evento_t* evento, compedit_dame_fichero_t func_dame_fichero, void* dato)
 {
     REQUIRE_NOT_NULL(func_dame_fichero);
-    const std::string herramienta = compedit_path_herramienta();
+    const std::string herramienta = vk::compedit::path_herramienta();
     if (qzdir_existe_fichero(herramienta.c_str()) != CIERTO) {
         const std::string mensaje = "qzdir_existe_fichero(i_PATH_TREBONIX) == CIERTO: " + herramienta;
         REPORT_MESSAGE(mensaje.c_str());
@@ -53,11 +53,15 @@ void compedit_compila(Evento_t* evento, compedit_dame_fichero_t func_dame_ficher
 
 } // namespace
 
-std::string compedit_path_herramienta()
+namespace vk::compedit {
+
+std::string path_herramienta()
 {
     const char* propio = std::getenv("VORMIKA_PATH_TREBONIX");
     return propio != nullptr ? propio : VORMIKA_PATH_TREBONIX;
 }
+
+} // namespace vk::compedit
 
 Componente_t* nousar_compedit_boton_compilar(ReceptorAccion_t* receptor, compedit_dame_fichero_t func_dame_fichero,
                                              void* dato, qzbool en_toolbar)
@@ -75,7 +79,7 @@ Componente_t* nousar_compedit_boton_compilar(ReceptorAccion_t* receptor, compedi
     if (receptor != nullptr)
         comp_anadeReceptorAccion(boton, receptor);
     vk::on_action<compedit_compila>(boton, func_dame_fichero, dato);
-    if (qzdir_existe_fichero(compedit_path_herramienta().c_str()) != CIERTO)
+    if (qzdir_existe_fichero(vk::compedit::path_herramienta().c_str()) != CIERTO)
         comp_setActivo(boton, FALSO);
     return boton;
 }

@@ -420,12 +420,16 @@ void edfictxt_destruye(edicion_t** edicion)
     vk::destroy(edicion);
 }
 
-const char* edfictxt_tipo_edicion()
+namespace vk::edfictxt {
+
+const char* tipo_edicion()
 {
     return vk::type_tag<edicion_t>::value;
 }
 
-void edfictxt_destruye_atado(void** dato)
+void destruye_atado(void** dato)
 {
     vk::destroy_erased<edicion_t>(dato);
 }
+
+} // namespace vk::edfictxt

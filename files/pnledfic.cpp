@@ -43,7 +43,7 @@ int16_t pnledfic_editarFicheroConErrores(Dialogo_t* padre, const WCHAR* titulo, 
     Componente_t* comp = panel_getComp(panel);
     vk::on_event<pnledfic_selecciona_error>(comp, vk_evento::mostrado, edicion, inicio, longitud);
     vk::on_event<pnledfic_guarda>(comp, vk_evento::aceptado, edicion);
-    comp_destruyeDato(comp, edfictxt_tipo_edicion(), edicion, edfictxt_destruye_atado);
+    comp_destruyeDato(comp, vk::edfictxt::tipo_edicion(), edicion, vk::edfictxt::destruye_atado);
     // OK saves; Cancel, Escape and the close control leave the file alone.
     return static_cast<int16_t>(dlgokcan_lanzaDialogoAceptado_u("editarFichero", padre, titulo, panel, CIERTO));
 }
