@@ -83,6 +83,8 @@ DatosItem_t::~DatosItem_t()
 
 namespace {
 
+using namespace vk::pnlfich;
+
 void pnlfich_destruye_datos_arbol(dato_generico_t* arbolDirectorios)
 {
     REQUIRE_NOT_NULL(arbolDirectorios);
@@ -105,7 +107,7 @@ void pnlfich_destruye_datos_item(dato_generico_t* datos)
 /// The item's datum, made with the initial network record the first time.
 DatosItem_t* pnlfich_crea_datos_item(TreeItem_t* item)
 {
-    if (DatosItem_t* datos = pnlfich_datos_item(item))
+    if (DatosItem_t* datos = datos_item(item))
         return datos;
     auto* datos = vk::make<DatosItem_t>();
     EstructuraDeRed* inicial = qzarred_creaDatosIniciales_DatosRed_Item();
@@ -181,7 +183,7 @@ void pnlfich_borra_si_vacio(Tree_t* tree, const WCHAR* ruta)
 
 void pnlfich_anade_subdirectorios(Tree_t* tree, TreeItem_t* item, qzbool mostrar_ocultos)
 {
-    ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
+    ArbolDirectorios_t* arbol = datos_arbol(tree);
     if (arbol == nullptr)
         return;
     const vk::OwnedWide ruta{pnlfich_path_item(tree, item)};
@@ -210,7 +212,7 @@ void pnlfich_anade_subdirectorios(Tree_t* tree, TreeItem_t* item, qzbool mostrar
 void pnlfich_anade_unidades_red(Tree_t* tree, TreeItem_t* item, ArrPuntero unidades)
 {
     REQUIRE_NOT_NULL(unidades);
-    ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
+    ArbolDirectorios_t* arbol = datos_arbol(tree);
     for (uint32_t i = 0; arbol != nullptr && i < arr_NumElemsPuntero(unidades); ++i) {
         auto* red = static_cast<EstructuraDeRed*>(arr_GetPunteroConTipo(unidades, i, vk_tipo_arr_red));
         const std::u16string completo = qzarred_getNombreUnidadesDeRed(red);
@@ -235,7 +237,7 @@ void pnlfich_anade_unidades_red(Tree_t* tree, TreeItem_t* item, ArrPuntero unida
 
 void pnlfich_anade_accesos_rapidos(Tree_t* tree, TreeItem_t* item)
 {
-    ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
+    ArbolDirectorios_t* arbol = datos_arbol(tree);
     const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
     for (uint32_t i = 0; arbol != nullptr && i < arr_NumElemsCADENA_u(lista); ++i)
         pnlfich_anade_item(tree, arbol, item, arr_GetCADENA_u(lista, i), pnlfich_item::entrada_acceso_rapido,
@@ -246,7 +248,7 @@ void pnlfich_anade_accesos_rapidos(Tree_t* tree, TreeItem_t* item)
 void pnlfich_despliega_item(Tree_t* tree, TreeItem_t* item, qzbool mostrar_ocultos)
 {
     tree_quitaHijos(tree, item);
-    DatosItem_t* datos = pnlfich_datos_item(item);
+    DatosItem_t* datos = datos_item(item);
     switch (i_pnlFich_getTipoItem(item)) {
     case pnlfich_item::unidad:
     case pnlfich_item::carpeta:
@@ -338,7 +340,7 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
             tree_insertaItem(tree, tree_getItemRaiz(tree), vk::OwnedAnsi{qzardir_nombreCompleto_UnidadSistema(unidad)});
         pnlfich_set_tipo_item(item, pnlfich_item::unidad);
         // A drive named by its mount path keeps it as its path.
-        pnlfich_datos_item(item)->ruta_es_texto = !vk::rutas::locales().unidades_por_letra();
+        datos_item(item)->ruta_es_texto = !vk::rutas::locales().unidades_por_letra();
         Imagen_t* icono_unidad = arbol->iconos[icono_de_unidad[tipo_unidad]];
         pnlfich_pon_iconos(item, icono_unidad, icono_unidad);
         tree_insertaItemW(tree, item, texto_vacio);
@@ -355,23 +357,25 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
 /// A folder item whose text and path are the whole of `ruta`.
 TreeItem_t* pnlfich_crea_raiz_carpeta(Tree_t* tree, TreeItem_t* padre, const WCHAR* ruta, qzbool mostrar_ocultos)
 {
-    ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
+    ArbolDirectorios_t* arbol = datos_arbol(tree);
     REQUIRE_NOT_NULL_OR(arbol, nullptr);
     TreeItem_t* item = pnlfich_anade_item(tree, arbol, padre, ruta, pnlfich_item::carpeta, nullptr);
-    pnlfich_datos_item(item)->ruta_es_texto = true;
+    datos_item(item)->ruta_es_texto = true;
     pnlfich_anade_subdirectorios(tree, item, mostrar_ocultos);
     return item;
 }
 
 } // namespace
 
-ArbolDirectorios_t* pnlfich_datos_arbol(Tree_t* tree)
+namespace vk::pnlfich {
+
+ArbolDirectorios_t* datos_arbol(Tree_t* tree)
 {
     return static_cast<ArbolDirectorios_t*>(
         qzardgen_obtener(tree_getDatosArbol(tree), vk::type_tag<ArbolDirectorios_t>::value));
 }
 
-DatosItem_t* pnlfich_datos_item(TreeItem_t* item)
+DatosItem_t* datos_item(TreeItem_t* item)
 {
     return static_cast<DatosItem_t*>(
         qzardgen_obtener(tree_getDatosItemUsuario(item), vk::type_tag<DatosItem_t>::value));
@@ -379,7 +383,7 @@ DatosItem_t* pnlfich_datos_item(TreeItem_t* item)
 
 uint32_t i_pnlFich_getTipoItem(TreeItem_t* item)
 {
-    const DatosItem_t* datos = pnlfich_datos_item(item);
+    const DatosItem_t* datos = datos_item(item);
     return datos != nullptr ? datos->tipo : pnlfich_item::ninguno;
 }
 
@@ -456,6 +460,8 @@ Panel_t* pnlfich_crea_panel_arbol(const WCHAR* ruta_inicial, pnlfich_seleccionad
         *tree_salida = tree;
     return panel;
 }
+
+} // namespace vk::pnlfich
 
 Panel_t* pnlFich_creaArbolDeDirectorios(const WCHAR* ruta_inicial, pnlfich_seleccionado_directorio_t seleccionado,
                                         dato_generico_t dato, uint16_t ancho, uint16_t alto, qzbool conservar_vacios,

@@ -63,7 +63,9 @@ struct DatosItem_t
 VK_TYPE_TAG(ArbolDirectorios_t);
 VK_TYPE_TAG(DatosItem_t);
 
+namespace vk::pnlfich {
 /// The tree's record, or null.
-ArbolDirectorios_t* pnlfich_datos_arbol(Tree_t* tree);
+ArbolDirectorios_t* datos_arbol(Tree_t* tree);
 /// The item's datum, or null before it has a kind.
-DatosItem_t* pnlfich_datos_item(TreeItem_t* item);
+DatosItem_t* datos_item(TreeItem_t* item);
+} // namespace vk::pnlfich

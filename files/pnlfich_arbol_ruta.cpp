@@ -14,6 +14,8 @@ VK_MODULO(vk_modulo_pnlfich)
 
 namespace {
 
+using namespace vk::pnlfich;
+
 constexpr vk::rutas::Reglas reglas = vk::rutas::locales();
 
 std::u16string texto_de(TreeItem_t* item)
@@ -36,7 +38,7 @@ std::u16string directorio_especial(qzbool (*dame)(WCHAR**))
 std::u16string ruta_item(Tree_t* tree, TreeItem_t* item)
 {
     const uint32_t tipo = i_pnlFich_getTipoItem(item);
-    const DatosItem_t* datos = pnlfich_datos_item(item);
+    const DatosItem_t* datos = datos_item(item);
     if (tipo == pnlfich_item::acceso_rapido)
         return u"";
     if (tipo == pnlfich_item::entrada_acceso_rapido)
@@ -251,11 +253,15 @@ TreeItem_t* camina(Tree_t* tree, TreeItem_t* item, std::u16string resto)
 
 } // namespace
 
+namespace vk::pnlfich {
+
 WCHAR* pnlfich_path_item(Tree_t* tree, TreeItem_t* item)
 {
     REQUIRE_NOT_NULL_OR(item, nullptr);
     return widestr_nousar_copia(ruta_item(tree, item).c_str(), vk_modulo, __LINE__);
 }
+
+} // namespace vk::pnlfich
 
 qzbool pnlFich_esItemRuta(TreeItem_t* item)
 {

@@ -55,6 +55,9 @@ VK_TYPE_TAG(DatosSeleccion_t);
 
 namespace {
 
+using namespace vk::pnlfich;
+using namespace vk::pnlfichaux;
+
 constexpr const char* tipo_datos_seleccion = vk::type_tag<DatosSeleccion_t>::value;
 constexpr uint32_t ancho_ruta = 10;
 constexpr char16_t caracter_intro = u'\r';
@@ -267,7 +270,7 @@ Panel_t* boton_ruta(const char* nombre, ReceptorAccion_t* receptor, vk_func_icon
 }
 
 /// The path row: the edit bound to the list's path text and its buttons.
-Panel_t* pnlfich_crea_fila_ruta(pnlfich_control_archivos_t* control, Tree_t* tree, DatosSeleccion_t* datos)
+Panel_t* pnlfich_crea_edit_ruta(pnlfich_control_archivos_t* control, Tree_t* tree, DatosSeleccion_t* datos)
 {
     Componente_t* edit = edittext_getComp(nousar_edittext_creaConDato_u("ruta", &control->texto_ruta, ancho_ruta));
     Panel_t* botones = panel_creaConDisposicion("botones_dir", dispcaja_creaCajaHorizontal());
@@ -386,7 +389,7 @@ Panel_t* pnlfich_crea_panel_arbol_y_lista(const Opciones& o, pnlfich_control_arc
     Panel_t* arbol_y_ruta = panel_creaConDisposicion("arbol_y_ruta", dispborde_creaDisposicionEnBordes());
     panel_setEnBorde(arbol_y_ruta, panel_arbol, vk_borde::centro);
     if (o.con_ruta == CIERTO)
-        panel_setEnBorde(arbol_y_ruta, pnlfich_crea_fila_ruta(control, tree, datos), vk_borde::norte);
+        panel_setEnBorde(arbol_y_ruta, pnlfich_crea_edit_ruta(control, tree, datos), vk_borde::norte);
     vk::tie(panel_getComp(panel_arbol), datos);
 
     panel_setEnProp(panel, arbol_y_ruta, 1.0 - parte_lista);

@@ -23,6 +23,8 @@ VK_MODULO(vk_modulo_pnlfich)
 
 namespace {
 
+using namespace vk::pnlfich;
+
 constexpr const char* nombre_pantalla = "pantalla_accesos_rapidos";
 constexpr const char* nombre_boton = "pnlfich_accesos_rapidos";
 constexpr const char* nombre_lista = "accesos_rapidos";

@@ -136,6 +136,8 @@ void pnlfichaux_desregistra_gestor_ultimos_directorios(const WCHAR* id_aplicacio
         vk::destroy(&s_registro);
 }
 
+namespace vk::pnlfichaux {
+
 qzbool pnlfichaux_hay_gestor_ultimos_directorios()
 {
     if (s_registro != nullptr) {
@@ -178,3 +180,5 @@ void pnlfichaux_anade_ultimo_directorio(const WCHAR* ultimo_directorio)
     pnlfichaux_inserta_directorio_reciente(ultimo_directorio, lista);
     pnlfichaux_graba(lista, ruta);
 }
+
+} // namespace vk::pnlfichaux
