@@ -155,7 +155,7 @@ bool hay_texto_que_guardar(const edicion_t* edicion, std::string& texto)
 
 /// Deletes the file of a text the user emptied, or writes a changed text;
 /// nothing for a file that cannot be written or a text left as it was.
-void edfictxt_guarda_texto(edicion_t* edicion)
+void guarda_texto(edicion_t* edicion)
 {
     std::string texto;
     if (!se_puede_escribir(edicion) || !hay_texto_que_guardar(edicion, texto))
@@ -184,7 +184,7 @@ void edfictxt_carga_fichero_en_edit(edicion_t* edicion)
 
 // The user typed in the area (code changes come before the flags are set
 // again, so they do not count).
-void edfictxt_texto_cambiado(Evento_t*, edicion_t* edicion)
+void texto_cambiado(Evento_t*, edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     edicion->editado = true;
@@ -371,7 +371,7 @@ Panel_t* edfictxt_panelEditIndividual(edicion_t** edicion)
     panel_anadeEnBorde(panel, area, vk_borde::centro);
     Componente_t* cabecera = sttext_crea_u(u"", vk_justifica::izquierda);
     *edicion = edfictxt_crea_edicion(area, nullptr, cabecera, nullptr, nullptr, FALSO);
-    vk::on_event<edfictxt_texto_cambiado>(area, vk_evento::cambio_datos, *edicion);
+    vk::on_event<texto_cambiado>(area, vk_evento::cambio_datos, *edicion);
     panel_anadeEnBorde(panel,
                        panel_getComp(edfictxt_crea_cabecera(
                            *edicion, vk::action_receiver<edfictxt_graba_antes_de_compilar>(*edicion))),
@@ -393,7 +393,7 @@ void edfictxt_edicion_leeFichero(const char* path, edfictxt_fnc_control_versione
 void edfictxt_edicion_guardaFichero(edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
-    edfictxt_guarda_texto(edicion);
+    guarda_texto(edicion);
     comp_setTexto(edicion->edit, "");
     edicion->texto_cargado.clear();
     edicion->editado = false;

@@ -136,7 +136,7 @@ bool pnlfich_despliega_por_directorio_especial(Tree_t* tree, TreeItem_t* raiz, I
 
 /// A POSIX absolute path enters the drive with the longest mount path that
 /// holds it.
-bool pnlfich_despliega_por_unidad(Tree_t* tree, TreeItem_t* raiz, Inicio& inicio)
+bool despliega_por_unidad(Tree_t* tree, TreeItem_t* raiz, Inicio& inicio)
 {
     TreeItem_t* mejor = nullptr;
     size_t longitud = 0;
@@ -180,7 +180,7 @@ Inicio inicio_en_mi_pc(Tree_t* tree, TreeItem_t* raiz, std::u16string ruta)
         pnlfich_despliega_por_directorio_especial(tree, raiz, inicio, dirsprog_directorio_mis_documentos,
                                                   pnlfich_item::mis_documentos))
         return inicio;
-    if (!reglas.unidades_por_letra() && reglas.es_absoluta(r) && !pnlfich_despliega_por_unidad(tree, raiz, inicio))
+    if (!reglas.unidades_por_letra() && reglas.es_absoluta(r) && !despliega_por_unidad(tree, raiz, inicio))
         inicio.sigue = false;
     return inicio;
 }

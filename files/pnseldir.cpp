@@ -112,7 +112,7 @@ void pnseldir_despliega_directorio_inicial(Evento_t* evento, InfoDlgSelDir_t* in
     info->desplegada_rama_inicial = CIERTO;
 }
 
-void pnseldir_da_foco(Evento_t* evento)
+void da_foco(Evento_t* evento)
 {
     comp_setFoco(evtcomp_getComponente(evento));
 }
@@ -232,7 +232,7 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
         nullptr, pnseldir_cambio_seleccion_arbol, qzardgen_crea(&info, tipo_info), lado_arbol, lado_arbol, CIERTO,
         CIERTO, o.mostrar_ocultos, nullptr, &info.tree, nullptr);
     vk::can_finish<pnseldir_se_puede_finalizar>(panel_getComp(panel_arbol), info.tree);
-    vk::on_event<pnseldir_da_foco>(tree_getComponente(info.tree), vk_evento::mostrado);
+    vk::on_event<da_foco>(tree_getComponente(info.tree), vk_evento::mostrado);
 
     Panel_t* principal = pnseldir_crea_panel_principal(ruta_inicial, info.tree, panel_arbol, o);
     Dialogo_t* dialogo = dlgokcan_crea_u("selecDir", o.padre, o.titulo, principal, CIERTO, 0);

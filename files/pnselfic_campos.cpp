@@ -230,7 +230,7 @@ struct Campo
 };
 
 /// The keys of the recent-files store, or none without a key.
-void pnselfic_claves(const char* clave, const WCHAR* fichero_obra, i_datos_panel_t* datos)
+void claves(const char* clave, const WCHAR* fichero_obra, i_datos_panel_t* datos)
 {
     if (clave == nullptr)
         return;
@@ -251,7 +251,7 @@ Panel_t* pnselfic_panel_nombre_generico(const Campo& o)
         return nullptr;
     }
     auto* datos = vk::make<i_datos_panel_t>();
-    pnselfic_claves(o.clave, o.fichero_obra, datos);
+    claves(o.clave, o.fichero_obra, datos);
     datos->filtro.reset(vk::copy_or_null(o.filtro));
     datos->directorio_defecto.reset(pnselfic_directorio_inicial(o.directorio_inicial, *o.nombre));
     datos->directorio_base.reset(vk::copy_or_null(o.directorio_base));
