@@ -411,6 +411,16 @@ qzbool pnlfich_es_directorio_de_datos(const WCHAR* nombre, const WCHAR* codigo_p
     return ext.ends_with(u"_dat") ? CIERTO : FALSO;
 }
 
+void pon_banda_botones(Panel_t* panel, const char* nombre, Componente_t* botones)
+{
+    Panel_t* panel_botones = panel_crea(nombre);
+    panel_anade(panel_botones, botones);
+    panel_setSeparacionFila(panel_botones, 0, 0, 0);
+    Componente_t* banda = areaband_crea(nombre);
+    areaband_anadePanel(banda, panel_botones);
+    panel_anadeEnBorde(panel, banda, vk_borde::norte);
+}
+
 Panel_t* pnlfich_crea_panel_arbol(const WCHAR* ruta_inicial, pnlfich_seleccionado_directorio_t seleccionado,
                                   dato_generico_t dato, uint16_t ancho, uint16_t alto, qzbool conservar_vacios,
                                   qzbool mostrar_datos, const WCHAR* codigo_programa, qzbool mostrar_ocultos,
@@ -445,14 +455,8 @@ Panel_t* pnlfich_crea_panel_arbol(const WCHAR* ruta_inicial, pnlfich_seleccionad
         tree_anadeReceptorApertura(tree, rcpitsel_creaConDato(0, &vk::adapter<receptor_apertura_sin_ocultos>,
                                                               vk::block<receptor_apertura_sin_ocultos>(tree)));
 
-    if (botones != nullptr) {
-        Panel_t* panel_botones = panel_crea(nombre_botones);
-        panel_anade(panel_botones, botones);
-        panel_setSeparacionFila(panel_botones, 0, 0, 0);
-        Componente_t* banda = areaband_crea(nombre_botones);
-        areaband_anadePanel(banda, panel_botones);
-        panel_anadeEnBorde(panel, banda, vk_borde::norte);
-    }
+    if (botones != nullptr)
+        pon_banda_botones(panel, nombre_botones, botones);
     panel_anadeEnBorde(panel, comp_arbol, vk_borde::centro);
     if (tree_salida != nullptr)
         *tree_salida = tree;

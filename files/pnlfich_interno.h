@@ -56,5 +56,8 @@ TreeItem_t* pnlfich_hijo_de_tipo(TreeItem_t* item, uint32_t tipo);
 /// 1 for the names of the data and temporary directories of the programs,
 /// which the tree hides; `codigo_programa` may be null.
 qzbool pnlfich_es_directorio_de_datos(const WCHAR* nombre, const WCHAR* codigo_programa);
+/// Puts the caller's `botones` on a band along the top of `panel` (laid out
+/// by borders), in a panel named `nombre` whose rows keep no gap.
+void pon_banda_botones(Panel_t* panel, const char* nombre, Componente_t* botones);
 
 } // namespace vk::pnlfich
