@@ -51,8 +51,8 @@ void pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(i_edit_t* edit_check, i
     auto& c = edit_check->entidad_ed_check;
     if (c.edits_asociados == nullptr) {
         REQUIRE_NULL(edit_check->entidad_ed_check.tipo_visibilidad_edits_asociados);
-        c.edits_asociados = arr_CreaPunteroConTipo(0, i_tag_edit);
-        c.tipo_visibilidad_edits_asociados = arr_CreaULong(0);
+        c.edits_asociados.reset(arr_CreaPunteroConTipo(0, i_tag_edit));
+        c.tipo_visibilidad_edits_asociados.reset(arr_CreaULong(0));
     }
     arr_AppendPunteroConTipo(c.edits_asociados, edit, i_tag_edit);
     // Arrays of values have no append: grow by copy, keeping both parallel.
@@ -61,8 +61,7 @@ void pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(i_edit_t* edit_check, i
     for (uint32_t i = 0; i < n; ++i)
         arr_SetULong(tipos, i, arr_GetULong(c.tipo_visibilidad_edits_asociados, i));
     arr_SetULong(tipos, n, tipo);
-    arr_DestruyeULong(&c.tipo_visibilidad_edits_asociados);
-    c.tipo_visibilidad_edits_asociados = tipos;
+    c.tipo_visibilidad_edits_asociados.reset(tipos);
 }
 
 void pnpanel_ed_set_en_negrita_titulo(i_edit_t* edit)
@@ -114,7 +113,7 @@ void pnpanel_ed_set_subtitulo_u(i_edit_t* edit, const WCHAR* texto, qzbool negri
 {
     REQUIRE_NOT_NULL(edit);
     auto& s = edit->subtitulo;
-    s.texto = i_copia_texto(texto);
+    s.texto.reset(vk::copy_or_null(texto));
     s.en_negrita = negrita;
     if (s.panel_capas_subtitulo == nullptr || s.texto == nullptr)
         return;
@@ -133,7 +132,7 @@ void pnpanel_ed_set_subtitulo(i_edit_t* edit, const char* texto, qzbool negrita)
 void pnpanel_ed_set_tooltip_titulo(i_edit_t* edit, const WCHAR* texto)
 {
     REQUIRE_NOT_NULL(edit);
-    edit->tooltip_titulo = i_copia_texto(texto);
+    edit->tooltip_titulo.reset(vk::copy_or_null(texto));
 }
 
 void pnpanel_ed_set_nivel_indentacion(i_edit_t* edit, uint32_t nivel)
@@ -202,8 +201,8 @@ void pnpanel_ed_set_boton_adicional_edit_u(i_edit_t* edit, Imagen_t* icono, cons
     REQUIRE_NOT_NULL(edit);
     REQUIRE_NULL(edit->boton_adicional.comp_boton);
     auto& b = edit->boton_adicional;
-    b.texto_boton = i_copia_texto(texto);
-    b.texto_tooltip_boton = i_copia_texto(texto_tooltip);
+    b.texto_boton.reset(vk::copy_or_null(texto));
+    b.texto_tooltip_boton.reset(vk::copy_or_null(texto_tooltip));
     b.icono_boton = icono;
     b.callback_boton = callback;
     b.comp_boton = i_crea_boton_edit("bot_adi", FALSO, out_boton);

@@ -42,7 +42,7 @@ void pnpanel_ed_set_texto_ayuda_edit_u(i_edit_t* edit, const WCHAR* texto)
 {
     AYUDA_O_SALE(edit);
     REQUIRE_TEXT_OR(ayuda->ayuda_texto_opc == nullptr, "ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL", );
-    ayuda->ayuda_texto_opc = i_copia_texto(texto);
+    ayuda->ayuda_texto_opc.reset(vk::copy_or_null(texto));
     ayuda->ayuda_en_componente = CIERTO;
 }
 
@@ -55,7 +55,7 @@ void pnpanel_ed_set_boton_ayuda_texto_edit_u(i_edit_t* edit, const WCHAR* texto)
 {
     AYUDA_O_SALE(edit);
     REQUIRE_TEXT_OR(ayuda->ayuda_texto_opc == nullptr, "ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL", );
-    ayuda->ayuda_texto_opc = i_copia_texto(texto);
+    ayuda->ayuda_texto_opc.reset(vk::copy_or_null(texto));
 }
 
 void pnpanel_ed_set_boton_ayuda_texto_edit(i_edit_t* edit, const char* texto)
@@ -77,8 +77,8 @@ void pnpanel_ed_set_boton_ayuda_texto_con_titulo_dialogo_edit_u(i_edit_t* edit, 
     REQUIRE_NOT_NULL(titulo_dialogo);
     AYUDA_O_SALE(edit);
     REQUIRE_TEXT_OR(ayuda->ayuda_texto_opc == nullptr, "ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL", );
-    ayuda->ayuda_texto_opc = i_copia_texto(texto);
-    ayuda->titulo_dialogo_ayuda_opc = i_copia_texto(titulo_dialogo);
+    ayuda->ayuda_texto_opc.reset(vk::copy_or_null(texto));
+    ayuda->titulo_dialogo_ayuda_opc.reset(vk::copy_or_null(titulo_dialogo));
 }
 
 void pnpanel_ed_set_boton_ayuda_imagen_edit(i_edit_t* edit, Imagen_t* imagen)

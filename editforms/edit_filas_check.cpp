@@ -39,7 +39,7 @@ i_edit_t* crea_ed_check(const char* nombre, const WCHAR* texto, qzbool* valor_ch
     REQUIRE_NOT_NULL_OR(texto, nullptr);
     i_edit_t* edit = i_crea_edit(o.tipo);
     auto& c = edit->entidad_ed_check;
-    c.texto_check = i_copia_texto(texto);
+    c.texto_check.reset(vk::copy_or_null(texto));
     c.tipo_linea_titulo = o.tipo_linea_titulo;
     c.alineacion_completa = o.alineacion_completa;
     c.valor = valor_check;
@@ -423,8 +423,8 @@ void pon_boton(i_edit_t* edit, const char* nombre, const OpcionesBoton& o, Compo
 {
     auto& b = edit->entidad_ed_boton;
     b.icono_boton = o.icono;
-    b.texto_boton = i_copia_texto(o.texto_boton);
-    b.texto_tooltip_boton = i_copia_texto(o.texto_tooltip);
+    b.texto_boton.reset(vk::copy_or_null(o.texto_boton));
+    b.texto_tooltip_boton.reset(vk::copy_or_null(o.texto_tooltip));
     b.callback_boton = o.callback_boton;
     b.callback_icono_boton = o.callback_icono;
     b.callback_texto_u_boton = o.callback_texto_u;
@@ -446,7 +446,7 @@ i_edit_t* check_y_boton(const char* nombre, const WCHAR* texto, qzbool* valor_ch
 i_edit_t* sttext_y_boton(const char* nombre, const WCHAR* texto, const OpcionesBoton& o, Componente_t** out_boton)
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_STTEXT_Y_BOTON);
-    edit->entidad_ed_sttext_y_boton.texto = i_copia_texto(i_texto_o_vacio(texto));
+    edit->entidad_ed_sttext_y_boton.texto.reset(vk::copy_or_empty(texto));
     pon_boton(edit, nombre, o, out_boton);
     return edit;
 }
@@ -558,7 +558,7 @@ void pon_panel(i_edit_t* edit, const OpcionesPanel& o)
     p.panel = o.panel;
     p.panel_desactivado = o.panel_desactivado;
     p.alineacion_panel = o.alineacion_panel;
-    p.texto_unidades = i_copia_texto(o.texto_unidades);
+    p.texto_unidades.reset(vk::copy_or_null(o.texto_unidades));
 }
 
 i_edit_t* check_y_panel(uint32_t tipo_fila, const char* nombre, const WCHAR* texto, qzbool* valor_check,
@@ -655,7 +655,7 @@ namespace {
 i_edit_t* sttext_y_panel(Imagen_t* icono, const WCHAR* texto, const OpcionesPanel& o)
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_STTEXT_Y_PANEL);
-    edit->entidad_ed_panel.texto = i_copia_texto(texto);
+    edit->entidad_ed_panel.texto.reset(vk::copy_or_null(texto));
     pon_panel(edit, o);
     edit->icono_titulo = icono;
     return edit;

@@ -10,11 +10,6 @@ VK_MODULO(vk_modulo_edit)
 
 using vk::Wide;
 
-vk::OwnedWide i_copia_texto(const WCHAR* texto)
-{
-    return vk::OwnedWide{vk::copy_or_null(texto)};
-}
-
 const WCHAR* i_texto_o_vacio(const WCHAR* texto)
 {
     return texto != nullptr ? texto : u"";
@@ -75,7 +70,7 @@ inline constexpr uint32_t simple_con_margen_rompe_tabla = 4;
 i_edit_t* crea_titulo(const WCHAR* titulo, uint32_t aspecto, qzbool negrita)
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_TITULO);
-    edit->entidad_ed_titulo.texto = i_copia_texto(titulo);
+    edit->entidad_ed_titulo.texto.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_titulo.aspecto = aspecto;
     edit->en_negrita_titulo = negrita;
     return edit;
@@ -206,8 +201,8 @@ i_edit_t* pnpanel_ed_titulos_2columnas_u(const WCHAR* titulo1, const WCHAR* titu
     REQUIRE_NOT_NULL_OR(titulo1, nullptr);
     REQUIRE_NOT_NULL_OR(titulo2, nullptr);
     i_edit_t* edit = i_crea_edit(i_EDIT_TITULOS_2COLUMNAS);
-    edit->entidad_ed_titulos_columnas.titulo1 = i_copia_texto(titulo1);
-    edit->entidad_ed_titulos_columnas.titulo2 = i_copia_texto(titulo2);
+    edit->entidad_ed_titulos_columnas.titulo1.reset(vk::copy_or_null(titulo1));
+    edit->entidad_ed_titulos_columnas.titulo2.reset(vk::copy_or_null(titulo2));
     return edit;
 }
 
@@ -222,9 +217,9 @@ i_edit_t* pnpanel_ed_titulos_3columnas_u(const WCHAR* titulo1, const WCHAR* titu
     REQUIRE_NOT_NULL_OR(titulo2, nullptr);
     REQUIRE_NOT_NULL_OR(titulo3, nullptr);
     i_edit_t* edit = i_crea_edit(i_EDIT_TITULOS_3COLUMNAS);
-    edit->entidad_ed_titulos_columnas.titulo1 = i_copia_texto(titulo1);
-    edit->entidad_ed_titulos_columnas.titulo2 = i_copia_texto(titulo2);
-    edit->entidad_ed_titulos_columnas.titulo3 = i_copia_texto(titulo3);
+    edit->entidad_ed_titulos_columnas.titulo1.reset(vk::copy_or_null(titulo1));
+    edit->entidad_ed_titulos_columnas.titulo2.reset(vk::copy_or_null(titulo2));
+    edit->entidad_ed_titulos_columnas.titulo3.reset(vk::copy_or_null(titulo3));
     return edit;
 }
 
@@ -273,7 +268,7 @@ i_edit_t* pnpanel_ed_panel(Panel_t* panel)
 i_edit_t* pnpanel_ed_panel_tooltip_u(const WCHAR* texto, uint16_t ancho)
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_PANEL_TOOLTIP);
-    edit->entidad_ed_panel_tooltip.texto = i_copia_texto(texto);
+    edit->entidad_ed_panel_tooltip.texto.reset(vk::copy_or_null(texto));
     edit->entidad_ed_panel_tooltip.ancho = ancho;
     return edit;
 }

@@ -30,7 +30,7 @@ void i_rellena_double_udc(i_entidad_ed_double_t& e, const char* nombre, const WC
 {
     REQUIRE_NOT_NULL(convers.uso_unidad);
     REQUIRE(convers.func_crea_udusada == nullptr);
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.convers = convers;
     e.con_textos_unidades = con_textos_unidades;

@@ -31,8 +31,8 @@ struct OpcionesTextoSimple
 i_edit_t* crea_ed_texto_simple(const OpcionesTextoSimple& o, StText_t** out)
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_SIMPLE);
-    edit->entidad_ed_texto_simple.titulo = i_copia_texto(o.titulo);
-    edit->entidad_ed_texto_simple.texto_unidades = i_copia_texto(o.texto_unidades);
+    edit->entidad_ed_texto_simple.titulo.reset(vk::copy_or_null(o.titulo));
+    edit->entidad_ed_texto_simple.texto_unidades.reset(vk::copy_or_null(o.texto_unidades));
     Componente_t* comp = o.negrita == CIERTO ? sttext_creaNegrita_u(i_texto_o_vacio(o.texto))
                                              : sttext_creaSimple_u(i_texto_o_vacio(o.texto));
     edit->entidad_ed_texto_simple.comp_sttext = comp;
@@ -142,7 +142,7 @@ i_edit_t* pnpanel_ed_texto_double_simple_udc_u(const WCHAR* titulo, double numer
 i_edit_t* pnpanel_ed_texto_simple_multilinea_u(const WCHAR* titulo, const WCHAR* texto, uint16_t ancho, StText_t** out)
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_SIMPLE_MULTILINEA);
-    edit->entidad_ed_texto_simple_multilinea.titulo = i_copia_texto(titulo);
+    edit->entidad_ed_texto_simple_multilinea.titulo.reset(vk::copy_or_null(titulo));
     Componente_t* comp = sttext_creaSimple_u(i_texto_o_vacio(texto));
     sttext_establaceAnchoMaximo(sttext_getStText(comp), ancho);
     edit->entidad_ed_texto_simple_multilinea.comp_sttext = comp;
@@ -157,7 +157,7 @@ namespace {
 
 void pon_edit_texto(i_edit_t* edit, const WCHAR* titulo, uint16_t num_caracteres, EditText_t* control, EditText_t** out)
 {
-    edit->entidad_ed_texto.titulo = i_copia_texto(titulo);
+    edit->entidad_ed_texto.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_texto.num_caracteres = num_caracteres;
     edit->entidad_ed_texto.comp_edit = edittext_getComp(control);
     if (out != nullptr)
@@ -195,7 +195,7 @@ i_edit_t* pnpanel_ed_texto_con_texto_unidades_u(const char* nombre, const WCHAR*
                                                 uint16_t num_caracteres, const WCHAR* texto_unidades, EditText_t** out)
 {
     i_edit_t* edit = pnpanel_ed_texto_u(nombre, titulo, valor, num_caracteres, out);
-    edit->entidad_ed_texto.texto_unidades = i_copia_texto(texto_unidades);
+    edit->entidad_ed_texto.texto_unidades.reset(vk::copy_or_null(texto_unidades));
     if (widestr_nousar_hay_texto(texto_unidades) == CIERTO)
         edittext_setAlinearDerecha(edit->entidad_ed_texto.comp_edit);
     return edit;
@@ -220,7 +220,7 @@ i_edit_t* pnpanel_ed_texto_multilinea_u(const char* nombre, const WCHAR* titulo,
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_MULTILINEA);
     Componente_t* area = pnpanel_crea_area_texto_con_dato(nombre, valor, filas, columnas);
-    edit->entidad_ed_texto.titulo = i_copia_texto(titulo);
+    edit->entidad_ed_texto.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_texto.num_caracteres = cambtipo_unsigned_long_a_unsigned_short(columnas);
     edit->entidad_ed_texto.comp_edit = area;
     if (out != nullptr)
@@ -242,11 +242,11 @@ void pon_ulong(i_edit_t* edit, const WCHAR* titulo, uint32_t* valor, uint32_t mi
                const WCHAR* texto_unidades, EditULong_t* control, EditULong_t** out)
 {
     auto& e = edit->entidad_ed_ulong;
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.minimo = minimo;
     e.maximo = maximo;
-    e.texto_unidades = i_copia_texto(texto_unidades);
+    e.texto_unidades.reset(vk::copy_or_null(texto_unidades));
     e.comp_edit = editulon_getComp(control);
     if (out != nullptr)
         *out = control;
@@ -311,7 +311,7 @@ i_edit_t* pnpanel_ed_ushort_u(const char* nombre, const WCHAR* titulo, uint16_t*
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_USHORT);
     auto& e = edit->entidad_ed_ushort;
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.minimo = minimo;
     e.maximo = maximo;
@@ -330,10 +330,10 @@ void i_rellena_double(i_entidad_ed_double_t& e, const char* nombre, const WCHAR*
                       const i_defecto_double_t* defecto)
 {
     REQUIRE(convers.func_crea_udusada == nullptr);
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.convers = convers;
-    e.texto_unidades = i_copia_texto(texto_unidades);
+    e.texto_unidades.reset(vk::copy_or_null(texto_unidades));
     const WCHAR* campo = i_texto_o_vacio(titulo);
     constexpr uint16_t ancho = i_edit_defecto::num_caracteres_numero;
     EditDouble_t* control =
@@ -355,7 +355,7 @@ void i_rellena_double_ud(i_entidad_ed_double_t& e, const char* nombre, const WCH
     REQUIRE_NOT_NULL(convers.func_crea_edit_udusada);
     if (con_intervalo == CIERTO)
         REQUIRE_NOT_NULL(func_editud_set_intervalo);
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.convers = convers;
     void* edit_ud = nullptr;
@@ -549,7 +549,7 @@ i_edit_t* pnpanel_ed_double_double_double_sinconv_u(const char* nombre, const WC
 void i_rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, qzbool sin_anyo,
                      Componente_t** out)
 {
-    edit->entidad_ed_fecha.titulo = i_copia_texto(titulo);
+    edit->entidad_ed_fecha.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_fecha.valor = fecha;
     Componente_t* comp = sin_anyo == CIERTO ? cbfecha_edita_sin_anyo(nombre, fecha) : cbfecha_edita(nombre, fecha);
     edit->entidad_ed_fecha.comp_edit = comp;
@@ -577,7 +577,7 @@ namespace {
 i_edit_t* crea_timet(const char* nombre, const WCHAR* titulo, int64_t* valor, bool con_hora, Componente_t** out)
 {
     i_edit_t* edit = i_crea_edit(i_EDIT_TIMET);
-    edit->entidad_ed_timet.titulo = i_copia_texto(titulo);
+    edit->entidad_ed_timet.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_timet.valor = valor;
     Componente_t* comp =
         con_hora ? cbfecha_edita_timet_fecha_y_hora(nombre, valor) : cbfecha_edita_timet_solo_fecha(nombre, valor);

@@ -104,6 +104,11 @@ inline constexpr pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad_extra = 
 
 struct i_edit_t;
 
+/// The destructor handed to arrays of descriptions and to the toolkit.
+void pnpanel_destruye_edit_erased(void** edit);
+/// Destroys an array of row components with its entries.
+void pnpanel_destruye_edcomponentes(ArrPuntero* array);
+
 /// One component of a form row and whether the row's enabled state applies
 /// to it.
 struct i_edcomponente_t
@@ -177,9 +182,9 @@ struct i_entidad_ed_check_t
     uint32_t posicion_edit;
     Componente_t* comp_check;
     /// The rows this check governs; the array is owned, the rows are not.
-    ArrPuntero edits_asociados;
+    vk::OwnedRecords<nullptr> edits_asociados;
     /// One visibility type per associated row.
-    ArrULong tipo_visibilidad_edits_asociados;
+    vk::OwnedULongs tipo_visibilidad_edits_asociados;
 };
 
 struct i_entidad_ed_ulong_t
@@ -330,7 +335,7 @@ struct i_edit_t
 {
     uint32_t tipo;
     /// Kind 0: the rows in order; entries may be null. Owned with its rows.
-    ArrPuntero edits;
+    vk::OwnedRecords<&pnpanel_destruye_edit_erased> edits;
     i_entidad_ed_configuracion_t entidad_ed_configuracion;
     i_entidad_ed_titulo_t entidad_ed_titulo;
     i_entidad_ed_titulos_columnas_t entidad_ed_titulos_columnas;
@@ -376,9 +381,9 @@ struct i_edit_t
     /// Written by the row builder.
     Componente_t* comp_titulo;
     /// Components that follow the row's state; made by the form engine.
-    ArrPuntero edcomponentes1;
+    vk::Owned<ArrPuntero, &pnpanel_destruye_edcomponentes> edcomponentes1;
     /// Components that in a check row also follow the row's own check.
-    ArrPuntero edcomponentes2;
+    vk::Owned<ArrPuntero, &pnpanel_destruye_edcomponentes> edcomponentes2;
     /// The form panel that laid the row out.
     Panel_t* panel_edits;
 };
@@ -393,12 +398,8 @@ i_edit_t* pnpanel_crea_edit_vacio();
 /// does nothing. Leaves components placed by a form alone, and the caller's
 /// variables; destroys the controls nobody placed.
 void pnpanel_destruye_edit(i_edit_t** edit);
-/// The destructor handed to arrays of descriptions and to the toolkit.
-void pnpanel_destruye_edit_erased(void** edit);
 /// Appends a new entry to an array of row components.
 void pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool activable);
-/// Destroys an array of row components with its entries.
-void pnpanel_destruye_edcomponentes(ArrPuntero* array);
 
 /// The kind tests of the engine and the builders (a null row is an internal
 /// error in each).
@@ -412,8 +413,6 @@ bool i_es_fila_visible(uint32_t tipo);
 /// depth first, or the multi-row itself; any other row itself.
 i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit);
 
-/// A copy of an optional text (null stays null), for a field of the record.
-vk::OwnedWide i_copia_texto(const WCHAR* texto);
 /// The text, or the empty text for null.
 const WCHAR* i_texto_o_vacio(const WCHAR* texto);
 /// A new description of a kind.

@@ -120,12 +120,6 @@ void pnpanel_destruye_edit(i_edit_t** edit)
     if (registro == nullptr)
         return;
 
-    arr_DestruyeEstructurasConTipo(&registro->edits, &pnpanel_destruye_edit_erased);
-
-    // The governed rows belong to the form, not to their check.
-    arr_DestruyeEstructurasConTipo(&registro->entidad_ed_check.edits_asociados, nullptr);
-    arr_DestruyeULong(&registro->entidad_ed_check.tipo_visibilidad_edits_asociados);
-
     libera_boton(registro->entidad_ed_boton);
     libera_boton(registro->boton_adicional);
     callback_nousar_destruye(&registro->datos_ayuda.ayuda_callback_opc);
@@ -135,12 +129,10 @@ void pnpanel_destruye_edit(i_edit_t** edit)
     libera_imagen(&registro->icono_titulo);
     libera_imagen(&registro->imagen_titulo);
 
-    pnpanel_destruye_edcomponentes(&registro->edcomponentes1);
-    pnpanel_destruye_edcomponentes(&registro->edcomponentes2);
-
     destruye_componentes_sin_colocar(registro);
 
-    // The texts are the record's own fields and go with it.
+    // The texts and arrays are the record's own fields and go with it, after
+    // the controls, so that nothing a control's teardown reads is gone.
     vk::destroy(edit);
 }
 
@@ -274,7 +266,7 @@ i_edit_t* pnpanel_ed_multiedit_vacio()
 {
     i_edit_t* edit = pnpanel_crea_edit_vacio();
     edit->tipo = i_MULTIEDIT;
-    edit->edits = arr_CreaPunteroConTipo(0, i_tag_edit);
+    edit->edits.reset(arr_CreaPunteroConTipo(0, i_tag_edit));
     return edit;
 }
 

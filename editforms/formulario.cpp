@@ -129,7 +129,8 @@ void suma_nivel(i_edit_t* fila, uint32_t nivel)
 
 ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
 {
-    ArrPuntero trabajo = arr_CopiaEstructurasConTipo(edits, nullptr);
+    // The rows belong to the caller; only the working copy of the pointers is ours.
+    const vk::OwnedRecords<nullptr> trabajo{arr_CopiaEstructurasConTipo(edits, nullptr)};
     ArrPuntero plana = arr_CreaPunteroConTipo(0, i_tag_edit);
     i_edit_t* anterior = nullptr;
     uint32_t vistos = 0, anadidos = 0;
@@ -162,7 +163,6 @@ ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
     }
     if (!mantener_ultimo)
         arr_BorrarPuntero(plana, arr_NumElemsPuntero(plana) - 1);
-    arr_DestruyeEstructurasConTipo(&trabajo, nullptr);
     return plana;
 }
 
@@ -382,9 +382,8 @@ i_tabla_edits_t* crea_tabla_edits(const char* nombre, uint32_t num_tabla, const 
     t->columna_ayuda = car.con_boton_ayuda == CIERTO ? c++ : VK_NINGUNO;
     t->num_columnas_tabla = c;
     t->aspecto_tabla = aspecto_tabla;
-    char* nombre_tabla = nousar_formatea("tabla_%s", nombre != nullptr ? nombre : "");
+    const vk::OwnedAnsi nombre_tabla{nousar_formatea("tabla_%s", nombre != nullptr ? nombre : "")};
     t->panel = panel_creaConDisposicion(nombre_tabla, disptabla_crea());
-    qzarstr_destruye(&nombre_tabla);
     // Room between the longest title and the values, whatever frame a value has.
     panel_setSeparacionColumna(t->panel, t->columna_titulo, 0, pnpaleta_tamano(vk_tamano::separacion_simple));
     switch (aspecto_tabla == 1 ? izquierda : alineacion_textos) {
@@ -521,9 +520,9 @@ void asocia_lanzamiento_boton_adicional(i_edit_t* edit)
 
 void crea_listas(i_edit_t* edit, bool con_segunda)
 {
-    edit->edcomponentes1 = arr_CreaPunteroConTipo(0, i_tag_edcomponente);
+    edit->edcomponentes1.reset(arr_CreaPunteroConTipo(0, i_tag_edcomponente));
     if (con_segunda)
-        edit->edcomponentes2 = arr_CreaPunteroConTipo(0, i_tag_edcomponente);
+        edit->edcomponentes2.reset(arr_CreaPunteroConTipo(0, i_tag_edcomponente));
 }
 
 // A row given whole-width: a line, a separation or a panel row.
