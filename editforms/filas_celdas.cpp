@@ -110,7 +110,7 @@ void destruye_texto(void** texto)
 Panel_t* crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
 {
     REQUIRE_NOT_NULL_OR(datos_ayuda, nullptr);
-    WCHAR* copia = widestr_nousar_copia(titulo != nullptr ? titulo : u"", vk_modulo, __LINE__);
+    WCHAR* copia = vk::copy_or_empty(titulo);
     Imagen_t* icono =
         datos_ayuda->icono_ayuda_opc != nullptr ? imagen_copia(datos_ayuda->icono_ayuda_opc) : pnpanel_icono_ayuda();
     Componente_t* boton = pnpanel_boton_ayuda(icono, vk::action_receiver<pnpanel_lanza_ayuda_edit>(copia, datos_ayuda));

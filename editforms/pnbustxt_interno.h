@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/pnbustxt.h"
 
@@ -23,7 +24,7 @@ struct pnbustxt_t
     pnbustxt_t& operator=(const pnbustxt_t&) = delete;
     ~pnbustxt_t();
 
-    /// The filter edit is bound to it.
+    /// The filter edit is bound to it and writes it in place.
     WCHAR* texto_filtro = nullptr;
     uint32_t indice_inicial = VK_NINGUNO;
     /// Every text, in append order; owned.
@@ -32,17 +33,17 @@ struct pnbustxt_t
     bool hay_iconos = false;
     bool hay_descripcion = false;
     bool hay_adicional = false;
-    WCHAR* titulo_codigo = nullptr;
-    WCHAR* titulo_descripcion = nullptr;
-    WCHAR* titulo_num_instancias = nullptr;
-    WCHAR* titulo_adicional = nullptr;
+    vk::OwnedWide titulo_codigo;
+    vk::OwnedWide titulo_descripcion;
+    vk::OwnedWide titulo_num_instancias;
+    vk::OwnedWide titulo_adicional;
     Imagen_t* icono_directorio = nullptr;
     Imagen_t* icono_vacio = nullptr;
     Imagen_t* icono_no_seleccionable = nullptr;
     /// The open folder levels; null until the first is opened.
-    ArrCADENA_u ruta_directorios = nullptr;
+    vk::OwnedTexts ruta_directorios;
     /// The filter text of the last filtering; null until the first.
-    WCHAR* ultimo_texto_filtrado = nullptr;
+    vk::OwnedWide ultimo_texto_filtrado;
     /// The rows the list shows: pointers into `datos_textos`. The list
     /// releases each array it is handed when the next one replaces it; the
     /// last one is released here.

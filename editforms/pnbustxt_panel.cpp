@@ -155,8 +155,7 @@ void rellena_lista(pnbustxt_t* b, bool inicial)
         lista_columnaOrganiza(b->lista, b->columna_organizar);
         guarda_orden_completo(b, filas);
     }
-    widestr_nousar_destruye(&b->ultimo_texto_filtrado, vk_modulo, __LINE__);
-    b->ultimo_texto_filtrado = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+    b->ultimo_texto_filtrado.reset(vk::copy_or_null(texto));
 }
 
 void refiltra(pnbustxt_t* b)
@@ -247,10 +246,10 @@ qzbool se_puede_finalizar(pnbustxt_t* b)
 pnbustext_datos_texto_t* copia_profunda(const pnbustext_datos_texto_t* d)
 {
     auto* c = vk::make<pnbustext_datos_texto_t>();
-    c->texto_codigo = widestr_nousar_copia(d->texto_codigo, vk_modulo, __LINE__);
-    c->descripcion = widestr_nousar_copia(d->descripcion, vk_modulo, __LINE__);
+    c->texto_codigo = vk::copy_or_null(d->texto_codigo);
+    c->descripcion = vk::copy_or_null(d->descripcion);
     c->num_instancias = d->num_instancias;
-    c->adicional = widestr_nousar_copia(d->adicional, vk_modulo, __LINE__);
+    c->adicional = vk::copy_or_null(d->adicional);
     c->icono = imagen_copia_opcional(d->icono);
     c->es_directorio = d->es_directorio;
     c->seleccionable = d->seleccionable;
@@ -262,7 +261,7 @@ void receptor_aceptar(Evento_t*, pnbustxt_t* b, WCHAR** texto, uint32_t* indice,
 {
     if (texto != nullptr) {
         widestr_nousar_destruye(texto, vk_modulo, __LINE__);
-        *texto = widestr_nousar_copia(b->texto_filtro, vk_modulo, __LINE__);
+        *texto = vk::copy_or_null(b->texto_filtro);
     }
     const ArrPuntero filas = b->datos_textos_filtrados;
     const pnbustext_datos_texto_t* d = nullptr;
