@@ -197,7 +197,7 @@ ArrCADENA_u pnbustxt_palabras_filtradas_para_buscar(const WCHAR* texto)
     ArrCADENA_u palabras = arr_CreaCADENA_u(0);
     if (widestr_nousar_hay_texto(texto) != CIERTO)
         return palabras;
-    ArrCADENA_u piezas = arraystr_lista_subcadenas_u(texto, u" ");
+    const vk::OwnedTexts piezas{arraystr_lista_subcadenas_u(texto, u" ")};
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(piezas); ++i) {
         std::u16string palabra = arr_GetCADENA_u(piezas, i);
         normaliza(palabra);
@@ -205,7 +205,6 @@ ArrCADENA_u pnbustxt_palabras_filtradas_para_buscar(const WCHAR* texto)
         if (!palabra.empty())
             arr_AppendCADENA_u(palabras, palabra.c_str());
     }
-    arr_DestruyeCADENA_u(&piezas);
     return palabras;
 }
 

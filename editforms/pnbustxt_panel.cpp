@@ -104,7 +104,8 @@ ArrPuntero textos_mostrados(pnbustxt_t* b, const WCHAR* actual, bool filtrar)
         return filas;
     }
     uint32_t mostrados = 0;
-    ArrCADENA_u palabras = pnbustxt_palabras_filtradas_para_buscar(actual);
+    // Declared first so that the words outlive the views into them.
+    const vk::OwnedTexts palabras{pnbustxt_palabras_filtradas_para_buscar(actual)};
     const std::vector<std::u16string_view> vistas = pnbustxt_vistas(palabras);
     const std::u16string_view plegados = b->plegados;
     std::u16string normalizado;
@@ -122,7 +123,6 @@ ArrPuntero textos_mostrados(pnbustxt_t* b, const WCHAR* actual, bool filtrar)
             arr_SetPunteroConTipo(filas, mostrados++, texto(k));
     }
     arr_ReduceTamanyoEstructurasConTipo(filas, mostrados, nullptr);
-    arr_DestruyeCADENA_u(&palabras);
     return filas;
 }
 
