@@ -19,6 +19,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 using vk::Wide;
 
 void pnpanel_append_edit(ArrPuntero array, i_edit_t* edit)
@@ -144,7 +146,7 @@ void pnpanel_ed_set_nivel_indentacion(i_edit_t* edit, uint32_t nivel)
 void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
 {
     REQUIRE_NOT_NULL(edit);
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return;
@@ -164,7 +166,7 @@ void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
         return;
     }
     // Rows without an edit of their own keep no width.
-    if (uint16_t* ancho = i_campos_valor(edit).num_caracteres)
+    if (uint16_t* ancho = campos_valor(edit).num_caracteres)
         *ancho = n;
 }
 
@@ -205,7 +207,7 @@ void pnpanel_ed_set_boton_adicional_edit_u(i_edit_t* edit, Imagen_t* icono, cons
     b.texto_tooltip_boton.reset(vk::copy_or_null(texto_tooltip));
     b.icono_boton = icono;
     b.callback_boton = callback;
-    b.comp_boton = i_crea_boton_edit("bot_adi", FALSO, out_boton);
+    b.comp_boton = pnpanel_crea_boton_edit("bot_adi", FALSO, out_boton);
 }
 
 void pnpanel_ed_set_boton_adicional_edit(i_edit_t* edit, Imagen_t* icono, const char* texto, const char* texto_tooltip,
@@ -305,7 +307,7 @@ void boton_adicional_pulsado(Evento_t* evento, callback_t* callback)
 Panel_t* pnpanel_panel_boton_adicional_ed(Imagen_t* icono, const WCHAR* texto, const WCHAR* texto_tooltip,
                                           callback_t* callback, Componente_t** out_boton)
 {
-    Componente_t* boton = i_crea_boton_edit("bot_adi", FALSO, out_boton);
+    Componente_t* boton = pnpanel_crea_boton_edit("bot_adi", FALSO, out_boton);
     if (callback != nullptr)
         rcpcomun_nousar_destruyeDatoAsociadoCallback(boton, callback);
     if (icono != nullptr)
@@ -368,12 +370,12 @@ void pnpanel_ed_set_con_spinbox(i_edit_t* edit)
     REQUIRE_NOT_NULL(edit);
     if (machine_es_imagen_de_64bits() == CIERTO)
         return;
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return;
     }
-    const i_campos_valor_t v = i_campos_valor(edit);
+    const i_campos_valor_t v = campos_valor(edit);
     if (!r->con_spin || *v.comp_spin != nullptr)
         return;
     switch (r->valor) {

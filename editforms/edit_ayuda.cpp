@@ -14,6 +14,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 VK_MESSAGE(msg_pnpanel_no_puede_quedar_en_blanco, "pnpanel.msg", 412, 138730,
            {.es = u"'%s' no puede quedar en blanco.", .en = u"'%s' cannot be left blank."})
 
@@ -146,7 +148,7 @@ void pnpanel_ed_set_redimensionable_panel_documento(i_edit_t* edit, qzbool redim
     ayuda->redimensionable_documento = redimensionable;
 }
 
-qzbool pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente)
+qzbool vk::edit::pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
     const i_datos_ayuda_edit_t& a = edit->datos_ayuda;
@@ -160,7 +162,7 @@ qzbool pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente)
     return CIERTO;
 }
 
-qzbool pnpanel_ed_con_icono_estado(i_edit_t* edit)
+qzbool vk::edit::pnpanel_ed_con_icono_estado(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
     return edit->datos_estado.con_icono_estado;
@@ -182,11 +184,11 @@ struct VisorTiado
 
 } // namespace
 
-void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
+void vk::edit::pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
 {
     REQUIRE_NOT_NULL(datos_ayuda);
     Dialogo_t* padre = dialogo_getDialogoAccion(evento);
-    const WCHAR* titulo_fila = i_texto_o_vacio(titulo);
+    const WCHAR* titulo_fila = texto_o_vacio(titulo);
     if (datos_ayuda->ayuda_texto_opc != nullptr) {
         const WCHAR* titulo_dialogo =
             datos_ayuda->titulo_dialogo_ayuda_opc != nullptr ? datos_ayuda->titulo_dialogo_ayuda_opc : titulo_fila;
@@ -247,7 +249,7 @@ Dialogo_t* dialogo_del_comp(Componente_t* comp)
 
 } // namespace
 
-qzbool pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit)
+qzbool vk::edit::pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit)
 {
     if (widestr_nousar_hay_texto(comp_getTexto_u(edit)) == CIERTO)
         return CIERTO;
@@ -255,7 +257,7 @@ qzbool pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit)
     if (widestr_nousar_hay_texto(campo) != CIERTO)
         campo = comp_getTituloCampo_ParaTooltipRango(edit);
     const auto texto =
-        vk::formatted(nousar_msglocal_original_u(msg_pnpanel_no_puede_quedar_en_blanco), i_texto_o_vacio(campo));
+        vk::formatted(nousar_msglocal_original_u(msg_pnpanel_no_puede_quedar_en_blanco), texto_o_vacio(campo));
     dlgavis_fallo_u(dialogo_del_comp(edit), texto);
     return FALSO;
 }

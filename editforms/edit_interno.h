@@ -104,10 +104,12 @@ inline constexpr pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad_extra = 
 
 struct i_edit_t;
 
+namespace vk::edit {
 /// The destructor handed to arrays of descriptions and to the toolkit.
-void pnpanel_destruye_edit_erased(void** edit);
+void destruye_edit_erased(void** edit);
 /// Destroys an array of row components with its entries.
-void pnpanel_destruye_edcomponentes(ArrPuntero* array);
+void destruye_edcomponentes(ArrPuntero* array);
+} // namespace vk::edit
 
 /// One component of a form row and whether the row's enabled state applies
 /// to it.
@@ -335,7 +337,7 @@ struct i_edit_t
 {
     uint32_t tipo;
     /// Kind 0: the rows in order; entries may be null. Owned with its rows.
-    vk::OwnedRecords<&pnpanel_destruye_edit_erased> edits;
+    vk::OwnedRecords<&vk::edit::destruye_edit_erased> edits;
     i_entidad_ed_configuracion_t entidad_ed_configuracion;
     i_entidad_ed_titulo_t entidad_ed_titulo;
     i_entidad_ed_titulos_columnas_t entidad_ed_titulos_columnas;
@@ -381,15 +383,25 @@ struct i_edit_t
     /// Written by the row builder.
     Componente_t* comp_titulo;
     /// Components that follow the row's state; made by the form engine.
-    vk::Owned<ArrPuntero, &pnpanel_destruye_edcomponentes> edcomponentes1;
+    vk::Owned<ArrPuntero, &vk::edit::destruye_edcomponentes> edcomponentes1;
     /// Components that in a check row also follow the row's own check.
-    vk::Owned<ArrPuntero, &pnpanel_destruye_edcomponentes> edcomponentes2;
+    vk::Owned<ArrPuntero, &vk::edit::destruye_edcomponentes> edcomponentes2;
     /// The form panel that laid the row out.
     Panel_t* panel_edits;
 };
 
 VK_TYPE_TAG(i_edit_t);
 VK_TYPE_TAG(i_edcomponente_t);
+
+/// The default of a default-value double: the value, and the address of the
+/// program-level variable (may be null).
+struct i_defecto_double_t
+{
+    double valor;
+    double* programa;
+};
+
+namespace vk::edit {
 
 /// A new record holding every default: kind 65535 until the creator sets it.
 i_edit_t* pnpanel_crea_edit_vacio();
@@ -407,57 +419,51 @@ qzbool i_es_edit_check(i_edit_t* edit);
 qzbool i_es_edit_con_boton_adicional(i_edit_t* edit);
 qzbool i_es_edit_con_panel_adicional(i_edit_t* edit);
 /// CIERTO for kinds 12 to 41.
-bool i_es_fila_visible(uint32_t tipo);
+bool es_fila_visible(uint32_t tipo);
 
 /// The row that a help setter fills: the first visible row of a multi-row,
 /// depth first, or the multi-row itself; any other row itself.
 i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit);
 
 /// The text, or the empty text for null.
-const WCHAR* i_texto_o_vacio(const WCHAR* texto);
+const WCHAR* texto_o_vacio(const WCHAR* texto);
 /// A new description of a kind.
-i_edit_t* i_crea_edit(uint32_t tipo);
+i_edit_t* crea_edit(uint32_t tipo);
 
 // The value makers shared by the value rows and the check rows. Each fills
 // its sub-record and makes the bound control.
 
-void i_rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WCHAR** valor, uint16_t num_caracteres,
-                     EditText_t** out);
-void i_rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
-                     uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out);
-/// The default of a default-value double: the value, and the address of the
-/// program-level variable (may be null).
-struct i_defecto_double_t
-{
-    double valor;
-    double* programa;
-};
+void rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WCHAR** valor, uint16_t num_caracteres,
+                   EditText_t** out);
+void rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
+                   uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out);
 /// A plain or without-conversion double from `convers`; with a default when
 /// `defecto` is given.
-void i_rellena_double(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
-                      const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out,
-                      const i_defecto_double_t* defecto = nullptr);
+void pnpanel_crea_editdoub_edit(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                                const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out,
+                                const i_defecto_double_t* defecto = nullptr);
 /// A unit-use double: a unit edit of `convers.uso_unidad` with the check
 /// `convers.comprobacion_valor` asks for; with a default when `defecto` is
 /// given. A null unit use is an internal error and makes nothing.
-void i_rellena_double_udc(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
-                          const i_convers_t& convers, qzbool con_textos_unidades, Editud2_t** out,
-                          const i_defecto_double_t* defecto = nullptr);
+void pnpanel_crea_edit_uso_unidad_edit(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo,
+                                       double* valor, const i_convers_t& convers, qzbool con_textos_unidades,
+                                       Editud2_t** out, const i_defecto_double_t* defecto = nullptr);
 /// The conversion record of a unit-use double.
-i_convers_t i_convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor);
+i_convers_t convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor);
 /// An own-conversion double.
-void i_rellena_double_ud(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
-                         const i_convers_t& convers, pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,
-                         qzbool con_intervalo, double minimo, double maximo, void** out);
-void i_rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, qzbool sin_anyo,
-                     Componente_t** out);
+void pnpanel_crea_edit_udusada_edit(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo,
+                                    double* valor, const i_convers_t& convers,
+                                    pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo, qzbool con_intervalo,
+                                    double minimo, double maximo, void** out);
+void rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, qzbool sin_anyo,
+                   Componente_t** out);
 /// The conversion record of a plain double (unit code) or of one without
 /// conversion (VK_SIN_UNIDAD).
-i_convers_t i_convers_simple(double minimo, double maximo, uint32_t unidad, double precision);
+i_convers_t convers_simple(double minimo, double maximo, uint32_t unidad, double precision);
 /// The button of a button row or an additional button: an image button
 /// with the empty text, a Tab stop only with `puede_tener_foco` 1, written to
 /// `out_boton` when given.
-Componente_t* i_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton);
+Componente_t* pnpanel_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton);
 
 /// Whether the row has help; `ayuda_en_componente`, when given, receives
 /// whether it is given as the toolkit help of its main component.
@@ -469,3 +475,5 @@ void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayu
 /// The can-finish check of a text that may not stay empty: CIERTO when the
 /// edit holds text, else shows why and answers FALSO.
 qzbool pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit);
+
+} // namespace vk::edit

@@ -176,11 +176,13 @@ constexpr bool en_orden()
 static_assert(en_orden(), "one row per kind, in the order of the kinds");
 } // namespace i_rasgos_detalle
 
+namespace vk::edit {
 /// The traits of a kind; null for a value that is no kind.
-constexpr const i_rasgos_edit_t* i_rasgos_edit(uint32_t tipo)
+constexpr const i_rasgos_edit_t* rasgos_edit(uint32_t tipo)
 {
     return tipo < i_rasgos_detalle::tabla.size() ? &i_rasgos_detalle::tabla[tipo] : nullptr;
 }
+} // namespace vk::edit
 
 /// The fields of a row's value sub-record (`i_sitio_valor`); null where that
 /// sub-record has none.
@@ -196,4 +198,7 @@ struct i_campos_valor_t
     i_entidad_ed_double_t* doble = nullptr;
 };
 
-i_campos_valor_t i_campos_valor(i_edit_t* edit);
+namespace vk::edit {
+i_campos_valor_t campos_valor(i_edit_t* edit);
+
+} // namespace vk::edit

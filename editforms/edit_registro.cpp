@@ -17,6 +17,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 void libera_imagen(Imagen_t** imagen)
@@ -84,7 +86,7 @@ void destruye_componentes_sin_colocar(i_edit_t* edit)
 
 } // namespace
 
-i_edit_t* pnpanel_crea_edit_vacio()
+i_edit_t* vk::edit::pnpanel_crea_edit_vacio()
 {
     auto* edit = vk::make<i_edit_t>();
     edit->tipo = i_tipo_edit::en_construccion;
@@ -108,12 +110,12 @@ i_edit_t* pnpanel_crea_edit_vacio()
     return edit;
 }
 
-void pnpanel_destruye_edit_erased(void** edit)
+void vk::edit::destruye_edit_erased(void** edit)
 {
     pnpanel_destruye_edit(reinterpret_cast<i_edit_t**>(edit));
 }
 
-void pnpanel_destruye_edit(i_edit_t** edit)
+void vk::edit::pnpanel_destruye_edit(i_edit_t** edit)
 {
     REQUIRE_NOT_NULL(edit);
     i_edit_t* const registro = *edit;
@@ -145,7 +147,7 @@ void destruye_edcomponente(void** entrada)
 
 } // namespace
 
-void pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool activable)
+void vk::edit::pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool activable)
 {
     REQUIRE_NOT_NULL(array);
     auto* entrada = vk::make<i_edcomponente_t>();
@@ -154,21 +156,21 @@ void pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool act
     arr_AppendPunteroConTipo(array, entrada, i_tag_edcomponente);
 }
 
-void pnpanel_destruye_edcomponentes(ArrPuntero* array)
+void vk::edit::destruye_edcomponentes(ArrPuntero* array)
 {
     arr_DestruyeEstructurasConTipo(array, &destruye_edcomponente);
 }
 
-bool i_es_fila_visible(uint32_t tipo)
+bool vk::edit::es_fila_visible(uint32_t tipo)
 {
-    const i_rasgos_edit_t* r = i_rasgos_edit(tipo);
+    const i_rasgos_edit_t* r = rasgos_edit(tipo);
     return r != nullptr && r->clase == i_clase_edit::fila;
 }
 
-qzbool i_es_edit_check(i_edit_t* edit)
+qzbool vk::edit::i_es_edit_check(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     if (r == nullptr || r->clase == i_clase_edit::multi) {
         REPORT_UNHANDLED();
         return FALSO;
@@ -191,9 +193,9 @@ i_campos_valor_t campos_numero(Numero& e)
 
 } // namespace
 
-i_campos_valor_t i_campos_valor(i_edit_t* edit)
+i_campos_valor_t vk::edit::campos_valor(i_edit_t* edit)
 {
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     switch (r != nullptr ? r->valor : i_sitio_valor::ninguno) {
     case i_sitio_valor::ninguno: return {};
     case i_sitio_valor::texto_simple: {
@@ -232,19 +234,19 @@ i_campos_valor_t i_campos_valor(i_edit_t* edit)
     return {};
 }
 
-qzbool i_es_edit_con_boton_adicional(i_edit_t* edit)
+qzbool vk::edit::i_es_edit_con_boton_adicional(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
     return edit->boton_adicional.comp_boton != nullptr ? CIERTO : FALSO;
 }
 
-qzbool i_es_edit_con_panel_adicional(i_edit_t* edit)
+qzbool vk::edit::i_es_edit_con_panel_adicional(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
     return edit->panel_adicional != nullptr ? CIERTO : FALSO;
 }
 
-i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit)
+i_edit_t* vk::edit::pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit)
 {
     REQUIRE_OR(recursividad + 1 < 100, nullptr);
     REQUIRE_NOT_NULL_OR(edit, nullptr);
@@ -256,7 +258,7 @@ i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit)
         if (fila == nullptr)
             continue;
         i_edit_t* encontrada = pnpanel_edit_para_ayuda(recursividad + 1, fila);
-        if (encontrada != nullptr && i_es_fila_visible(encontrada->tipo))
+        if (encontrada != nullptr && es_fila_visible(encontrada->tipo))
             return encontrada;
     }
     return edit;
@@ -361,7 +363,7 @@ pnpanel_redisp_t* pnpanel_inicio_redisp_edit(i_edit_t* edit)
 Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, nullptr);
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return nullptr;
@@ -378,7 +380,7 @@ Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
     }
     if (r->check)
         return edit->entidad_ed_check.comp_check;
-    const i_campos_valor_t v = i_campos_valor(edit);
+    const i_campos_valor_t v = campos_valor(edit);
     if (v.comp_edit == nullptr)
         return nullptr;
     // A panel row without a main component of its own answers its panel.

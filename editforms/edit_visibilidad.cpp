@@ -8,6 +8,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 inline constexpr qzbool forzado = CIERTO;

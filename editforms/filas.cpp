@@ -16,13 +16,15 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 /// The value of a row with its title, from the sub-record of its kind.
 i_valor_fila_t valor_de(i_edit_t* e)
 {
     i_valor_fila_t v;
-    const i_campos_valor_t campos = i_campos_valor(e);
+    const i_campos_valor_t campos = campos_valor(e);
     if (campos.comp_edit == nullptr || campos.titulo == nullptr) {
         REPORT_UNHANDLED();
     } else {
@@ -90,7 +92,7 @@ void receptor_capas_check(Evento_t*, Componente_t* check, Panel_t* capas)
 
 } // namespace
 
-void pnpanel_crea_fila_titulo(const i_contexto_fila_t& c)
+void vk::edit::pnpanel_crea_fila_titulo(const i_contexto_fila_t& c)
 {
     i_edit_t* e = c.edit;
     const i_titulo_fila_t t = titulo_de(c, i_modo_titulo::hasta_fin, e->entidad_ed_titulo.aspecto);
@@ -98,7 +100,7 @@ void pnpanel_crea_fila_titulo(const i_contexto_fila_t& c)
                                   c.longitud_minima_textos, c.longitud_maxima_textos);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_edit(const i_contexto_fila_t& c)
+i_resultado_fila_t vk::edit::pnpanel_crea_fila_edit(const i_contexto_fila_t& c)
 {
     i_edit_t* e = c.edit;
     const i_posiciones_valor_t p = pnpanel_posiciones_valor_edit(c.tabla, c.titulo_encima);
@@ -112,7 +114,7 @@ i_resultado_fila_t pnpanel_crea_fila_edit(const i_contexto_fila_t& c)
     return pnpanel_pon_valor_fila_edit(c, p.fila_edi, p.columna_edi_ini, p.columna_edi_fin, v, e->edcomponentes1);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_texto(const i_contexto_fila_t& c, bool multilinea)
+i_resultado_fila_t vk::edit::pnpanel_crea_fila_texto(const i_contexto_fila_t& c, bool multilinea)
 {
     i_edit_t* e = c.edit;
     const i_posiciones_valor_t p = pnpanel_posiciones_valor_edit(c.tabla, c.titulo_encima);
@@ -128,7 +130,7 @@ i_resultado_fila_t pnpanel_crea_fila_texto(const i_contexto_fila_t& c, bool mult
                                        e->edcomponentes1);
 }
 
-void pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extras)
+void vk::edit::pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extras)
 {
     i_edit_t* e = c.edit;
     const i_entidad_ed_check_t& ch = e->entidad_ed_check;
@@ -145,7 +147,7 @@ void pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extras)
             c.tabla->fila_actual, c.tabla->columna_edit, c.tabla->columna_edit, e->edcomponentes1, CIERTO);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c)
+i_resultado_fila_t vk::edit::pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
@@ -183,7 +185,7 @@ i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c)
     return r;
 }
 
-void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c)
+void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c)
 {
     i_edit_t* e = c.edit;
     const bool es_check = e->tipo == i_EDIT_CHECK_Y_BOTON;
@@ -230,7 +232,7 @@ void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c)
                       &pnpanel_destruye_datos_panel_check_con_boton_edicion);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c)
+i_resultado_fila_t vk::edit::pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
@@ -261,7 +263,7 @@ i_resultado_fila_t pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c)
     return r;
 }
 
-void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_t& c)
+void vk::edit::pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_t& c)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
@@ -293,7 +295,7 @@ void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_
     receptor_capas_check(nullptr, ch.comp_check, capas);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c)
+i_resultado_fila_t vk::edit::pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
@@ -318,13 +320,13 @@ i_resultado_fila_t pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c)
     return r;
 }
 
-void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c)
+void vk::edit::pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c)
 {
     i_tabla_edits_t* tabla = c.tabla;
     REQUIRE_NOT_NULL(tabla);
     const auto& tt = c.edit->entidad_ed_titulos_columnas;
     const WCHAR* titulos[] = {tt.titulo1, tt.titulo2,
-                              i_rasgos_edit(c.edit->tipo)->definicion_columnas == 3 ? tt.titulo3.get() : nullptr};
+                              rasgos_edit(c.edit->tipo)->definicion_columnas == 3 ? tt.titulo3.get() : nullptr};
     constexpr uint32_t centrada = 1;
     for (uint32_t k = 0; k < std::size(titulos); ++k) {
         if (titulos[k] == nullptr)
@@ -337,7 +339,7 @@ void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c)
     }
 }
 
-void pnpanel_crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles)
+void vk::edit::crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
@@ -356,7 +358,7 @@ void pnpanel_crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles)
     }
 }
 
-Panel_t* pnpanel_crea_linea_edit(uint32_t tipo_linea)
+Panel_t* vk::edit::pnpanel_crea_linea_edit(uint32_t tipo_linea)
 {
     switch (tipo_linea) {
     case i_tipo_linea::normal: return pnpanel_linea_horizontal();

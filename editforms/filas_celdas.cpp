@@ -21,6 +21,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 using namespace i_alineacion_edits;
@@ -123,16 +125,16 @@ Panel_t* crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_
 // The title a help dialog shows for the row.
 const WCHAR* titulo_para_ayuda_edit(i_edit_t* edit)
 {
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     if (r != nullptr && r->check)
         return edit->entidad_ed_check.texto_check;
-    const i_campos_valor_t campos = i_campos_valor(edit);
+    const i_campos_valor_t campos = campos_valor(edit);
     return campos.titulo != nullptr ? campos.titulo->get() : nullptr;
 }
 
 } // namespace
 
-Panel_t* pnpanel_encapsula_celda_edit(Componente_t* comp, uint32_t horizontal)
+Panel_t* vk::edit::pnpanel_encapsula_celda_edit(Componente_t* comp, uint32_t horizontal)
 {
     Panel_t* caja = panel_creaConDisposicion("encap", dispcaja_creaCajaHorizontal());
     panel_anade(caja, comp);
@@ -141,9 +143,9 @@ Panel_t* pnpanel_encapsula_celda_edit(Componente_t* comp, uint32_t horizontal)
     return caja;
 }
 
-void pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, qzbool sombreado, i_tabla_edits_t* tabla,
-                                uint32_t fila, uint32_t columna_ini, uint32_t columna_fin, ArrPuntero lista,
-                                qzbool activable)
+void vk::edit::pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, qzbool sombreado, i_tabla_edits_t* tabla,
+                                          uint32_t fila, uint32_t columna_ini, uint32_t columna_fin, ArrPuntero lista,
+                                          qzbool activable)
 {
     REQUIRE_NOT_NULL(tabla);
     REQUIRE_NOT_NULL(panel);
@@ -165,7 +167,7 @@ void pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, qzbool somb
         pnpanel_anade_edcomponente(lista, parte, activable);
 }
 
-void pnpanel_pon_fila_completa_en_tabla(Panel_t* form, i_tabla_edits_t* tabla, Panel_t* panel)
+void vk::edit::pnpanel_pon_fila_completa_en_tabla(Panel_t* form, i_tabla_edits_t* tabla, Panel_t* panel)
 {
     if (tabla == nullptr) {
         panel_anadePanel(form, panel);
@@ -177,7 +179,7 @@ void pnpanel_pon_fila_completa_en_tabla(Panel_t* form, i_tabla_edits_t* tabla, P
     tabla->fila_actual += 1;
 }
 
-void pnpanel_aplica_indentacion_izquierda(Panel_t* panel, uint32_t nivel)
+void vk::edit::pnpanel_aplica_indentacion_izquierda(Panel_t* panel, uint32_t nivel)
 {
     const uint32_t nivel_indentacion_izquier = nivel;
     REQUIRE(nivel_indentacion_izquier < 100);
@@ -248,7 +250,7 @@ Panel_t* pnpanel_crea_panel_subtitulo(i_subtitulo_edit_t* subtitulo)
     return capas;
 }
 
-void pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo)
+void vk::edit::pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo)
 {
     REQUIRE_NOT_NULL(subtitulo);
     if (subtitulo->panel_capas_subtitulo == nullptr || subtitulo->texto == nullptr)
@@ -260,7 +262,7 @@ void pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo)
     dispcapa_muestraCapa(subtitulo->panel_capas_subtitulo, negrita ? capa_negrita : capa_simple);
 }
 
-void pnpanel_pon_titulo_fila_edit(const i_titulo_fila_t& t, Componente_t* comp, qzbool activable)
+void vk::edit::pnpanel_pon_titulo_fila_edit(const i_titulo_fila_t& t, Componente_t* comp, qzbool activable)
 {
     i_tabla_edits_t* tabla = t.tabla;
     REQUIRE_NOT_NULL(tabla);
@@ -289,8 +291,8 @@ void pnpanel_pon_titulo_fila_edit(const i_titulo_fila_t& t, Componente_t* comp, 
                                    t.fila, tabla->columna_subtitulo, tabla->columna_subtitulo, t.lista, activable);
 }
 
-void pnpanel_crea_titulo_fila_edit(const i_titulo_fila_t& t, const WCHAR* texto, qzbool crear, qzbool negrita,
-                                   Componente_t* comp_dado, uint16_t ancho_min, uint16_t ancho_max)
+void vk::edit::pnpanel_crea_titulo_fila_edit(const i_titulo_fila_t& t, const WCHAR* texto, qzbool crear, qzbool negrita,
+                                             Componente_t* comp_dado, uint16_t ancho_min, uint16_t ancho_max)
 {
     Componente_t* comp = comp_dado;
     if (comp == nullptr && texto != nullptr && crear == CIERTO)
@@ -300,14 +302,14 @@ void pnpanel_crea_titulo_fila_edit(const i_titulo_fila_t& t, const WCHAR* texto,
 
 // Values.
 
-i_posiciones_valor_t pnpanel_posiciones_valor_edit(const i_tabla_edits_t* tabla, qzbool titulo_encima)
+i_posiciones_valor_t vk::edit::pnpanel_posiciones_valor_edit(const i_tabla_edits_t* tabla, qzbool titulo_encima)
 {
     if (titulo_encima == CIERTO)
         return {i_modo_titulo::hasta_edit, tabla->fila_actual + 1, tabla->columna_titulo, tabla->columna_edit};
     return {i_modo_titulo::celda, tabla->fila_actual, tabla->columna_edit, tabla->columna_edit};
 }
 
-const WCHAR* pnpanel_texto_unidades_edit(const i_entidad_ed_double_t* d, const WCHAR* texto)
+const WCHAR* vk::edit::pnpanel_texto_unidades_edit(const i_entidad_ed_double_t* d, const WCHAR* texto)
 {
     const WCHAR* t = texto;
     if (widestr_nousar_hay_texto(t) != CIERTO && d != nullptr && d->con_textos_unidades == CIERTO) {
@@ -333,8 +335,8 @@ Componente_t* pnpanel_crea_texto_unidades(const i_valor_fila_t& v, qzbool negrit
                              : sttext_crea_u(texto, vk_justifica::izquierda);
 }
 
-Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v, qzbool negrita,
-                                        ArrPuntero lista)
+Panel_t* vk::edit::pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v,
+                                                  qzbool negrita, ArrPuntero lista)
 {
     if (tabla->columna_unidades == VK_NINGUNO)
         return nullptr;
@@ -347,7 +349,7 @@ Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, c
     return caja;
 }
 
-void pnpanel_alinea_panel_segun_modo(Panel_t* panel, uint32_t modo, uint32_t alineacion)
+void vk::edit::pnpanel_alinea_panel_segun_modo(Panel_t* panel, uint32_t modo, uint32_t alineacion)
 {
     switch (modo) {
     case 0: return;
@@ -366,9 +368,9 @@ Panel_t* pnpanel_crea_boton_adicional(i_datos_boton_edit_t* boton)
     return pnpanel_encapsula_celda_edit(boton->comp_boton, vk_alinea::izquierda);
 }
 
-Panel_t* pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uint32_t alineacion_caja,
-                                              uint32_t alineacion, qzbool junto, i_datos_boton_edit_t* boton,
-                                              i_datos_estado_edit_t* estado, qzbool* icono_colocado)
+Panel_t* vk::edit::pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uint32_t alineacion_caja,
+                                                        uint32_t alineacion, qzbool junto, i_datos_boton_edit_t* boton,
+                                                        i_datos_estado_edit_t* estado, qzbool* icono_colocado)
 {
     const bool con_boton = boton != nullptr && boton->comp_boton != nullptr && junto == CIERTO;
     const bool con_estado = estado != nullptr && estado->con_icono_estado == CIERTO && estado->panel_estado != nullptr;
@@ -428,8 +430,9 @@ void pnpanel_alinea_caja_valor(Panel_t* caja, uint32_t alineacion, qzbool pegado
     }
 }
 
-i_resultado_fila_t pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint32_t fila, uint32_t columna_ini,
-                                               uint32_t columna_fin, const i_valor_fila_t& v, ArrPuntero lista)
+i_resultado_fila_t vk::edit::pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint32_t fila,
+                                                         uint32_t columna_ini, uint32_t columna_fin,
+                                                         const i_valor_fila_t& v, ArrPuntero lista)
 {
     i_resultado_fila_t r;
     i_tabla_edits_t* tabla = c.tabla;
@@ -468,8 +471,8 @@ i_resultado_fila_t pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint3
 
 // Extra cells.
 
-void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junto, qzbool poner_icono_estado,
-                             Panel_t* caja_unidades, qzbool sombreado)
+void vk::edit::pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junto, qzbool poner_icono_estado,
+                                       Panel_t* caja_unidades, qzbool sombreado)
 {
     REQUIRE_NOT_NULL(tabla);
     REQUIRE_NOT_NULL(edit);
@@ -516,7 +519,7 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
             ch.tipo_visibilidad_panel_adicional != i_edit_defecto::tipo_visibilidad_extra)
             ata_a_check(edit, ultimo_componente(lista), ch.tipo_visibilidad_panel_adicional);
     }
-    if (i_es_edit_con_boton_ayuda(edit)) {
+    if (es_edit_con_boton_ayuda(edit)) {
         pnpanel_pon_en_tabla_edits(crea_boton_ayuda_edit(titulo_para_ayuda_edit(edit), &edit->datos_ayuda),
                                    i_tipo_celda::normal, sombreado, tabla, fila, tabla->columna_ayuda,
                                    tabla->columna_ayuda, lista, FALSO);
@@ -526,7 +529,7 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
     }
 }
 
-Imagen_t* pnpanel_icono_estado_edit(uint32_t codigo)
+Imagen_t* vk::edit::pnpanel_icono_estado_edit(uint32_t codigo)
 {
     struct Icono
     {

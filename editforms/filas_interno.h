@@ -52,6 +52,8 @@ struct i_posiciones_valor_t
     uint32_t columna_edi_fin;
 };
 
+namespace vk::edit {
+
 /// Puts a part into a cell or block of row `fila`, decorated by the table
 /// look, and records it in `lista` (when given).
 void pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, qzbool sombreado, i_tabla_edits_t* tabla,
@@ -75,3 +77,5 @@ Panel_t* pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uin
                                               uint32_t alineacion, qzbool junto, i_datos_boton_edit_t* boton,
                                               i_datos_estado_edit_t* estado, qzbool* icono_colocado);
 void pnpanel_alinea_panel_segun_modo(Panel_t* panel, uint32_t modo, uint32_t alineacion);
+
+} // namespace vk::edit

@@ -28,6 +28,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 using namespace i_alineacion_edits;
@@ -82,7 +84,7 @@ i_edit_t* fila_de(ArrPuntero filas, uint32_t i)
 const i_rasgos_edit_t& rasgos(const i_edit_t* e)
 {
     // The flat list holds kinds 1 to 41 only: it was checked as it was made.
-    return *i_rasgos_edit(e->tipo);
+    return *rasgos_edit(e->tipo);
 }
 
 bool es_linea(const i_edit_t* e)
@@ -105,7 +107,7 @@ bool es_configuracion(const i_edit_t* e)
 // them when only empty slots came before.
 bool es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
 {
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     REQUIRE_OR(r != nullptr && r->clase != i_clase_edit::multi, false);
     switch (r->constructor) {
     case i_constructor_fila::sttext_y_panel:
@@ -127,7 +129,7 @@ void suma_nivel(i_edit_t* fila, uint32_t nivel)
 
 } // namespace
 
-ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
+ArrPuntero vk::edit::pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
 {
     // The rows belong to the caller; only the working copy of the pointers is ours.
     const vk::OwnedRecords<nullptr> trabajo{arr_CopiaEstructurasConTipo(edits, nullptr)};
@@ -154,7 +156,7 @@ ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
         }
         if (!es_edit_visible_en_tabla(e, anterior, vistos, anadidos))
             continue;
-        const bool visible = i_es_fila_visible(e->tipo);
+        const bool visible = es_fila_visible(e->tipo);
         arr_AppendPunteroConTipo(plana, e, i_tag_edit);
         anterior = e;
         vistos += visible ? 1 : 0;
@@ -179,7 +181,7 @@ Caracteristicas caracteristicas_edits(ArrPuntero plana)
             c.con_boton_adicional = CIERTO;
         if (i_es_edit_con_panel_adicional(e) == CIERTO)
             c.con_panel_adicional = CIERTO;
-        if (i_es_edit_con_boton_ayuda(e))
+        if (es_edit_con_boton_ayuda(e))
             c.con_boton_ayuda = CIERTO;
     }
     return c;
@@ -336,7 +338,7 @@ void ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
     const AnchoNumerico a = num_caracteres_edit(edit);
     if (!a.es_numerico)
         return;
-    EditText_t* texto = edittext_getEditNumerico(*i_campos_valor(edit).comp_edit);
+    EditText_t* texto = edittext_getEditNumerico(*campos_valor(edit).comp_edit);
     if (texto == nullptr) // an own-conversion edit that is no text edit sizes itself
         return;
     edittext_setMinColumnas(texto, std::max(a.visible, ancho_tabla));
@@ -446,7 +448,7 @@ uint32_t columna_fin_edit(const i_tabla_edits_t* t, i_edit_t* edit, qzbool junto
         return t->columna_boton_adicional - 1;
     if (i_es_edit_con_panel_adicional(edit) == CIERTO)
         return t->columna_panel_adicional - 1;
-    if (i_es_edit_con_boton_ayuda(edit))
+    if (es_edit_con_boton_ayuda(edit))
         return t->columna_ayuda - 1;
     return t->num_columnas_tabla - 1;
 }
@@ -665,7 +667,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     case K::titulos_columnas: pnpanel_crea_fila_titulos_columnas(c); break;
     case K::doubles:
         c.junto = FALSO;
-        pnpanel_crea_fila_doubles(c, r.num_doubles);
+        crea_fila_doubles(c, r.num_doubles);
         pnpanel_anade_fila_edit(f.tabla, edit, FALSO, FALSO, nullptr, FALSO);
         break;
     case K::linea:
@@ -729,7 +731,7 @@ bool hay_edit_dispuesto(ArrPuntero edits)
 void destruye_si_no_dispuesto(void** edit)
 {
     if (!dispuesto(static_cast<const i_edit_t*>(*edit)))
-        pnpanel_destruye_edit_erased(edit);
+        destruye_edit_erased(edit);
 }
 
 Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
@@ -805,7 +807,7 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
     }
     panel_setEsRedimensionable(f.panel, f.estado.es_panel_redimensionable);
     rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), f.plana, nullptr);
-    rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), edits, &pnpanel_destruye_edit_erased);
+    rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), edits, &destruye_edit_erased);
     return f.panel;
 }
 
@@ -819,17 +821,17 @@ ArrPuntero array_de(std::initializer_list<i_edit_t*> edits)
 
 } // namespace
 
-Panel_t* vk_forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits)
+Panel_t* vk::edit::forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits)
 {
     return crea_panel_edits(nombre, true, array_de(edits));
 }
 
-Panel_t* vk_forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits)
+Panel_t* vk::edit::forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits)
 {
     return crea_panel_edits(nombre, false, array_de(edits));
 }
 
-qzbool pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
+qzbool vk::edit::pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
 {
     switch (alineacion) {
     case izquierda:
@@ -843,16 +845,16 @@ qzbool pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
     }
 }
 
-bool i_es_edit_con_ayuda(i_edit_t* edit)
+bool vk::edit::es_edit_con_ayuda(i_edit_t* edit)
 {
     const i_datos_ayuda_edit_t& a = edit->datos_ayuda;
     return a.ayuda_texto_opc != nullptr || a.ayuda_imagen_opc != nullptr || a.func_panel_ayuda_opc != nullptr ||
            a.ayuda_callback_opc != nullptr || a.func_ayuda_documento_opc != nullptr;
 }
 
-bool i_es_edit_con_boton_ayuda(i_edit_t* edit)
+bool vk::edit::es_edit_con_boton_ayuda(i_edit_t* edit)
 {
-    return i_es_edit_con_ayuda(edit) && edit->datos_ayuda.ayuda_en_componente != CIERTO;
+    return es_edit_con_ayuda(edit) && edit->datos_ayuda.ayuda_en_componente != CIERTO;
 }
 
 Panel_t* pnpanel_crea_en_vertical_array_edits(const char* nombre, ArrPuntero edits)
@@ -873,7 +875,7 @@ Panel_t* pnpanel_crea_en_horizontal_array_edits(const char* nombre, ArrPuntero e
 
 Panel_t* pnpanel_panel_edit(i_edit_t* edit)
 {
-    return vk_forma_vertical("edit", {edit});
+    return forma_vertical("edit", {edit});
 }
 
 Panel_t* pnpanel_panel_edit_ali_izquierda(i_edit_t* edit)

@@ -77,10 +77,12 @@ inline constexpr uint32_t simple_con_margen = 3;
 inline constexpr uint32_t simple_con_margen_rompe_tabla = 4;
 } // namespace i_tipo_linea
 
+namespace vk::edit {
+
 /// A form of the descriptions in order, laid out vertically or side by side;
 /// the form panel owns them.
-Panel_t* vk_forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits);
-Panel_t* vk_forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits);
+Panel_t* forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits);
+Panel_t* forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits);
 
 /// The rows a form lays out, in order: multi-rows spliced in (adding their
 /// level to their rows'), null slots, panel rows without panel, a line after
@@ -92,9 +94,11 @@ ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel);
 /// 1 for alignments whose additional button sits inside the value box.
 qzbool pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion);
 /// 1 when the row has help that a help button shows (not toolkit help).
-bool i_es_edit_con_boton_ayuda(i_edit_t* edit);
+bool es_edit_con_boton_ayuda(i_edit_t* edit);
 /// 1 when the row has any help content.
-bool i_es_edit_con_ayuda(i_edit_t* edit);
+bool es_edit_con_ayuda(i_edit_t* edit);
+
+} // namespace vk::edit
 
 // Row builders. Each gets the open table, the row and what the engine
 // decided for it, places the row's cells and records its components.
@@ -128,6 +132,8 @@ struct i_resultado_fila_t
     Panel_t* caja_unidades = nullptr;
 };
 
+namespace vk::edit {
+
 void pnpanel_crea_fila_titulo(const i_contexto_fila_t& c);
 i_resultado_fila_t pnpanel_crea_fila_edit(const i_contexto_fila_t& c);
 i_resultado_fila_t pnpanel_crea_fila_texto(const i_contexto_fila_t& c, bool multilinea);
@@ -140,7 +146,7 @@ i_resultado_fila_t pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c);
 void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_t& c);
 i_resultado_fila_t pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c);
 void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c);
-void pnpanel_crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles);
+void crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles);
 Panel_t* pnpanel_crea_linea_edit(uint32_t tipo_linea);
 
 /// The extra cells of a row: status icon, additional button, additional
@@ -173,3 +179,5 @@ void pnpanel_asocia_edits_a_check(i_edit_t* edit_check);
 /// row's own state.
 void pnpanel_asocia_fila_edit_a_check(Componente_t* check, i_edit_t* edit, ArrPuntero lista,
                                       pnpanel_tipo_visibilidad_check_edit_t tipo);
+
+} // namespace vk::edit

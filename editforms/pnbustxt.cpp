@@ -17,6 +17,8 @@
 
 VK_MODULO("pnbustxt (VORMIKA.DLL)")
 
+using namespace vk::edit;
+
 namespace {
 
 // Folds the text from `desde` on.
@@ -208,7 +210,7 @@ ArrCADENA_u pnbustxt_palabras_filtradas_para_buscar(const WCHAR* texto)
     return palabras;
 }
 
-void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino)
+void vk::edit::texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino)
 {
     const size_t desde = destino.size();
     destino.append(datos->texto_codigo);
@@ -219,18 +221,19 @@ void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16st
     normaliza(destino, desde);
 }
 
-std::vector<std::u16string_view> pnbustxt_vistas(ArrCADENA_u palabras)
+std::vector<std::u16string_view> vk::edit::vistas_palabras(ArrCADENA_u palabras)
 {
     std::vector<std::u16string_view> vistas(arr_NumElemsCADENA_u(palabras));
     // A word left unset stays a view with no characters at all, which
-    // pnbustxt_cumple finds in no text; an empty word is in every text.
+    // cumple_palabras finds in no text; an empty word is in every text.
     for (uint32_t i = 0; i < vistas.size(); ++i)
         if (const WCHAR* palabra = arr_GetCADENA_u(palabras, i))
             vistas[i] = palabra;
     return vistas;
 }
 
-bool pnbustxt_cumple(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado, bool todas)
+bool vk::edit::cumple_palabras(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado,
+                               bool todas)
 {
     if (palabras.empty())
         return true;
@@ -254,7 +257,7 @@ qzbool pnbustxt_texto_cumple_filtro_ex(ArrCADENA_u palabras, const WCHAR* texto,
     REQUIRE_NOT_NULL_OR(palabras, FALSO);
     std::u16string normalizado = texto != nullptr ? texto : u"";
     normaliza(normalizado);
-    return pnbustxt_cumple(pnbustxt_vistas(palabras), normalizado, todas == CIERTO) ? CIERTO : FALSO;
+    return cumple_palabras(vistas_palabras(palabras), normalizado, todas == CIERTO) ? CIERTO : FALSO;
 }
 
 // Search texts.

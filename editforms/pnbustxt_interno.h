@@ -68,12 +68,16 @@ struct pnbustxt_t
 
 VK_TYPE_TAG(pnbustxt_t);
 
+namespace vk::edit {
+
 /// The text of a row as the filter sees it: code, description and additional
 /// text in lower case and without accents, appended to `destino` (which is
 /// reused so that filtering a long list allocates nothing per row).
-void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino);
+void texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino);
 /// The words of a filter as views into `palabras`, which must outlive them;
 /// a word that is not set is a view with no data, contained in no text.
-std::vector<std::u16string_view> pnbustxt_vistas(ArrCADENA_u palabras);
+std::vector<std::u16string_view> vistas_palabras(ArrCADENA_u palabras);
 /// Whether a normalised text holds the words (every one with `todas`).
-bool pnbustxt_cumple(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado, bool todas);
+bool cumple_palabras(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado, bool todas);
+
+} // namespace vk::edit

@@ -30,6 +30,8 @@
 
 VK_MODULO("pnbustxt (VORMIKA.DLL)")
 
+using namespace vk::edit;
+
 VK_MESSAGE(msg_pnbustxt_texto_a_buscar, "pnbustxt.msg", 1, 137738, {.es = u"Texto a buscar", .en = u"Search text"})
 VK_MESSAGE(msg_pnbustxt_aplicar, "pnbustxt.msg", 2, 29683, {.es = u"Aplicar", .en = u"Apply"})
 
@@ -85,7 +87,7 @@ void guarda_orden_completo(pnbustxt_t* b, ArrPuntero filas)
     for (uint32_t k = 0; k < n; ++k) {
         const pnbustext_datos_texto_t* d = fila(filas, k);
         b->orden_completo[k] = d->indice;
-        pnbustxt_texto_normalizado(d, b->plegados);
+        texto_normalizado(d, b->plegados);
         b->fin_plegado[k] = b->plegados.size();
     }
 }
@@ -106,7 +108,7 @@ ArrPuntero textos_mostrados(pnbustxt_t* b, const WCHAR* actual, bool filtrar)
     uint32_t mostrados = 0;
     // Declared first so that the words outlive the views into them.
     const vk::OwnedTexts palabras{pnbustxt_palabras_filtradas_para_buscar(actual)};
-    const std::vector<std::u16string_view> vistas = pnbustxt_vistas(palabras);
+    const std::vector<std::u16string_view> vistas = vistas_palabras(palabras);
     const std::u16string_view plegados = b->plegados;
     std::u16string normalizado;
     for (uint32_t k = 0; k < n; ++k) {
@@ -116,10 +118,10 @@ ArrPuntero textos_mostrados(pnbustxt_t* b, const WCHAR* actual, bool filtrar)
             t = plegados.substr(desde, b->fin_plegado[k] - desde);
         } else {
             normalizado.clear();
-            pnbustxt_texto_normalizado(b->datos_textos[k], normalizado);
+            texto_normalizado(b->datos_textos[k], normalizado);
             t = normalizado;
         }
-        if (pnbustxt_cumple(vistas, t, true))
+        if (cumple_palabras(vistas, t, true))
             arr_SetPunteroConTipo(filas, mostrados++, texto(k));
     }
     arr_ReduceTamanyoEstructurasConTipo(filas, mostrados, nullptr);

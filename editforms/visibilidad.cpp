@@ -18,6 +18,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 struct Estado
@@ -150,7 +152,7 @@ void receptor_visibilidad_fila_edit(Evento_t*, Componente_t* check, i_edit_t* ed
 
 } // namespace
 
-void pnpanel_aplica_estado_edit(i_edit_t* edit, qzbool visible, qzbool con_resize, qzbool activo)
+void vk::edit::pnpanel_aplica_estado_edit(i_edit_t* edit, qzbool visible, qzbool con_resize, qzbool activo)
 {
     REQUIRE_NOT_NULL(edit);
     edit->visible_asignado = visible;
@@ -166,8 +168,8 @@ void pnpanel_aplica_estado_edit(i_edit_t* edit, qzbool visible, qzbool con_resiz
         aplica_a_asociados(edit, s);
 }
 
-void pnpanel_aplica_tipo_visibilidad_edit(i_edit_t* edit, pnpanel_tipo_visibilidad_check_edit_t tipo,
-                                          qzbool forzar_activo, qzbool estado, pnpanel_redisp_t* redisp)
+void vk::edit::pnpanel_aplica_tipo_visibilidad_edit(i_edit_t* edit, pnpanel_tipo_visibilidad_check_edit_t tipo,
+                                                    qzbool forzar_activo, qzbool estado, pnpanel_redisp_t* redisp)
 {
     REQUIRE_NOT_NULL(edit);
     pnpanel_redisp_t* propio = nullptr;
@@ -186,7 +188,7 @@ void pnpanel_aplica_tipo_visibilidad_edit(i_edit_t* edit, pnpanel_tipo_visibilid
     pnpanel_fin_redisp(&propio);
 }
 
-void pnpanel_asocia_edits_a_check(i_edit_t* edit_check)
+void vk::edit::pnpanel_asocia_edits_a_check(i_edit_t* edit_check)
 {
     REQUIRE_NOT_NULL(edit_check);
     Componente_t* check = edit_check->entidad_ed_check.comp_check;
@@ -195,8 +197,8 @@ void pnpanel_asocia_edits_a_check(i_edit_t* edit_check)
     receptor_edits_asociados_check(nullptr, edit_check);
 }
 
-void pnpanel_asocia_fila_edit_a_check(Componente_t* check, i_edit_t* edit, ArrPuntero lista,
-                                      pnpanel_tipo_visibilidad_check_edit_t tipo)
+void vk::edit::pnpanel_asocia_fila_edit_a_check(Componente_t* check, i_edit_t* edit, ArrPuntero lista,
+                                                pnpanel_tipo_visibilidad_check_edit_t tipo)
 {
     REQUIRE_NOT_NULL(check);
     REQUIRE_NOT_NULL(edit);

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+using namespace vk::edit;
+
 namespace {
 
 using vktest::run_dialog;
