@@ -35,8 +35,8 @@ struct OpcionesCheck
     qzbool* estado_defecto = nullptr;
 };
 
-i_edit_t* crea_ed_check(const char* nombre, const WCHAR* texto, qzbool* valor_check, Componente_t** out_check,
-                        const OpcionesCheck& o)
+i_edit_t* pnpanel_crea_ed_check(const char* nombre, const WCHAR* texto, qzbool* valor_check, Componente_t** out_check,
+                                const OpcionesCheck& o)
 {
     REQUIRE_NOT_NULL_OR(texto, nullptr);
     i_edit_t* edit = crea_edit(o.tipo);
@@ -61,52 +61,54 @@ i_edit_t* crea_check_con_valor(uint32_t tipo, const char* nombre, const WCHAR* t
                                pnpanel_tipo_visibilidad_check_edit_t visibilidad, Componente_t** out_check,
                                uint32_t posicion)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check,
-                         {.tipo = tipo, .tipo_visibilidad = visibilidad, .posicion_edit = posicion});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check,
+                                 {.tipo = tipo, .tipo_visibilidad = visibilidad, .posicion_edit = posicion});
 }
 
 } // namespace
 
 i_edit_t* pnpanel_ed_check_u(const char* nombre, const WCHAR* texto, qzbool* valor_check, Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {});
 }
 
 i_edit_t* pnpanel_ed_check_negrita_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                      Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.negrita = CIERTO});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {.negrita = CIERTO});
 }
 
 i_edit_t* pnpanel_ed_check_con_linea_u(const char* nombre, const WCHAR* texto, qzbool* valor_check, uint32_t tipo_linea,
                                        Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.tipo_linea_titulo = tipo_linea});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {.tipo_linea_titulo = tipo_linea});
 }
 
 i_edit_t* pnpanel_ed_check_negrita_con_linea_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                uint32_t tipo_linea, Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.negrita = CIERTO, .tipo_linea_titulo = tipo_linea});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check,
+                                 {.negrita = CIERTO, .tipo_linea_titulo = tipo_linea});
 }
 
 i_edit_t* pnpanel_ed_check_sin_alineacion_completa_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                      Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.alineacion_completa = FALSO});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {.alineacion_completa = FALSO});
 }
 
 i_edit_t* pnpanel_ed_check_suelto_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                     Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.tipo = i_EDIT_CHECK_SUELTO});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {.tipo = i_EDIT_CHECK_SUELTO});
 }
 
 i_edit_t* pnpanel_ed_check_con_valor_defecto_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                qzbool valor_defecto, qzbool* estado_defecto, Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check,
-                         {.con_defecto = true, .valor_defecto = valor_defecto, .estado_defecto = estado_defecto});
+    return pnpanel_crea_ed_check(
+        nombre, texto, valor_check, out_check,
+        {.con_defecto = true, .valor_defecto = valor_defecto, .estado_defecto = estado_defecto});
 }
 
 i_edit_t* pnpanel_ed_check(const char* nombre, const char* texto, qzbool* valor_check, Componente_t** out_check)
@@ -631,12 +633,12 @@ i_edit_t* pnpanel_ed_check_con_valor_defecto_y_panel_activado_desactivado_u(
     Componente_t** out_check, Panel_t* panel_activado, Panel_t* panel_desactivado, uint32_t alineacion_panel,
     uint32_t posicion_edit)
 {
-    i_edit_t* edit = crea_ed_check(nombre, texto, valor_check, out_check,
-                                   {.tipo = i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO,
-                                    .posicion_edit = posicion_edit,
-                                    .con_defecto = true,
-                                    .valor_defecto = valor_defecto,
-                                    .estado_defecto = estado_defecto});
+    i_edit_t* edit = pnpanel_crea_ed_check(nombre, texto, valor_check, out_check,
+                                           {.tipo = i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO,
+                                            .posicion_edit = posicion_edit,
+                                            .con_defecto = true,
+                                            .valor_defecto = valor_defecto,
+                                            .estado_defecto = estado_defecto});
     if (edit != nullptr)
         pon_panel(
             edit,

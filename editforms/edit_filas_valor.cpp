@@ -30,7 +30,7 @@ struct OpcionesTextoSimple
     const WCHAR* texto_unidades = nullptr;
 };
 
-i_edit_t* crea_ed_texto_simple(const OpcionesTextoSimple& o, StText_t** out)
+i_edit_t* pnpanel_crea_ed_texto_simple(const OpcionesTextoSimple& o, StText_t** out)
 {
     i_edit_t* edit = crea_edit(i_EDIT_TEXTO_SIMPLE);
     edit->entidad_ed_texto_simple.titulo.reset(vk::copy_or_null(o.titulo));
@@ -66,20 +66,20 @@ i_convers_t vk::edit::convers_simple(double minimo, double maximo, uint32_t unid
 
 i_edit_t* pnpanel_ed_texto_simple_u(const WCHAR* titulo, const WCHAR* texto, StText_t** out)
 {
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto}, out);
+    return pnpanel_crea_ed_texto_simple({.titulo = titulo, .texto = texto}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_simple_con_unidades_u(const WCHAR* titulo, const WCHAR* texto, const WCHAR* texto_unidades,
                                                  StText_t** out)
 {
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .texto_unidades = texto_unidades}, out);
+    return pnpanel_crea_ed_texto_simple({.titulo = titulo, .texto = texto, .texto_unidades = texto_unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_simple_con_unidades_y_negrita_u(const WCHAR* titulo, const WCHAR* texto,
                                                            const WCHAR* texto_unidades, StText_t** out)
 {
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .negrita = CIERTO, .texto_unidades = texto_unidades},
-                                out);
+    return pnpanel_crea_ed_texto_simple(
+        {.titulo = titulo, .texto = texto, .negrita = CIERTO, .texto_unidades = texto_unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_simple(const char* titulo, const char* texto, StText_t** out)
@@ -103,15 +103,15 @@ i_edit_t* pnpanel_ed_texto_double_simple_sinconv_u(const WCHAR* titulo, double n
                                                    const WCHAR* texto_unidades, StText_t** out)
 {
     const auto texto = texto_numero(numero, decimales);
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .texto_unidades = texto_unidades}, out);
+    return pnpanel_crea_ed_texto_simple({.titulo = titulo, .texto = texto, .texto_unidades = texto_unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_double_simple_sinconv_y_negrita_u(const WCHAR* titulo, double numero, uint32_t decimales,
                                                              const WCHAR* texto_unidades, StText_t** out)
 {
     const auto texto = texto_numero(numero, decimales);
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .negrita = CIERTO, .texto_unidades = texto_unidades},
-                                out);
+    return pnpanel_crea_ed_texto_simple(
+        {.titulo = titulo, .texto = texto, .negrita = CIERTO, .texto_unidades = texto_unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_double_simple_sinconv_y_negrita(const char* titulo, double numero, uint32_t decimales,
@@ -129,8 +129,8 @@ i_edit_t* pnpanel_ed_texto_dato_udc_u(const WCHAR* titulo, const WCHAR* texto, q
         REQUIRE_NOT_NULL_OR(uso, nullptr);
         unidades = qzudcuso_texto_de_unidades(uso);
     }
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .negrita = negrita, .texto_unidades = unidades},
-                                out);
+    return pnpanel_crea_ed_texto_simple(
+        {.titulo = titulo, .texto = texto, .negrita = negrita, .texto_unidades = unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_double_simple_udc_u(const WCHAR* titulo, double numero, qzbool negrita, uso_unidad_t* uso,

@@ -65,7 +65,7 @@ i_titulo_fila_t titulo_de(const i_contexto_fila_t& c, uint32_t modo, uint32_t as
 }
 
 // A check text longer than the form's title width wraps at it.
-void ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t longitud_maxima_textos)
+void pnpanel_ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t longitud_maxima_textos)
 {
     REQUIRE_NOT_NULL(check);
     if (pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
@@ -84,7 +84,7 @@ bool tiene_unidades(const i_valor_fila_t& v)
 }
 
 // Shows the panel for the check's state: layer 0 while ticked, 1 while not.
-void receptor_capas_check(Evento_t*, Componente_t* check, Panel_t* capas)
+void pnpanel_receptor_capas_check(Evento_t*, Componente_t* check, Panel_t* capas)
 {
     constexpr uint32_t capa_marcado = 0, capa_sin_marcar = 1;
     dispcapa_muestraCapa(capas, comp_estaMarcado(check) == CIERTO ? capa_marcado : capa_sin_marcar);
@@ -137,7 +137,7 @@ void vk::edit::pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extr
     Panel_t* caja = con_extras ? pnpanel_crea_panel_y_boton_adicional(nullptr, 1, 0, c.alineacion, c.junto,
                                                                       &e->boton_adicional, &e->datos_estado, nullptr)
                                : nullptr;
-    ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
+    pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const uint32_t modo =
         caja != nullptr || ch.alineacion_completa != CIERTO ? i_modo_titulo::celda : i_modo_titulo::hasta_fin;
     pnpanel_pon_titulo_fila_edit(titulo_de(c, modo, ch.tipo_linea_titulo), ch.comp_check, CIERTO);
@@ -152,7 +152,7 @@ i_resultado_fila_t vk::edit::pnpanel_crea_fila_check_y_edit(const i_contexto_fil
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
     const i_entidad_ed_check_t& ch = e->entidad_ed_check;
-    ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
+    pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
     pnpanel_pon_titulo_fila_edit(
         titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal), ch.comp_check,
@@ -217,7 +217,7 @@ void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t
     if (es_check) {
         datos->comp_check = check;
         vk::on_action<pnpanel_check_edicion_marcado>(check, datos);
-        ajusta_texto_check(check, c.negrita, c.longitud_maxima_textos);
+        pnpanel_ajusta_texto_check(check, c.negrita, c.longitud_maxima_textos);
     } else {
         titulo = pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
         pnpanel_ajusta_ancho_texto(titulo, c.longitud_maxima_textos);
@@ -238,7 +238,7 @@ i_resultado_fila_t vk::edit::pnpanel_crea_fila_check_y_panel(const i_contexto_fi
     i_tabla_edits_t* tabla = c.tabla;
     const i_entidad_ed_check_t& ch = e->entidad_ed_check;
     const uint32_t alineacion_panel = e->entidad_ed_panel.alineacion_panel;
-    ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
+    pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     i_titulo_fila_t t = titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal);
     t.tipo_celda_titulo = tipo_celda_de_panel(alineacion_panel);
     pnpanel_pon_titulo_fila_edit(t, ch.comp_check, CIERTO);
@@ -269,7 +269,7 @@ void vk::edit::pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_cont
     i_tabla_edits_t* tabla = c.tabla;
     const i_entidad_ed_check_t& ch = e->entidad_ed_check;
     const uint32_t alineacion_panel = e->entidad_ed_panel.alineacion_panel;
-    ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
+    pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
     pnpanel_pon_titulo_fila_edit(
         titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal), ch.comp_check,
@@ -291,8 +291,8 @@ void vk::edit::pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_cont
     pnpanel_pon_en_tabla_edits(
         capas, i_tipo_celda::normal, FALSO, tabla, junto ? tabla->fila_actual : tabla->fila_actual + 1,
         junto ? tabla->columna_edit : tabla->columna_titulo, tabla->columna_edit, e->edcomponentes1, CIERTO);
-    vk::follow_check<receptor_capas_check>(ch.comp_check, ch.comp_check, capas);
-    receptor_capas_check(nullptr, ch.comp_check, capas);
+    vk::follow_check<pnpanel_receptor_capas_check>(ch.comp_check, ch.comp_check, capas);
+    pnpanel_receptor_capas_check(nullptr, ch.comp_check, capas);
 }
 
 i_resultado_fila_t vk::edit::pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c)

@@ -45,8 +45,8 @@ Panel_t* sombrea(Panel_t* panel)
     return pnpanel_encapsula_panel_pegado(panel);
 }
 
-Panel_t* decora_celda_edit(Panel_t* panel, uint32_t aspecto_tabla, uint32_t tipo_celda, qzbool sombreado,
-                           uint32_t num_tabla, uint32_t fila, uint32_t columna)
+Panel_t* pnpanel_decora_celda_edit(Panel_t* panel, uint32_t aspecto_tabla, uint32_t tipo_celda, qzbool sombreado,
+                                   uint32_t num_tabla, uint32_t fila, uint32_t columna)
 {
     if (aspecto_tabla == 0 || tipo_celda == i_tipo_celda::fila_completa) {
         if (sombreado != CIERTO)
@@ -109,7 +109,7 @@ void destruye_texto(void** texto)
     widestr_nousar_destruye(t, vk_modulo, __LINE__);
 }
 
-Panel_t* crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
+Panel_t* pnpanel_crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
 {
     REQUIRE_NOT_NULL_OR(datos_ayuda, nullptr);
     WCHAR* copia = vk::copy_or_empty(titulo);
@@ -123,7 +123,7 @@ Panel_t* crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_
 }
 
 // The title a help dialog shows for the row.
-const WCHAR* titulo_para_ayuda_edit(i_edit_t* edit)
+const WCHAR* pnpanel_titulo_para_ayuda_edit(i_edit_t* edit)
 {
     const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     if (r != nullptr && r->check)
@@ -150,8 +150,8 @@ void vk::edit::pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, q
     REQUIRE_NOT_NULL(tabla);
     REQUIRE_NOT_NULL(panel);
     Componente_t* parte = panel_getComp(panel);
-    Panel_t* decorado =
-        decora_celda_edit(panel, tabla->aspecto_tabla, tipo_celda, sombreado, tabla->num_tabla, fila, columna_ini);
+    Panel_t* decorado = pnpanel_decora_celda_edit(panel, tabla->aspecto_tabla, tipo_celda, sombreado, tabla->num_tabla,
+                                                  fila, columna_ini);
     const qzbool expandir =
         columna_ini <= tabla->columna_expandible && tabla->columna_expandible <= columna_fin ? CIERTO : FALSO;
     if (columna_ini != columna_fin)
@@ -520,9 +520,9 @@ void vk::edit::pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, q
             ata_a_check(edit, ultimo_componente(lista), ch.tipo_visibilidad_panel_adicional);
     }
     if (es_edit_con_boton_ayuda(edit)) {
-        pnpanel_pon_en_tabla_edits(crea_boton_ayuda_edit(titulo_para_ayuda_edit(edit), &edit->datos_ayuda),
-                                   i_tipo_celda::normal, sombreado, tabla, fila, tabla->columna_ayuda,
-                                   tabla->columna_ayuda, lista, FALSO);
+        pnpanel_pon_en_tabla_edits(
+            pnpanel_crea_boton_ayuda_edit(pnpanel_titulo_para_ayuda_edit(edit), &edit->datos_ayuda),
+            i_tipo_celda::normal, sombreado, tabla, fila, tabla->columna_ayuda, tabla->columna_ayuda, lista, FALSO);
     } else if (edit->datos_ayuda.ayuda_en_componente == CIERTO) {
         if (Componente_t* principal = pnpanel_ed_get_comp_edicion_principal(edit))
             comp_setAyuda_u(principal, edit->datos_ayuda.ayuda_texto_opc);

@@ -105,7 +105,7 @@ bool es_configuracion(const i_edit_t* e)
 // Whether the flat list keeps a description: no panel rows without panel,
 // no line after a line, no separation after a separation, and neither of
 // them when only empty slots came before.
-bool es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
+bool pnpanel_es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
 {
     const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
     REQUIRE_OR(r != nullptr && r->clase != i_clase_edit::multi, false);
@@ -154,7 +154,7 @@ ArrPuntero vk::edit::pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
             }
             continue;
         }
-        if (!es_edit_visible_en_tabla(e, anterior, vistos, anadidos))
+        if (!pnpanel_es_edit_visible_en_tabla(e, anterior, vistos, anadidos))
             continue;
         const bool visible = es_fila_visible(e->tipo);
         arr_AppendPunteroConTipo(plana, e, i_tag_edit);
@@ -170,7 +170,7 @@ ArrPuntero vk::edit::pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
 
 namespace {
 
-Caracteristicas caracteristicas_edits(ArrPuntero plana)
+Caracteristicas pnpanel_caracteristicas_edits(ArrPuntero plana)
 {
     Caracteristicas c;
     for (uint32_t i = 0; i < arr_NumElemsPuntero(plana); ++i) {
@@ -189,7 +189,7 @@ Caracteristicas caracteristicas_edits(ArrPuntero plana)
 
 // Applies a setting; answers whether the description is one, and in
 // `cambia_tabla` whether it closes the open table.
-bool lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, EstadoForma& f, bool& cambia_tabla)
+bool pnpanel_lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, EstadoForma& f, bool& cambia_tabla)
 {
     cambia_tabla = false;
     const i_entidad_ed_configuracion_t& cfg = edit->entidad_ed_configuracion;
@@ -241,7 +241,7 @@ uint32_t alineacion_multicolumna(uint32_t a)
 }
 
 /// Table rows a description takes; its column definition in `definicion`.
-uint32_t definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t& definicion)
+uint32_t pnpanel_definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t& definicion)
 {
     const i_rasgos_edit_t& r = rasgos(edit);
     definicion = r.definicion_columnas;
@@ -256,12 +256,12 @@ uint32_t definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t
     return 1;
 }
 
-bool edit_rompe_tabla(const i_edit_t* edit)
+bool pnpanel_edit_rompe_tabla(const i_edit_t* edit)
 {
     return es_linea(edit) && edit->entidad_ed_linea.tipo_linea == i_tipo_linea::simple_con_margen_rompe_tabla;
 }
 
-bool cambia_definicion_tabla(bool vertical, uint32_t definicion_tabla, uint32_t definicion_fila)
+bool pnpanel_cambia_definicion_tabla(bool vertical, uint32_t definicion_tabla, uint32_t definicion_fila)
 {
     return !vertical || definicion_tabla != definicion_fila;
 }
@@ -301,7 +301,7 @@ AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
     return a;
 }
 
-AnchoNumerico num_caracteres_edit(const i_edit_t* edit)
+AnchoNumerico pnpanel_num_caracteres_edit(const i_edit_t* edit)
 {
     constexpr double paso_entero = 1.0;
     const i_rasgos_edit_t& r = rasgos(edit);
@@ -333,9 +333,9 @@ AnchoNumerico num_caracteres_edit(const i_edit_t* edit)
 }
 
 // Every numeric edit of a table shows the widest width of the table.
-void ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
+void pnpanel_ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
 {
-    const AnchoNumerico a = num_caracteres_edit(edit);
+    const AnchoNumerico a = pnpanel_num_caracteres_edit(edit);
     if (!a.es_numerico)
         return;
     EditText_t* texto = edittext_getEditNumerico(*campos_valor(edit).comp_edit);
@@ -359,9 +359,9 @@ struct Forma
     uint32_t num_tabla = 0;
 };
 
-i_tabla_edits_t* crea_tabla_edits(const char* nombre, uint32_t num_tabla, const Caracteristicas& car,
-                                  uint32_t definicion, uint32_t alineacion_textos, uint32_t aspecto_tabla,
-                                  uint16_t ancho_numerico)
+i_tabla_edits_t* pnpanel_crea_tabla_edits(const char* nombre, uint32_t num_tabla, const Caracteristicas& car,
+                                          uint32_t definicion, uint32_t alineacion_textos, uint32_t aspecto_tabla,
+                                          uint16_t ancho_numerico)
 {
     auto* t = vk::make<i_tabla_edits_t>();
     t->num_tabla = num_tabla;
@@ -403,7 +403,7 @@ i_tabla_edits_t* crea_tabla_edits(const char* nombre, uint32_t num_tabla, const 
     return t;
 }
 
-void cierra_tabla(Panel_t* form, i_tabla_edits_t** tabla)
+void pnpanel_cierra_tabla_actual_edits(Panel_t* form, i_tabla_edits_t** tabla)
 {
     REQUIRE_NOT_NULL(tabla);
     if (*tabla == nullptr)
@@ -415,7 +415,7 @@ void cierra_tabla(Panel_t* form, i_tabla_edits_t** tabla)
 
 // The rows the table about to open will hold decide its column layout and
 // the width of its numeric edits.
-void abre_tabla_si_hace_falta(Forma& f, uint32_t indice)
+void pnpanel_crea_tabla_actual_edits(Forma& f, uint32_t indice)
 {
     if (f.tabla != nullptr)
         return;
@@ -429,20 +429,21 @@ void abre_tabla_si_hace_falta(Forma& f, uint32_t indice)
             continue;
         }
         uint32_t def = 0;
-        definicion_columnas_edit(e, f.estado.titulo_encima, def);
-        if (contadas > 0 && (edit_rompe_tabla(e) || cambia_definicion_tabla(f.vertical, definicion, def)))
+        pnpanel_definicion_columnas_edit(e, f.estado.titulo_encima, def);
+        if (contadas > 0 &&
+            (pnpanel_edit_rompe_tabla(e) || pnpanel_cambia_definicion_tabla(f.vertical, definicion, def)))
             break;
         ++contadas;
         definicion = std::max(definicion, def);
-        const AnchoNumerico a = num_caracteres_edit(e);
+        const AnchoNumerico a = pnpanel_num_caracteres_edit(e);
         if (a.es_numerico)
             ancho = std::max(ancho, a.visible);
     }
-    f.tabla = crea_tabla_edits(f.nombre, f.num_tabla++, f.car, definicion, f.estado.alineacion_textos,
-                               f.estado.aspecto_tabla, ancho);
+    f.tabla = pnpanel_crea_tabla_edits(f.nombre, f.num_tabla++, f.car, definicion, f.estado.alineacion_textos,
+                                       f.estado.aspecto_tabla, ancho);
 }
 
-uint32_t columna_fin_edit(const i_tabla_edits_t* t, i_edit_t* edit, qzbool junto)
+uint32_t pnpanel_columna_fin_edit(const i_tabla_edits_t* t, i_edit_t* edit, qzbool junto)
 {
     if (i_es_edit_con_boton_adicional(edit) == CIERTO && junto == FALSO)
         return t->columna_boton_adicional - 1;
@@ -467,14 +468,14 @@ bool contiene_edit(ArrPuntero filas, const i_edit_t* buscado)
 }
 
 // A row's own level, or its depth under the check rows that govern it.
-uint32_t nivel_indentacion_edit(i_edit_t* edit, ArrPuntero plana, uint32_t indice)
+uint32_t pnpanel_nivel_indentacion_edit(i_edit_t* edit, ArrPuntero plana, uint32_t indice)
 {
     if (edit->nivel_indentacion != VK_NINGUNO)
         return edit->nivel_indentacion;
     for (uint32_t j = 0; j < indice; ++j) {
         i_edit_t* e = fila_de(plana, j);
         if (i_es_edit_check(e) == CIERTO && contiene_edit(e->entidad_ed_check.edits_asociados, edit))
-            return nivel_indentacion_edit(e, plana, j) + 1;
+            return pnpanel_nivel_indentacion_edit(e, plana, j) + 1;
     }
     return 0;
 }
@@ -485,7 +486,7 @@ i_edcomponente_t* ultimo_de(ArrPuntero lista)
     return n > 0 ? static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, n - 1, i_tag_edcomponente)) : nullptr;
 }
 
-void aplica_indentacion_derecha_edit(i_edit_t* edit, uint32_t nivel)
+void pnpanel_aplica_indentacion_derecha_edit(i_edit_t* edit, uint32_t nivel)
 {
     const uint32_t nivel_indentacion_derecha = nivel;
     REQUIRE(nivel_indentacion_derecha < nivel_maximo);
@@ -502,7 +503,7 @@ void aplica_indentacion_derecha_edit(i_edit_t* edit, uint32_t nivel)
 
 // Ticking the check of a row runs its additional button; a button that
 // refuses unticks the check again.
-void lanza_boton_adicional_check(Evento_t* evento, Componente_t* check, i_datos_boton_edit_t* boton_adicional)
+void pnpanel_lanza_boton_adicional_check(Evento_t* evento, Componente_t* check, i_datos_boton_edit_t* boton_adicional)
 {
     REQUIRE_NOT_NULL(boton_adicional);
     if (comp_estaMarcado(check) != CIERTO || boton_adicional->callback_boton == nullptr)
@@ -511,13 +512,13 @@ void lanza_boton_adicional_check(Evento_t* evento, Componente_t* check, i_datos_
         comp_setMarcado(check, FALSO);
 }
 
-void asocia_lanzamiento_boton_adicional(i_edit_t* edit)
+void pnpanel_asocia_lanzamiento_boton_adicional(i_edit_t* edit)
 {
     if (edit->lanzar_boton_adicional_al_pulsar_check != CIERTO || i_es_edit_con_boton_adicional(edit) != CIERTO)
         return;
     Componente_t* check = edit->entidad_ed_check.comp_check;
     REQUIRE_NOT_NULL(check);
-    vk::on_action<lanza_boton_adicional_check>(check, check, &edit->boton_adicional);
+    vk::on_action<pnpanel_lanza_boton_adicional_check>(check, check, &edit->boton_adicional);
 }
 
 void crea_listas(i_edit_t* edit, bool con_segunda)
@@ -544,16 +545,16 @@ void pon_check_suelto(Forma& f, i_contexto_fila_t c)
 {
     constexpr uint32_t columnas_desagrupado = 7;
     Caracteristicas todas{CIERTO, CIERTO, CIERTO, CIERTO};
-    i_tabla_edits_t* propia = crea_tabla_edits("desagrup", 0, todas, 0, f.estado.alineacion_textos,
-                                               f.estado.aspecto_tabla, i_edit_defecto::num_caracteres_numero);
+    i_tabla_edits_t* propia = pnpanel_crea_tabla_edits("desagrup", 0, todas, 0, f.estado.alineacion_textos,
+                                                       f.estado.aspecto_tabla, i_edit_defecto::num_caracteres_numero);
     REQUIRE(propia->num_columnas_tabla == columnas_desagrupado);
     c.tabla = propia;
     c.junto = FALSO;
-    c.columna_fin = columna_fin_edit(propia, c.edit, FALSO);
+    c.columna_fin = pnpanel_columna_fin_edit(propia, c.edit, FALSO);
     pnpanel_crea_fila_check(c, false);
     const qzbool sombreado = c.edit->entidad_ed_check.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO;
     pnpanel_anade_fila_edit(propia, c.edit, FALSO, FALSO, nullptr, sombreado);
-    aplica_indentacion_derecha_edit(c.edit, f.estado.nivel_indentacion_derecha);
+    pnpanel_aplica_indentacion_derecha_edit(c.edit, f.estado.nivel_indentacion_derecha);
     disptabla_cierra_disposicion_sin_comprobar_vacio(propia->panel);
     pnpanel_pon_fila_completa_en_tabla(f.panel, f.tabla, propia->panel);
     vk::destroy(&propia);
@@ -570,7 +571,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
 {
     EstadoForma& e = f.estado;
     const uint32_t nivel_indentacion_izquier =
-        e.nivel_indentacion_izquier + nivel_indentacion_edit(edit, f.plana, indice);
+        e.nivel_indentacion_izquier + pnpanel_nivel_indentacion_edit(edit, f.plana, indice);
     REQUIRE(nivel_indentacion_izquier < nivel_maximo);
     i_contexto_fila_t c{.tabla = f.tabla,
                         .edit = edit,
@@ -585,7 +586,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         c.alineacion = alineacion;
         c.junto = pnpanel_boton_adicional_junto_al_edit(alineacion);
     };
-    auto fin = [&](qzbool junto) { c.columna_fin = columna_fin_edit(f.tabla, edit, junto); };
+    auto fin = [&](qzbool junto) { c.columna_fin = pnpanel_columna_fin_edit(f.tabla, edit, junto); };
     auto extras = [&](const i_resultado_fila_t& r, qzbool junto) {
         pnpanel_anade_fila_edit(f.tabla, edit, junto, r.icono_colocado == CIERTO ? FALSO : CIERTO, r.caja_unidades,
                                 FALSO);
@@ -608,7 +609,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     case i_alineacion_fila::propia: con_alineacion(alineacion_propia(edit, e)); break;
     }
     if (r.numerico)
-        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
+        pnpanel_ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
 
     switch (r.constructor) {
     case K::titulo:
@@ -696,9 +697,9 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     case K::ninguno: REPORT_UNHANDLED(); return;
     }
     if (r.lanza_boton_adicional)
-        asocia_lanzamiento_boton_adicional(edit);
+        pnpanel_asocia_lanzamiento_boton_adicional(edit);
     if (derecha)
-        aplica_indentacion_derecha_edit(edit, e.nivel_indentacion_derecha);
+        pnpanel_aplica_indentacion_derecha_edit(edit, e.nivel_indentacion_derecha);
     if (avanza)
         f.tabla->fila_actual += filas_tabla;
 }
@@ -734,7 +735,7 @@ void destruye_si_no_dispuesto(void** edit)
         destruye_edit_erased(edit);
 }
 
-Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
+Panel_t* pnpanel_crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
 {
     Forma f{.panel = panel_creaConDisposicion(nombre,
                                               vertical ? dispcaja_creaCajaVertical() : dispcaja_creaCajaHorizontal()),
@@ -747,26 +748,26 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
         return f.panel;
     }
     f.plana = pnpanel_expande_edits(edits, f.panel);
-    f.car = caracteristicas_edits(f.plana);
+    f.car = pnpanel_caracteristicas_edits(f.plana);
     const uint32_t n = arr_NumElemsPuntero(f.plana);
     for (uint32_t i = 0; i < n; ++i) {
         i_edit_t* edit = fila_de(f.plana, i);
         bool cambia_tabla = false;
-        if (lee_configuracion_edit(edit, true, f.estado, cambia_tabla)) {
+        if (pnpanel_lee_configuracion_edit(edit, true, f.estado, cambia_tabla)) {
             if (cambia_tabla)
-                cierra_tabla(f.panel, &f.tabla);
+                pnpanel_cierra_tabla_actual_edits(f.panel, &f.tabla);
         } else {
             if (rasgos(edit).definicion_columnas > 0) {
                 f.estado.alineacion_filas = alineacion_multicolumna(f.estado.alineacion_filas);
                 f.estado.alineacion_textos = alineacion_multicolumna(f.estado.alineacion_textos);
             }
             uint32_t definicion = 0;
-            const uint32_t filas_tabla = definicion_columnas_edit(edit, f.estado.titulo_encima, definicion);
+            const uint32_t filas_tabla = pnpanel_definicion_columnas_edit(edit, f.estado.titulo_encima, definicion);
             if (f.tabla != nullptr &&
-                (edit_rompe_tabla(edit) ||
-                 cambia_definicion_tabla(f.vertical, f.tabla->num_definicion_columnas, definicion)))
-                cierra_tabla(f.panel, &f.tabla);
-            abre_tabla_si_hace_falta(f, i);
+                (pnpanel_edit_rompe_tabla(edit) ||
+                 pnpanel_cambia_definicion_tabla(f.vertical, f.tabla->num_definicion_columnas, definicion)))
+                pnpanel_cierra_tabla_actual_edits(f.panel, &f.tabla);
+            pnpanel_crea_tabla_actual_edits(f, i);
             f.tabla->aspecto_tabla = f.estado.aspecto_tabla;
             pon_fila(f, edit, i, filas_tabla);
         }
@@ -782,7 +783,7 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
         i_edit_t* edit = fila_de(f.plana, i);
         pnpanel_aplica_estado_edit(edit, edit->visible_asignado, edit->con_resize_asignado, edit->activo_asignado);
     }
-    cierra_tabla(f.panel, &f.tabla);
+    pnpanel_cierra_tabla_actual_edits(f.panel, &f.tabla);
 
     namespace al = pnpanel_alineacion;
     if (f.vertical) {
@@ -823,12 +824,12 @@ ArrPuntero array_de(std::initializer_list<i_edit_t*> edits)
 
 Panel_t* vk::edit::forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits)
 {
-    return crea_panel_edits(nombre, true, array_de(edits));
+    return pnpanel_crea_panel_edits(nombre, true, array_de(edits));
 }
 
 Panel_t* vk::edit::forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits)
 {
-    return crea_panel_edits(nombre, false, array_de(edits));
+    return pnpanel_crea_panel_edits(nombre, false, array_de(edits));
 }
 
 qzbool vk::edit::pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
@@ -859,18 +860,18 @@ bool vk::edit::es_edit_con_boton_ayuda(i_edit_t* edit)
 
 Panel_t* pnpanel_crea_en_vertical_array_edits(const char* nombre, ArrPuntero edits)
 {
-    return crea_panel_edits(nombre, true, edits);
+    return pnpanel_crea_panel_edits(nombre, true, edits);
 }
 
 Panel_t* pnpanel_crea_en_vertical_array_edits_ali_izquierda(const char* nombre, ArrPuntero edits)
 {
     arr_InsertarPunteroConTipo(edits, 0, pnpanel_ed_ali_izquierda(), i_tag_edit);
-    return crea_panel_edits(nombre, true, edits);
+    return pnpanel_crea_panel_edits(nombre, true, edits);
 }
 
 Panel_t* pnpanel_crea_en_horizontal_array_edits(const char* nombre, ArrPuntero edits)
 {
-    return crea_panel_edits(nombre, false, edits);
+    return pnpanel_crea_panel_edits(nombre, false, edits);
 }
 
 Panel_t* pnpanel_panel_edit(i_edit_t* edit)

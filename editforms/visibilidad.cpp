@@ -54,7 +54,7 @@ Estado regla(pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool marcado)
     return s;
 }
 
-void aplica_a_entrada(i_edcomponente_t* edcomp, Estado s)
+void pnpanel_aplica_visibilidad_edcomponente(i_edcomponente_t* edcomp, Estado s)
 {
     REQUIRE_NOT_NULL(edcomp);
     if (s.con_resize == CIERTO || s.visible != FALSO)
@@ -70,7 +70,8 @@ void aplica_a_lista(ArrPuntero lista, Estado s)
 {
     const uint32_t n = lista != nullptr ? arr_NumElemsPuntero(lista) : 0;
     for (uint32_t i = 0; i < n; ++i)
-        aplica_a_entrada(static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, i, i_tag_edcomponente)), s);
+        pnpanel_aplica_visibilidad_edcomponente(
+            static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, i, i_tag_edcomponente)), s);
 }
 
 qzbool marcado_de(const i_edit_t* e)
@@ -78,7 +79,7 @@ qzbool marcado_de(const i_edit_t* e)
     return e->entidad_ed_check.comp_check != nullptr ? comp_estaMarcado(e->entidad_ed_check.comp_check) : FALSO;
 }
 
-void aplica_visibilidad_componentes(i_edit_t* edit, Estado s)
+void pnpanel_aplica_visibilidad_componentes_edit(i_edit_t* edit, Estado s)
 {
     REQUIRE_NOT_NULL(edit);
     aplica_a_lista(edit->edcomponentes1, s);
@@ -135,7 +136,7 @@ void aplica_a_filas_de_multiedit(i_edit_t* multi, Estado s)
             pnpanel_aplica_estado_edit(fila, s.visible, s.con_resize, s.activo);
 }
 
-void receptor_edits_asociados_check(Evento_t*, i_edit_t* edit_check)
+void pnpanel_receptor_edits_asociados_check(Evento_t*, i_edit_t* edit_check)
 {
     REQUIRE_NOT_NULL(edit_check);
     pnpanel_redisp_t* redisp = pnpanel_inicio_redisp_edit(edit_check);
@@ -143,8 +144,8 @@ void receptor_edits_asociados_check(Evento_t*, i_edit_t* edit_check)
     pnpanel_fin_redisp(&redisp);
 }
 
-void receptor_visibilidad_fila_edit(Evento_t*, Componente_t* check, i_edit_t* edit, ArrPuntero lista,
-                                    pnpanel_tipo_visibilidad_check_edit_t tipo)
+void pnpanel_receptor_visibilidad_fila_edit(Evento_t*, Componente_t* check, i_edit_t* edit, ArrPuntero lista,
+                                            pnpanel_tipo_visibilidad_check_edit_t tipo)
 {
     REQUIRE_NOT_NULL(edit);
     aplica_a_lista(lista, combina(regla(tipo, comp_estaMarcado(check)), efectivo(edit)));
@@ -163,7 +164,7 @@ void vk::edit::pnpanel_aplica_estado_edit(i_edit_t* edit, qzbool visible, qzbool
         aplica_a_filas_de_multiedit(edit, s);
         return;
     }
-    aplica_visibilidad_componentes(edit, s);
+    pnpanel_aplica_visibilidad_componentes_edit(edit, s);
     if (i_es_edit_check(edit) == CIERTO && edit->entidad_ed_check.edits_asociados != nullptr)
         aplica_a_asociados(edit, s);
 }
@@ -193,8 +194,8 @@ void vk::edit::pnpanel_asocia_edits_a_check(i_edit_t* edit_check)
     REQUIRE_NOT_NULL(edit_check);
     Componente_t* check = edit_check->entidad_ed_check.comp_check;
     REQUIRE_NOT_NULL(check);
-    vk::follow_check<receptor_edits_asociados_check>(check, edit_check);
-    receptor_edits_asociados_check(nullptr, edit_check);
+    vk::follow_check<pnpanel_receptor_edits_asociados_check>(check, edit_check);
+    pnpanel_receptor_edits_asociados_check(nullptr, edit_check);
 }
 
 void vk::edit::pnpanel_asocia_fila_edit_a_check(Componente_t* check, i_edit_t* edit, ArrPuntero lista,
@@ -202,6 +203,6 @@ void vk::edit::pnpanel_asocia_fila_edit_a_check(Componente_t* check, i_edit_t* e
 {
     REQUIRE_NOT_NULL(check);
     REQUIRE_NOT_NULL(edit);
-    vk::follow_check<receptor_visibilidad_fila_edit>(check, check, edit, lista, tipo);
-    receptor_visibilidad_fila_edit(nullptr, check, edit, lista, tipo);
+    vk::follow_check<pnpanel_receptor_visibilidad_fila_edit>(check, check, edit, lista, tipo);
+    pnpanel_receptor_visibilidad_fila_edit(nullptr, check, edit, lista, tipo);
 }
