@@ -146,7 +146,7 @@ void pnpanel_ed_set_nivel_indentacion(i_edit_t* edit, uint32_t nivel)
 void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
 {
     REQUIRE_NOT_NULL(edit);
-    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return;
@@ -370,12 +370,12 @@ void pnpanel_ed_set_con_spinbox(i_edit_t* edit)
     REQUIRE_NOT_NULL(edit);
     if (machine_es_imagen_de_64bits() == CIERTO)
         return;
-    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return;
     }
-    const i_campos_valor_t v = campos_valor(edit);
+    const CamposValor v = campos_valor(edit);
     if (!r->con_spin || *v.comp_spin != nullptr)
         return;
     switch (r->valor) {

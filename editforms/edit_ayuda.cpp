@@ -26,7 +26,7 @@ namespace {
 inline constexpr uint32_t profundidad_ayuda = 0;
 
 // The row that receives a help setter's source.
-i_datos_ayuda_edit_t* ayuda_de(i_edit_t* edit)
+DatosAyudaEdit* ayuda_de(i_edit_t* edit)
 {
     i_edit_t* ed_para_ayuda = edit != nullptr ? pnpanel_edit_para_ayuda(profundidad_ayuda, edit) : nullptr;
     REQUIRE_NOT_NULL_OR(ed_para_ayuda, nullptr);
@@ -36,7 +36,7 @@ i_datos_ayuda_edit_t* ayuda_de(i_edit_t* edit)
 } // namespace
 
 #define AYUDA_O_SALE(edit)                                                                                             \
-    i_datos_ayuda_edit_t* ayuda = ayuda_de(edit);                                                                      \
+    DatosAyudaEdit* ayuda = ayuda_de(edit);                                                                            \
     if (ayuda == nullptr)                                                                                              \
     return
 
@@ -151,7 +151,7 @@ void pnpanel_ed_set_redimensionable_panel_documento(i_edit_t* edit, qzbool redim
 qzbool vk::edit::pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
-    const i_datos_ayuda_edit_t& a = edit->datos_ayuda;
+    const DatosAyudaEdit& a = edit->datos_ayuda;
     const bool tiene = a.ayuda_texto_opc != nullptr || a.ayuda_imagen_opc != nullptr ||
                        a.func_panel_ayuda_opc != nullptr || a.ayuda_callback_opc != nullptr ||
                        a.func_ayuda_documento_opc != nullptr;
@@ -184,7 +184,7 @@ struct VisorTiado
 
 } // namespace
 
-void vk::edit::pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
+void vk::edit::pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, DatosAyudaEdit* datos_ayuda)
 {
     REQUIRE_NOT_NULL(datos_ayuda);
     Dialogo_t* padre = dialogo_getDialogoAccion(evento);

@@ -181,7 +181,7 @@ i_edit_t* check_y_ulong(const char* nombre, const WCHAR* texto, qzbool* valor_ch
 
 i_edit_t* check_y_double(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                          pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check, const WCHAR* titulo,
-                         uint32_t posicion, double* valor, const i_convers_t& convers, const WCHAR* texto_unidades,
+                         uint32_t posicion, double* valor, const Convers& convers, const WCHAR* texto_unidades,
                          EditDouble_t** out)
 {
     REQUIRE_NOT_NULL_OR(titulo, nullptr);
@@ -288,7 +288,7 @@ i_edit_t* pnpanel_nousar_ed_check_y_double_ud_u(const char* nombre, const WCHAR*
                                           i_posicion_edit::junto);
     if (edit == nullptr)
         return nullptr;
-    i_convers_t convers = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
+    Convers convers = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
     convers.func_crea_udusada = func_crea_udusada;
     convers.func_crea_edit_udusada = func_crea_edit_udusada;
     convers.func_dato_udusada = func_dato_udusada;

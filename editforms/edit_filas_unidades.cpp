@@ -18,17 +18,17 @@ using namespace vk::edit;
 
 VK_TYPE_TAG(pnpanel_edit_double_t);
 
-i_convers_t vk::edit::convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor)
+Convers vk::edit::convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor)
 {
-    i_convers_t c = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
+    Convers c = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
     c.uso_unidad = uso;
     c.comprobacion_valor = comprobacion_valor;
     return c;
 }
 
-void vk::edit::pnpanel_crea_edit_uso_unidad_edit(i_entidad_ed_double_t& e, const char* nombre, const WCHAR* titulo,
-                                                 double* valor, const i_convers_t& convers, qzbool con_textos_unidades,
-                                                 Editud2_t** out, const i_defecto_double_t* defecto)
+void vk::edit::pnpanel_crea_edit_uso_unidad_edit(EntidadEdDouble& e, const char* nombre, const WCHAR* titulo,
+                                                 double* valor, const Convers& convers, qzbool con_textos_unidades,
+                                                 Editud2_t** out, const DefectoDouble* defecto)
 {
     REQUIRE_NOT_NULL(convers.uso_unidad);
     REQUIRE(convers.func_crea_udusada == nullptr);
@@ -66,7 +66,7 @@ struct OpcionesUdc
     uso_unidad_t* uso = nullptr;
     uint32_t comprobacion_valor = i_comprobacion_valor::ninguna;
     qzbool con_textos_unidades = CIERTO;
-    const i_defecto_double_t* defecto = nullptr;
+    const DefectoDouble* defecto = nullptr;
 };
 
 i_edit_t* crea_double_udc(const OpcionesUdc& o, Editud2_t** out)
@@ -97,7 +97,7 @@ i_edit_t* pnpanel_nousar_ed_double_udc_con_valor_defecto_u(const char* nombre, c
                                                            uso_unidad_t* uso, uint32_t comprobacion_valor,
                                                            qzbool con_textos_unidades, Editud2_t** out)
 {
-    const i_defecto_double_t defecto{valor_defecto, estado_defecto};
+    const DefectoDouble defecto{valor_defecto, estado_defecto};
     return crea_double_udc({.nombre = nombre,
                             .titulo = titulo,
                             .valor = valor,
@@ -249,7 +249,7 @@ i_edit_t* crea_fila_doubles_udc(uint32_t tipo, const char* nombre, const WCHAR* 
     i_edit_t* edit = crea_edit(tipo);
     uint32_t k = 0;
     for (const DoubleUdc& d : doubles) {
-        i_entidad_ed_double_t& e = edit->entidad_ed_double[k];
+        EntidadEdDouble& e = edit->entidad_ed_double[k];
         pnpanel_crea_edit_uso_unidad_edit(e, nombre, titulo, d.valor, convers_udc(d.uso, d.comprobacion_valor),
                                           d.con_textos_unidades, d.out);
         if (k > 0)

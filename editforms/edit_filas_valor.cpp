@@ -54,9 +54,9 @@ vk::OwnedWide texto_numero(double numero, uint32_t decimales)
 
 } // namespace
 
-i_convers_t vk::edit::convers_simple(double minimo, double maximo, uint32_t unidad, double precision)
+Convers vk::edit::convers_simple(double minimo, double maximo, uint32_t unidad, double precision)
 {
-    i_convers_t c{};
+    Convers c{};
     c.minimo = minimo;
     c.maximo = maximo;
     c.unidad = unidad;
@@ -327,9 +327,9 @@ i_edit_t* pnpanel_ed_ushort_u(const char* nombre, const WCHAR* titulo, uint16_t*
 
 // Doubles.
 
-void vk::edit::pnpanel_crea_editdoub_edit(i_entidad_ed_double_t& e, const char* nombre, const WCHAR* titulo,
-                                          double* valor, const i_convers_t& convers, const WCHAR* texto_unidades,
-                                          EditDouble_t** out, const i_defecto_double_t* defecto)
+void vk::edit::pnpanel_crea_editdoub_edit(EntidadEdDouble& e, const char* nombre, const WCHAR* titulo, double* valor,
+                                          const Convers& convers, const WCHAR* texto_unidades, EditDouble_t** out,
+                                          const DefectoDouble* defecto)
 {
     REQUIRE(convers.func_crea_udusada == nullptr);
     e.titulo.reset(vk::copy_or_null(titulo));
@@ -349,8 +349,8 @@ void vk::edit::pnpanel_crea_editdoub_edit(i_entidad_ed_double_t& e, const char* 
         *out = control;
 }
 
-void vk::edit::pnpanel_crea_edit_udusada_edit(i_entidad_ed_double_t& e, const char* nombre, const WCHAR* titulo,
-                                              double* valor, const i_convers_t& convers,
+void vk::edit::pnpanel_crea_edit_udusada_edit(EntidadEdDouble& e, const char* nombre, const WCHAR* titulo,
+                                              double* valor, const Convers& convers,
                                               pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,
                                               qzbool con_intervalo, double minimo, double maximo, void** out)
 {
@@ -390,7 +390,7 @@ i_edit_t* pnpanel_ed_double_con_valor_defecto_u(const char* nombre, const WCHAR*
                                                 double maximo, uint32_t unidad, double precision, EditDouble_t** out)
 {
     i_edit_t* edit = crea_edit(i_EDIT_DOUBLE);
-    const i_defecto_double_t defecto{valor_defecto, estado_defecto};
+    const DefectoDouble defecto{valor_defecto, estado_defecto};
     pnpanel_crea_editdoub_edit(edit->entidad_ed_double[0], nombre, titulo, valor,
                                convers_simple(minimo, maximo, unidad, precision), nullptr, out, &defecto);
     return edit;
@@ -418,7 +418,7 @@ i_edit_t* pnpanel_ed_double_sinconv_con_valor_defecto_u(const char* nombre, cons
                                                         EditDouble_t** out)
 {
     i_edit_t* edit = crea_edit(i_EDIT_DOUBLE);
-    const i_defecto_double_t defecto{valor_defecto, estado_defecto};
+    const DefectoDouble defecto{valor_defecto, estado_defecto};
     pnpanel_crea_editdoub_edit(edit->entidad_ed_double[0], nombre, titulo, valor,
                                convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out, &defecto);
     return edit;
@@ -432,7 +432,7 @@ i_edit_t* pnpanel_nousar_ed_double_ud(const char* nombre, const WCHAR* titulo, d
                                       pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,
                                       qzbool con_intervalo, double minimo, double maximo, void** out)
 {
-    i_convers_t convers = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
+    Convers convers = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
     convers.func_crea_udusada = func_crea_udusada;
     convers.func_crea_edit_udusada = func_crea_edit_udusada;
     convers.func_dato_udusada = func_dato_udusada;
@@ -470,7 +470,7 @@ namespace {
 struct DoubleDeFila
 {
     double* valor;
-    i_convers_t convers;
+    Convers convers;
     const WCHAR* texto_unidades;
     EditDouble_t** out;
 };
@@ -481,7 +481,7 @@ i_edit_t* crea_fila_doubles(uint32_t tipo, const char* nombre, const WCHAR* titu
     i_edit_t* edit = crea_edit(tipo);
     uint32_t k = 0;
     for (const DoubleDeFila& d : doubles) {
-        i_entidad_ed_double_t& e = edit->entidad_ed_double[k];
+        EntidadEdDouble& e = edit->entidad_ed_double[k];
         pnpanel_crea_editdoub_edit(e, nombre, titulo, d.valor, d.convers, d.texto_unidades, d.out);
         if (k > 0)
             e.titulo = vk::OwnedWide{};

@@ -119,7 +119,7 @@ struct i_edcomponente_t
     qzbool activable;
 };
 
-struct i_entidad_ed_configuracion_t
+struct EntidadEdConfiguracion
 {
     pnpanel_tipo_alineacion_edits_t tipo_alineacion_edits;
     qzbool pegado_alineacion_vertical;
@@ -132,38 +132,38 @@ struct i_entidad_ed_configuracion_t
     qzbool en_negrita_textos_titulos;
 };
 
-struct i_entidad_ed_titulo_t
+struct EntidadEdTitulo
 {
     vk::OwnedWide texto;
     uint32_t aspecto;
 };
 
-struct i_entidad_ed_titulos_columnas_t
+struct EntidadEdTitulosColumnas
 {
     vk::OwnedWide titulo1;
     vk::OwnedWide titulo2;
     vk::OwnedWide titulo3;
 };
 
-struct i_entidad_ed_sttext_y_boton_t
+struct EntidadEdSttextYBoton
 {
     vk::OwnedWide texto;
 };
 
-struct i_entidad_ed_texto_simple_t
+struct EntidadEdTextoSimple
 {
     vk::OwnedWide titulo;
     vk::OwnedWide texto_unidades;
     Componente_t* comp_sttext;
 };
 
-struct i_entidad_ed_texto_simple_multilinea_t
+struct EntidadEdTextoSimpleMultilinea
 {
     vk::OwnedWide titulo;
     Componente_t* comp_sttext;
 };
 
-struct i_entidad_ed_texto_t
+struct EntidadEdTexto
 {
     vk::OwnedWide titulo;
     /// Width in characters; the number of columns of a text area.
@@ -172,7 +172,7 @@ struct i_entidad_ed_texto_t
     Componente_t* comp_edit;
 };
 
-struct i_entidad_ed_check_t
+struct EntidadEdCheck
 {
     vk::OwnedWide texto_check;
     uint32_t tipo_linea_titulo;
@@ -189,7 +189,7 @@ struct i_entidad_ed_check_t
     vk::OwnedULongs tipo_visibilidad_edits_asociados;
 };
 
-struct i_entidad_ed_ulong_t
+struct EntidadEdUlong
 {
     vk::OwnedWide titulo;
     uint32_t* valor;
@@ -201,7 +201,7 @@ struct i_entidad_ed_ulong_t
     Componente_t* comp_spin;
 };
 
-struct i_entidad_ed_ushort_t
+struct EntidadEdUshort
 {
     vk::OwnedWide titulo;
     uint16_t* valor;
@@ -214,7 +214,7 @@ struct i_entidad_ed_ushort_t
 };
 
 /// How a double is converted and limited.
-struct i_convers_t
+struct Convers
 {
     pnpanel_func_crea_udusada_t func_crea_udusada;
     pnpanel_func_crea_edit_udusada_t func_crea_edit_udusada;
@@ -228,13 +228,13 @@ struct i_convers_t
     double precision;
 };
 
-struct i_entidad_ed_double_t
+struct EntidadEdDouble
 {
     vk::OwnedWide titulo;
     /// Whether the builders make the title.
     qzbool titulo_a_la_izquierda;
     double* valor;
-    i_convers_t convers;
+    Convers convers;
     qzbool con_textos_unidades;
     vk::OwnedWide texto_unidades;
     uint16_t num_caracteres;
@@ -245,14 +245,14 @@ struct i_entidad_ed_double_t
 
 inline constexpr uint32_t i_num_doubles_fila = 3;
 
-struct i_entidad_ed_fecha_t
+struct EntidadEdFecha
 {
     vk::OwnedWide titulo;
     pnpanel_fecha_t* valor;
     Componente_t* comp_edit;
 };
 
-struct i_entidad_ed_timet_t
+struct EntidadEdTimet
 {
     vk::OwnedWide titulo;
     int64_t* valor;
@@ -277,7 +277,7 @@ struct i_datos_boton_edit_t
     Componente_t* comp_boton;
 };
 
-struct i_entidad_ed_panel_t
+struct EntidadEdPanel
 {
     vk::OwnedWide texto;
     /// The row's panel; for kind 30 the one shown while the check is ticked.
@@ -290,13 +290,13 @@ struct i_entidad_ed_panel_t
     vk::OwnedWide texto_unidades;
 };
 
-struct i_entidad_ed_panel_tooltip_t
+struct EntidadEdPanelTooltip
 {
     vk::OwnedWide texto;
     uint16_t ancho;
 };
 
-struct i_datos_ayuda_edit_t
+struct DatosAyudaEdit
 {
     Imagen_t* icono_ayuda_opc;
     vk::OwnedWide ayuda_texto_opc;
@@ -315,14 +315,14 @@ struct i_datos_ayuda_edit_t
     qzbool redimensionable_documento;
 };
 
-struct i_datos_estado_edit_t
+struct DatosEstadoEdit
 {
     qzbool con_icono_estado;
     /// The dynamic panel "est" that holds the icon.
     Panel_t* panel_estado;
 };
 
-struct i_subtitulo_edit_t
+struct SubtituloEdit
 {
     vk::OwnedWide texto;
     qzbool en_negrita;
@@ -338,23 +338,23 @@ struct i_edit_t
     uint32_t tipo;
     /// Kind 0: the rows in order; entries may be null. Owned with its rows.
     vk::OwnedRecords<&vk::edit::destruye_edit_erased> edits;
-    i_entidad_ed_configuracion_t entidad_ed_configuracion;
-    i_entidad_ed_titulo_t entidad_ed_titulo;
-    i_entidad_ed_titulos_columnas_t entidad_ed_titulos_columnas;
-    i_entidad_ed_sttext_y_boton_t entidad_ed_sttext_y_boton;
-    i_entidad_ed_texto_simple_t entidad_ed_texto_simple;
-    i_entidad_ed_texto_simple_multilinea_t entidad_ed_texto_simple_multilinea;
-    i_entidad_ed_texto_t entidad_ed_texto;
-    i_entidad_ed_check_t entidad_ed_check;
-    i_entidad_ed_ulong_t entidad_ed_ulong;
-    i_entidad_ed_ushort_t entidad_ed_ushort;
+    EntidadEdConfiguracion entidad_ed_configuracion;
+    EntidadEdTitulo entidad_ed_titulo;
+    EntidadEdTitulosColumnas entidad_ed_titulos_columnas;
+    EntidadEdSttextYBoton entidad_ed_sttext_y_boton;
+    EntidadEdTextoSimple entidad_ed_texto_simple;
+    EntidadEdTextoSimpleMultilinea entidad_ed_texto_simple_multilinea;
+    EntidadEdTexto entidad_ed_texto;
+    EntidadEdCheck entidad_ed_check;
+    EntidadEdUlong entidad_ed_ulong;
+    EntidadEdUshort entidad_ed_ushort;
     /// The first for kinds 19 and 26; kind 35 uses two, kind 36 three.
-    i_entidad_ed_double_t entidad_ed_double[i_num_doubles_fila];
-    i_entidad_ed_fecha_t entidad_ed_fecha;
-    i_entidad_ed_timet_t entidad_ed_timet;
+    EntidadEdDouble entidad_ed_double[i_num_doubles_fila];
+    EntidadEdFecha entidad_ed_fecha;
+    EntidadEdTimet entidad_ed_timet;
     i_datos_boton_edit_t entidad_ed_boton;
-    i_entidad_ed_panel_t entidad_ed_panel;
-    i_entidad_ed_panel_tooltip_t entidad_ed_panel_tooltip;
+    EntidadEdPanel entidad_ed_panel;
+    EntidadEdPanelTooltip entidad_ed_panel_tooltip;
     /// Kind 37: line type 0 to 4.
     struct
     {
@@ -365,8 +365,8 @@ struct i_edit_t
     i_datos_boton_edit_t boton_adicional;
     qzbool lanzar_boton_adicional_al_pulsar_check;
     Panel_t* panel_adicional;
-    i_datos_ayuda_edit_t datos_ayuda;
-    i_datos_estado_edit_t datos_estado;
+    DatosAyudaEdit datos_ayuda;
+    DatosEstadoEdit datos_estado;
     /// VK_NINGUNO asks for the depth under the checks that govern the row.
     uint32_t nivel_indentacion;
     qzbool en_negrita_titulo;
@@ -376,7 +376,7 @@ struct i_edit_t
     /// Owned until a row builder shows it (and clears the field).
     Imagen_t* icono_titulo;
     Imagen_t* imagen_titulo;
-    i_subtitulo_edit_t subtitulo;
+    SubtituloEdit subtitulo;
     vk::OwnedWide tooltip_titulo;
     qzbool visible_asignado, con_resize_asignado, activo_asignado;
     qzbool visible_propio, con_resize_propio, activo_propio;
@@ -395,7 +395,7 @@ VK_TYPE_TAG(i_edcomponente_t);
 
 /// The default of a default-value double: the value, and the address of the
 /// program-level variable (may be null).
-struct i_defecto_double_t
+struct DefectoDouble
 {
     double valor;
     double* programa;
@@ -439,27 +439,27 @@ void rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint
                    uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out);
 /// A plain or without-conversion double from `convers`; with a default when
 /// `defecto` is given.
-void pnpanel_crea_editdoub_edit(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
-                                const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out,
-                                const i_defecto_double_t* defecto = nullptr);
+void pnpanel_crea_editdoub_edit(EntidadEdDouble& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                                const Convers& convers, const WCHAR* texto_unidades, EditDouble_t** out,
+                                const DefectoDouble* defecto = nullptr);
 /// A unit-use double: a unit edit of `convers.uso_unidad` with the check
 /// `convers.comprobacion_valor` asks for; with a default when `defecto` is
 /// given. A null unit use is an internal error and makes nothing.
-void pnpanel_crea_edit_uso_unidad_edit(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo,
-                                       double* valor, const i_convers_t& convers, qzbool con_textos_unidades,
-                                       Editud2_t** out, const i_defecto_double_t* defecto = nullptr);
+void pnpanel_crea_edit_uso_unidad_edit(EntidadEdDouble& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                                       const Convers& convers, qzbool con_textos_unidades, Editud2_t** out,
+                                       const DefectoDouble* defecto = nullptr);
 /// The conversion record of a unit-use double.
-i_convers_t convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor);
+Convers convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor);
 /// An own-conversion double.
-void pnpanel_crea_edit_udusada_edit(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo,
-                                    double* valor, const i_convers_t& convers,
+void pnpanel_crea_edit_udusada_edit(EntidadEdDouble& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                                    const Convers& convers,
                                     pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo, qzbool con_intervalo,
                                     double minimo, double maximo, void** out);
 void rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, qzbool sin_anyo,
                    Componente_t** out);
 /// The conversion record of a plain double (unit code) or of one without
 /// conversion (VK_SIN_UNIDAD).
-i_convers_t convers_simple(double minimo, double maximo, uint32_t unidad, double precision);
+Convers convers_simple(double minimo, double maximo, uint32_t unidad, double precision);
 /// The button of a button row or an additional button: an image button
 /// with the empty text, a Tab stop only with `puede_tener_foco` 1, written to
 /// `out_boton` when given.
@@ -471,7 +471,7 @@ qzbool pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente);
 qzbool pnpanel_ed_con_icono_estado(i_edit_t* edit);
 /// The action of a row's help button: shows the first source set, in the
 /// order text, image, panel function, callback, document.
-void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda);
+void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, DatosAyudaEdit* datos_ayuda);
 /// The can-finish check of a text that may not stay empty: CIERTO when the
 /// edit holds text, else shows why and answers FALSO.
 qzbool pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit);

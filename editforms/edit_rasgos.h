@@ -67,7 +67,7 @@ enum class i_alineacion_fila : uint8_t {
     propia,
 };
 
-struct i_rasgos_edit_t
+struct RasgosEdit
 {
     uint32_t tipo;
     i_clase_edit clase = i_clase_edit::fila;
@@ -98,7 +98,7 @@ using F = i_filas_tabla;
 using K = i_constructor_fila;
 using A = i_alineacion_fila;
 // clang-format off
-inline constexpr std::array<i_rasgos_edit_t, i_tipo_edit::ultimo + 1> tabla = {{
+inline constexpr std::array<RasgosEdit, i_tipo_edit::ultimo + 1> tabla = {{
     {.tipo = i_MULTIEDIT, .clase = C::multi},
     {.tipo = i_SET_TIPO_ALINEACION_EDITS, .clase = C::ajuste},
     {.tipo = i_SET_PEGADO_ALINEACION_VERTICAL, .clase = C::ajuste},
@@ -178,7 +178,7 @@ static_assert(en_orden(), "one row per kind, in the order of the kinds");
 
 namespace vk::edit {
 /// The traits of a kind; null for a value that is no kind.
-constexpr const i_rasgos_edit_t* rasgos_edit(uint32_t tipo)
+constexpr const RasgosEdit* rasgos_edit(uint32_t tipo)
 {
     return tipo < i_rasgos_detalle::tabla.size() ? &i_rasgos_detalle::tabla[tipo] : nullptr;
 }
@@ -186,7 +186,7 @@ constexpr const i_rasgos_edit_t* rasgos_edit(uint32_t tipo)
 
 /// The fields of a row's value sub-record (`i_sitio_valor`); null where that
 /// sub-record has none.
-struct i_campos_valor_t
+struct CamposValor
 {
     vk::OwnedWide* titulo = nullptr;
     vk::OwnedWide* texto_unidades = nullptr;
@@ -195,10 +195,10 @@ struct i_campos_valor_t
     Componente_t** comp_edit = nullptr;
     Componente_t** comp_spin = nullptr;
     /// The first double of a double row.
-    i_entidad_ed_double_t* doble = nullptr;
+    EntidadEdDouble* doble = nullptr;
 };
 
 namespace vk::edit {
-i_campos_valor_t campos_valor(i_edit_t* edit);
+CamposValor campos_valor(i_edit_t* edit);
 
 } // namespace vk::edit

@@ -163,14 +163,14 @@ void vk::edit::destruye_edcomponentes(ArrPuntero* array)
 
 bool vk::edit::es_fila_visible(uint32_t tipo)
 {
-    const i_rasgos_edit_t* r = rasgos_edit(tipo);
+    const RasgosEdit* r = rasgos_edit(tipo);
     return r != nullptr && r->clase == i_clase_edit::fila;
 }
 
 qzbool vk::edit::i_es_edit_check(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
-    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r == nullptr || r->clase == i_clase_edit::multi) {
         REPORT_UNHANDLED();
         return FALSO;
@@ -182,7 +182,7 @@ namespace {
 
 // The number sub-records share their field names.
 template <class Numero>
-i_campos_valor_t campos_numero(Numero& e)
+CamposValor campos_numero(Numero& e)
 {
     return {.titulo = &e.titulo,
             .texto_unidades = &e.texto_unidades,
@@ -193,9 +193,9 @@ i_campos_valor_t campos_numero(Numero& e)
 
 } // namespace
 
-i_campos_valor_t vk::edit::campos_valor(i_edit_t* edit)
+CamposValor vk::edit::campos_valor(i_edit_t* edit)
 {
-    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     switch (r != nullptr ? r->valor : i_sitio_valor::ninguno) {
     case i_sitio_valor::ninguno: return {};
     case i_sitio_valor::texto_simple: {
@@ -216,7 +216,7 @@ i_campos_valor_t vk::edit::campos_valor(i_edit_t* edit)
     case i_sitio_valor::ulong_: return campos_numero(edit->entidad_ed_ulong);
     case i_sitio_valor::ushort_: return campos_numero(edit->entidad_ed_ushort);
     case i_sitio_valor::doble: {
-        i_campos_valor_t v = campos_numero(edit->entidad_ed_double[0]);
+        CamposValor v = campos_numero(edit->entidad_ed_double[0]);
         v.doble = &edit->entidad_ed_double[0];
         return v;
     }
@@ -363,7 +363,7 @@ pnpanel_redisp_t* pnpanel_inicio_redisp_edit(i_edit_t* edit)
 Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, nullptr);
-    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return nullptr;
@@ -380,7 +380,7 @@ Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
     }
     if (r->check)
         return edit->entidad_ed_check.comp_check;
-    const i_campos_valor_t v = campos_valor(edit);
+    const CamposValor v = campos_valor(edit);
     if (v.comp_edit == nullptr)
         return nullptr;
     // A panel row without a main component of its own answers its panel.

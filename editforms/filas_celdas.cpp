@@ -109,7 +109,7 @@ void destruye_texto(void** texto)
     widestr_nousar_destruye(t, vk_modulo, __LINE__);
 }
 
-Panel_t* pnpanel_crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
+Panel_t* pnpanel_crea_boton_ayuda_edit(const WCHAR* titulo, DatosAyudaEdit* datos_ayuda)
 {
     REQUIRE_NOT_NULL_OR(datos_ayuda, nullptr);
     WCHAR* copia = vk::copy_or_empty(titulo);
@@ -125,10 +125,10 @@ Panel_t* pnpanel_crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t
 // The title a help dialog shows for the row.
 const WCHAR* pnpanel_titulo_para_ayuda_edit(i_edit_t* edit)
 {
-    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r != nullptr && r->check)
         return edit->entidad_ed_check.texto_check;
-    const i_campos_valor_t campos = campos_valor(edit);
+    const CamposValor campos = campos_valor(edit);
     return campos.titulo != nullptr ? campos.titulo->get() : nullptr;
 }
 
@@ -235,7 +235,7 @@ Panel_t* pnpanel_crea_caja_titulo_edit(uint32_t nivel, Imagen_t** icono, Compone
     return pnpanel_anade_linea_a_titulo(caja, aspecto);
 }
 
-Panel_t* pnpanel_crea_panel_subtitulo(i_subtitulo_edit_t* subtitulo)
+Panel_t* pnpanel_crea_panel_subtitulo(SubtituloEdit* subtitulo)
 {
     REQUIRE_NOT_NULL_OR(subtitulo, nullptr);
     REQUIRE_NULL_OR(subtitulo->panel_capas_subtitulo, nullptr);
@@ -250,7 +250,7 @@ Panel_t* pnpanel_crea_panel_subtitulo(i_subtitulo_edit_t* subtitulo)
     return capas;
 }
 
-void vk::edit::pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo)
+void vk::edit::pnpanel_refresca_subtitulo(SubtituloEdit* subtitulo)
 {
     REQUIRE_NOT_NULL(subtitulo);
     if (subtitulo->panel_capas_subtitulo == nullptr || subtitulo->texto == nullptr)
@@ -262,7 +262,7 @@ void vk::edit::pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo)
     dispcapa_muestraCapa(subtitulo->panel_capas_subtitulo, negrita ? capa_negrita : capa_simple);
 }
 
-void vk::edit::pnpanel_pon_titulo_fila_edit(const i_titulo_fila_t& t, Componente_t* comp, qzbool activable)
+void vk::edit::pnpanel_pon_titulo_fila_edit(const TituloFila& t, Componente_t* comp, qzbool activable)
 {
     i_tabla_edits_t* tabla = t.tabla;
     REQUIRE_NOT_NULL(tabla);
@@ -291,7 +291,7 @@ void vk::edit::pnpanel_pon_titulo_fila_edit(const i_titulo_fila_t& t, Componente
                                    t.fila, tabla->columna_subtitulo, tabla->columna_subtitulo, t.lista, activable);
 }
 
-void vk::edit::pnpanel_crea_titulo_fila_edit(const i_titulo_fila_t& t, const WCHAR* texto, qzbool crear, qzbool negrita,
+void vk::edit::pnpanel_crea_titulo_fila_edit(const TituloFila& t, const WCHAR* texto, qzbool crear, qzbool negrita,
                                              Componente_t* comp_dado, uint16_t ancho_min, uint16_t ancho_max)
 {
     Componente_t* comp = comp_dado;
@@ -302,18 +302,18 @@ void vk::edit::pnpanel_crea_titulo_fila_edit(const i_titulo_fila_t& t, const WCH
 
 // Values.
 
-i_posiciones_valor_t vk::edit::pnpanel_posiciones_valor_edit(const i_tabla_edits_t* tabla, qzbool titulo_encima)
+PosicionesValor vk::edit::pnpanel_posiciones_valor_edit(const i_tabla_edits_t* tabla, qzbool titulo_encima)
 {
     if (titulo_encima == CIERTO)
         return {i_modo_titulo::hasta_edit, tabla->fila_actual + 1, tabla->columna_titulo, tabla->columna_edit};
     return {i_modo_titulo::celda, tabla->fila_actual, tabla->columna_edit, tabla->columna_edit};
 }
 
-const WCHAR* vk::edit::pnpanel_texto_unidades_edit(const i_entidad_ed_double_t* d, const WCHAR* texto)
+const WCHAR* vk::edit::pnpanel_texto_unidades_edit(const EntidadEdDouble* d, const WCHAR* texto)
 {
     const WCHAR* t = texto;
     if (widestr_nousar_hay_texto(t) != CIERTO && d != nullptr && d->con_textos_unidades == CIERTO) {
-        const i_convers_t& c = d->convers;
+        const Convers& c = d->convers;
         if (c.func_crea_udusada != nullptr)
             t = c.func_dato_udusada != nullptr ? c.func_dato_udusada(c.func_crea_udusada) : nullptr;
         else if (c.uso_unidad != nullptr)
@@ -324,7 +324,7 @@ const WCHAR* vk::edit::pnpanel_texto_unidades_edit(const i_entidad_ed_double_t* 
     return widestr_nousar_hay_texto(t) == CIERTO ? t : nullptr;
 }
 
-Componente_t* pnpanel_crea_texto_unidades(const i_valor_fila_t& v, qzbool negrita)
+Componente_t* pnpanel_crea_texto_unidades(const ValorFila& v, qzbool negrita)
 {
     if (v.comp_unidades != nullptr)
         return v.comp_unidades;
@@ -335,7 +335,7 @@ Componente_t* pnpanel_crea_texto_unidades(const i_valor_fila_t& v, qzbool negrit
                              : sttext_crea_u(texto, vk_justifica::izquierda);
 }
 
-Panel_t* vk::edit::pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v,
+Panel_t* vk::edit::pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const ValorFila& v,
                                                   qzbool negrita, ArrPuntero lista)
 {
     if (tabla->columna_unidades == VK_NINGUNO)
@@ -370,7 +370,7 @@ Panel_t* pnpanel_crea_boton_adicional(i_datos_boton_edit_t* boton)
 
 Panel_t* vk::edit::pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uint32_t alineacion_caja,
                                                         uint32_t alineacion, qzbool junto, i_datos_boton_edit_t* boton,
-                                                        i_datos_estado_edit_t* estado, qzbool* icono_colocado)
+                                                        DatosEstadoEdit* estado, qzbool* icono_colocado)
 {
     const bool con_boton = boton != nullptr && boton->comp_boton != nullptr && junto == CIERTO;
     const bool con_estado = estado != nullptr && estado->con_icono_estado == CIERTO && estado->panel_estado != nullptr;
@@ -430,11 +430,10 @@ void pnpanel_alinea_caja_valor(Panel_t* caja, uint32_t alineacion, qzbool pegado
     }
 }
 
-i_resultado_fila_t vk::edit::pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint32_t fila,
-                                                         uint32_t columna_ini, uint32_t columna_fin,
-                                                         const i_valor_fila_t& v, ArrPuntero lista)
+ResultadoFila vk::edit::pnpanel_pon_valor_fila_edit(const ContextoFila& c, uint32_t fila, uint32_t columna_ini,
+                                                    uint32_t columna_fin, const ValorFila& v, ArrPuntero lista)
 {
-    i_resultado_fila_t r;
+    ResultadoFila r;
     i_tabla_edits_t* tabla = c.tabla;
     Componente_t* texto_antes =
         widestr_nousar_hay_texto(v.texto_antes) == CIERTO ? sttext_creaSimple_u(v.texto_antes) : nullptr;
@@ -478,7 +477,7 @@ void vk::edit::pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, q
     REQUIRE_NOT_NULL(edit);
     const uint32_t fila = tabla->fila_actual;
     ArrPuntero lista = edit->edcomponentes1;
-    const i_entidad_ed_check_t& ch = edit->entidad_ed_check;
+    const EntidadEdCheck& ch = edit->entidad_ed_check;
     if (poner_icono_estado == CIERTO && edit->datos_estado.con_icono_estado == CIERTO &&
         edit->datos_estado.panel_estado != nullptr) {
         Panel_t* estado = edit->datos_estado.panel_estado;

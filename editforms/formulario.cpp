@@ -81,7 +81,7 @@ i_edit_t* fila_de(ArrPuntero filas, uint32_t i)
     return static_cast<i_edit_t*>(arr_GetPunteroConTipo(filas, i, i_tag_edit));
 }
 
-const i_rasgos_edit_t& rasgos(const i_edit_t* e)
+const RasgosEdit& rasgos(const i_edit_t* e)
 {
     // The flat list holds kinds 1 to 41 only: it was checked as it was made.
     return *rasgos_edit(e->tipo);
@@ -107,7 +107,7 @@ bool es_configuracion(const i_edit_t* e)
 // them when only empty slots came before.
 bool pnpanel_es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
 {
-    const i_rasgos_edit_t* r = rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     REQUIRE_OR(r != nullptr && r->clase != i_clase_edit::multi, false);
     switch (r->constructor) {
     case i_constructor_fila::sttext_y_panel:
@@ -192,7 +192,7 @@ Caracteristicas pnpanel_caracteristicas_edits(ArrPuntero plana)
 bool pnpanel_lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, EstadoForma& f, bool& cambia_tabla)
 {
     cambia_tabla = false;
-    const i_entidad_ed_configuracion_t& cfg = edit->entidad_ed_configuracion;
+    const EntidadEdConfiguracion& cfg = edit->entidad_ed_configuracion;
     switch (edit->tipo) {
     case i_SET_TIPO_ALINEACION_EDITS: {
         REQUIRE_OR(cfg.tipo_alineacion_edits <= ultimo, true);
@@ -243,7 +243,7 @@ uint32_t alineacion_multicolumna(uint32_t a)
 /// Table rows a description takes; its column definition in `definicion`.
 uint32_t pnpanel_definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t& definicion)
 {
-    const i_rasgos_edit_t& r = rasgos(edit);
+    const RasgosEdit& r = rasgos(edit);
     definicion = r.definicion_columnas;
     switch (r.filas) {
     case i_filas_tabla::una: return 1;
@@ -274,9 +274,9 @@ struct AnchoNumerico
     uint16_t visible = 0, maximo = 0;
 };
 
-AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
+AnchoNumerico ancho_double(const EntidadEdDouble& d)
 {
-    const i_convers_t& c = d.convers;
+    const Convers& c = d.convers;
     AnchoNumerico a{true, 0, 0};
     if (c.func_crea_udusada != nullptr) {
         a.visible = a.maximo = c.func_num_caracteres_udusada != nullptr
@@ -304,7 +304,7 @@ AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
 AnchoNumerico pnpanel_num_caracteres_edit(const i_edit_t* edit)
 {
     constexpr double paso_entero = 1.0;
-    const i_rasgos_edit_t& r = rasgos(edit);
+    const RasgosEdit& r = rasgos(edit);
     if (!r.numerico)
         return {};
     switch (r.valor) {
@@ -541,7 +541,7 @@ void pon_panel_completo(Forma& f, i_edit_t* edit, Panel_t* panel, uint32_t nivel
 
 // The loose check is laid out in a table of its own, put across one row of
 // the form's table.
-void pon_check_suelto(Forma& f, i_contexto_fila_t c)
+void pon_check_suelto(Forma& f, ContextoFila c)
 {
     constexpr uint32_t columnas_desagrupado = 7;
     Caracteristicas todas{CIERTO, CIERTO, CIERTO, CIERTO};
@@ -573,21 +573,21 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     const uint32_t nivel_indentacion_izquier =
         e.nivel_indentacion_izquier + pnpanel_nivel_indentacion_edit(edit, f.plana, indice);
     REQUIRE(nivel_indentacion_izquier < nivel_maximo);
-    i_contexto_fila_t c{.tabla = f.tabla,
-                        .edit = edit,
-                        .nivel = nivel_indentacion_izquier,
-                        .pegado = e.pegado_alineacion_vertical,
-                        .titulo_encima = e.titulo_encima,
-                        .negrita =
-                            edit->en_negrita_titulo == CIERTO || e.en_negrita_textos_titulos == CIERTO ? CIERTO : FALSO,
-                        .longitud_minima_textos = e.longitud_minima_textos,
-                        .longitud_maxima_textos = e.longitud_maxima_textos};
+    ContextoFila c{.tabla = f.tabla,
+                   .edit = edit,
+                   .nivel = nivel_indentacion_izquier,
+                   .pegado = e.pegado_alineacion_vertical,
+                   .titulo_encima = e.titulo_encima,
+                   .negrita =
+                       edit->en_negrita_titulo == CIERTO || e.en_negrita_textos_titulos == CIERTO ? CIERTO : FALSO,
+                   .longitud_minima_textos = e.longitud_minima_textos,
+                   .longitud_maxima_textos = e.longitud_maxima_textos};
     auto con_alineacion = [&](uint32_t alineacion) {
         c.alineacion = alineacion;
         c.junto = pnpanel_boton_adicional_junto_al_edit(alineacion);
     };
     auto fin = [&](qzbool junto) { c.columna_fin = pnpanel_columna_fin_edit(f.tabla, edit, junto); };
-    auto extras = [&](const i_resultado_fila_t& r, qzbool junto) {
+    auto extras = [&](const ResultadoFila& r, qzbool junto) {
         pnpanel_anade_fila_edit(f.tabla, edit, junto, r.icono_colocado == CIERTO ? FALSO : CIERTO, r.caja_unidades,
                                 FALSO);
     };
@@ -597,7 +597,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     bool derecha = true;
 
     using K = i_constructor_fila;
-    const i_rasgos_edit_t& r = rasgos(edit);
+    const RasgosEdit& r = rasgos(edit);
     const bool fila_completa = r.constructor == K::linea || r.constructor == K::separacion ||
                                r.constructor == K::panel || r.constructor == K::panel_tooltip;
     if (!fila_completa)
@@ -848,7 +848,7 @@ qzbool vk::edit::pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
 
 bool vk::edit::es_edit_con_ayuda(i_edit_t* edit)
 {
-    const i_datos_ayuda_edit_t& a = edit->datos_ayuda;
+    const DatosAyudaEdit& a = edit->datos_ayuda;
     return a.ayuda_texto_opc != nullptr || a.ayuda_imagen_opc != nullptr || a.func_panel_ayuda_opc != nullptr ||
            a.ayuda_callback_opc != nullptr || a.func_ayuda_documento_opc != nullptr;
 }

@@ -104,7 +104,7 @@ bool es_edit_con_ayuda(i_edit_t* edit);
 // decided for it, places the row's cells and records its components.
 
 /// What the engine hands every builder.
-struct i_contexto_fila_t
+struct ContextoFila
 {
     i_tabla_edits_t* tabla = nullptr;
     i_edit_t* edit = nullptr;
@@ -124,7 +124,7 @@ struct i_contexto_fila_t
 };
 
 /// What a builder reports for the extra cells.
-struct i_resultado_fila_t
+struct ResultadoFila
 {
     /// It placed the status icon itself.
     qzbool icono_colocado = FALSO;
@@ -134,19 +134,19 @@ struct i_resultado_fila_t
 
 namespace vk::edit {
 
-void pnpanel_crea_fila_titulo(const i_contexto_fila_t& c);
-i_resultado_fila_t pnpanel_crea_fila_edit(const i_contexto_fila_t& c);
-i_resultado_fila_t pnpanel_crea_fila_texto(const i_contexto_fila_t& c, bool multilinea);
+void pnpanel_crea_fila_titulo(const ContextoFila& c);
+ResultadoFila pnpanel_crea_fila_edit(const ContextoFila& c);
+ResultadoFila pnpanel_crea_fila_texto(const ContextoFila& c, bool multilinea);
 /// The check of kinds 22 and 23; `con_extras` 0 for the loose check, which
 /// gets neither the additional button nor the status icon.
-void pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extras);
-i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c);
-void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c);
-i_resultado_fila_t pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c);
-void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_t& c);
-i_resultado_fila_t pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c);
-void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c);
-void crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles);
+void pnpanel_crea_fila_check(const ContextoFila& c, bool con_extras);
+ResultadoFila pnpanel_crea_fila_check_y_edit(const ContextoFila& c);
+void pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c);
+ResultadoFila pnpanel_crea_fila_check_y_panel(const ContextoFila& c);
+void pnpanel_crea_fila_check_y_panel_activado_desactivado(const ContextoFila& c);
+ResultadoFila pnpanel_crea_fila_sttext_y_panel(const ContextoFila& c);
+void pnpanel_crea_fila_titulos_columnas(const ContextoFila& c);
+void crea_fila_doubles(const ContextoFila& c, uint32_t num_doubles);
 Panel_t* pnpanel_crea_linea_edit(uint32_t tipo_linea);
 
 /// The extra cells of a row: status icon, additional button, additional
@@ -159,7 +159,7 @@ void pnpanel_pon_fila_completa_en_tabla(Panel_t* form, i_tabla_edits_t* tabla, P
 /// The left indentation of a level: nivel x theme size 2 pixels.
 void pnpanel_aplica_indentacion_izquierda(Panel_t* panel, uint32_t nivel);
 /// Shows the subtitle's current text in its layer, bold or plain.
-void pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo);
+void pnpanel_refresca_subtitulo(SubtituloEdit* subtitulo);
 /// The shared status icon of a code (0 empty, 1 error, 2 warning, 3 ok,
 /// 4 cancel); the caller owns it.
 Imagen_t* pnpanel_icono_estado_edit(uint32_t codigo);

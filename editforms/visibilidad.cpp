@@ -100,7 +100,7 @@ i_edit_t* fila_de(ArrPuntero filas, uint32_t i)
 /// The number of governed rows must match the number of their types.
 bool asociados_coherentes(i_edit_t* edit_check)
 {
-    const i_entidad_ed_check_t& ch = edit_check->entidad_ed_check;
+    const EntidadEdCheck& ch = edit_check->entidad_ed_check;
     const uint32_t num_edits_asociados = arr_NumElemsPuntero(ch.edits_asociados);
     REQUIRE_TEXT_OR(
         num_edits_asociados == arr_NumElemsULong(ch.tipo_visibilidad_edits_asociados),
@@ -116,7 +116,7 @@ void aplica_a_asociados(i_edit_t* edit_check, Estado base)
 {
     if (!asociados_coherentes(edit_check))
         return;
-    const i_entidad_ed_check_t& ch = edit_check->entidad_ed_check;
+    const EntidadEdCheck& ch = edit_check->entidad_ed_check;
     const qzbool marcado = marcado_de(edit_check);
     const uint32_t n = arr_NumElemsPuntero(ch.edits_asociados);
     for (uint32_t i = 0; i < n; ++i) {
