@@ -35,6 +35,8 @@
 
 VK_MODULO("dpcalc (VORMIKA.DLL)")
 
+using namespace vk::edit;
+
 VK_MESSAGE(msg_dpcalc_rango, "dpcalc.msg", 1, 59303,
            {.es = u"El valor de '%s' debe estar entre %.*f %s y %.*f %s.",
             .en = u"The value '%s' must be between %.*f %s and %.*f %s."})
