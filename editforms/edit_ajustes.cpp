@@ -151,7 +151,7 @@ void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
         REPORT_UNHANDLED();
         return;
     }
-    if (r->clase == i_clase_edit::multi) {
+    if (r->clase == ClaseEdit::multi) {
         const uint32_t num = arr_NumElemsPuntero(edit->edits);
         for (uint32_t i = 0; i < num; ++i) {
             auto* fila = static_cast<i_edit_t*>(arr_GetPunteroConTipo(edit->edits, i, i_tag_edit));
@@ -160,7 +160,7 @@ void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
         }
         return;
     }
-    if (r->valor == i_sitio_valor::doble) {
+    if (r->valor == SitioValor::doble) {
         for (uint32_t k = 0; k < r->num_doubles; ++k)
             edit->entidad_ed_double[k].num_caracteres = n;
         return;
@@ -379,13 +379,13 @@ void pnpanel_ed_set_con_spinbox(i_edit_t* edit)
     if (!r->con_spin || *v.comp_spin != nullptr)
         return;
     switch (r->valor) {
-    case i_sitio_valor::ulong_:
+    case SitioValor::ulong_:
         *v.comp_spin = spin_crea_con_edit_ulong_asociado("spin", editulon_getEditULong(*v.comp_edit));
         return;
-    case i_sitio_valor::ushort_:
+    case SitioValor::ushort_:
         *v.comp_spin = spin_crea_con_edit_ushort_asociado("spin", editusho_getEditUShort(*v.comp_edit));
         return;
-    case i_sitio_valor::doble:
+    case SitioValor::doble:
         if (v.doble->convers.uso_unidad != nullptr)
             *v.comp_spin = spin_crea_con_editud2_asociado("spin", editud2_getEditud2(*v.comp_edit));
         else if (v.doble->convers.func_crea_udusada ==

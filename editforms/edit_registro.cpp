@@ -164,14 +164,14 @@ void vk::edit::destruye_edcomponentes(ArrPuntero* array)
 bool vk::edit::es_fila_visible(uint32_t tipo)
 {
     const RasgosEdit* r = rasgos_edit(tipo);
-    return r != nullptr && r->clase == i_clase_edit::fila;
+    return r != nullptr && r->clase == ClaseEdit::fila;
 }
 
 qzbool vk::edit::i_es_edit_check(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
     const RasgosEdit* r = rasgos_edit(edit->tipo);
-    if (r == nullptr || r->clase == i_clase_edit::multi) {
+    if (r == nullptr || r->clase == ClaseEdit::multi) {
         REPORT_UNHANDLED();
         return FALSO;
     }
@@ -196,37 +196,37 @@ CamposValor campos_numero(Numero& e)
 CamposValor vk::edit::campos_valor(i_edit_t* edit)
 {
     const RasgosEdit* r = rasgos_edit(edit->tipo);
-    switch (r != nullptr ? r->valor : i_sitio_valor::ninguno) {
-    case i_sitio_valor::ninguno: return {};
-    case i_sitio_valor::texto_simple: {
+    switch (r != nullptr ? r->valor : SitioValor::ninguno) {
+    case SitioValor::ninguno: return {};
+    case SitioValor::texto_simple: {
         auto& e = edit->entidad_ed_texto_simple;
         return {.titulo = &e.titulo, .texto_unidades = &e.texto_unidades, .comp_edit = &e.comp_sttext};
     }
-    case i_sitio_valor::texto_simple_multilinea: {
+    case SitioValor::texto_simple_multilinea: {
         auto& e = edit->entidad_ed_texto_simple_multilinea;
         return {.titulo = &e.titulo, .comp_edit = &e.comp_sttext};
     }
-    case i_sitio_valor::texto: {
+    case SitioValor::texto: {
         auto& e = edit->entidad_ed_texto;
         return {.titulo = &e.titulo,
                 .texto_unidades = &e.texto_unidades,
                 .num_caracteres = &e.num_caracteres,
                 .comp_edit = &e.comp_edit};
     }
-    case i_sitio_valor::ulong_: return campos_numero(edit->entidad_ed_ulong);
-    case i_sitio_valor::ushort_: return campos_numero(edit->entidad_ed_ushort);
-    case i_sitio_valor::doble: {
+    case SitioValor::ulong_: return campos_numero(edit->entidad_ed_ulong);
+    case SitioValor::ushort_: return campos_numero(edit->entidad_ed_ushort);
+    case SitioValor::doble: {
         CamposValor v = campos_numero(edit->entidad_ed_double[0]);
         v.doble = &edit->entidad_ed_double[0];
         return v;
     }
-    case i_sitio_valor::fecha:
+    case SitioValor::fecha:
         return {.titulo = &edit->entidad_ed_fecha.titulo, .comp_edit = &edit->entidad_ed_fecha.comp_edit};
-    case i_sitio_valor::timet:
+    case SitioValor::timet:
         return {.titulo = &edit->entidad_ed_timet.titulo, .comp_edit = &edit->entidad_ed_timet.comp_edit};
-    case i_sitio_valor::boton:
+    case SitioValor::boton:
         return {.titulo = &edit->entidad_ed_sttext_y_boton.texto, .comp_edit = &edit->entidad_ed_boton.comp_boton};
-    case i_sitio_valor::panel: {
+    case SitioValor::panel: {
         auto& e = edit->entidad_ed_panel;
         return {.titulo = &e.texto, .texto_unidades = &e.texto_unidades, .comp_edit = &e.comp_edicion_principal};
     }
@@ -368,7 +368,7 @@ Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
         REPORT_UNHANDLED();
         return nullptr;
     }
-    if (r->clase == i_clase_edit::multi) {
+    if (r->clase == ClaseEdit::multi) {
         const uint32_t n = arr_NumElemsPuntero(edit->edits);
         for (uint32_t i = 0; i < n; ++i) {
             auto* fila = static_cast<i_edit_t*>(arr_GetPunteroConTipo(edit->edits, i, i_tag_edit));
@@ -384,7 +384,7 @@ Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
     if (v.comp_edit == nullptr)
         return nullptr;
     // A panel row without a main component of its own answers its panel.
-    if (*v.comp_edit == nullptr && r->valor == i_sitio_valor::panel)
+    if (*v.comp_edit == nullptr && r->valor == SitioValor::panel)
         return comp_de_panel(edit->entidad_ed_panel.panel);
     return *v.comp_edit;
 }

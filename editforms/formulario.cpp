@@ -89,17 +89,17 @@ const RasgosEdit& rasgos(const i_edit_t* e)
 
 bool es_linea(const i_edit_t* e)
 {
-    return e != nullptr && rasgos(e).constructor == i_constructor_fila::linea;
+    return e != nullptr && rasgos(e).constructor == ConstructorFila::linea;
 }
 
 bool es_separacion(const i_edit_t* e)
 {
-    return e != nullptr && rasgos(e).constructor == i_constructor_fila::separacion;
+    return e != nullptr && rasgos(e).constructor == ConstructorFila::separacion;
 }
 
 bool es_configuracion(const i_edit_t* e)
 {
-    return rasgos(e).clase == i_clase_edit::ajuste;
+    return rasgos(e).clase == ClaseEdit::ajuste;
 }
 
 // Whether the flat list keeps a description: no panel rows without panel,
@@ -108,13 +108,13 @@ bool es_configuracion(const i_edit_t* e)
 bool pnpanel_es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
 {
     const RasgosEdit* r = rasgos_edit(edit->tipo);
-    REQUIRE_OR(r != nullptr && r->clase != i_clase_edit::multi, false);
+    REQUIRE_OR(r != nullptr && r->clase != ClaseEdit::multi, false);
     switch (r->constructor) {
-    case i_constructor_fila::sttext_y_panel:
-    case i_constructor_fila::panel: return edit->entidad_ed_panel.panel != nullptr;
-    case i_constructor_fila::panel_tooltip: return edit->entidad_ed_panel_tooltip.texto != nullptr;
-    case i_constructor_fila::linea:
-    case i_constructor_fila::separacion:
+    case ConstructorFila::sttext_y_panel:
+    case ConstructorFila::panel: return edit->entidad_ed_panel.panel != nullptr;
+    case ConstructorFila::panel_tooltip: return edit->entidad_ed_panel_tooltip.texto != nullptr;
+    case ConstructorFila::linea:
+    case ConstructorFila::separacion:
         if (vistos > 0 && anadidos == 0)
             return false;
         return es_linea(edit) ? !es_linea(anterior) : !es_separacion(anterior);
@@ -220,7 +220,7 @@ bool pnpanel_lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, Estad
         return true;
     case i_SET_EN_NEGRITA_TEXTOS_TITULOS: f.en_negrita_textos_titulos = cfg.en_negrita_textos_titulos; return true;
     case i_SEPARACION_VIRTUAL_ROMPE_TABLA: cambia_tabla = true; return true;
-    default: REQUIRE_OR(rasgos(edit).clase == i_clase_edit::fila, false); return false;
+    default: REQUIRE_OR(rasgos(edit).clase == ClaseEdit::fila, false); return false;
     }
 }
 
@@ -246,9 +246,9 @@ uint32_t pnpanel_definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, 
     const RasgosEdit& r = rasgos(edit);
     definicion = r.definicion_columnas;
     switch (r.filas) {
-    case i_filas_tabla::una: return 1;
-    case i_filas_tabla::titulo_encima: return titulo_encima == CIERTO ? 2 : 1;
-    case i_filas_tabla::posicion_check:
+    case FilasTabla::una: return 1;
+    case FilasTabla::titulo_encima: return titulo_encima == CIERTO ? 2 : 1;
+    case FilasTabla::posicion_check:
         REQUIRE_OR(edit->entidad_ed_check.posicion_edit <= i_posicion_edit::abajo_dentro, 1);
         return edit->entidad_ed_check.posicion_edit == i_posicion_edit::junto ? 1 : 2;
     }
@@ -308,17 +308,17 @@ AnchoNumerico pnpanel_num_caracteres_edit(const i_edit_t* edit)
     if (!r.numerico)
         return {};
     switch (r.valor) {
-    case i_sitio_valor::ulong_: {
+    case SitioValor::ulong_: {
         const auto& u = edit->entidad_ed_ulong;
         const auto n = std::max(toolkit_numDigitos(u.minimo, u.maximo, paso_entero, VK_SIN_UNIDAD), u.num_caracteres);
         return {true, n, n};
     }
-    case i_sitio_valor::ushort_: {
+    case SitioValor::ushort_: {
         const auto& u = edit->entidad_ed_ushort;
         const auto n = std::max(toolkit_numDigitos(u.minimo, u.maximo, paso_entero, VK_SIN_UNIDAD), u.num_caracteres);
         return {true, n, n};
     }
-    case i_sitio_valor::doble: {
+    case SitioValor::doble: {
         // A row of several doubles gives each the widest of them.
         AnchoNumerico a{true, 0, 0};
         for (uint32_t k = 0; k < r.num_doubles; ++k) {
@@ -596,17 +596,17 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     bool avanza = true;
     bool derecha = true;
 
-    using K = i_constructor_fila;
+    using K = ConstructorFila;
     const RasgosEdit& r = rasgos(edit);
     const bool fila_completa = r.constructor == K::linea || r.constructor == K::separacion ||
                                r.constructor == K::panel || r.constructor == K::panel_tooltip;
     if (!fila_completa)
         crea_listas(edit, r.dos_listas);
     switch (r.alineacion) {
-    case i_alineacion_fila::ninguna: break;
-    case i_alineacion_fila::filas: con_alineacion(e.alineacion_filas); break;
-    case i_alineacion_fila::textos: con_alineacion(e.alineacion_textos); break;
-    case i_alineacion_fila::propia: con_alineacion(alineacion_propia(edit, e)); break;
+    case AlineacionFila::ninguna: break;
+    case AlineacionFila::filas: con_alineacion(e.alineacion_filas); break;
+    case AlineacionFila::textos: con_alineacion(e.alineacion_textos); break;
+    case AlineacionFila::propia: con_alineacion(alineacion_propia(edit, e)); break;
     }
     if (r.numerico)
         pnpanel_ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
@@ -618,7 +618,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         break;
     case K::edit:
         fin(c.junto);
-        if (r.valor == i_sitio_valor::texto_simple && e.longitud_maxima_textos_edits_const < VK_SIN_LIMITE_16 &&
+        if (r.valor == SitioValor::texto_simple && e.longitud_maxima_textos_edits_const < VK_SIN_LIMITE_16 &&
             edit->entidad_ed_texto_simple.comp_sttext != nullptr)
             sttext_establaceAnchoMaximo(sttext_getStText(edit->entidad_ed_texto_simple.comp_sttext),
                                         e.longitud_maxima_textos_edits_const);
@@ -644,7 +644,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         break;
     case K::check_y_edit:
         // A text edit keeps the extra cells in their own columns.
-        if (r.valor == i_sitio_valor::texto)
+        if (r.valor == SitioValor::texto)
             c.junto = FALSO;
         fin(c.junto);
         extras(pnpanel_crea_fila_check_y_edit(c), c.junto);
