@@ -102,13 +102,6 @@ void lanza_callback_boton_adicional(Evento_t* evento, callback_t* callback)
     callback_nousar_lanza_qzbool_dato(callback, dialogo_getDialogoAccion(evento));
 }
 
-// The help button's title copy dies with the button.
-void destruye_texto(void** texto)
-{
-    auto* t = reinterpret_cast<WCHAR**>(texto);
-    widestr_nousar_destruye(t, vk_modulo, __LINE__);
-}
-
 Panel_t* pnpanel_crea_boton_ayuda_edit(const WCHAR* titulo, DatosAyudaEdit* datos_ayuda)
 {
     REQUIRE_NOT_NULL_OR(datos_ayuda, nullptr);
@@ -118,7 +111,8 @@ Panel_t* pnpanel_crea_boton_ayuda_edit(const WCHAR* titulo, DatosAyudaEdit* dato
     Componente_t* boton = pnpanel_boton_ayuda(icono, vk::action_receiver<pnpanel_lanza_ayuda_edit>(copia, datos_ayuda));
     if (widestr_nousar_hay_texto(titulo) == CIERTO)
         comp_setToolTip_u(boton, titulo);
-    comp_destruyeDato(boton, "WCHAR *", copia, &destruye_texto);
+    // The title copy dies with the button.
+    comp_destruyeDato(boton, "WCHAR *", copia, &widestr_fun_destruye);
     return pnpanel_encapsula_celda_edit(boton, vk_alinea::derecha);
 }
 
