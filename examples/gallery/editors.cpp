@@ -55,7 +55,7 @@ std::u16string elegido_en_catalogo;
 Panel_t* fila(const char* nombre, const WCHAR* titulo, Componente_t* comp)
 {
     Panel_t* p = panel_creaConDisposicion(nombre, dispcaja_creaCajaHorizontal());
-    panel_anade(p, sttext_creaEx_u(titulo, 0, 26));
+    panel_anade(p, sttext_creaEx_u(titulo, vk_justifica::izquierda, 26));
     panel_anade(p, comp);
     panel_alinear(p, vk_alinea::izquierda);
     panel_alinear(p, vk_alinea::centro_vertical);
@@ -215,7 +215,7 @@ Panel_t* construye()
                                 editmanexp_crea("modulo", &modulo_elastico, 12, 2, nullptr)));
     Panel_t* mantisa = pnmantiexp_panel_mantisa_y_exponente(&tolerancia, 1e-9, 1, u"m", u"Tolerance");
     Panel_t* fila_mantisa = panel_creaConDisposicion("tolerancia", dispcaja_creaCajaHorizontal());
-    panel_anade(fila_mantisa, sttext_creaEx_u(u"Tolerance", 0, 26));
+    panel_anade(fila_mantisa, sttext_creaEx_u(u"Tolerance", vk_justifica::izquierda, 26));
     panel_anadePanel(fila_mantisa, mantisa);
     panel_alinear(fila_mantisa, vk_alinea::izquierda);
     panel_alinear(fila_mantisa, vk_alinea::centro_vertical);
