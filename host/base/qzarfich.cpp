@@ -86,6 +86,7 @@ WCHAR* copia(const std::u16string& t)
 ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patron, qzbool)
 {
     ArrPuntero ficheros = arr_CreaPunteroConTipo(0, vk_tipo_arr_ficheros);
+    vk_host::termina_consulta();
     const auto r = vk_host::ruta_maquina(directorio);
     if (!r)
         return ficheros;
