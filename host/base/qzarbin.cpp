@@ -8,6 +8,7 @@
 #include "host/base/qzardir_interno.h"
 #include "support/check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -180,13 +181,17 @@ FicheroLc_t* qzarbin_abre_fichero_para_lectura_u(const WCHAR* ruta, char** versi
 qzarsave_flujo_t qzarsave_registra_bin(FicheroLc_t* fichero)
 {
     REQUIRE_OR(fichero != nullptr, nullptr);
+    // Read in place, in pieces that grow with the file: most project files
+    // are small, and a short read is the end of the file, so that reading
+    // on would only be told so again.
     std::string resto;
-    std::array<char, 8192> trozo{};
-    // A short read is the end of the file: reading on would only be told so
-    // again.
-    for (size_t n = trozo.size(); n == trozo.size();) {
-        n = f_lc_fread(trozo.data(), 1, trozo.size(), fichero);
-        resto.append(trozo.data(), n);
+    for (size_t pedido = 512;; pedido = std::min<size_t>(2 * pedido, 1 << 20)) {
+        const size_t antes = resto.size();
+        resto.resize(antes + pedido);
+        const size_t n = f_lc_fread(resto.data() + antes, 1, pedido, fichero);
+        resto.resize(antes + n);
+        if (n < pedido)
+            break;
     }
     return qzarsave_crea_lectura(reinterpret_cast<const uint8_t*>(resto.data()), resto.size());
 }
