@@ -90,6 +90,7 @@ FicheroLc_t* f_lc_fopen(const char* ruta, const char* modo)
     REQUIRE_OR(ruta != nullptr && modo != nullptr, nullptr);
     const std::string_view m(modo);
     REQUIRE_OR(m == "rb" || m == "wb", nullptr);
+    vk_host::termina_consulta();
     if (ruta[0] == 0)
         return nullptr;
     if (m == "rb") {
