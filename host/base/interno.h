@@ -46,6 +46,7 @@ char* copia_ansi(std::string_view texto);
 std::u16string utf8_a_utf16(std::string_view texto);
 std::string utf16_a_utf8(std::u16string_view texto);
 /// The same into `salida`, whose room is kept from one call to the next.
+void utf8_a_utf16(std::string_view texto, std::u16string& salida);
 void utf16_a_utf8(std::u16string_view texto, std::string& salida);
 /// The code points of a UTF-8 text, invalid bytes escaped as above.
 std::u32string utf8_a_utf32(std::string_view texto);
