@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
@@ -135,7 +134,7 @@ size_t f_lc_fread(void* destino, size_t tamanyo, size_t num, FicheroLc_t* ficher
     auto* salida = static_cast<char*>(destino);
     FicheroLc_t& f = *fichero;
     size_t dados = std::min(pedido, f.bytes.size() - f.posicion);
-    std::memcpy(salida, f.bytes.data() + f.posicion, dados);
+    std::copy_n(f.bytes.data() + f.posicion, dados, salida);
     f.posicion += dados;
     while (dados < pedido && !f.fin) {
         // A large request is read into place; a small one through the
@@ -159,7 +158,7 @@ size_t f_lc_fread(void* destino, size_t tamanyo, size_t num, FicheroLc_t* ficher
         }
         f.bytes.resize(leidos);
         const size_t tomados = std::min(leidos, falta);
-        std::memcpy(salida + dados, f.bytes.data(), tomados);
+        std::copy_n(f.bytes.data(), tomados, salida + dados);
         f.posicion = tomados;
         dados += tomados;
     }
