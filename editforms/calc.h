@@ -25,6 +25,7 @@ inline constexpr char borra_todo = 'A';
 } // namespace calc_tecla
 
 /// Clears everything but the memory and whether an entry is in progress.
+namespace vk::edit {
 void calc_inicializa();
 /// Sets the value on display, and nothing else.
 void calc_pon_valor(double valor);
@@ -41,3 +42,4 @@ double calc_dame_valor();
 void calc_dame_display(char** operador, char** display);
 /// 1 for a character of "S+-*/=." (the point counts as an operator key).
 qzbool esoper(char tecla);
+} // namespace vk::edit

@@ -8,6 +8,8 @@
 
 #include "platform/velkit.h"
 
+using namespace vk::edit;
+
 namespace {
 
 class EditRecord : public vktest::Fixture

@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace vk::edit;
+
 namespace {
 
 using vktest::run_dialog;
@@ -35,7 +37,7 @@ Panel_t* panel_de(i_edit_t* edit)
 {
     Panel_t* panel = panel_crea("datos");
     panel_anade(panel, pnpanel_ed_get_comp_edicion_principal(edit));
-    comp_destruyeDato(panel_getComp(panel), i_tag_edit, edit, &pnpanel_destruye_edit_erased);
+    comp_destruyeDato(panel_getComp(panel), i_tag_edit, edit, &destruye_edit_erased);
     return panel;
 }
 
@@ -243,7 +245,7 @@ TEST_F(EditRows, CheckRowsGovernRowsInOrderWithTheirTypes)
     pnpanel_ed_asocia_edit_a_check(a, b);
     expect_internal_error("i_es_edit_check(edit_check) == CIERTO");
     pnpanel_destruye_edit(&check);
-    arr_DestruyeEstructurasConTipo(&filas, &pnpanel_destruye_edit_erased);
+    arr_DestruyeEstructurasConTipo(&filas, &destruye_edit_erased);
 }
 
 TEST_F(EditRows, OptionalPartsAreGivenOnce)
