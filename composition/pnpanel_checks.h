@@ -8,20 +8,6 @@
 
 #include "platform/rellamo.h"
 
-/// The visibility types of a component tied to a check.
-namespace pnpanel_visibilidad {
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_marcado = 0;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_marcado_redispone = 1;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_no_marcado = 2;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_no_marcado_redispone = 3;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t activo_si_marcado = 4;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t activo_si_no_marcado = 5;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t siempre_visible = 6;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t siempre_activo = 7;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t siempre_inactivo = 8;
-inline constexpr pnpanel_tipo_visibilidad_check_edit_t ultimo = 8;
-} // namespace pnpanel_visibilidad
-
 /// The three flags of a type for a check state. Answers false, writing
 /// nothing, for a type above 8 (reported) or a null output (reported).
 /// `forzar_activo` CIERTO enables the component for the types that do not decide

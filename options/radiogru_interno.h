@@ -95,17 +95,9 @@ inline constexpr uint32_t ocultar = 1;
 inline constexpr uint32_t ocultar_y_redimensionar = 2;
 } // namespace visibilidad
 
+/// The title styles are the public ones; a group starts with its title above.
 namespace titulo {
-inline constexpr uint32_t texto = 0;
-inline constexpr uint32_t negrita = 1;
-inline constexpr uint32_t negrita_sombreado = 2;
-inline constexpr uint32_t encima = 3;
-inline constexpr uint32_t encima_indentado = 4;
-inline constexpr uint32_t encima_negrita = 5;
-inline constexpr uint32_t encima_negrita_indentado = 6;
-inline constexpr uint32_t grupo = 7;
-inline constexpr uint32_t grupo_simple = 8;
-inline constexpr uint32_t grupo_indentado = 9;
+using namespace ::radiogru_titulo;
 inline constexpr uint32_t inicial = encima;
 } // namespace titulo
 
