@@ -240,23 +240,23 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
         texto(msg_comptrio_ayuda_programa));
     ver("verDatosUsuario", tricobas_usuario(), modo::usuario, texto(msg_comptrio_ver_usuario), ayuda_usuario);
     ver("verDatosObra", tricobas_obra(), modo::obra, texto(msg_comptrio_ver_obra), ayuda_obra);
-    ver("comparaProgramaUsuario", triconos_icono_programa_usuario(), modo::programa_usuario,
+    ver("comparaProgramaUsuario", triconos::triconos_icono_programa_usuario(), modo::programa_usuario,
         texto(msg_comptrio_compara_programa_usuario), nullptr);
-    ver("comparaProgramaObra", triconos_icono_programa_obra(), modo::programa_obra,
+    ver("comparaProgramaObra", triconos::triconos_icono_programa_obra(), modo::programa_obra,
         texto(msg_comptrio_compara_programa_obra), nullptr);
-    ver("comparaUsuarioObra", triconos_icono_usuario_obra(), modo::usuario_obra,
+    ver("comparaUsuarioObra", triconos::triconos_icono_usuario_obra(), modo::usuario_obra,
         texto(msg_comptrio_compara_usuario_obra), nullptr);
 
-    barra->crea_usuario = boton_icono(crea, "creaDatosUsuario", triconos_icono_usuario_con_estrella(),
+    barra->crea_usuario = boton_icono(crea, "creaDatosUsuario", triconos::triconos_icono_usuario_con_estrella(),
                                       vk::action_receiver<comptrio_crea>(contenedor, datos_panel, Nivel::usuario),
                                       FALSO, texto(msg_comptrio_crea_usuario), nullptr);
-    barra->crea_obra = boton_icono(crea, "creaDatosObra", triconos_icono_obra_con_estrella(),
+    barra->crea_obra = boton_icono(crea, "creaDatosObra", triconos::triconos_icono_obra_con_estrella(),
                                    vk::action_receiver<comptrio_crea>(contenedor, datos_panel, Nivel::obra), FALSO,
                                    texto(msg_comptrio_crea_obra), nullptr);
-    barra->borra_usuario = boton_icono(borra, "borraDatosUsuario", triconos_icono_usuario_con_aspa(),
+    barra->borra_usuario = boton_icono(borra, "borraDatosUsuario", triconos::triconos_icono_usuario_con_aspa(),
                                        vk::action_receiver<comptrio_borra>(contenedor, datos_panel, Nivel::usuario),
                                        FALSO, texto(msg_comptrio_borra_usuario), nullptr);
-    barra->borra_obra = boton_icono(borra, "borraDatosObra", triconos_icono_obra_con_aspa(),
+    barra->borra_obra = boton_icono(borra, "borraDatosObra", triconos::triconos_icono_obra_con_aspa(),
                                     vk::action_receiver<comptrio_borra>(contenedor, datos_panel, Nivel::obra), FALSO,
                                     texto(msg_comptrio_borra_obra), nullptr);
 
