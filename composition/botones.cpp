@@ -26,6 +26,8 @@
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolbar.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 VK_MESSAGE(msg_pnpanel_no_volver_a_mostrar, "pnpanel.msg", 44, 60071,
@@ -75,7 +77,7 @@ void pnpanel_receptor_dialogo_panel(Evento_t* evento, const char* nombre, const 
 
 } // namespace
 
-Componente_t* pnpanel_crea_boton_cancelar(const WCHAR* texto)
+Componente_t* vk::pnpanel::pnpanel_crea_boton_cancelar(const WCHAR* texto)
 {
     return boton_crea_u("botonCancelar", texto, rcpaccion_creaConDato(&pnpanel_receptor_cancelar, nullptr));
 }
@@ -168,8 +170,8 @@ Panel_t* pnpanel_boton_edicion_con_icono_y_texto(const char* nombre, callback_t*
 
 // Panels with a button.
 
-Panel_t* pnpanel_panel_con_boton(Panel_t* panel, Componente_t* boton, qzbool con_linea, qzbool a_dcha,
-                                 uint32_t alineacion)
+Panel_t* vk::pnpanel::pnpanel_panel_con_boton(Panel_t* panel, Componente_t* boton, qzbool con_linea, qzbool a_dcha,
+                                              uint32_t alineacion)
 {
     Panel_t* celda = panel_creaConDisposicion("boton", dispcaja_creaCajaVertical());
     panel_anade(celda, boton);

@@ -21,6 +21,8 @@
 
 #include <initializer_list>
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
