@@ -50,8 +50,8 @@ qzbool evalua(Sigue s, bool marcado)
     return FALSO;
 }
 
-void pnpanel_receptor_visibilidad_comp(Evento_t*, Componente_t* check, Componente_t* comp,
-                                       pnpanel_tipo_visibilidad_check_edit_t tipo)
+void receptor_visibilidad_comp(Evento_t*, Componente_t* check, Componente_t* comp,
+                               pnpanel_tipo_visibilidad_check_edit_t tipo)
 {
     aplica_tipo_visibilidad_estado(comp, tipo, comp_estaMarcado(check));
 }
@@ -108,6 +108,6 @@ void vk::pnpanel::pnpanel_asocia_comp_a_check(Componente_t* check, Componente_t*
         REPORT_UNHANDLED();
         return;
     }
-    vk::follow_check<pnpanel_receptor_visibilidad_comp>(check, check, comp, tipo);
+    vk::follow_check<receptor_visibilidad_comp>(check, check, comp, tipo);
     aplica_tipo_visibilidad_estado(comp, tipo, comp_estaMarcado(check));
 }

@@ -140,7 +140,7 @@ void actualiza_marcas(const BotonesComparacion* barra, const datos_panel_t* dato
         comp_setMarcado(barra->interruptores[m - 1], CIERTO);
 }
 
-void comptrio_actualiza_barra(Evento_t*, BotonesComparacion* barra, datos_panel_t* datos_panel, qzbool con_activos)
+void actualiza_barra(Evento_t*, BotonesComparacion* barra, datos_panel_t* datos_panel, qzbool con_activos)
 {
     REQUIRE_NOT_NULL(barra);
     REQUIRE_NOT_NULL(datos_panel);
@@ -272,10 +272,10 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
     // After its own action, a view or compare button changes only what is
     // shown; a create or delete button also what can be pressed.
     for (Componente_t* interruptor : barra->interruptores)
-        vk::on_action<comptrio_actualiza_barra>(interruptor, barra, datos_panel, FALSO);
+        vk::on_action<actualiza_barra>(interruptor, barra, datos_panel, FALSO);
     for (Componente_t* boton : {barra->crea_usuario, barra->crea_obra, barra->borra_usuario, barra->borra_obra})
-        vk::on_action<comptrio_actualiza_barra>(boton, barra, datos_panel, CIERTO);
-    comptrio_actualiza_barra(nullptr, barra, datos_panel, CIERTO);
+        vk::on_action<actualiza_barra>(boton, barra, datos_panel, CIERTO);
+    actualiza_barra(nullptr, barra, datos_panel, CIERTO);
     vk::tie(panel_getComp(botones), barra);
     return botones;
 }

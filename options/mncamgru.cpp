@@ -114,7 +114,7 @@ void mncamgru_receptor_seleccion(Evento_t* evento, mncamgru_t* datos_cambio_grup
         refresca(datos_cambio_grupo);
 }
 
-void mncamgru_receptor_activado(Evento_t*, mncamgru_t* datos_cambio_grupo)
+void receptor_activado(Evento_t*, mncamgru_t* datos_cambio_grupo)
 {
     refresca(datos_cambio_grupo);
 }
@@ -310,7 +310,7 @@ void mncamgru_anyade_receptor_activado(mncamgru_t* datos_cambio_grupo, Component
 {
     REQUIRE_NOT_NULL(datos_cambio_grupo);
     REQUIRE_NOT_NULL(componente);
-    vk::on_event<mncamgru_receptor_activado>(componente, vk_evento::activado, datos_cambio_grupo);
+    vk::on_event<receptor_activado>(componente, vk_evento::activado, datos_cambio_grupo);
 }
 
 ArbolMenu_t* mncamgru_menu(mncamgru_t* datos_cambio_grupo)
