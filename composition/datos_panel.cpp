@@ -38,7 +38,7 @@ static_assert(sizeof(pnpanel_datos_panel_ulong_t) == sizeof(pnpanel_datos_panel_
 static_assert(sizeof(pnpanel_datos_panel_ushort_t) == sizeof(pnpanel_datos_panel_qzbool_t));
 
 template <class Caja, class Valor>
-Caja* pnpanel_crea_caja(Valor valor)
+Caja* crea_caja(Valor valor)
 {
     auto* datos_panel = vk::make<Caja>();
     datos_panel->valor = valor;
@@ -132,7 +132,7 @@ qzbool valor_inicial_2Enum(const uint32_t* dato_destino, uint32_t valor_si, uint
 
 pnpanel_datos_panel_ulong_t* pnpanel_crea_datos_panel_ulong(uint32_t valor)
 {
-    return pnpanel_crea_caja<pnpanel_datos_panel_ulong_t>(valor);
+    return crea_caja<pnpanel_datos_panel_ulong_t>(valor);
 }
 
 pnpanel_datos_panel_enum_t* pnpanel_nousar_crea_datos_panel_enum(uint32_t valor)
@@ -142,7 +142,7 @@ pnpanel_datos_panel_enum_t* pnpanel_nousar_crea_datos_panel_enum(uint32_t valor)
 
 pnpanel_datos_panel_ushort_t* pnpanel_crea_datos_panel_ushort(uint16_t valor)
 {
-    return pnpanel_crea_caja<pnpanel_datos_panel_ushort_t>(valor);
+    return crea_caja<pnpanel_datos_panel_ushort_t>(valor);
 }
 
 pnpanel_datos_panel_qzbool_t* pnpanel_crea_datos_panel_qzbool(qzbool valor)
@@ -152,12 +152,12 @@ pnpanel_datos_panel_qzbool_t* pnpanel_crea_datos_panel_qzbool(qzbool valor)
 
 pnpanel_datos_panel_uchar_t* pnpanel_crea_datos_panel_uchar(uint8_t valor)
 {
-    return pnpanel_crea_caja<pnpanel_datos_panel_uchar_t>(valor);
+    return crea_caja<pnpanel_datos_panel_uchar_t>(valor);
 }
 
 pnpanel_datos_panel_double_t* pnpanel_crea_datos_panel_double(double valor)
 {
-    return pnpanel_crea_caja<pnpanel_datos_panel_double_t>(valor);
+    return crea_caja<pnpanel_datos_panel_double_t>(valor);
 }
 
 pnpanel_datos_panel_cadena_t* pnpanel_crea_datos_panel_cadena(const char* texto)

@@ -57,7 +57,7 @@ void ata_dato_asociado(Componente_t* comp, const i_dato_asociado_destruir_t& con
     comp_destruyeDato(comp, vk::type_tag<i_dato_asociado_destruir_t>::value, registro, &destruye_dato_asociado);
 }
 
-void rcpcomun_destruye_callback(void** dato)
+void destruye_callback(void** dato)
 {
     callback_nousar_destruye(reinterpret_cast<callback_t**>(dato));
 }
@@ -89,5 +89,5 @@ void rcpcomun_nousar_destruyeDatoAsociadoBasico(Componente_t* comp, void* regist
 
 void rcpcomun_nousar_destruyeDatoAsociadoCallback(Componente_t* comp, callback_t* callback)
 {
-    comp_destruyeDato(comp, tipo_callback, callback, &rcpcomun_destruye_callback);
+    comp_destruyeDato(comp, tipo_callback, callback, &destruye_callback);
 }

@@ -73,7 +73,7 @@ Componente_t* crea_toolbar_dos_imagenes(char* nombre, i_boton_dos_imagenes_t* bo
     return toolbar;
 }
 
-void pnlBoton_edita(Evento_t* evento, pnlBoton_func_edita_t edita, void* copia, void* contexto)
+void lanza_edicion(Evento_t* evento, pnlBoton_func_edita_t edita, void* copia, void* contexto)
 {
     REQUIRE_NOT_NULL(edita);
     auto* campos = static_cast<pnlBoton_contexto_edicion_t*>(contexto);
@@ -149,7 +149,7 @@ Panel_t* pnlBoton_nousar_LanzarDialogoSinCheck(char* nombre, const WCHAR* texto,
     if (copia_trabajo != nullptr)
         *copia_trabajo = copia_datos;
     Componente_t* boton = crea_boton_edicion(nombre, texto, tooltip, icono,
-                                             vk::action_receiver<pnlBoton_edita>(edita, copia_datos, contexto));
+                                             vk::action_receiver<lanza_edicion>(edita, copia_datos, contexto));
     panel_anade(panel, boton);
     if (libera_contexto == CIERTO)
         comp_destruyeDato(boton, tipo_contexto, contexto, &vk::destroy_tied_ansi);

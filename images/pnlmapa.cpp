@@ -283,7 +283,7 @@ void pon_receptor_marco(pnlmapa_t* mapa, vistaqzp_t* vista)
 
 // Marking on the map.
 
-void pnlmapa_raton_soltado(Evento_t* evento, uint64_t id)
+void raton_soltado(Evento_t* evento, uint64_t id)
 {
     pnlmapa_t* mapa = vivo(id);
     if (mapa == nullptr || mapa->vista_mapa == nullptr)
@@ -356,7 +356,7 @@ void raton_fuera(Evento_t*, uint64_t id)
 
 // The window.
 
-void pnlmapa_ventana_cerrada(Evento_t*, uint64_t id)
+void al_cerrar_ventana(Evento_t*, uint64_t id)
 {
     pnlmapa_t* mapa = vivo(id);
     if (mapa == nullptr)
@@ -390,11 +390,10 @@ Panel_t* crea_panel_mapa(pnlmapa_t* mapa)
         area, vistaqzp_nousar_crea_receptor_dibujo(dibuja_mapa, limites_mapa, como_dato(mapa->id)), 0, CIERTO);
     if (mapa->interactivo == CIERTO) {
         comp_setCursor(area, vk_cursor::cruz);
-        comp_anadeReceptorRaton(area,
-                                rcpraton_creaConDato(nullptr, nullptr, nullptr, &vk::adapter<pnlmapa_raton_soltado>,
-                                                     &vk::adapter<raton_movido>, &vk::adapter<raton_movido>,
-                                                     &vk::adapter<raton_fuera>, nullptr, nullptr, nullptr,
-                                                     vk::block<pnlmapa_raton_soltado>(mapa->id)));
+        comp_anadeReceptorRaton(area, rcpraton_creaConDato(nullptr, nullptr, nullptr, &vk::adapter<raton_soltado>,
+                                                           &vk::adapter<raton_movido>, &vk::adapter<raton_movido>,
+                                                           &vk::adapter<raton_fuera>, nullptr, nullptr, nullptr,
+                                                           vk::block<raton_soltado>(mapa->id)));
         if (mapa->vista_activa != nullptr)
             pon_receptor_marco(mapa, mapa->vista_activa);
     }
@@ -409,7 +408,7 @@ void crea_ventana(pnlmapa_t* mapa, Evento_t* evento)
                                                nousar_msglocal_original_u(msg_pnlmapa_mapa));
     Panel_t* panel = crea_panel_mapa(mapa);
     dialogo_setPanel(mapa->dialogoMapa, panel);
-    vk::on_event<pnlmapa_ventana_cerrada>(panel_getComp(panel), vk_evento::ventana_cerrada, mapa->id);
+    vk::on_event<al_cerrar_ventana>(panel_getComp(panel), vk_evento::ventana_cerrada, mapa->id);
     auto* ventana = vk::make<VentanaMapa>();
     ventana->id = mapa->id;
     comp_destruyeDato(panel_getComp(panel), vk::type_tag<VentanaMapa>::value, ventana, &olvida_ventana);

@@ -135,7 +135,7 @@ void anade_punto(Lista_t* lista, void* datos)
     lista_filaActualizar(lista, num_filas);
 }
 
-qzbool edarrp2d_se_puede_borrar(Lista_t* lista, void* datos)
+qzbool se_puede_borrar(Lista_t* lista, void* datos)
 {
     auto* datos_panel = static_cast<edarrp2d_datos_panel_t*>(datos);
     REQUIRE_NOT_NULL_OR(datos_panel, FALSO);
@@ -143,7 +143,7 @@ qzbool edarrp2d_se_puede_borrar(Lista_t* lista, void* datos)
 }
 
 /// The dialog accepts a table with enough points whose abscissae increase.
-qzbool edarrp2d_se_puede_finalizar(Lista_t* lista, edarrp2d_datos_panel_t* datos_panel)
+qzbool se_puede_finalizar(Lista_t* lista, edarrp2d_datos_panel_t* datos_panel)
 {
     REQUIRE_NOT_NULL_OR(lista, FALSO);
     REQUIRE_NOT_NULL_OR(datos_panel, FALSO);
@@ -219,10 +219,10 @@ Panel_t* vk::edarrp2d::crea_panel_edicion(const OpcionesTablaPuntos& o)
     edarrp2d_datos_panel_t* datos_panel = edarrp2d_crea_datos_panel(o);
     Panel_t* panel = pnlstbt_nousar_creaListaBotones(
         "ptos2D", lista, tipo_punto, &copia_punto, &pega_punto, &actualiza_punto, &anade_punto, nullptr, CIERTO,
-        &edarrp2d_se_puede_borrar, CIERTO, nullptr, FALSO, nullptr, CIERTO, nullptr, FALSO, nullptr, nullptr, CIERTO,
+        &se_puede_borrar, CIERTO, nullptr, FALSO, nullptr, CIERTO, nullptr, FALSO, nullptr, nullptr, CIERTO,
         datos_panel, &libera_datos_panel, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
         CIERTO, CIERTO, CIERTO, FALSO);
-    vk::can_finish<edarrp2d_se_puede_finalizar>(panel_getComp(panel), lista, datos_panel);
+    vk::can_finish<se_puede_finalizar>(panel_getComp(panel), lista, datos_panel);
     panel_setTituloMarco_u(panel, o.titulo, 1);
     if (o.lista != nullptr)
         *o.lista = lista;

@@ -97,7 +97,7 @@ void receptor_refrescar(Evento_t*, Lista_t* lista, Servicios* servicios)
     refresca(lista, servicios);
 }
 
-qzbool gestservic_se_puede_borrar(Lista_t* lista)
+qzbool se_puede_borrar(Lista_t* lista)
 {
     const qzservic_t* servicio = seleccionado(lista);
     REQUIRE_NOT_NULL_OR(servicio, FALSO);
@@ -148,7 +148,7 @@ Panel_t* gestservic_panel_servicios()
     comp_destruyeDato(comp, "ArrEstructura(qzservic_t) **", servicios, &destruye_servicios);
 
     return pnlstbt_nousar_creaListaBotonesSinDato("id", lista, "", nullptr, nullptr, nullptr, nullptr, FALSO,
-                                                  &gestservic_se_puede_borrar, CIERTO, nullptr, FALSO, nullptr, FALSO,
-                                                  nullptr, FALSO, parar, arrancar, refrescar, nullptr, nullptr, nullptr,
-                                                  nullptr, nullptr, CIERTO, CIERTO, CIERTO);
+                                                  &se_puede_borrar, CIERTO, nullptr, FALSO, nullptr, FALSO, nullptr,
+                                                  FALSO, parar, arrancar, refrescar, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, CIERTO, CIERTO, CIERTO);
 }

@@ -161,7 +161,7 @@ void receptor_tecla(Evento_t* evento, Componente_t* anadir, Componente_t* borrar
     evttecla_consume(evento);
 }
 
-void pnlstbt_receptor_doble_click(Evento_t* evento, Componente_t* editar)
+void receptor_doble_click(Evento_t* evento, Componente_t* editar)
 {
     comp_provocaClickSimulado(editar);
     evtitsel_noContinuarEncadenamiento(evento);
@@ -309,9 +309,8 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const OpcionesLista& o, 
                             rcptecla_creaConDato(0, 0, &vk::adapter<receptor_tecla>,
                                                  vk::block<receptor_tecla>(clave.anadir, clave.borrar, clave.editar)));
     if (lista_hayReceptorDobleClick(d->lista) == FALSO && clave.editar != nullptr && o.doble_click_edita == CIERTO)
-        lista_anadeReceptorDobleClick(d->lista,
-                                      rcpitsel_creaConDato(0, &vk::adapter<pnlstbt_receptor_doble_click>,
-                                                           vk::block<pnlstbt_receptor_doble_click>(clave.editar)));
+        lista_anadeReceptorDobleClick(d->lista, rcpitsel_creaConDato(0, &vk::adapter<receptor_doble_click>,
+                                                                     vk::block<receptor_doble_click>(clave.editar)));
     comp_setActivo(barra.toolbar, o.activo);
 
     Panel_t* panel = panel_creaConDisposicion("BotonesLista", dispcaja_creaCajaHorizontal());
