@@ -36,7 +36,7 @@ void copia_indice_actual(Evento_t*, radiogru_t* grupo)
 }
 
 /// The tooltip of a picture button: what the caption does not already say.
-radiogru_texto tooltip_boton(const radiogru_t* grupo, const i_boton_t* b)
+TextoOpcional tooltip_boton(const radiogru_t* grupo, const i_boton_t* b)
 {
     const bool texto = hay_texto(b->texto), tooltip = hay_texto(b->tooltip);
     if (grupo->con_texto_en_boton_imagen)
@@ -167,7 +167,7 @@ Panel_t* vk::radiogru::radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t in
     Imagen_t* imagen = imagen_copia_opcional(b->imagen != nullptr ? b->imagen : b->icono);
     const bool aspecto_texto = aspecto == static_cast<uint32_t>(imagbot_aspecto::seleccion_texto);
     const WCHAR* caption = aspecto_texto || grupo->con_texto_en_boton_imagen ? ptr(b->texto) : nullptr;
-    const radiogru_texto tooltip = tooltip_boton(grupo, b);
+    const TextoOpcional tooltip = tooltip_boton(grupo, b);
     uint32_t color = ninguno;
     if (b->con_tipo_cumple) {
         if (b->tipo_cumple == cumple_no)
