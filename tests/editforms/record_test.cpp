@@ -175,7 +175,8 @@ TEST_F(EditRecord, MainComponentByKind)
     EXPECT_EQ(pnpanel_ed_get_comp_edicion_principal(sttext_panel), panel_getComp(panel));
 
     Componente_t* check = nullptr;
-    i_edit_t* fila_check = pnpanel_ed_check_y_ulong_u("c", u"Con", &marcado, 0, &check, &valor, 0, 9, nullptr);
+    i_edit_t* fila_check = pnpanel_ed_check_y_ulong_u("c", u"Con", &marcado, pnpanel_visibilidad::visible_si_marcado,
+                                                      &check, &valor, 0, 9, nullptr);
     EXPECT_EQ(pnpanel_ed_get_comp_edicion_principal(fila_check), check);
 
     i_edit_t* multi = pnpanel_ed_multiedit_3(pnpanel_ed_titulo_u(u"t"), pnpanel_ed_separacion_doble(), fila_check);

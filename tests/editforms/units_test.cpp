@@ -357,8 +357,9 @@ TEST_F(UnitRows, CheckWithAUnitValueTakesTheCheckTextAsTitle)
     double vuelo = 0.6096;
     Componente_t* check = nullptr;
     Editud2_t* out = nullptr;
-    i_edit_t* edit = pnpanel_nousar_ed_check_y_double_udc_u("vuelo", u"Con vuelo", &con, 4, &check, &vuelo, con_rango,
-                                                            2, CIERTO, &out);
+    i_edit_t* edit =
+        pnpanel_nousar_ed_check_y_double_udc_u("vuelo", u"Con vuelo", &con, pnpanel_visibilidad::activo_si_marcado,
+                                               &check, &vuelo, con_rango, 2, CIERTO, &out);
     EXPECT_EQ(edit->tipo, i_EDIT_CHECK_Y_DOUBLE);
     EXPECT_EQ(edit->entidad_ed_check.tipo_visibilidad_edcomponentes2, 4u);
     EXPECT_EQ(widestr_iguales(edit->entidad_ed_double[0].titulo, u"Con vuelo"), CIERTO);
@@ -371,7 +372,8 @@ TEST_F(UnitRows, CheckWithAUnitValueTakesTheCheckTextAsTitle)
     EXPECT_EQ(con, CIERTO);
     EXPECT_NEAR(vuelo, 1.5 * metros_por_pie, 1e-12);
 
-    EXPECT_EQ(pnpanel_nousar_ed_check_y_double_udc_u("v", u"V", &con, 0, nullptr, &vuelo, nullptr, 0, CIERTO, nullptr),
+    EXPECT_EQ(pnpanel_nousar_ed_check_y_double_udc_u("v", u"V", &con, pnpanel_visibilidad::visible_si_marcado, nullptr,
+                                                     &vuelo, nullptr, 0, CIERTO, nullptr),
               nullptr);
     expect_internal_error("(uso) != NULL");
     EXPECT_EQ(pnpanel_nousar_ed_double_udc_u("v", u"V", &vuelo, nullptr, 0, CIERTO, nullptr), nullptr);
