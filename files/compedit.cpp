@@ -34,7 +34,7 @@ void compedit_no_hace_nada(Evento_t*) {}
 void compedit_compila(Evento_t* evento, compedit_dame_fichero_t func_dame_fichero, void* dato)
 {
     REQUIRE_NOT_NULL(func_dame_fichero);
-    const std::string herramienta = compedit_path_herramienta();
+    const std::string herramienta = vk::compedit::path_herramienta();
     if (qzdir_existe_fichero(herramienta.c_str()) != CIERTO) {
         const std::string mensaje = "qzdir_existe_fichero(i_PATH_TREBONIX) == CIERTO: " + herramienta;
         REPORT_MESSAGE(mensaje.c_str());
@@ -42,23 +42,26 @@ void compedit_compila(Evento_t* evento, compedit_dame_fichero_t func_dame_ficher
     }
     Dialogo_t* dialogo = dialogo_getDialogoAccion(evento);
     const auto ventana = static_cast<uint32_t>(dialogo != nullptr ? dialogo_obtenerHandleDeVentana(dialogo) : 0);
-    char* fichero = func_dame_fichero(dato);
+    const vk::OwnedAnsi fichero{func_dame_fichero(dato)};
     REQUIRE_NOT_NULL(fichero);
     const std::string handle = std::to_string(ventana);
     const char* argumentos[] = {handle.c_str(), fichero};
     const int32_t salida_comando = proceso_ejecuta_y_espera(herramienta.c_str(), argumentos, 2);
-    qzarstr_destruye(&fichero);
     REQUIRE(salida_comando != -1);
     dlgavis_informacion_u(dialogo, texto_finalizado);
 }
 
 } // namespace
 
-std::string compedit_path_herramienta()
+namespace vk::compedit {
+
+std::string path_herramienta()
 {
     const char* propio = std::getenv("VORMIKA_PATH_TREBONIX");
     return propio != nullptr ? propio : VORMIKA_PATH_TREBONIX;
 }
+
+} // namespace vk::compedit
 
 Componente_t* nousar_compedit_boton_compilar(ReceptorAccion_t* receptor, compedit_dame_fichero_t func_dame_fichero,
                                              void* dato, qzbool en_toolbar)
@@ -76,7 +79,7 @@ Componente_t* nousar_compedit_boton_compilar(ReceptorAccion_t* receptor, compedi
     if (receptor != nullptr)
         comp_anadeReceptorAccion(boton, receptor);
     vk::on_action<compedit_compila>(boton, func_dame_fichero, dato);
-    if (qzdir_existe_fichero(compedit_path_herramienta().c_str()) != CIERTO)
+    if (qzdir_existe_fichero(vk::compedit::path_herramienta().c_str()) != CIERTO)
         comp_setActivo(boton, FALSO);
     return boton;
 }

@@ -66,7 +66,7 @@ void dropcomp_raton_pulsado(Evento_t* evento, dropcomp_t* dropcomp)
     dropcomp->path_fichero_opc.reset();
 }
 
-void dropcomp_raton_soltado(Evento_t*, dropcomp_t* dropcomp)
+void raton_soltado(Evento_t*, dropcomp_t* dropcomp)
 {
     REQUIRE_NOT_NULL(dropcomp);
     dropcomp->x_pulsado = sin_pulsacion;
@@ -80,7 +80,7 @@ bool lejos_de_la_pulsacion(const dropcomp_t* dropcomp, int32_t x, int32_t y)
     return dx > umbral_pixels || dy > umbral_pixels;
 }
 
-void dropcomp_arrastra(dropcomp_t* dropcomp)
+void arrastra(dropcomp_t* dropcomp)
 {
     REQUIRE(qzdir_existe_fichero_UNICODE(dropcomp->path_fichero_opc) == CIERTO);
     switch (dropcomp->modo) {
@@ -112,7 +112,7 @@ void dropcomp_raton_movido(Evento_t* evento, dropcomp_t* dropcomp)
             dropcomp->fncptr_crea_fichero_drop_si_procede(dialogo_getDialogoRaton(evento), dropcomp->dato));
     }
     if (dropcomp->path_fichero_opc != nullptr)
-        dropcomp_arrastra(dropcomp);
+        arrastra(dropcomp);
     evtraton_consume(evento);
 }
 
@@ -126,10 +126,10 @@ void dropcomp_prepara(Componente_t* componente, void* dato, dropcomp_crea_ficher
     dropcomp->dato = dato;
     dropcomp->fncptr_crea_fichero_drop = fncptr_crea_fichero_drop;
     dropcomp->fncptr_crea_fichero_drop_si_procede = fncptr_crea_fichero_drop_si_procede;
-    comp_anadeReceptorRaton(componente, rcpraton_creaConDato(nullptr, nullptr, &vk::adapter<dropcomp_raton_pulsado>,
-                                                             &vk::adapter<dropcomp_raton_soltado>, nullptr, nullptr,
-                                                             nullptr, nullptr, nullptr, nullptr,
-                                                             vk::block<dropcomp_raton_pulsado>(dropcomp)));
+    comp_anadeReceptorRaton(componente,
+                            rcpraton_creaConDato(nullptr, nullptr, &vk::adapter<dropcomp_raton_pulsado>,
+                                                 &vk::adapter<raton_soltado>, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, vk::block<dropcomp_raton_pulsado>(dropcomp)));
     comp_anadeReceptorRaton(componente,
                             rcpraton_creaConDato(nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  &vk::adapter<dropcomp_raton_movido>, nullptr, nullptr, nullptr,

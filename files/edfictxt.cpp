@@ -50,7 +50,7 @@ constexpr const WCHAR* texto_vacio = u"El texto está vacio.";
 
 struct edicion_t
 {
-    char* path = nullptr;
+    vk::OwnedAnsi path;
     edfictxt_fnc_control_versiones_t fnc_get = nullptr;
     edfictxt_fnc_control_versiones_t fnc_check_out = nullptr;
     qzbool compilar = FALSO;
@@ -70,8 +70,6 @@ struct edicion_t
     /// The file could not be read as a text (too long, or unreadable): the
     /// area shows nothing and the file is never written over.
     bool rechazado = false;
-
-    ~edicion_t() { qzarstr_destruye(&path); }
 };
 
 VK_TYPE_TAG(edicion_t);
@@ -83,7 +81,7 @@ edicion_t* edfictxt_crea_edicion(Componente_t* edit, Panel_t* panel_edicion, Com
                                  edfictxt_fnc_control_versiones_t fnc_check_out, qzbool compilar)
 {
     auto* edicion = vk::make<edicion_t>();
-    edicion->path = cad_copia_cadena("");
+    edicion->path.reset(cad_copia_cadena(""));
     edicion->edit = edit;
     edicion->panel_edicion = panel_edicion;
     edicion->texto_cabecera = texto_cabecera;
@@ -157,7 +155,7 @@ bool hay_texto_que_guardar(const edicion_t* edicion, std::string& texto)
 
 /// Deletes the file of a text the user emptied, or writes a changed text;
 /// nothing for a file that cannot be written or a text left as it was.
-void edfictxt_guarda_texto(edicion_t* edicion)
+void guarda_texto(edicion_t* edicion)
 {
     std::string texto;
     if (!se_puede_escribir(edicion) || !hay_texto_que_guardar(edicion, texto))
@@ -186,7 +184,7 @@ void edfictxt_carga_fichero_en_edit(edicion_t* edicion)
 
 // The user typed in the area (code changes come before the flags are set
 // again, so they do not count).
-void edfictxt_texto_cambiado(Evento_t*, edicion_t* edicion)
+void texto_cambiado(Evento_t*, edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     edicion->editado = true;
@@ -215,8 +213,7 @@ void muestra(Componente_t* boton, bool visible)
 void edfictxt_asigna_fichero(edicion_t* edicion, const char* path, edfictxt_fnc_control_versiones_t fnc_get,
                              edfictxt_fnc_control_versiones_t fnc_check_out, qzbool compilar)
 {
-    qzarstr_destruye(&edicion->path);
-    edicion->path = cad_copia_cadena(path);
+    edicion->path.reset(cad_copia_cadena(path));
     edicion->fnc_get = fnc_get;
     edicion->fnc_check_out = fnc_check_out;
     edicion->compilar = compilar;
@@ -374,7 +371,7 @@ Panel_t* edfictxt_panelEditIndividual(edicion_t** edicion)
     panel_anadeEnBorde(panel, area, vk_borde::centro);
     Componente_t* cabecera = sttext_crea_u(u"", vk_justifica::izquierda);
     *edicion = edfictxt_crea_edicion(area, nullptr, cabecera, nullptr, nullptr, FALSO);
-    vk::on_event<edfictxt_texto_cambiado>(area, vk_evento::cambio_datos, *edicion);
+    vk::on_event<texto_cambiado>(area, vk_evento::cambio_datos, *edicion);
     panel_anadeEnBorde(panel,
                        panel_getComp(edfictxt_crea_cabecera(
                            *edicion, vk::action_receiver<edfictxt_graba_antes_de_compilar>(*edicion))),
@@ -396,7 +393,7 @@ void edfictxt_edicion_leeFichero(const char* path, edfictxt_fnc_control_versione
 void edfictxt_edicion_guardaFichero(edicion_t* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
-    edfictxt_guarda_texto(edicion);
+    guarda_texto(edicion);
     comp_setTexto(edicion->edit, "");
     edicion->texto_cargado.clear();
     edicion->editado = false;
@@ -423,12 +420,16 @@ void edfictxt_destruye(edicion_t** edicion)
     vk::destroy(edicion);
 }
 
-const char* edfictxt_tipo_edicion()
+namespace vk::edfictxt {
+
+const char* tipo_edicion()
 {
     return vk::type_tag<edicion_t>::value;
 }
 
-void edfictxt_destruye_atado(void** dato)
+void destruye_atado(void** dato)
 {
     vk::destroy_erased<edicion_t>(dato);
 }
+
+} // namespace vk::edfictxt

@@ -31,7 +31,7 @@ namespace {
 
 /// What the field's button and check need beyond the call: the dialog title
 /// is the caller's text, so it is copied.
-struct pnldir_campo_t
+struct CampoDirectorio
 {
     std::u16string titulo_dialogo;
     uint32_t idioma = 0;
@@ -43,7 +43,7 @@ constexpr uint32_t respuesta_si = 1;
 
 } // namespace
 
-VK_TYPE_TAG(pnldir_campo_t);
+VK_TYPE_TAG(CampoDirectorio);
 
 namespace {
 
@@ -76,7 +76,7 @@ uint32_t pnldir_pregunta_crear_directorio(Dialogo_t* padre, uint32_t idioma, con
     return respuesta;
 }
 
-void pnldir_examinar(Evento_t* evento, pnldir_campo_t* campo)
+void pnldir_examinar(Evento_t* evento, CampoDirectorio* campo)
 {
     Dialogo_t* padre = dialogo_getDialogoAccion(evento);
     std::u16string inicio = texto_edit(campo->edit);
@@ -85,17 +85,16 @@ void pnldir_examinar(Evento_t* evento, pnldir_campo_t* campo)
     else if (qzdir_existe_directorio_UNICODE(inicio.c_str()) != CIERTO)
         pnldir_pregunta_crear_directorio(padre, campo->idioma, inicio.c_str());
 
-    WCHAR* elegido = nullptr;
+    vk::OwnedWide elegido;
     if (pnSelDir_LanzaSeleccionDirectorio_idioma_u(padre, campo->titulo_dialogo.c_str(), inicio.c_str(), campo->idioma,
-                                                   &elegido) == CIERTO) {
+                                                   elegido.out()) == CIERTO) {
         comp_setTexto_u(edittext_getComp(campo->edit), elegido);
-        widestr_nousar_destruye(&elegido, vk_modulo, __LINE__);
     } else {
         REQUIRE_TEXT_OR(elegido == nullptr, "directorio == NULL", );
     }
 }
 
-qzbool pnldir_se_puede_finalizar(Panel_t* panel, pnldir_campo_t* campo)
+qzbool pnldir_se_puede_finalizar(Panel_t* panel, CampoDirectorio* campo)
 {
     const std::u16string directorio = texto_edit(campo->edit);
     if (qzdir_path_valido_UNICODE(directorio.c_str(), CIERTO) != CIERTO)
@@ -125,7 +124,7 @@ Panel_t* pnldir_crea_panel(const Opciones& o)
 {
     REQUIRE_NOT_NULL_OR(o.directorio, nullptr);
     Panel_t* panel = panel_creaConDisposicion("dir_inst", dispborde_creaDisposicionEnBordes());
-    auto* campo = vk::make<pnldir_campo_t>();
+    auto* campo = vk::make<CampoDirectorio>();
     campo->titulo_dialogo = o.titulo_dialogo != nullptr ? o.titulo_dialogo : u"";
     campo->idioma = o.idioma;
     campo->edit = nousar_edittext_creaConDato_u("directorio", o.directorio, o.ancho);

@@ -20,7 +20,7 @@ void pnledfic_selecciona_error(Evento_t*, edicion_t* edicion, uint32_t inicio, u
     edfictxt_seleccionaFragmento(edicion, inicio, longitud);
 }
 
-void pnledfic_guarda(Evento_t*, edicion_t* edicion)
+void guarda(Evento_t*, edicion_t* edicion)
 {
     edfictxt_edicion_guardaFichero(edicion);
 }
@@ -42,8 +42,8 @@ int16_t pnledfic_editarFicheroConErrores(Dialogo_t* padre, const WCHAR* titulo, 
     edfictxt_edicion_leeFichero(rutaCompleta, fnc_get, fnc_check_out, compilar, edicion);
     Componente_t* comp = panel_getComp(panel);
     vk::on_event<pnledfic_selecciona_error>(comp, vk_evento::mostrado, edicion, inicio, longitud);
-    vk::on_event<pnledfic_guarda>(comp, vk_evento::aceptado, edicion);
-    comp_destruyeDato(comp, edfictxt_tipo_edicion(), edicion, edfictxt_destruye_atado);
+    vk::on_event<guarda>(comp, vk_evento::aceptado, edicion);
+    comp_destruyeDato(comp, vk::edfictxt::tipo_edicion(), edicion, vk::edfictxt::destruye_atado);
     // OK saves; Cancel, Escape and the close control leave the file alone.
     return static_cast<int16_t>(dlgokcan_lanzaDialogoAceptado_u("editarFichero", padre, titulo, panel, CIERTO));
 }

@@ -44,6 +44,8 @@ void pnlfich_elimina_rutas_repetidas(ArrCADENA_u lista)
 
 } // namespace
 
+namespace vk::pnlfich {
+
 WCHAR* pnlfich_ruta_fichero_accesos_rapidos()
 {
     return fichconf_dame_ruta_fichero_en_directorio_configuracion(nombre_fichero);
@@ -66,3 +68,5 @@ qzbool pnlfich_graba_accesos_rapidos(ArrCADENA_u lista)
     const vk::OwnedWide ruta{pnlfich_ruta_fichero_accesos_rapidos()};
     return lc_Graba_Array_u_FicheroTxt_u(lista, ruta);
 }
+
+} // namespace vk::pnlfich

@@ -73,7 +73,6 @@ ArbolDirectorios_t::~ArbolDirectorios_t()
         imagen_destruye(&i);
     if (dato != nullptr)
         qzardgen_libera_dato_generico(&dato);
-    widestr_nousar_destruye(&codigo_programa, vk_modulo, __LINE__);
 }
 
 DatosItem_t::~DatosItem_t()
@@ -84,7 +83,9 @@ DatosItem_t::~DatosItem_t()
 
 namespace {
 
-void pnlfich_destruye_datos_arbol(dato_generico_t* arbolDirectorios)
+using namespace vk::pnlfich;
+
+void destruye_datos_arbol(dato_generico_t* arbolDirectorios)
 {
     REQUIRE_NOT_NULL(arbolDirectorios);
     REQUIRE_NOT_NULL(*arbolDirectorios);
@@ -94,7 +95,7 @@ void pnlfich_destruye_datos_arbol(dato_generico_t* arbolDirectorios)
     qzardgen_libera_dato_generico(arbolDirectorios);
 }
 
-void pnlfich_destruye_datos_item(dato_generico_t* datos)
+void destruye_datos_item(dato_generico_t* datos)
 {
     REQUIRE_NOT_NULL(datos);
     REQUIRE_NOT_NULL(*datos);
@@ -104,44 +105,44 @@ void pnlfich_destruye_datos_item(dato_generico_t* datos)
 }
 
 /// The item's datum, made with the initial network record the first time.
-DatosItem_t* pnlfich_crea_datos_item(TreeItem_t* item)
+DatosItem_t* crea_datos_item(TreeItem_t* item)
 {
-    if (DatosItem_t* datos = pnlfich_datos_item(item))
+    if (DatosItem_t* datos = datos_item(item))
         return datos;
     auto* datos = vk::make<DatosItem_t>();
     EstructuraDeRed* inicial = qzarred_creaDatosIniciales_DatosRed_Item();
     datos->red = qzarred_copiaEstructuraDeRed(inicial);
     qzarred_liberaEstructuraDeRed(&inicial);
-    tree_setDatosItemUsuario(item, qzardgen_crea(datos, vk::type_tag<DatosItem_t>::value), pnlfich_destruye_datos_item);
+    tree_setDatosItemUsuario(item, qzardgen_crea(datos, vk::type_tag<DatosItem_t>::value), destruye_datos_item);
     return datos;
 }
 
-void pnlfich_set_tipo_item(TreeItem_t* item, uint32_t tipo)
+void set_tipo_item(TreeItem_t* item, uint32_t tipo)
 {
-    pnlfich_crea_datos_item(item)->tipo = tipo;
+    crea_datos_item(item)->tipo = tipo;
 }
 
-void pnlfich_set_red_item(TreeItem_t* item, const EstructuraDeRed* red)
+void set_red_item(TreeItem_t* item, const EstructuraDeRed* red)
 {
-    DatosItem_t* datos = pnlfich_crea_datos_item(item);
+    DatosItem_t* datos = crea_datos_item(item);
     qzarred_liberaEstructuraDeRed(&datos->red);
     datos->red = qzarred_copiaEstructuraDeRed(red);
 }
 
-void pnlfich_pon_iconos(TreeItem_t* item, Imagen_t* abierto, Imagen_t* cerrado)
+void pon_iconos(TreeItem_t* item, Imagen_t* abierto, Imagen_t* cerrado)
 {
     tree_setIconoItemAbierto(item, abierto);
     tree_setIconoItemCerrado(item, cerrado);
 }
 
 /// The icons of an item by its kind; drives take their drive kind's.
-void pnlfich_pon_iconos_tipo(ArbolDirectorios_t* arbol, TreeItem_t* item, uint32_t tipo)
+void pon_iconos_tipo(ArbolDirectorios_t* arbol, TreeItem_t* item, uint32_t tipo)
 {
-    const auto uno = [&](uint32_t slot) { pnlfich_pon_iconos(item, arbol->iconos[slot], arbol->iconos[slot]); };
+    const auto uno = [&](uint32_t slot) { pon_iconos(item, arbol->iconos[slot], arbol->iconos[slot]); };
     switch (tipo) {
     case pnlfich_item::mi_pc: uno(icono::mi_pc); break;
     case pnlfich_item::carpeta:
-        pnlfich_pon_iconos(item, arbol->iconos[icono::carpeta_abierta], arbol->iconos[icono::carpeta_cerrada]);
+        pon_iconos(item, arbol->iconos[icono::carpeta_abierta], arbol->iconos[icono::carpeta_cerrada]);
         break;
     case pnlfich_item::entorno_red: uno(icono::entorno_red); break;
     case pnlfich_item::red_toda: uno(icono::red_toda); break;
@@ -156,12 +157,12 @@ void pnlfich_pon_iconos_tipo(ArbolDirectorios_t* arbol, TreeItem_t* item, uint32
     }
 }
 
-TreeItem_t* pnlfich_anade_item(Tree_t* tree, ArbolDirectorios_t* arbol, TreeItem_t* padre, const WCHAR* texto,
-                               uint32_t tipo, const WCHAR* texto_vacio_hijo)
+TreeItem_t* anade_item(Tree_t* tree, ArbolDirectorios_t* arbol, TreeItem_t* padre, const WCHAR* texto, uint32_t tipo,
+                       const WCHAR* texto_vacio_hijo)
 {
     TreeItem_t* item = tree_insertaItemW(tree, padre, texto);
-    pnlfich_set_tipo_item(item, tipo);
-    pnlfich_pon_iconos_tipo(arbol, item, tipo);
+    set_tipo_item(item, tipo);
+    pon_iconos_tipo(arbol, item, tipo);
     if (texto_vacio_hijo != nullptr)
         tree_insertaItemW(tree, item, texto_vacio_hijo);
     return item;
@@ -169,7 +170,7 @@ TreeItem_t* pnlfich_anade_item(Tree_t* tree, ArbolDirectorios_t* arbol, TreeItem
 
 /// Removes an empty sub-directory; only the test environment hears of a
 /// failure.
-void pnlfich_borra_si_vacio(Tree_t* tree, const WCHAR* ruta)
+void borra_si_vacio(Tree_t* tree, const WCHAR* ruta)
 {
     const vk::OwnedTexts no_borrados{arr_CreaCADENA_u(0)};
     qzdir_borra_directorio_y_subdirectorios_si_se_puede_UNICODE(ruta, no_borrados);
@@ -182,14 +183,14 @@ void pnlfich_borra_si_vacio(Tree_t* tree, const WCHAR* ruta)
 
 void pnlfich_anade_subdirectorios(Tree_t* tree, TreeItem_t* item, qzbool mostrar_ocultos)
 {
-    ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
+    ArbolDirectorios_t* arbol = datos_arbol(tree);
     if (arbol == nullptr)
         return;
     const vk::OwnedWide ruta{pnlfich_path_item(tree, item)};
     const vk::OwnedTexts nombres{mostrar_ocultos == CIERTO ? fichsdir_directorios_u(ruta)
                                                            : fichsdir_directorios_sin_ocultos_u(ruta)};
     if (arr_NumElemsCADENA_u(nombres) == 0 && i_pnlFich_getTipoItem(item) == pnlfich_item::carpeta)
-        pnlfich_pon_iconos(item, arbol->iconos[icono::carpeta_cerrada], arbol->iconos[icono::carpeta_cerrada]);
+        pon_iconos(item, arbol->iconos[icono::carpeta_cerrada], arbol->iconos[icono::carpeta_cerrada]);
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(nombres); ++i) {
         const WCHAR* nombre = arr_GetCADENA_u(nombres, i);
         if (arbol->filtro != nullptr && arbol->filtro(nombre) != CIERTO)
@@ -200,18 +201,18 @@ void pnlfich_anade_subdirectorios(Tree_t* tree, TreeItem_t* item, qzbool mostrar
             const std::u16string completa = vk::rutas::locales().une(ruta.get(), nombre);
             if (qzardir_existenSubdirectorios_UNICODE(completa.c_str()) == FALSO &&
                 qzardir_existenFicheros_UNICODE(completa.c_str()) == FALSO) {
-                pnlfich_borra_si_vacio(tree, completa.c_str());
+                borra_si_vacio(tree, completa.c_str());
                 continue;
             }
         }
-        pnlfich_anade_item(tree, arbol, item, nombre, pnlfich_item::carpeta, texto_vacio);
+        anade_item(tree, arbol, item, nombre, pnlfich_item::carpeta, texto_vacio);
     }
 }
 
 void pnlfich_anade_unidades_red(Tree_t* tree, TreeItem_t* item, ArrPuntero unidades)
 {
     REQUIRE_NOT_NULL(unidades);
-    ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
+    ArbolDirectorios_t* arbol = datos_arbol(tree);
     for (uint32_t i = 0; arbol != nullptr && i < arr_NumElemsPuntero(unidades); ++i) {
         auto* red = static_cast<EstructuraDeRed*>(arr_GetPunteroConTipo(unidades, i, vk_tipo_arr_red));
         const std::u16string completo = qzarred_getNombreUnidadesDeRed(red);
@@ -228,26 +229,25 @@ void pnlfich_anade_unidades_red(Tree_t* tree, TreeItem_t* item, ArrPuntero unida
         case vk_tipo_red::carpeta: tipo = pnlfich_item::carpeta; break;
         default: REPORT_UNHANDLED(); continue;
         }
-        TreeItem_t* hijo = pnlfich_anade_item(tree, arbol, item, nombre.c_str(), tipo, texto_vacio);
-        pnlfich_set_red_item(hijo, red);
+        TreeItem_t* hijo = anade_item(tree, arbol, item, nombre.c_str(), tipo, texto_vacio);
+        set_red_item(hijo, red);
     }
     qzarred_liberaArrayDeRed(&unidades);
 }
 
-void pnlfich_anade_accesos_rapidos(Tree_t* tree, TreeItem_t* item)
+void anade_accesos_rapidos(Tree_t* tree, TreeItem_t* item)
 {
-    ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
+    ArbolDirectorios_t* arbol = datos_arbol(tree);
     const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
     for (uint32_t i = 0; arbol != nullptr && i < arr_NumElemsCADENA_u(lista); ++i)
-        pnlfich_anade_item(tree, arbol, item, arr_GetCADENA_u(lista, i), pnlfich_item::entrada_acceso_rapido,
-                           texto_vacio);
+        anade_item(tree, arbol, item, arr_GetCADENA_u(lista, i), pnlfich_item::entrada_acceso_rapido, texto_vacio);
 }
 
 /// Reads the item's children again from disk, the network or the list.
 void pnlfich_despliega_item(Tree_t* tree, TreeItem_t* item, qzbool mostrar_ocultos)
 {
     tree_quitaHijos(tree, item);
-    DatosItem_t* datos = pnlfich_datos_item(item);
+    DatosItem_t* datos = datos_item(item);
     switch (i_pnlFich_getTipoItem(item)) {
     case pnlfich_item::unidad:
     case pnlfich_item::carpeta:
@@ -265,12 +265,12 @@ void pnlfich_despliega_item(Tree_t* tree, TreeItem_t* item, qzbool mostrar_ocult
     case pnlfich_item::red_unidad:
         pnlfich_anade_unidades_red(tree, item, qzarred_ObtenerUnidadesDeRed_UNIDAD_RED(datos->red, 1));
         break;
-    case pnlfich_item::acceso_rapido: pnlfich_anade_accesos_rapidos(tree, item); break;
+    case pnlfich_item::acceso_rapido: anade_accesos_rapidos(tree, item); break;
     default: REPORT_UNHANDLED(); break;
     }
 }
 
-void pnlfich_al_abrir(Tree_t* tree, qzbool mostrar_ocultos)
+void al_abrir(Tree_t* tree, qzbool mostrar_ocultos)
 {
     REQUIRE_TEXT_OR(tree != nullptr, "tree != NULL", );
     toolkit_setReloj(CIERTO);
@@ -285,17 +285,17 @@ void pnlfich_al_abrir(Tree_t* tree, qzbool mostrar_ocultos)
     toolkit_setReloj(FALSO);
 }
 
-void pnlfich_receptor_apertura_con_ocultos(Evento_t*, Tree_t* tree)
+void receptor_apertura_con_ocultos(Evento_t*, Tree_t* tree)
 {
-    pnlfich_al_abrir(tree, CIERTO);
+    al_abrir(tree, CIERTO);
 }
 
-void pnlfich_receptor_apertura_sin_ocultos(Evento_t*, Tree_t* tree)
+void receptor_apertura_sin_ocultos(Evento_t*, Tree_t* tree)
 {
-    pnlfich_al_abrir(tree, FALSO);
+    al_abrir(tree, FALSO);
 }
 
-void pnlfich_receptor_seleccion(Evento_t*, Tree_t* tree, ArbolDirectorios_t* pnlFich)
+void receptor_seleccion(Evento_t*, Tree_t* tree, ArbolDirectorios_t* pnlFich)
 {
     REQUIRE_NOT_NULL(pnlFich);
     toolkit_setReloj(CIERTO);
@@ -315,7 +315,7 @@ void pnlfich_receptor_seleccion(Evento_t*, Tree_t* tree, ArbolDirectorios_t* pnl
 void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
 {
     const auto anade = [&](const WCHAR* texto, uint32_t tipo, const WCHAR* vacio) {
-        return pnlfich_anade_item(tree, arbol, tree_getItemRaiz(tree), texto, tipo, vacio);
+        return anade_item(tree, arbol, tree_getItemRaiz(tree), texto, tipo, vacio);
     };
     anade(nousar_msglocal_original_u(msg_pnlfich_mi_pc), pnlfich_item::mi_pc, nullptr);
     anade(nousar_msglocal_original_u(msg_pnlfich_acceso_rapido), pnlfich_item::acceso_rapido, texto_vacio);
@@ -337,11 +337,11 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
         }
         TreeItem_t* item =
             tree_insertaItem(tree, tree_getItemRaiz(tree), vk::OwnedAnsi{qzardir_nombreCompleto_UnidadSistema(unidad)});
-        pnlfich_set_tipo_item(item, pnlfich_item::unidad);
+        set_tipo_item(item, pnlfich_item::unidad);
         // A drive named by its mount path keeps it as its path.
-        pnlfich_datos_item(item)->ruta_es_texto = !vk::rutas::locales().unidades_por_letra();
+        datos_item(item)->ruta_es_texto = !vk::rutas::locales().unidades_por_letra();
         Imagen_t* icono_unidad = arbol->iconos[icono_de_unidad[tipo_unidad]];
-        pnlfich_pon_iconos(item, icono_unidad, icono_unidad);
+        pon_iconos(item, icono_unidad, icono_unidad);
         tree_insertaItemW(tree, item, texto_vacio);
     }
     qzardir_destruyeEstructuraUnidadSistema(&unidades);
@@ -354,25 +354,27 @@ void pnlfich_crea_raices_arbol(Tree_t* tree, ArbolDirectorios_t* arbol)
 }
 
 /// A folder item whose text and path are the whole of `ruta`.
-TreeItem_t* pnlfich_crea_raiz_carpeta(Tree_t* tree, TreeItem_t* padre, const WCHAR* ruta, qzbool mostrar_ocultos)
+TreeItem_t* crea_raiz_carpeta(Tree_t* tree, TreeItem_t* padre, const WCHAR* ruta, qzbool mostrar_ocultos)
 {
-    ArbolDirectorios_t* arbol = pnlfich_datos_arbol(tree);
+    ArbolDirectorios_t* arbol = datos_arbol(tree);
     REQUIRE_NOT_NULL_OR(arbol, nullptr);
-    TreeItem_t* item = pnlfich_anade_item(tree, arbol, padre, ruta, pnlfich_item::carpeta, nullptr);
-    pnlfich_datos_item(item)->ruta_es_texto = true;
+    TreeItem_t* item = anade_item(tree, arbol, padre, ruta, pnlfich_item::carpeta, nullptr);
+    datos_item(item)->ruta_es_texto = true;
     pnlfich_anade_subdirectorios(tree, item, mostrar_ocultos);
     return item;
 }
 
 } // namespace
 
-ArbolDirectorios_t* pnlfich_datos_arbol(Tree_t* tree)
+namespace vk::pnlfich {
+
+ArbolDirectorios_t* datos_arbol(Tree_t* tree)
 {
     return static_cast<ArbolDirectorios_t*>(
         qzardgen_obtener(tree_getDatosArbol(tree), vk::type_tag<ArbolDirectorios_t>::value));
 }
 
-DatosItem_t* pnlfich_datos_item(TreeItem_t* item)
+DatosItem_t* datos_item(TreeItem_t* item)
 {
     return static_cast<DatosItem_t*>(
         qzardgen_obtener(tree_getDatosItemUsuario(item), vk::type_tag<DatosItem_t>::value));
@@ -380,7 +382,7 @@ DatosItem_t* pnlfich_datos_item(TreeItem_t* item)
 
 uint32_t i_pnlFich_getTipoItem(TreeItem_t* item)
 {
-    const DatosItem_t* datos = pnlfich_datos_item(item);
+    const DatosItem_t* datos = datos_item(item);
     return datos != nullptr ? datos->tipo : pnlfich_item::ninguno;
 }
 
@@ -409,6 +411,16 @@ qzbool pnlfich_es_directorio_de_datos(const WCHAR* nombre, const WCHAR* codigo_p
     return ext.ends_with(u"_dat") ? CIERTO : FALSO;
 }
 
+void pon_banda_botones(Panel_t* panel, const char* nombre, Componente_t* botones)
+{
+    Panel_t* panel_botones = panel_crea(nombre);
+    panel_anade(panel_botones, botones);
+    panel_setSeparacionFila(panel_botones, 0, 0, 0);
+    Componente_t* banda = areaband_crea(nombre);
+    areaband_anadePanel(banda, panel_botones);
+    panel_anadeEnBorde(panel, banda, vk_borde::norte);
+}
+
 Panel_t* pnlfich_crea_panel_arbol(const WCHAR* ruta_inicial, pnlfich_seleccionado_directorio_t seleccionado,
                                   dato_generico_t dato, uint16_t ancho, uint16_t alto, qzbool conservar_vacios,
                                   qzbool mostrar_datos, const WCHAR* codigo_programa, qzbool mostrar_ocultos,
@@ -425,38 +437,33 @@ Panel_t* pnlfich_crea_panel_arbol(const WCHAR* ruta_inicial, pnlfich_seleccionad
     arbol->dato = dato;
     arbol->conservar_vacios = conservar_vacios;
     arbol->mostrar_datos = mostrar_datos;
-    arbol->codigo_programa = widestr_nousar_copia_opcional(codigo_programa, vk_modulo, __LINE__);
+    arbol->codigo_programa.reset(widestr_nousar_copia_opcional(codigo_programa, vk_modulo, __LINE__));
     arbol->mostrar_ocultos = mostrar_ocultos;
     arbol->filtro = filtro;
-    tree_setDatosArbol(tree, qzardgen_crea(arbol, vk::type_tag<ArbolDirectorios_t>::value),
-                       pnlfich_destruye_datos_arbol);
+    tree_setDatosArbol(tree, qzardgen_crea(arbol, vk::type_tag<ArbolDirectorios_t>::value), destruye_datos_arbol);
 
     if (ruta_inicial != nullptr)
-        pnlfich_crea_raiz_carpeta(tree, nullptr, ruta_inicial, mostrar_ocultos);
+        crea_raiz_carpeta(tree, nullptr, ruta_inicial, mostrar_ocultos);
     else
         pnlfich_crea_raices_arbol(tree, arbol);
 
-    vk::on_selection<pnlfich_receptor_seleccion>(comp_arbol, tree, arbol);
+    vk::on_selection<receptor_seleccion>(comp_arbol, tree, arbol);
     if (mostrar_ocultos == CIERTO)
-        tree_anadeReceptorApertura(tree, rcpitsel_creaConDato(0, &vk::adapter<pnlfich_receptor_apertura_con_ocultos>,
-                                                              vk::block<pnlfich_receptor_apertura_con_ocultos>(tree)));
+        tree_anadeReceptorApertura(tree, rcpitsel_creaConDato(0, &vk::adapter<receptor_apertura_con_ocultos>,
+                                                              vk::block<receptor_apertura_con_ocultos>(tree)));
     else
-        tree_anadeReceptorApertura(tree, rcpitsel_creaConDato(0, &vk::adapter<pnlfich_receptor_apertura_sin_ocultos>,
-                                                              vk::block<pnlfich_receptor_apertura_sin_ocultos>(tree)));
+        tree_anadeReceptorApertura(tree, rcpitsel_creaConDato(0, &vk::adapter<receptor_apertura_sin_ocultos>,
+                                                              vk::block<receptor_apertura_sin_ocultos>(tree)));
 
-    if (botones != nullptr) {
-        Panel_t* panel_botones = panel_crea(nombre_botones);
-        panel_anade(panel_botones, botones);
-        panel_setSeparacionFila(panel_botones, 0, 0, 0);
-        Componente_t* banda = areaband_crea(nombre_botones);
-        areaband_anadePanel(banda, panel_botones);
-        panel_anadeEnBorde(panel, banda, vk_borde::norte);
-    }
+    if (botones != nullptr)
+        pon_banda_botones(panel, nombre_botones, botones);
     panel_anadeEnBorde(panel, comp_arbol, vk_borde::centro);
     if (tree_salida != nullptr)
         *tree_salida = tree;
     return panel;
 }
+
+} // namespace vk::pnlfich
 
 Panel_t* pnlFich_creaArbolDeDirectorios(const WCHAR* ruta_inicial, pnlfich_seleccionado_directorio_t seleccionado,
                                         dato_generico_t dato, uint16_t ancho, uint16_t alto, qzbool conservar_vacios,
@@ -471,5 +478,5 @@ void pnlFich_creaDirectoriosConRaiz(Tree_t* tree, TreeItem_t* padre, const WCHAR
 {
     REQUIRE_NOT_NULL(tree);
     REQUIRE_NOT_NULL(ruta);
-    pnlfich_crea_raiz_carpeta(tree, padre, ruta, FALSO);
+    crea_raiz_carpeta(tree, padre, ruta, FALSO);
 }

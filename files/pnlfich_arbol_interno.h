@@ -4,6 +4,7 @@
 
 #include "files/pnlfich_interno.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "platform/qzardgen.h"
 
@@ -43,7 +44,7 @@ struct ArbolDirectorios_t
     dato_generico_t dato = nullptr;
     qzbool conservar_vacios = FALSO;
     qzbool mostrar_datos = FALSO;
-    WCHAR* codigo_programa = nullptr;
+    vk::OwnedWide codigo_programa;
     qzbool mostrar_ocultos = FALSO;
     pnlfich_filtro_directorio_t filtro = nullptr;
 };
@@ -62,7 +63,9 @@ struct DatosItem_t
 VK_TYPE_TAG(ArbolDirectorios_t);
 VK_TYPE_TAG(DatosItem_t);
 
+namespace vk::pnlfich {
 /// The tree's record, or null.
-ArbolDirectorios_t* pnlfich_datos_arbol(Tree_t* tree);
+ArbolDirectorios_t* datos_arbol(Tree_t* tree);
 /// The item's datum, or null before it has a kind.
-DatosItem_t* pnlfich_datos_item(TreeItem_t* item);
+DatosItem_t* datos_item(TreeItem_t* item);
+} // namespace vk::pnlfich

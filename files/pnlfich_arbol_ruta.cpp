@@ -14,6 +14,8 @@ VK_MODULO(vk_modulo_pnlfich)
 
 namespace {
 
+using namespace vk::pnlfich;
+
 constexpr vk::rutas::Reglas reglas = vk::rutas::locales();
 
 std::u16string texto_de(TreeItem_t* item)
@@ -36,7 +38,7 @@ std::u16string directorio_especial(qzbool (*dame)(WCHAR**))
 std::u16string ruta_item(Tree_t* tree, TreeItem_t* item)
 {
     const uint32_t tipo = i_pnlFich_getTipoItem(item);
-    const DatosItem_t* datos = pnlfich_datos_item(item);
+    const DatosItem_t* datos = datos_item(item);
     if (tipo == pnlfich_item::acceso_rapido)
         return u"";
     if (tipo == pnlfich_item::entrada_acceso_rapido)
@@ -98,10 +100,9 @@ bool pnlfich_despliega_por_acceso_rapido(Tree_t* tree, TreeItem_t* raiz, Inicio&
     const bool unc = reglas.es_unc(inicio.resto);
     if (!unc)
         abre(tree, qa);
-    ArrCADENA_u lista = pnlfich_lee_accesos_rapidos();
+    const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
     const uint32_t indice = pnlfich_busca_acceso_rapido(lista, inicio.resto);
     const size_t longitud = indice != VK_NINGUNO ? widestr_longitud(arr_GetCADENA_u(lista, indice)) : 0;
-    arr_DestruyeCADENA_u(&lista);
     if (indice == VK_NINGUNO)
         return false;
     if (unc)
@@ -135,7 +136,7 @@ bool pnlfich_despliega_por_directorio_especial(Tree_t* tree, TreeItem_t* raiz, I
 
 /// A POSIX absolute path enters the drive with the longest mount path that
 /// holds it.
-bool pnlfich_despliega_por_unidad(Tree_t* tree, TreeItem_t* raiz, Inicio& inicio)
+bool despliega_por_unidad(Tree_t* tree, TreeItem_t* raiz, Inicio& inicio)
 {
     TreeItem_t* mejor = nullptr;
     size_t longitud = 0;
@@ -179,7 +180,7 @@ Inicio inicio_en_mi_pc(Tree_t* tree, TreeItem_t* raiz, std::u16string ruta)
         pnlfich_despliega_por_directorio_especial(tree, raiz, inicio, dirsprog_directorio_mis_documentos,
                                                   pnlfich_item::mis_documentos))
         return inicio;
-    if (!reglas.unidades_por_letra() && reglas.es_absoluta(r) && !pnlfich_despliega_por_unidad(tree, raiz, inicio))
+    if (!reglas.unidades_por_letra() && reglas.es_absoluta(r) && !despliega_por_unidad(tree, raiz, inicio))
         inicio.sigue = false;
     return inicio;
 }
@@ -252,11 +253,15 @@ TreeItem_t* camina(Tree_t* tree, TreeItem_t* item, std::u16string resto)
 
 } // namespace
 
+namespace vk::pnlfich {
+
 WCHAR* pnlfich_path_item(Tree_t* tree, TreeItem_t* item)
 {
     REQUIRE_NOT_NULL_OR(item, nullptr);
     return widestr_nousar_copia(ruta_item(tree, item).c_str(), vk_modulo, __LINE__);
 }
+
+} // namespace vk::pnlfich
 
 qzbool pnlFich_esItemRuta(TreeItem_t* item)
 {

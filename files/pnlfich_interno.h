@@ -8,6 +8,8 @@
 
 inline constexpr const char* vk_modulo_pnlfich = "pnlfich (VORMIKA.DLL)";
 
+namespace vk::pnlfich {
+
 // The quick-access list "quick_access_dir.txt" in the configuration
 // directory. It has no copy in memory: each use reads it, each change writes it.
 /// The file's path, a new text.
@@ -17,6 +19,8 @@ WCHAR* pnlfich_ruta_fichero_accesos_rapidos();
 ArrCADENA_u pnlfich_lee_accesos_rapidos();
 /// Writes the entries as they are, one per line; 1 when written.
 qzbool pnlfich_graba_accesos_rapidos(ArrCADENA_u lista);
+
+} // namespace vk::pnlfich
 
 /// Item kinds of the directory tree.
 namespace pnlfich_item {
@@ -35,6 +39,8 @@ inline constexpr uint32_t acceso_rapido = 11;
 inline constexpr uint32_t entrada_acceso_rapido = 12;
 } // namespace pnlfich_item
 
+namespace vk::pnlfich {
+
 /// The builder behind pnlFich_creaArbolDeDirectorios and the file panel,
 /// which gives its program code (copied; may be null) to the data-directory
 /// filter.
@@ -50,3 +56,8 @@ TreeItem_t* pnlfich_hijo_de_tipo(TreeItem_t* item, uint32_t tipo);
 /// 1 for the names of the data and temporary directories of the programs,
 /// which the tree hides; `codigo_programa` may be null.
 qzbool pnlfich_es_directorio_de_datos(const WCHAR* nombre, const WCHAR* codigo_programa);
+/// Puts the caller's `botones` on a band along the top of `panel` (laid out
+/// by borders), in a panel named `nombre` whose rows keep no gap.
+void pon_banda_botones(Panel_t* panel, const char* nombre, Componente_t* botones);
+
+} // namespace vk::pnlfich

@@ -316,7 +316,7 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     uint32_t tipo = pnlfich_item::ninguno;
     if (desde_arbol == CIERTO && control->tree != nullptr) {
         TreeItem_t* item = tree_getItemSeleccionado(control->tree);
-        tipo = item != nullptr ? i_pnlFich_getTipoItem(item) : pnlfich_item::ninguno;
+        tipo = item != nullptr ? vk::pnlfich::i_pnlFich_getTipoItem(item) : pnlfich_item::ninguno;
     }
     if (tipo == pnlfich_item::acceso_rapido) {
         if (control->tipo_item != pnlfich_item::acceso_rapido) {

@@ -55,6 +55,9 @@ VK_TYPE_TAG(DatosSeleccion_t);
 
 namespace {
 
+using namespace vk::pnlfich;
+using namespace vk::pnlfichaux;
+
 constexpr const char* tipo_datos_seleccion = vk::type_tag<DatosSeleccion_t>::value;
 constexpr uint32_t ancho_ruta = 10;
 constexpr char16_t caracter_intro = u'\r';
@@ -106,11 +109,11 @@ qzbool pnlfich_valida_ruta_edit(Componente_t* edit, WCHAR** largo, const WCHAR**
         *texto_edit = t;
     if (qzdir_es_path_valido_UNICODE(t, 0) != CIERTO || qzdir_existe_directorio_UNICODE(t) != CIERTO)
         return FALSO;
-    *largo = qzardir_dame_path_largo_UNICODE(t);
-    if (qzdir_es_path_valido_UNICODE(*largo, 0) == CIERTO)
-        return CIERTO;
-    widestr_nousar_destruye(largo, vk_modulo, __LINE__);
-    return FALSO;
+    vk::OwnedWide largo_valido{qzardir_dame_path_largo_UNICODE(t)};
+    if (qzdir_es_path_valido_UNICODE(largo_valido, 0) != CIERTO)
+        return FALSO;
+    *largo = largo_valido.release();
+    return CIERTO;
 }
 
 /// The typed path made absolute. Relative forms with points are not
@@ -134,7 +137,7 @@ bool pnlfich_resuelve_ruta(const std::u16string& ruta, const std::u16string& act
 /// Goes to the directory typed in the edit: unfolds the tree to it and lists
 /// its files. A text that is no existing directory, or that names the
 /// directory listed, does nothing.
-void pnlfich_navega_a_ruta_edit(Componente_t* edit, Tree_t* tree, DatosSeleccion_t* datos)
+void navega_a_ruta_edit(Componente_t* edit, Tree_t* tree, DatosSeleccion_t* datos)
 {
     REQUIRE_TEXT_OR(datos != nullptr, "(datosSeleccion) != NULL", );
     REQUIRE_TEXT_OR(datos->control_archivos != nullptr, "(datosSeleccion->control_archivos) != NULL", );
@@ -164,21 +167,21 @@ void pnlfich_navega_a_ruta_edit(Componente_t* edit, Tree_t* tree, DatosSeleccion
     pnlfich_actualiza_lista(control, absoluta.c_str(), FALSO);
 }
 
-void pnlfich_accion_edit_ruta(Evento_t*, Componente_t* edit, Tree_t* tree, DatosSeleccion_t* datos)
+void accion_edit_ruta(Evento_t*, Componente_t* edit, Tree_t* tree, DatosSeleccion_t* datos)
 {
-    pnlfich_navega_a_ruta_edit(edit, tree, datos);
+    navega_a_ruta_edit(edit, tree, datos);
 }
 
 /// Enter in the path edit goes to the path; it does not accept the dialog.
-void pnlfich_tecla_edit_ruta(Evento_t* evento, Componente_t* edit, Tree_t* tree, DatosSeleccion_t* datos)
+void tecla_edit_ruta(Evento_t* evento, Componente_t* edit, Tree_t* tree, DatosSeleccion_t* datos)
 {
     if (static_cast<char16_t>(evttecla_getChar(evento)) != caracter_intro)
         return;
     evttecla_consume(evento);
-    pnlfich_navega_a_ruta_edit(edit, tree, datos);
+    navega_a_ruta_edit(edit, tree, datos);
 }
 
-void pnlfich_seleccion_arbol_a_edit(Evento_t*, Componente_t* edit, Tree_t* tree, DatosSeleccion_t* datos)
+void seleccion_arbol_a_edit(Evento_t*, Componente_t* edit, Tree_t* tree, DatosSeleccion_t* datos)
 {
     TreeItem_t* item = tree_getItemSeleccionado(tree);
     if (item == nullptr)
@@ -187,22 +190,22 @@ void pnlfich_seleccion_arbol_a_edit(Evento_t*, Componente_t* edit, Tree_t* tree,
     pon_texto_edit(datos, edit, ruta);
 }
 
-void pnlfich_registra_ultimo_directorio(Evento_t*, Componente_t* edit)
+void registra_ultimo_directorio(Evento_t*, Componente_t* edit)
 {
     pnlfichaux_anade_ultimo_directorio(comp_getTexto_u(edit));
 }
 
-void pnlfich_elige_ultimo_directorio(Evento_t*, uint32_t indice, ArrCADENA_u lista, Componente_t* edit, Tree_t* tree,
-                                     DatosSeleccion_t* datos)
+void elige_ultimo_directorio(Evento_t*, uint32_t indice, ArrCADENA_u lista, Componente_t* edit, Tree_t* tree,
+                             DatosSeleccion_t* datos)
 {
     if (indice >= arr_NumElemsCADENA_u(lista))
         return;
     pon_texto_edit(datos, edit, arr_GetCADENA_u(lista, indice));
-    pnlfich_navega_a_ruta_edit(edit, tree, datos);
+    navega_a_ruta_edit(edit, tree, datos);
 }
 
-void pnlfich_muestra_ultimos_directorios(Evento_t* evento, Componente_t* boton, Componente_t* edit, Tree_t* tree,
-                                         DatosSeleccion_t* datos)
+void muestra_ultimos_directorios(Evento_t* evento, Componente_t* boton, Componente_t* edit, Tree_t* tree,
+                                 DatosSeleccion_t* datos)
 {
     const vk::OwnedTexts lista{pnlfichaux_dame_ultimos_directorios()};
     ArbolMenu_t* menu = arbmenu_creaMenu("popup", "");
@@ -211,7 +214,7 @@ void pnlfich_muestra_ultimos_directorios(Evento_t* evento, Componente_t* boton, 
         const std::string nombre = std::to_string(i);
         arbmenu_anadeOpcionConVisibilidad_u(
             menu, nombre.c_str(), arr_GetCADENA_u(lista, i),
-            vk::action_receiver<pnlfich_elige_ultimo_directorio>(i, lista.get(), edit, tree, datos), 0, 0, 0);
+            vk::action_receiver<elige_ultimo_directorio>(i, lista.get(), edit, tree, datos), 0, 0, 0);
     }
     if (n > 0)
         arbmenu_anadeSeparador(menu);
@@ -232,7 +235,7 @@ bool contiene_ruta(ArrCADENA_u lista, const WCHAR* ruta)
     return false;
 }
 
-void pnlfich_anade_a_accesos_rapidos(Evento_t* evento, Tree_t* tree, Componente_t* edit)
+void anade_a_accesos_rapidos(Evento_t* evento, Tree_t* tree, Componente_t* edit)
 {
     Dialogo_t* dialogo = dialogo_getDialogoAccion(evento);
     WCHAR* largo_w = nullptr;
@@ -242,16 +245,13 @@ void pnlfich_anade_a_accesos_rapidos(Evento_t* evento, Tree_t* tree, Componente_
         return;
     }
     const vk::OwnedWide largo{largo_w};
-    ArrCADENA_u lista = pnlfich_lee_accesos_rapidos();
+    const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
     if (contiene_ruta(lista, largo)) {
-        arr_DestruyeCADENA_u(&lista);
         avisa(dialogo, msg_pnlfich_ruta_existe, largo);
         return;
     }
     arr_AppendCADENA_u(lista, largo);
-    const qzbool grabado = pnlfich_graba_accesos_rapidos(lista);
-    arr_DestruyeCADENA_u(&lista);
-    if (grabado != CIERTO) {
+    if (pnlfich_graba_accesos_rapidos(lista) != CIERTO) {
         avisa(dialogo, msg_pnlfich_ruta_no_anadida, largo);
         return;
     }
@@ -270,7 +270,7 @@ Panel_t* boton_ruta(const char* nombre, ReceptorAccion_t* receptor, vk_func_icon
 }
 
 /// The path row: the edit bound to the list's path text and its buttons.
-Panel_t* pnlfich_crea_fila_ruta(pnlfich_control_archivos_t* control, Tree_t* tree, DatosSeleccion_t* datos)
+Panel_t* pnlfich_crea_edit_ruta(pnlfich_control_archivos_t* control, Tree_t* tree, DatosSeleccion_t* datos)
 {
     Componente_t* edit = edittext_getComp(nousar_edittext_creaConDato_u("ruta", &control->texto_ruta, ancho_ruta));
     Panel_t* botones = panel_creaConDisposicion("botones_dir", dispcaja_creaCajaHorizontal());
@@ -278,22 +278,19 @@ Panel_t* pnlfich_crea_fila_ruta(pnlfich_control_archivos_t* control, Tree_t* tre
         Componente_t* boton = nullptr;
         Panel_t* ultimos =
             boton_ruta("ultimos_directorios", nullptr, pnlfich_icono_recurso_desplegar, "desplegar", &boton);
-        comp_anadeReceptorAccion(boton,
-                                 vk::action_receiver<pnlfich_muestra_ultimos_directorios>(boton, edit, tree, datos));
+        comp_anadeReceptorAccion(boton, vk::action_receiver<muestra_ultimos_directorios>(boton, edit, tree, datos));
         panel_anadePanel(botones, ultimos);
-        comp_anadeReceptorComp(edit, rcpcomp_creaConDato(vk_evento::aceptado,
-                                                         &vk::adapter<pnlfich_registra_ultimo_directorio>,
-                                                         vk::block<pnlfich_registra_ultimo_directorio>(edit)));
+        comp_anadeReceptorComp(edit, rcpcomp_creaConDato(vk_evento::aceptado, &vk::adapter<registra_ultimo_directorio>,
+                                                         vk::block<registra_ultimo_directorio>(edit)));
     }
-    panel_anadePanel(botones,
-                     boton_ruta("add_dir_acc_rap", vk::action_receiver<pnlfich_anade_a_accesos_rapidos>(tree, edit),
-                                pnlfich_icono_recurso_acceso_rapido, "d", nullptr));
+    panel_anadePanel(botones, boton_ruta("add_dir_acc_rap", vk::action_receiver<anade_a_accesos_rapidos>(tree, edit),
+                                         pnlfich_icono_recurso_acceso_rapido, "d", nullptr));
     panel_alinearPegado(botones, vk_alinea::derecha);
     panel_alinearPegado(botones, vk_alinea::expandido_vertical);
-    vk::on_action<pnlfich_accion_edit_ruta>(edit, edit, tree, datos);
-    comp_anadeReceptorTecla(edit, rcptecla_creaConDato(0, 0, &vk::adapter<pnlfich_tecla_edit_ruta>,
-                                                       vk::block<pnlfich_tecla_edit_ruta>(edit, tree, datos)));
-    vk::on_selection<pnlfich_seleccion_arbol_a_edit>(tree_getComponente(tree), edit, tree, datos);
+    vk::on_action<accion_edit_ruta>(edit, edit, tree, datos);
+    comp_anadeReceptorTecla(
+        edit, rcptecla_creaConDato(0, 0, &vk::adapter<tecla_edit_ruta>, vk::block<tecla_edit_ruta>(edit, tree, datos)));
+    vk::on_selection<seleccion_arbol_a_edit>(tree_getComponente(tree), edit, tree, datos);
 
     Panel_t* fila = panel_creaConDisposicion("directorio_y_botones", dispborde_creaDisposicionEnBordes());
     panel_anadeEnBorde(fila, edit, vk_borde::centro);
@@ -301,7 +298,7 @@ Panel_t* pnlfich_crea_fila_ruta(pnlfich_control_archivos_t* control, Tree_t* tre
     return fila;
 }
 
-qzbool pnlfich_cambio_seleccion_arbol(dato_generico_t dato, const WCHAR* ruta)
+qzbool cambio_seleccion_arbol(dato_generico_t dato, const WCHAR* ruta)
 {
     auto* datos = static_cast<DatosSeleccion_t*>(qzardgen_obtener(dato, tipo_datos_seleccion));
     REQUIRE_TEXT_OR(datos != nullptr, "(datosSeleccion) != NULL", FALSO);
@@ -383,13 +380,13 @@ Panel_t* pnlfich_crea_panel_arbol_y_lista(const Opciones& o, pnlfich_control_arc
     datos->control_archivos = control;
     Tree_t* tree = nullptr;
     Panel_t* panel_arbol = pnlfich_crea_panel_arbol(
-        o.directorio, pnlfich_cambio_seleccion_arbol, qzardgen_crea(datos, tipo_datos_seleccion), o.ancho_arbol,
-        o.alto_arbol, o.conservar_vacios, o.mostrar_datos, o.codigo_programa, FALSO, nullptr, &tree, o.botones_arbol);
+        o.directorio, cambio_seleccion_arbol, qzardgen_crea(datos, tipo_datos_seleccion), o.ancho_arbol, o.alto_arbol,
+        o.conservar_vacios, o.mostrar_datos, o.codigo_programa, FALSO, nullptr, &tree, o.botones_arbol);
     control->tree = tree;
     Panel_t* arbol_y_ruta = panel_creaConDisposicion("arbol_y_ruta", dispborde_creaDisposicionEnBordes());
     panel_setEnBorde(arbol_y_ruta, panel_arbol, vk_borde::centro);
     if (o.con_ruta == CIERTO)
-        panel_setEnBorde(arbol_y_ruta, pnlfich_crea_fila_ruta(control, tree, datos), vk_borde::norte);
+        panel_setEnBorde(arbol_y_ruta, pnlfich_crea_edit_ruta(control, tree, datos), vk_borde::norte);
     vk::tie(panel_getComp(panel_arbol), datos);
 
     panel_setEnProp(panel, arbol_y_ruta, 1.0 - parte_lista);

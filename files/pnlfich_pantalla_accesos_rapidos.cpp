@@ -23,6 +23,8 @@ VK_MODULO(vk_modulo_pnlfich)
 
 namespace {
 
+using namespace vk::pnlfich;
+
 constexpr const char* nombre_pantalla = "pantalla_accesos_rapidos";
 constexpr const char* nombre_boton = "pnlfich_accesos_rapidos";
 constexpr const char* nombre_lista = "accesos_rapidos";
@@ -35,7 +37,7 @@ void reabre_accesos_rapidos(Tree_t* tree)
         tree_setExpandeItem(tree, qa);
 }
 
-void pnlfich_edita_accesos_rapidos(Evento_t* evento, Tree_t* tree)
+void edita_accesos_rapidos(Evento_t* evento, Tree_t* tree)
 {
     const WCHAR* titulo = nousar_msglocal_original_u(msg_pnlfich_acceso_rapido);
     const vk::OwnedTexts lista{pnlfich_lee_accesos_rapidos()};
@@ -62,8 +64,8 @@ Panel_t* pnlfich_crea_pantalla_accesos_rapidos(Tree_t* tree)
     Componente_t* texto = sttext_creaSimple_u(nousar_msglocal_original_u(msg_pnlfich_acceso_rapido));
     sttext_setTipoLetra(sttext_getStText(texto), vk_letra::encabezado_negrita);
     Panel_t* boton = toolbar_panel_boton_aspecto_ribbon(
-        nombre_boton, nousar_original_u(msg_entorno_editar), vk::action_receiver<pnlfich_edita_accesos_rapidos>(tree),
-        0, imagen_nousar_carga_recurso(pnlfich_icono_recurso_acceso_rapido, 0, vk_modulo, "d"), nullptr, 0,
+        nombre_boton, nousar_original_u(msg_entorno_editar), vk::action_receiver<edita_accesos_rapidos>(tree), 0,
+        imagen_nousar_carga_recurso(pnlfich_icono_recurso_acceso_rapido, 0, vk_modulo, "d"), nullptr, 0,
         vk_tamano_ribbon::pequeno, vk_estilo_ribbon::plano, nullptr);
     Panel_t* pantalla = pnpanel_crea_en_vertical_2(
         nombre_pantalla, pnpanel_encapsula_comp_alineado(texto, pnpanel_alineacion::centro_izquierda), boton,

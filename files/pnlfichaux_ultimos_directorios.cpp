@@ -29,9 +29,14 @@ struct pnlfichaux_registro_aplicacion_t
     vk::OwnedTexts directorios;
 };
 
+void destruye_aplicacion(void** elemento)
+{
+    vk::destroy(reinterpret_cast<pnlfichaux_registro_aplicacion_t**>(elemento));
+}
+
 struct pnlfichaux_registro_t
 {
-    ArrPuntero pila_regAps = nullptr;
+    vk::OwnedRecords<destruye_aplicacion> pila_regAps;
 };
 
 } // namespace
@@ -47,21 +52,21 @@ const char* tipo_aplicacion()
     return vk::type_tag<pnlfichaux_registro_aplicacion_t>::value;
 }
 
-WCHAR* pnlfichaux_ruta_fichero(const WCHAR* id_aplicacion)
+WCHAR* ruta_fichero(const WCHAR* id_aplicacion)
 {
     const vk::OwnedWide nombre =
         vk::formatted(formato_nombre, id_aplicacion, static_cast<uint32_t>(msidioma_dame_idioma() & mascara_idioma));
     return fichconf_ruta_fichero_y_ext_dir_temporal(nombre, extension);
 }
 
-ArrCADENA_u pnlfichaux_lee(const WCHAR* ruta)
+ArrCADENA_u lee(const WCHAR* ruta)
 {
     if (qzdir_existe_fichero_UNICODE(ruta) != CIERTO)
         return arr_CreaCADENA_u(0);
     return lc_Lee_u_FicheroTxt_u(ruta, 0);
 }
 
-void pnlfichaux_graba(ArrCADENA_u lista, const WCHAR* ruta)
+void graba(ArrCADENA_u lista, const WCHAR* ruta)
 {
     if (qzdir_se_puede_escribir_UNICODE(ruta) == CIERTO)
         lc_Graba_Array_u_FicheroTxt_u(lista, ruta);
@@ -98,11 +103,6 @@ pnlfichaux_registro_aplicacion_t* pnlfichaux_registro_aplicacion_actual()
     return regAplic;
 }
 
-void destruye_aplicacion(void** elemento)
-{
-    vk::destroy(reinterpret_cast<pnlfichaux_registro_aplicacion_t**>(elemento));
-}
-
 } // namespace
 
 void pnlfichaux_registra_gestor_ultimos_directorios(const WCHAR* id_aplicacion)
@@ -110,12 +110,12 @@ void pnlfichaux_registra_gestor_ultimos_directorios(const WCHAR* id_aplicacion)
     REQUIRE_NOT_NULL(id_aplicacion);
     if (s_registro == nullptr) {
         s_registro = vk::make<pnlfichaux_registro_t>();
-        s_registro->pila_regAps = arr_CreaPunteroConTipo(0, tipo_aplicacion());
+        s_registro->pila_regAps.reset(arr_CreaPunteroConTipo(0, tipo_aplicacion()));
     }
     auto* regAplic = vk::make<pnlfichaux_registro_aplicacion_t>();
     regAplic->id_aplicacion.reset(vk::copy_or_null(id_aplicacion));
-    regAplic->ruta.reset(pnlfichaux_ruta_fichero(id_aplicacion));
-    regAplic->directorios.reset(pnlfichaux_lee(regAplic->ruta));
+    regAplic->ruta.reset(ruta_fichero(id_aplicacion));
+    regAplic->directorios.reset(lee(regAplic->ruta));
     arr_AppendPunteroConTipo(s_registro->pila_regAps, regAplic, tipo_aplicacion());
 }
 
@@ -132,11 +132,11 @@ void pnlfichaux_desregistra_gestor_ultimos_directorios(const WCHAR* id_aplicacio
                     "widestr_cadenas_iguales(id_aplicacion, regAplic->id_aplicacion) == CIERTO", );
     arr_BorrarPuntero(s_registro->pila_regAps, num_elems - 1);
     vk::destroy(&regAplic);
-    if (arr_NumElemsPuntero(s_registro->pila_regAps) == 0) {
-        arr_DestruyeEstructurasConTipo(&s_registro->pila_regAps, destruye_aplicacion);
+    if (arr_NumElemsPuntero(s_registro->pila_regAps) == 0)
         vk::destroy(&s_registro);
-    }
 }
+
+namespace vk::pnlfichaux {
 
 qzbool pnlfichaux_hay_gestor_ultimos_directorios()
 {
@@ -155,8 +155,8 @@ ArrCADENA_u pnlfichaux_dame_ultimos_directorios()
         pnlfichaux_registro_aplicacion_t* regAplic = pnlfichaux_registro_aplicacion_actual();
         lista = regAplic != nullptr ? arr_CopiaCADENA_u(regAplic->directorios) : arr_CreaCADENA_u(0);
     } else {
-        const vk::OwnedWide ruta{pnlfichaux_ruta_fichero(id_por_defecto)};
-        lista = pnlfichaux_lee(ruta);
+        const vk::OwnedWide ruta{ruta_fichero(id_por_defecto)};
+        lista = lee(ruta);
     }
     pnlfichaux_elimina_directorios_inexistentes(lista);
     return lista;
@@ -171,12 +171,14 @@ void pnlfichaux_anade_ultimo_directorio(const WCHAR* ultimo_directorio)
             return;
         pnlfichaux_elimina_directorios_inexistentes(regAplic->directorios);
         pnlfichaux_inserta_directorio_reciente(ultimo_directorio, regAplic->directorios);
-        pnlfichaux_graba(regAplic->directorios, regAplic->ruta);
+        graba(regAplic->directorios, regAplic->ruta);
         return;
     }
-    const vk::OwnedWide ruta{pnlfichaux_ruta_fichero(id_por_defecto)};
-    const vk::OwnedTexts lista{pnlfichaux_lee(ruta)};
+    const vk::OwnedWide ruta{ruta_fichero(id_por_defecto)};
+    const vk::OwnedTexts lista{lee(ruta)};
     pnlfichaux_elimina_directorios_inexistentes(lista);
     pnlfichaux_inserta_directorio_reciente(ultimo_directorio, lista);
-    pnlfichaux_graba(lista, ruta);
+    graba(lista, ruta);
 }
+
+} // namespace vk::pnlfichaux

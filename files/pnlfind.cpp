@@ -40,7 +40,7 @@ constexpr uint32_t columnas_edits = 2;
 
 // What the buttons need while the dialog runs; it lives on the launcher's
 // stack, which outlives the dialog.
-struct pnlfind_t
+struct Busqueda
 {
     void* dato = nullptr;
     pnlfind_busca_cadena_t busca_cadena = nullptr;
@@ -87,7 +87,7 @@ bool opcion(Componente_t* check)
     return comp_estaMarcado(check) == CIERTO;
 }
 
-void pnlfind_buscar_siguiente(Evento_t* evento, pnlfind_t* buscar)
+void pnlfind_buscar_siguiente(Evento_t* evento, Busqueda* buscar)
 {
     REQUIRE_NOT_NULL(buscar);
     pnlfind_busca_cadena_t busca_cadena = buscar->busca_cadena;
@@ -100,7 +100,7 @@ void pnlfind_buscar_siguiente(Evento_t* evento, pnlfind_t* buscar)
         dlgavis_informacion_u(dialogo_getDialogoAccion(evento), texto_de(msg_pnlfind_no_encontrado));
 }
 
-void reemplaza_con(Evento_t* evento, pnlfind_t* buscar, pnlfind_reemplaza_cadena_t funcion)
+void reemplaza_con(Evento_t* evento, Busqueda* buscar, pnlfind_reemplaza_cadena_t funcion)
 {
     const std::string texto = comp_getTexto(buscar->edit_buscar);
     if (texto.empty())
@@ -111,7 +111,7 @@ void reemplaza_con(Evento_t* evento, pnlfind_t* buscar, pnlfind_reemplaza_cadena
         dlgavis_informacion_u(dialogo_getDialogoAccion(evento), texto_de(msg_pnlfind_no_quedan));
 }
 
-void pnlfind_reemplazar(Evento_t* evento, pnlfind_t* buscar)
+void pnlfind_reemplazar(Evento_t* evento, Busqueda* buscar)
 {
     REQUIRE_NOT_NULL(buscar);
     pnlfind_reemplaza_cadena_t reemplaza_cadena = buscar->reemplaza_cadena;
@@ -119,7 +119,7 @@ void pnlfind_reemplazar(Evento_t* evento, pnlfind_t* buscar)
     reemplaza_con(evento, buscar, reemplaza_cadena);
 }
 
-void pnlfind_reemplazar_todo(Evento_t* evento, pnlfind_t* buscar)
+void pnlfind_reemplazar_todo(Evento_t* evento, Busqueda* buscar)
 {
     REQUIRE_NOT_NULL(buscar);
     pnlfind_reemplaza_cadena_t reemplaza_todas_las_cadenas = buscar->reemplaza_todas_las_cadenas;
@@ -133,7 +133,7 @@ void pnlfind_cerrar(Evento_t* evento)
     dialogo_procesaCierre(dialogo_getDialogoAccion(evento));
 }
 
-Panel_t* pnlfind_crea_edits(pnlfind_t* buscar, qzbool con_reemplazo, WCHAR** texto_busqueda, char** reemplazo)
+Panel_t* pnlfind_crea_edits(Busqueda* buscar, qzbool con_reemplazo, WCHAR** texto_busqueda, char** reemplazo)
 {
     Panel_t* edits = panel_creaConDisposicion("edits", dispcaja_creaGrid(filas_edits, columnas_edits));
     panel_alinear(edits, vk_alinea::izquierda);
@@ -152,7 +152,7 @@ Panel_t* pnlfind_crea_edits(pnlfind_t* buscar, qzbool con_reemplazo, WCHAR** tex
     return edits;
 }
 
-Panel_t* pnlfind_crea_checks(pnlfind_t* buscar, Teclas& teclas)
+Panel_t* pnlfind_crea_checks(Busqueda* buscar, Teclas& teclas)
 {
     Panel_t* checks = panel_creaConDisposicion("checks", dispcaja_creaCajaVertical());
     panel_alinear(checks, vk_alinea::izquierda);
@@ -176,7 +176,7 @@ Componente_t* boton_con_tecla(const char* nombre, vk_func_mensaje_t mensaje, Rec
     return boton;
 }
 
-Panel_t* pnlfind_crea_botones(pnlfind_t* buscar, qzbool con_reemplazo, Teclas& teclas)
+Panel_t* pnlfind_crea_botones(Busqueda* buscar, qzbool con_reemplazo, Teclas& teclas)
 {
     Panel_t* botones = panel_creaConDisposicion("botones", dispcaja_creaCajaVertical());
     panel_anade(botones, boton_con_tecla("find", msg_pnlfind_buscar_siguiente,
@@ -191,7 +191,7 @@ Panel_t* pnlfind_crea_botones(pnlfind_t* buscar, qzbool con_reemplazo, Teclas& t
     return botones;
 }
 
-Panel_t* pnlfind_crea_panel(pnlfind_t* buscar, qzbool con_reemplazo, WCHAR** texto_busqueda, char** reemplazo)
+Panel_t* pnlfind_crea_panel(Busqueda* buscar, qzbool con_reemplazo, WCHAR** texto_busqueda, char** reemplazo)
 {
     // The buttons pick their shortcuts first, so that "find" keeps its
     // initial whatever the checks say.
@@ -213,10 +213,10 @@ void pnlfind_lanza_dialogo(void* dato, pnlfind_busca_cadena_t busca_cadena, qzbo
                            WCHAR** texto_busqueda)
 {
     REQUIRE_NOT_NULL(texto_busqueda);
-    pnlfind_t buscar{.dato = dato,
-                     .busca_cadena = busca_cadena,
-                     .reemplaza_cadena = reemplaza_cadena,
-                     .reemplaza_todas_las_cadenas = reemplaza_todas_las_cadenas};
+    Busqueda buscar{.dato = dato,
+                    .busca_cadena = busca_cadena,
+                    .reemplaza_cadena = reemplaza_cadena,
+                    .reemplaza_todas_las_cadenas = reemplaza_todas_las_cadenas};
     char* reemplazo = cad_copia_cadena("");
     Panel_t* panel = pnlfind_crea_panel(&buscar, con_reemplazo, texto_busqueda, &reemplazo);
     const WCHAR* titulo =

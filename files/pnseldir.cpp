@@ -33,7 +33,7 @@ struct InfoDlgSelDir_t
 {
     Tree_t* tree = nullptr;
     /// The caller's on OK.
-    WCHAR* directorio_actual = nullptr;
+    vk::OwnedWide directorio_actual;
     /// Until the dialog opened and the tree reached the start, selections
     /// leave the current directory alone.
     qzbool desplegada_rama_inicial = FALSO;
@@ -94,8 +94,7 @@ qzbool pnseldir_cambio_seleccion_arbol(dato_generico_t dato, const WCHAR* ruta)
     auto* info = static_cast<InfoDlgSelDir_t*>(qzardgen_obtener(dato, tipo_info));
     if (info == nullptr || info->desplegada_rama_inicial != CIERTO)
         return CIERTO;
-    widestr_nousar_destruye(&info->directorio_actual, vk_modulo, __LINE__);
-    info->directorio_actual = widestr_nousar_copia(ruta != nullptr ? ruta : u"", vk_modulo, __LINE__);
+    info->directorio_actual.reset(vk::copy_or_empty(ruta));
     return CIERTO;
 }
 
@@ -113,7 +112,7 @@ void pnseldir_despliega_directorio_inicial(Evento_t* evento, InfoDlgSelDir_t* in
     info->desplegada_rama_inicial = CIERTO;
 }
 
-void pnseldir_da_foco(Evento_t* evento)
+void da_foco(Evento_t* evento)
 {
     comp_setFoco(evtcomp_getComponente(evento));
 }
@@ -225,7 +224,7 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
     const std::u16string ruta_inicial = ruta_de_inicio(o.directorio_inicial);
 
     InfoDlgSelDir_t info;
-    info.directorio_actual = widestr_nousar_copia(ruta_inicial.c_str(), vk_modulo, __LINE__);
+    info.directorio_actual.reset(vk::copy_or_empty(ruta_inicial.c_str()));
 
     // Choosing a directory removes none and hides no data directory: any of
     // them may be the one wanted.
@@ -233,7 +232,7 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
         nullptr, pnseldir_cambio_seleccion_arbol, qzardgen_crea(&info, tipo_info), lado_arbol, lado_arbol, CIERTO,
         CIERTO, o.mostrar_ocultos, nullptr, &info.tree, nullptr);
     vk::can_finish<pnseldir_se_puede_finalizar>(panel_getComp(panel_arbol), info.tree);
-    vk::on_event<pnseldir_da_foco>(tree_getComponente(info.tree), vk_evento::mostrado);
+    vk::on_event<da_foco>(tree_getComponente(info.tree), vk_evento::mostrado);
 
     Panel_t* principal = pnseldir_crea_panel_principal(ruta_inicial, info.tree, panel_arbol, o);
     Dialogo_t* dialogo = dlgokcan_crea_u("selecDir", o.padre, o.titulo, principal, CIERTO, 0);
@@ -241,12 +240,7 @@ qzbool pnseldir_lanza_dialogo(const Opciones& o)
                                                         vk_evento::dialogo_abierto, &info);
 
     const uint32_t aceptado = dlgokcan_mostrarAceptado(dialogo);
-    if (aceptado == vk_respuesta_aceptar) {
-        *o.seleccionado = info.directorio_actual;
-    } else {
-        widestr_nousar_destruye(&info.directorio_actual, vk_modulo, __LINE__);
-        *o.seleccionado = nullptr;
-    }
+    *o.seleccionado = aceptado == vk_respuesta_aceptar ? info.directorio_actual.release() : nullptr;
     dialogo_destruye(&dialogo);
     return aceptado == vk_respuesta_aceptar ? CIERTO : FALSO;
 }

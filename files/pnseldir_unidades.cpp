@@ -66,7 +66,7 @@ void pnseldir_rellena_unidades(CajaSeleccion_t* caja, const WCHAR* unidad_a_sele
     qzardir_destruyeEstructuraUnidadSistema(&unidades);
 }
 
-void pnseldir_cambio_unidad(Evento_t* evento, callback_t* callback, CajaSeleccion_t* caja)
+void cambio_unidad(Evento_t* evento, callback_t* callback, CajaSeleccion_t* caja)
 {
     callback_nousar_lanza_void_const_dato_ST_dato_ST(callback, dialogo_getDialogoAccion(evento), caja);
 }
@@ -94,7 +94,7 @@ Panel_t* pnseldir_panel_seleccion_unidad(const WCHAR* titulo, const WCHAR* unida
     pnseldir_rellena_unidades(caja, unidad_a_seleccionar, restringido);
     callback_t* callback = *cb_item_seleccionado;
     *cb_item_seleccionado = nullptr;
-    vk::on_selection<pnseldir_cambio_unidad>(comp, callback, caja);
+    vk::on_selection<cambio_unidad>(comp, callback, caja);
     comp_destruyeDato(comp, tipo_callback, callback, pnseldir_destruye_callback);
     return panel;
 }

@@ -63,12 +63,7 @@ void pnselfic_destruye_datos_panel(void** datos_panel)
     REQUIRE_NOT_NULL(datos_panel);
     REQUIRE_TEXT_OR(*datos_panel != nullptr, "(*datos_panel) != NULL", );
     auto* datos = static_cast<i_datos_panel_t*>(*datos_panel);
-    qzarstr_destruye(&datos->clave);
-    widestr_nousar_destruye(&datos->clave2, vk_modulo, __LINE__);
-    widestr_nousar_destruye(&datos->filtro, vk_modulo, __LINE__);
     widestr_nousar_destruye(&datos->nombre, vk_modulo, __LINE__);
-    widestr_nousar_destruye(&datos->directorio_defecto, vk_modulo, __LINE__);
-    widestr_nousar_destruye(&datos->directorio_base, vk_modulo, __LINE__);
     vk::destroy(&datos);
     *datos_panel = nullptr;
 }
@@ -106,9 +101,8 @@ WCHAR* pnselfic_directorio_inicial(WCHAR** directorio_inicial, const WCHAR* nomb
 /// the caller's file name and puts it in the last folder, a directory field
 /// shows the last directory. An existing folder becomes the chooser's start.
 void pnselfic_aplica_ultimo_fichero(const WCHAR* nombre, uint32_t tipo, const WCHAR* ultimo, EditText_t* edit,
-                                    WCHAR** directorio_defecto)
+                                    vk::OwnedWide& directorio_defecto)
 {
-    REQUIRE_NOT_NULL(directorio_defecto);
     vk::OwnedWide carpeta;
     if (es_de_fichero(tipo)) {
         carpeta = directorio_de(ultimo);
@@ -128,10 +122,8 @@ void pnselfic_aplica_ultimo_fichero(const WCHAR* nombre, uint32_t tipo, const WC
     } else {
         return;
     }
-    if (qzdir_existe_directorio_UNICODE(carpeta) == CIERTO) {
-        widestr_nousar_destruye(directorio_defecto, vk_modulo, __LINE__);
-        *directorio_defecto = carpeta.release();
-    }
+    if (qzdir_existe_directorio_UNICODE(carpeta) == CIERTO)
+        directorio_defecto = std::move(carpeta);
 }
 
 void pnselfic_selecciona_para_panel(uint32_t tipo, i_datos_panel_t* datos, Dialogo_t* padre)
@@ -139,15 +131,16 @@ void pnselfic_selecciona_para_panel(uint32_t tipo, i_datos_panel_t* datos, Dialo
     Componente_t* comp = edittext_getComp(datos->edit);
     // A bare name is offered as it stands, in the field's start directory.
     WCHAR* nombre = absoluta_desde_base(comp_getTexto_u(comp), datos->directorio_base);
-    if (lanza_seleccion_generico(tipo, datos->filtro, datos->directorio_defecto, &nombre, padre) == CIERTO) {
-        if (datos->directorio_base != nullptr) {
-            WCHAR* relativo = qzardir_ruta_absoluta_a_relativa(datos->directorio_base, nombre);
-            widestr_nousar_destruye(&nombre, vk_modulo, __LINE__);
-            nombre = relativo;
-        }
-        comp_setTextoYNotifica_u(comp, nombre);
-    }
-    widestr_nousar_destruye(&nombre, vk_modulo, __LINE__);
+    const qzbool elegido =
+        pnselfic_lanza_seleccion_generico(tipo, datos->filtro, datos->directorio_defecto, &nombre, padre);
+    const vk::OwnedWide absoluta{nombre};
+    if (elegido != CIERTO)
+        return;
+    if (datos->directorio_base != nullptr)
+        comp_setTextoYNotifica_u(comp,
+                                 vk::OwnedWide{qzardir_ruta_absoluta_a_relativa(datos->directorio_base, absoluta)});
+    else
+        comp_setTextoYNotifica_u(comp, absoluta);
 }
 
 void pnselfic_examinar(Evento_t* evento, uint32_t tipo, i_datos_panel_t* datos_panel)
@@ -237,16 +230,16 @@ struct Campo
 };
 
 /// The keys of the recent-files store, or none without a key.
-void pnselfic_claves(const char* clave, const WCHAR* fichero_obra, i_datos_panel_t* datos)
+void claves(const char* clave, const WCHAR* fichero_obra, i_datos_panel_t* datos)
 {
     if (clave == nullptr)
         return;
     if (!vk::is_blank(fichero_obra) && qzdir_nombre_fichero_valido(fichero_obra) == CIERTO) {
-        datos->clave = nousar_formatea(sufijo_con_obra, clave);
-        qzardir_directorio_y_nombre_base_fichero_UNICODE(fichero_obra, FALSO, nullptr, &datos->clave2);
+        datos->clave.reset(nousar_formatea(sufijo_con_obra, clave));
+        qzardir_directorio_y_nombre_base_fichero_UNICODE(fichero_obra, FALSO, nullptr, datos->clave2.out());
     } else {
-        datos->clave = cad_copia_cadena(clave);
-        datos->clave2 = vk::copy_or_empty(u"");
+        datos->clave.reset(cad_copia_cadena(clave));
+        datos->clave2.reset(vk::copy_or_empty(u""));
     }
 }
 
@@ -258,10 +251,10 @@ Panel_t* pnselfic_panel_nombre_generico(const Campo& o)
         return nullptr;
     }
     auto* datos = vk::make<i_datos_panel_t>();
-    pnselfic_claves(o.clave, o.fichero_obra, datos);
-    datos->filtro = vk::copy_or_null(o.filtro);
-    datos->directorio_defecto = pnselfic_directorio_inicial(o.directorio_inicial, *o.nombre);
-    datos->directorio_base = vk::copy_or_null(o.directorio_base);
+    claves(o.clave, o.fichero_obra, datos);
+    datos->filtro.reset(vk::copy_or_null(o.filtro));
+    datos->directorio_defecto.reset(pnselfic_directorio_inicial(o.directorio_inicial, *o.nombre));
+    datos->directorio_base.reset(vk::copy_or_null(o.directorio_base));
     datos->nombre = o.directorio_base != nullptr
                         ? qzardir_ruta_absoluta_a_relativa(o.directorio_base, *o.nombre != nullptr ? *o.nombre : u"")
                         : vk::copy_or_empty(*o.nombre);
@@ -274,7 +267,7 @@ Panel_t* pnselfic_panel_nombre_generico(const Campo& o)
         if (ultfichsel_ultimo_fichero_seleccionado_si_existe(registro, datos->clave, datos->clave2, ultimo.out()) ==
                 CIERTO &&
             !vk::is_blank(ultimo))
-            pnselfic_aplica_ultimo_fichero(datos->nombre, o.tipo, ultimo, datos->edit, &datos->directorio_defecto);
+            pnselfic_aplica_ultimo_fichero(datos->nombre, o.tipo, ultimo, datos->edit, datos->directorio_defecto);
     }
 
     Componente_t* boton =
@@ -322,15 +315,17 @@ struct CampoAnsi
 /// back into the caller's ANSI text once the wide name has been written.
 Panel_t* pnselfic_panel_nombre_generico_ansi(const CampoAnsi& o)
 {
+    if (o.nombre == nullptr) {
+        if (o.directorio_inicial != nullptr)
+            qzarstr_destruye(o.directorio_inicial);
+        REPORT_TEXT("(nombre_fichero_in_out) != NULL");
+        return nullptr;
+    }
+    // The wide builder takes the start over, as it takes the caller's.
     WCHAR* inicio = nullptr;
     if (o.directorio_inicial != nullptr) {
         inicio = glifora2_ANSI_a_UNICODE(*o.directorio_inicial);
         qzarstr_destruye(o.directorio_inicial);
-    }
-    if (o.nombre == nullptr) {
-        widestr_nousar_destruye(&inicio, vk_modulo, __LINE__);
-        REPORT_TEXT("(nombre_fichero_in_out) != NULL");
-        return nullptr;
     }
     const vk::Wide obra{o.fichero_obra};
     const vk::Wide filtro{o.filtro};
@@ -350,7 +345,6 @@ Panel_t* pnselfic_panel_nombre_generico_ansi(const CampoAnsi& o)
                                         .directorio_inicial = o.directorio_inicial != nullptr ? &inicio : nullptr,
                                         .nombre = nombre_u,
                                         .edit = &edit});
-    widestr_nousar_destruye(&inicio, vk_modulo, __LINE__);
     vk::on_event<pnselfic_copia_nombre_a_ansi>(edittext_getComp(edit), vk_evento::aceptado, nombre_u, o.nombre);
     comp_destruyeDato(panel_getComp(panel), tipo_nombre_u, nombre_u, pnselfic_destruye_nombre_u);
     if (o.edit != nullptr)

@@ -2,6 +2,8 @@
 // field's record, the message box of a refused name and the chooser.
 #pragma once
 
+#include "support/text.h"
+
 #include "platform/vk_types.h"
 
 #include <string>
@@ -23,15 +25,15 @@ inline constexpr uint32_t respuesta_si = 1;
 struct i_datos_panel_t
 {
     /// The recent-files keys; a null key means no memory.
-    char* clave = nullptr;
-    WCHAR* clave2 = nullptr;
-    WCHAR* filtro = nullptr;
+    OwnedAnsi clave;
+    OwnedWide clave2;
+    OwnedWide filtro;
     /// Where the chooser starts when the name gives no directory; never null.
-    WCHAR* directorio_defecto = nullptr;
-    /// What the edit is bound to; never null.
+    OwnedWide directorio_defecto;
+    /// What the edit is bound to, which writes it in place; never null.
     WCHAR* nombre = nullptr;
     /// Names are shown and given back relative to it when set.
-    WCHAR* directorio_base = nullptr;
+    OwnedWide directorio_base;
     EditText_t* edit = nullptr;
 };
 inline constexpr const char* tipo_datos_panel = "struct i_datos_panel_t *";
@@ -51,12 +53,13 @@ std::u16string ruta_que_se_escribe(const WCHAR* nombre);
 
 /// The message, the path on the next line and, after an empty line, the
 /// explanation when it has text, in a failure box over `padre`.
-void muestra_error_fichero(Dialogo_t* padre, vk_func_mensaje_t mensaje, const WCHAR* ruta, const WCHAR* explicacion);
+void pnselfic_muestra_error_fichero(Dialogo_t* padre, vk_func_mensaje_t mensaje, const WCHAR* ruta,
+                                    const WCHAR* explicacion);
 
 /// Runs the chooser of kind `tipo` for `*nombre_in_out`, starting in the
 /// name's directory or else in `directorio_inicial` (created when missing).
 /// CIERTO when a name was chosen: `*nombre_in_out` is then replaced by it.
-qzbool lanza_seleccion_generico(uint32_t tipo, const WCHAR* filtro, const WCHAR* directorio_inicial,
-                                WCHAR** nombre_in_out, Dialogo_t* padre);
+qzbool pnselfic_lanza_seleccion_generico(uint32_t tipo, const WCHAR* filtro, const WCHAR* directorio_inicial,
+                                         WCHAR** nombre_in_out, Dialogo_t* padre);
 
 } // namespace vk::pnselfic

@@ -27,7 +27,7 @@ VK_MODULO("pnselfic (VORMIKA.DLL)")
 namespace {
 
 /// What the check needs of the caller's texts, which may not outlive the call.
-struct pnselfic_nombre_base_t
+struct NombreBase
 {
     std::u16string directorio;
     std::u16string extension;
@@ -37,7 +37,7 @@ constexpr uint32_t ancho_nombre_base = 50;
 
 } // namespace
 
-VK_TYPE_TAG(pnselfic_nombre_base_t);
+VK_TYPE_TAG(NombreBase);
 
 namespace {
 
@@ -45,7 +45,7 @@ using namespace vk::pnselfic;
 
 /// The directory, the name and the extension as one path; the extension
 /// gets its point when it has none.
-std::u16string ruta_completa(const pnselfic_nombre_base_t& datos, std::u16string_view nombre)
+std::u16string ruta_completa(const NombreBase& datos, std::u16string_view nombre)
 {
     std::u16string fichero(nombre);
     if (!datos.extension.empty()) {
@@ -59,7 +59,7 @@ std::u16string ruta_completa(const pnselfic_nombre_base_t& datos, std::u16string
     return reglas.une(reglas.sin_separador_final(datos.directorio), fichero);
 }
 
-qzbool pnselfic_se_puede_finalizar_nombre_base(Panel_t* panel, pnselfic_nombre_base_t* datos, EditText_t* edit)
+qzbool pnselfic_se_puede_finalizar_nombre_base(Panel_t* panel, NombreBase* datos, EditText_t* edit)
 {
     Dialogo_t* padre = panel_getDialogoPadre(panel);
     const WCHAR* tecleado = edittext_getTextoActualEdicion_u(edit);
@@ -68,7 +68,7 @@ qzbool pnselfic_se_puede_finalizar_nombre_base(Panel_t* panel, pnselfic_nombre_b
     const qzbool valido = qzdir_es_path_valido_explicado_UNICODE(texto.c_str(), &explicacion);
     const vk::OwnedWide propia{explicacion};
     if (valido != CIERTO) {
-        muestra_error_fichero(padre, msg_pnselfic_nombre_incorrecto, texto.c_str(), propia);
+        pnselfic_muestra_error_fichero(padre, msg_pnselfic_nombre_incorrecto, texto.c_str(), propia);
         return FALSO;
     }
     const std::u16string ruta = ruta_completa(*datos, texto);
@@ -79,7 +79,7 @@ qzbool pnselfic_se_puede_finalizar_nombre_base(Panel_t* panel, pnselfic_nombre_b
         return FALSO;
     if (qzdir_se_puede_escribir_UNICODE(ruta.c_str()) == CIERTO)
         return CIERTO;
-    muestra_error_fichero(padre, msg_pnselfic_no_se_puede_escribir, ruta.c_str(), nullptr);
+    pnselfic_muestra_error_fichero(padre, msg_pnselfic_no_se_puede_escribir, ruta.c_str(), nullptr);
     return FALSO;
 }
 
@@ -90,7 +90,7 @@ Panel_t* pnselfic_panel_nombre_base_fichero_salida(const WCHAR* directorio, qzbo
                                                    WCHAR** nombre_base)
 {
     REQUIRE_NOT_NULL_OR(nombre_base, nullptr);
-    auto* datos = vk::make<pnselfic_nombre_base_t>();
+    auto* datos = vk::make<NombreBase>();
     datos->directorio = directorio != nullptr ? directorio : u"";
     datos->extension = extension != nullptr ? extension : u"";
 

@@ -37,8 +37,8 @@ std::u16string toma(WCHAR* texto)
 
 /// The directory part and the name with extension of a valid file name;
 /// two empty texts for anything else.
-void separa_directorio_y_fichero(uint32_t tipo, const std::u16string& nombre, std::u16string* directorio_inicial,
-                                 std::u16string* fichero_inicial)
+void pnselfic_separa_directorio_y_fichero(uint32_t tipo, const std::u16string& nombre,
+                                          std::u16string* directorio_inicial, std::u16string* fichero_inicial)
 {
     REQUIRE_TEXT_OR(directorio_inicial != nullptr, "(directorio_inicial) != NULL", );
     REQUIRE_TEXT_OR(fichero_inicial != nullptr, "(fichero_inicial) != NULL", );
@@ -92,7 +92,8 @@ std::u16string ruta_que_se_escribe(const WCHAR* nombre)
     return reglas.une(reglas.sin_separador_final(exportacion), ruta);
 }
 
-void muestra_error_fichero(Dialogo_t* padre, vk_func_mensaje_t mensaje, const WCHAR* ruta, const WCHAR* explicacion)
+void pnselfic_muestra_error_fichero(Dialogo_t* padre, vk_func_mensaje_t mensaje, const WCHAR* ruta,
+                                    const WCHAR* explicacion)
 {
     std::u16string texto = texto_de(nousar_msglocal_original_u(mensaje)) + u'\n' + texto_de(ruta);
     if (explicacion != nullptr && explicacion[0] != 0)
@@ -100,8 +101,8 @@ void muestra_error_fichero(Dialogo_t* padre, vk_func_mensaje_t mensaje, const WC
     dlgavis_fallo_u(padre, texto.c_str());
 }
 
-qzbool lanza_seleccion_generico(uint32_t tipo, const WCHAR* filtro, const WCHAR* directorio_inicial,
-                                WCHAR** nombre_in_out, Dialogo_t* padre)
+qzbool pnselfic_lanza_seleccion_generico(uint32_t tipo, const WCHAR* filtro, const WCHAR* directorio_inicial,
+                                         WCHAR** nombre_in_out, Dialogo_t* padre)
 {
     REQUIRE_NOT_NULL_OR(nombre_in_out, FALSO);
     const std::u16string nombre = texto_de(*nombre_in_out);
@@ -109,12 +110,12 @@ qzbool lanza_seleccion_generico(uint32_t tipo, const WCHAR* filtro, const WCHAR*
         WCHAR* explicacion = nullptr;
         if (qzdir_es_path_valido_explicado_UNICODE(nombre.c_str(), &explicacion) != CIERTO) {
             const OwnedWide propia{explicacion};
-            muestra_error_fichero(padre, msg_pnselfic_nombre_no_valido, nombre.c_str(), propia);
+            pnselfic_muestra_error_fichero(padre, msg_pnselfic_nombre_no_valido, nombre.c_str(), propia);
             return FALSO;
         }
     }
     std::u16string directorio, fichero;
-    separa_directorio_y_fichero(tipo, nombre, &directorio, &fichero);
+    pnselfic_separa_directorio_y_fichero(tipo, nombre, &directorio, &fichero);
     if (directorio.empty()) {
         // Only the caller's own start is ever created, never a directory the
         // user typed.
@@ -123,20 +124,20 @@ qzbool lanza_seleccion_generico(uint32_t tipo, const WCHAR* filtro, const WCHAR*
             qzdir_crea_directorios_UNICODE(directorio.c_str(), CIERTO);
     }
 
-    WCHAR* elegido = nullptr;
+    OwnedWide elegido;
     if (es_de_fichero(tipo)) {
         const auto titulo = tipo == vk_tipo_seleccion::salida ? msg_pnselfic_guardar_como : msg_pnselfic_abrir;
-        elegido = pnlFiW95_SeleccionaUnFicheroConUnFiltro(
+        elegido.reset(pnlFiW95_SeleccionaUnFicheroConUnFiltro(
             padre, directorio.c_str(), fichero.c_str(), nousar_msglocal_original_u(titulo),
-            nousar_msglocal_original_u(msg_pnselfic_archivos), filtro, 0, tipo_dialogo(tipo));
+            nousar_msglocal_original_u(msg_pnselfic_archivos), filtro, 0, tipo_dialogo(tipo)));
     } else if (pnSelDir_LanzaSeleccionDirectorio_u(padre, nousar_msglocal_original_u(msg_pnselfic_abrir),
-                                                   directorio.c_str(), &elegido) != CIERTO) {
-        widestr_nousar_destruye(&elegido, vk_modulo, __LINE__);
+                                                   directorio.c_str(), elegido.out()) != CIERTO) {
+        elegido.reset();
     }
     if (elegido == nullptr)
         return FALSO;
     widestr_nousar_destruye(nombre_in_out, vk_modulo, __LINE__);
-    *nombre_in_out = elegido;
+    *nombre_in_out = elegido.release();
     return CIERTO;
 }
 
@@ -170,28 +171,29 @@ qzbool lanza(uint32_t tipo, const WCHAR* filtro, WCHAR** directorio_inicial, WCH
         return FALSO;
     }
     const vk::OwnedWide inicio = directorio_de_inicio(directorio_inicial, *nombre);
-    return lanza_seleccion_generico(tipo, filtro, inicio, nombre, padre);
+    return pnselfic_lanza_seleccion_generico(tipo, filtro, inicio, nombre, padre);
 }
 
 qzbool lanza_ansi(uint32_t tipo, const char* filtro, char** directorio_inicial, char** nombre, Dialogo_t* padre)
 {
+    if (nombre == nullptr) {
+        if (directorio_inicial != nullptr)
+            qzarstr_destruye(directorio_inicial);
+        REPORT_TEXT("(nombre_completo_fichero_in_out) != NULL");
+        return FALSO;
+    }
+    // The wide launcher takes the start over and replaces the name in place.
     WCHAR* inicio = nullptr;
     if (directorio_inicial != nullptr) {
         inicio = glifora2_ANSI_a_UNICODE(*directorio_inicial);
         qzarstr_destruye(directorio_inicial);
     }
-    if (nombre == nullptr) {
-        widestr_nousar_destruye(&inicio, vk_modulo, __LINE__);
-        REPORT_TEXT("(nombre_completo_fichero_in_out) != NULL");
-        return FALSO;
-    }
     const vk::Wide filtro_u{filtro};
     WCHAR* nombre_u = glifora2_ANSI_a_UNICODE(*nombre);
     const qzbool elegido = lanza(tipo, filtro_u, directorio_inicial != nullptr ? &inicio : nullptr, &nombre_u, padre);
-    widestr_nousar_destruye(&inicio, vk_modulo, __LINE__);
+    const vk::OwnedWide nombre_elegido{nombre_u};
     qzarstr_destruye(nombre);
-    *nombre = glifora2_UNICODE_a_ANSI(nombre_u != nullptr ? nombre_u : u"");
-    widestr_nousar_destruye(&nombre_u, vk_modulo, __LINE__);
+    *nombre = glifora2_UNICODE_a_ANSI(nombre_elegido != nullptr ? nombre_elegido.get() : u"");
     return elegido;
 }
 

@@ -31,7 +31,7 @@ bool pregunta(Dialogo_t* padre, vk_func_mensaje_t mensaje, const WCHAR* ruta)
 
 qzbool refusa(Dialogo_t* padre, vk_func_mensaje_t mensaje, const WCHAR* ruta, const WCHAR* explicacion = nullptr)
 {
-    muestra_error_fichero(padre, mensaje, ruta, explicacion);
+    pnselfic_muestra_error_fichero(padre, mensaje, ruta, explicacion);
     return FALSO;
 }
 

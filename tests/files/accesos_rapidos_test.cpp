@@ -30,24 +30,24 @@ TEST_F(QuickAccess, ReadingDropsTrailingSeparatorsInvalidPathsAndRepeats)
     const std::string minuscula = (temp_dir() / "a").string();
     escribe({a + "/", a, minuscula, "relativa/x", "", "  ", "con\tcontrol", "/", a + "//"});
     // "/A" and "/a" name one directory while they do not both exist.
-    EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()),
+    EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()),
               (std::vector<std::u16string>{w(a), u"relativa/x", u"/", w(a + "/")}));
     dir("A");
     dir("a");
-    EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()),
+    EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()),
               (std::vector<std::u16string>{w(a), w(minuscula), u"relativa/x", u"/", w(a + "/")}));
 }
 
 TEST_F(QuickAccess, WritingKeepsTheListAsItIs)
 {
-    EXPECT_TRUE(textos(pnlfich_lee_accesos_rapidos()).empty());
+    EXPECT_TRUE(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()).empty());
     ArrCADENA_u l = lista({u"/x", u"", u"/x", u"/y/"});
-    EXPECT_EQ(pnlfich_graba_accesos_rapidos(l), CIERTO);
+    EXPECT_EQ(vk::pnlfich::pnlfich_graba_accesos_rapidos(l), CIERTO);
     arr_DestruyeCADENA_u(&l);
     EXPECT_EQ(lineas_de(fichero()), (std::vector<std::string>{"/x", "", "/x", "/y/"}));
-    EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{u"/x", u"/y"}));
+    EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{u"/x", u"/y"}));
 
-    WCHAR* ruta = pnlfich_ruta_fichero_accesos_rapidos();
+    WCHAR* ruta = vk::pnlfich::pnlfich_ruta_fichero_accesos_rapidos();
     EXPECT_EQ(std::u16string(ruta), w(fichero()));
     widestr_nousar_destruye(&ruta, "test", __LINE__);
 }
@@ -57,9 +57,9 @@ TEST_F(QuickAccess, AFailedWriteIsToldAndKeepsTheOldList)
     escribe({"/viejo"});
     qzdir_prueba_protege_escritura(w(fichero()).c_str());
     ArrCADENA_u l = lista({u"/nuevo"});
-    EXPECT_EQ(pnlfich_graba_accesos_rapidos(l), FALSO);
+    EXPECT_EQ(vk::pnlfich::pnlfich_graba_accesos_rapidos(l), FALSO);
     arr_DestruyeCADENA_u(&l);
-    EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{u"/viejo"}));
+    EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{u"/viejo"}));
 }
 
 // A save the machine refuses halfway says so and leaves the file as it was:
@@ -80,11 +80,11 @@ TEST_F(QuickAccess, ASaveTheMachineRefusesLeavesTheFileAsItWas)
         ArrCADENA_u l = lista({u"/nuevo"});
         {
             const vktest::Failing falla(c.fallo);
-            EXPECT_EQ(pnlfich_graba_accesos_rapidos(l), FALSO);
+            EXPECT_EQ(vk::pnlfich::pnlfich_graba_accesos_rapidos(l), FALSO);
         }
         arr_DestruyeCADENA_u(&l);
         EXPECT_EQ(fs::exists(fichero()), c.con_lista_vieja);
-        EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()),
+        EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()),
                   c.con_lista_vieja ? std::vector<std::u16string>{u"/viejo"} : std::vector<std::u16string>{});
     }
 }
@@ -105,7 +105,7 @@ TEST_F(QuickAccess, MutatedFilesReadAsListsOfPaths)
         fs::create_directories(fichero().parent_path());
         std::ofstream(fichero(), std::ios::binary)
             .write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(m.size()));
-        for (const std::u16string& ruta : textos(pnlfich_lee_accesos_rapidos()))
+        for (const std::u16string& ruta : textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()))
             EXPECT_FALSE(ruta.empty()) << "mutation " << i;
     }
 }

@@ -95,7 +95,7 @@ protected:
         ArrCADENA_u l = arr_CreaCADENA_u(0);
         for (const auto& e : entradas)
             arr_AppendCADENA_u(l, w(e).c_str());
-        pnlfich_graba_accesos_rapidos(l);
+        vk::pnlfich::pnlfich_graba_accesos_rapidos(l);
         arr_DestruyeCADENA_u(&l);
     }
 
@@ -193,7 +193,8 @@ TEST_F(DirectoryTree, DataDirectoriesAreHiddenByTheirExtension)
         {u"x_dat", nullptr, FALSO},     {u"x.q7z", nullptr, CIERTO},     {u"x.txt", nullptr, FALSO},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(pnlfich_es_directorio_de_datos(c.nombre, c.programa), c.oculto) << vktest::utf8(c.nombre);
+        EXPECT_EQ(vk::pnlfich::pnlfich_es_directorio_de_datos(c.nombre, c.programa), c.oculto)
+            << vktest::utf8(c.nombre);
 }
 
 TEST_F(DirectoryTree, UnfoldingGoesThroughTheLongestQuickAccessEntry)

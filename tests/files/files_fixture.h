@@ -64,9 +64,9 @@ protected:
     static std::filesystem::path accesos_rapidos(const std::vector<std::u16string>& entradas)
     {
         ArrCADENA_u l = lista(entradas);
-        EXPECT_EQ(pnlfich_graba_accesos_rapidos(l), CIERTO);
+        EXPECT_EQ(vk::pnlfich::pnlfich_graba_accesos_rapidos(l), CIERTO);
         arr_DestruyeCADENA_u(&l);
-        WCHAR* ruta = pnlfich_ruta_fichero_accesos_rapidos();
+        WCHAR* ruta = vk::pnlfich::pnlfich_ruta_fichero_accesos_rapidos();
         std::filesystem::path p = vktest::utf8(ruta);
         widestr_nousar_destruye(&ruta, "test", __LINE__);
         return p;

@@ -367,7 +367,8 @@ TEST_F(FileList, TheQuickAccessRootShowsItsScreenAndTheListAnswersAsEmpty)
 {
     proyecto("a.abc", {u"A"});
     vktest::run_dialog(panel({}, nullptr), [&](vktest::User& u) {
-        tree_setItemSeleccionado(tree_, pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido));
+        tree_setItemSeleccionado(
+            tree_, vk::pnlfich::pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido));
         EXPECT_TRUE(u.visible("pantalla_accesos_rapidos"));
         EXPECT_EQ(u.try_find("lista_din/archivos/archivos"), nullptr);
         EXPECT_EQ(pnlFich_num_archivos_lista(control_), 0u);
@@ -381,12 +382,12 @@ TEST_F(FileList, TheQuickAccessRootShowsItsScreenAndTheListAnswersAsEmpty)
             editor.press_ok();
         });
         u.click("pnlfich_accesos_rapidos");
-        EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(obras_)}));
-        TreeItem_t* qa = pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
+        EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(obras_)}));
+        TreeItem_t* qa = vk::pnlfich::pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
         EXPECT_EQ(tree_getNumHijos(qa), 1u); // the root was read again
         // Cancel, Escape and the close control leave the file as it was; OK
         // writes it as edited, a blank line included, which the next read drops.
-        WCHAR* fichero_w = pnlfich_ruta_fichero_accesos_rapidos();
+        WCHAR* fichero_w = vk::pnlfich::pnlfich_ruta_fichero_accesos_rapidos();
         const fs::path fichero = vktest::utf8(fichero_w);
         widestr_nousar_destruye(&fichero_w, "test", __LINE__);
         for (void (vktest::User::*cierre)() : {&vktest::User::press_cancel, &vktest::User::press_escape,
@@ -401,7 +402,7 @@ TEST_F(FileList, TheQuickAccessRootShowsItsScreenAndTheListAnswersAsEmpty)
                 acepta ? std::vector<std::string>{obras_.string(), ""} : std::vector<std::string>{obras_.string()};
             EXPECT_EQ(lineas_de(fichero), escrito);
         }
-        EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(obras_)}));
+        EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(obras_)}));
         // Another item brings a list back.
         pnlFich_desplegarUnaRama_u(tree_, w(obras_).c_str());
         EXPECT_EQ(pnlFich_num_archivos_lista(control_), 1u);
@@ -415,7 +416,7 @@ TEST_F(FileList, AQuickAccessEditTheMachineRefusesLeavesTheListAsItWas)
 {
     const fs::path fichero = accesos_rapidos({w(obras_)});
     vktest::run_dialog(panel({}, nullptr), [&](vktest::User& u) {
-        TreeItem_t* qa = pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
+        TreeItem_t* qa = vk::pnlfich::pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
         tree_setItemSeleccionado(tree_, qa);
         for (const vktest::FailedWrite& f : {vktest::disk_full, vktest::rename_refused}) {
             SCOPED_TRACE(f.name);

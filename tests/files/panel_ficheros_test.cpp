@@ -109,16 +109,16 @@ TEST_F(FilePanel, EnterInThePathGoesThereWithoutClosingTheDialog)
     });
     EXPECT_TRUE(r.accepted);
     // Accepting records the path as the most recent directory.
-    const auto recientes = textos(pnlfichaux_dame_ultimos_directorios());
+    const auto recientes = textos(vk::pnlfichaux::pnlfichaux_dame_ultimos_directorios());
     ASSERT_FALSE(recientes.empty());
     EXPECT_EQ(recientes.front(), w(a_));
 }
 
 TEST_F(FilePanel, TheRecentDirectoriesMenuListsThoseThatExistAndGoesToThePickedOne)
 {
-    pnlfichaux_anade_ultimo_directorio(w(temp_dir() / "borrado").c_str());
-    pnlfichaux_anade_ultimo_directorio(w(b_).c_str());
-    pnlfichaux_anade_ultimo_directorio(w(a_).c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(w(temp_dir() / "borrado").c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(w(b_).c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(w(a_).c_str());
     vktest::run_dialog(panel(), [&](vktest::User& u) {
         menu().elegir = b_.string();
         u.click("ultimos_directorios");
@@ -131,7 +131,8 @@ TEST_F(FilePanel, TheRecentDirectoriesMenuListsThoseThatExistAndGoesToThePickedO
         u.press_cancel();
     });
     // Cancel records nothing: the directory gone to is not the most recent.
-    EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()), (std::vector<std::u16string>{w(a_), w(b_)}));
+    EXPECT_EQ(textos(vk::pnlfichaux::pnlfichaux_dame_ultimos_directorios()),
+              (std::vector<std::u16string>{w(a_), w(b_)}));
 }
 
 // Relative paths with points are not followed: the edit shows the
@@ -161,10 +162,10 @@ TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
         u.type("ruta", a_.string());
         u.expect_message("Path '" + a_.string() + "' has been added to 'Quick access'");
         u.click("add_dir_acc_rap");
-        EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(a_)}));
+        EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(a_)}));
         // The open quick-access root (unfolding the typed path looked there)
         // shows the new entry at once.
-        TreeItem_t* qa = pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
+        TreeItem_t* qa = vk::pnlfich::pnlfich_hijo_de_tipo(tree_getItemRaiz(tree_), pnlfich_item::acceso_rapido);
         ASSERT_EQ(tree_estaExpandidoItem(qa), CIERTO);
         EXPECT_EQ(tree_getNumHijos(qa), 1u);
         u.expect_message("Path '" + a_.string() + "' already exists in 'Quick access'");
@@ -173,13 +174,13 @@ TEST_F(FilePanel, AddingToQuickAccessTellsWhatHappened)
         u.expect_message("It is not possible to add path 'relativo' to 'Quick access'");
         u.click("add_dir_acc_rap");
         // A list that cannot be written is no addition.
-        WCHAR* fichero = pnlfich_ruta_fichero_accesos_rapidos();
+        WCHAR* fichero = vk::pnlfich::pnlfich_ruta_fichero_accesos_rapidos();
         qzdir_prueba_protege_escritura(fichero);
         widestr_nousar_destruye(&fichero, "test", __LINE__);
         u.type("ruta", b_.string());
         u.expect_message("It is not possible to add path '" + b_.string() + "' to 'Quick access'");
         u.click("add_dir_acc_rap");
-        EXPECT_EQ(textos(pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(a_)}));
+        EXPECT_EQ(textos(vk::pnlfich::pnlfich_lee_accesos_rapidos()), (std::vector<std::u16string>{w(a_)}));
         u.press_cancel();
     });
 }

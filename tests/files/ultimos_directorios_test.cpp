@@ -33,27 +33,27 @@ protected:
 
 TEST_F(RecentDirectories, WithNothingRegisteredTheDefaultFileIsUsed)
 {
-    pnlfichaux_anade_ultimo_directorio(d(1).c_str());
-    pnlfichaux_anade_ultimo_directorio(d(2).c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(1).c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(2).c_str());
     EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(2), a(1)}));
-    pnlfichaux_anade_ultimo_directorio(d(1).c_str()); // further down: to the top
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(1).c_str()); // further down: to the top
     EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(1), a(2)}));
     fs::remove(fichero("recdir_appqzar_08"));
-    pnlfichaux_anade_ultimo_directorio(d(1).c_str()); // already first: written all the same
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(1).c_str()); // already first: written all the same
     EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(1)}));
-    EXPECT_EQ(pnlfichaux_hay_gestor_ultimos_directorios(), CIERTO);
+    EXPECT_EQ(vk::pnlfichaux::pnlfichaux_hay_gestor_ultimos_directorios(), CIERTO);
 }
 
 TEST_F(RecentDirectories, TheListKeepsTwentyAndDropsWhatNoLongerExists)
 {
     for (int i = 0; i < 25; ++i)
-        pnlfichaux_anade_ultimo_directorio(d(i).c_str());
+        vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(i).c_str());
     std::vector<std::string> esperadas;
     for (int i = 24; i >= 5; --i)
         esperadas.push_back(a(i));
     EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), esperadas);
     fs::remove(a(24));
-    const auto dados = textos(pnlfichaux_dame_ultimos_directorios());
+    const auto dados = textos(vk::pnlfichaux::pnlfichaux_dame_ultimos_directorios());
     ASSERT_EQ(dados.size(), 19u);
     EXPECT_EQ(dados.front(), w(a(23)));
     EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")).size(), 20u); // the file changes at the next addition
@@ -61,9 +61,9 @@ TEST_F(RecentDirectories, TheListKeepsTwentyAndDropsWhatNoLongerExists)
 
 TEST_F(RecentDirectories, AFileThatCannotBeWrittenIsLeftAlone)
 {
-    pnlfichaux_anade_ultimo_directorio(d(1).c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(1).c_str());
     qzdir_prueba_protege_escritura(w(fichero("recdir_appqzar_08")).c_str());
-    pnlfichaux_anade_ultimo_directorio(d(2).c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(2).c_str());
     EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")), (std::vector<std::string>{a(1)}));
 }
 
@@ -88,14 +88,14 @@ TEST_F(RecentDirectories, ASaveTheMachineRefusesLeavesTheFileAsItWas)
             falla.emplace(c.fallo);
         pnlfichaux_registra_gestor_ultimos_directorios(u"abc");
         if (c.con_lista_vieja) {
-            pnlfichaux_anade_ultimo_directorio(d(1).c_str());
+            vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(1).c_str());
             falla.emplace(c.fallo);
         }
-        pnlfichaux_anade_ultimo_directorio(d(2).c_str());
+        vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(2).c_str());
         falla.reset();
         EXPECT_EQ(fs::exists(f), c.con_lista_vieja);
         EXPECT_EQ(lineas_de(f), c.con_lista_vieja ? std::vector<std::string>{a(1)} : std::vector<std::string>{});
-        EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()).front(), d(2));
+        EXPECT_EQ(textos(vk::pnlfichaux::pnlfichaux_dame_ultimos_directorios()).front(), d(2));
         pnlfichaux_desregistra_gestor_ultimos_directorios(u"abc");
     }
 }
@@ -104,13 +104,13 @@ TEST_F(RecentDirectories, RegistrationsNestAndEachKeepsTheListReadWhenItCame)
 {
     msidioma_set_idioma(vk_idioma::aleman);
     pnlfichaux_registra_gestor_ultimos_directorios(u"abc");
-    pnlfichaux_anade_ultimo_directorio(d(1).c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(1).c_str());
     EXPECT_EQ(lineas_de(fichero("recdir_abc_13")), (std::vector<std::string>{a(1)}));
     pnlfichaux_registra_gestor_ultimos_directorios(u"abc");
-    pnlfichaux_anade_ultimo_directorio(d(2).c_str());
-    EXPECT_EQ(textos(pnlfichaux_dame_ultimos_directorios()), (std::vector<std::u16string>{d(2), d(1)}));
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(2).c_str());
+    EXPECT_EQ(textos(vk::pnlfichaux::pnlfichaux_dame_ultimos_directorios()), (std::vector<std::u16string>{d(2), d(1)}));
     pnlfichaux_desregistra_gestor_ultimos_directorios(u"abc");
-    pnlfichaux_anade_ultimo_directorio(d(3).c_str());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d(3).c_str());
     // The first entry's list never saw d2.
     EXPECT_EQ(lineas_de(fichero("recdir_abc_13")), (std::vector<std::string>{a(3), a(1)}));
     pnlfichaux_desregistra_gestor_ultimos_directorios(u"abc");
@@ -127,7 +127,7 @@ TEST_F(RecentDirectories, UnregisteringOutOfOrderIsAnInternalError)
     expect_internal_error("widestr_cadenas_iguales(id_aplicacion, regAplic->id_aplicacion) == CIERTO");
     pnlfichaux_desregistra_gestor_ultimos_directorios(u"b");
     pnlfichaux_desregistra_gestor_ultimos_directorios(u"a");
-    pnlfichaux_anade_ultimo_directorio(nullptr);
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(nullptr);
     expect_internal_error("(ultimo_directorio) != NULL");
 }
 
@@ -149,8 +149,8 @@ TEST_F(RecentDirectories, MutatedFilesReadAndAreWrittenWholeAgain)
         fs::create_directories(fichero("recdir_appqzar_08").parent_path());
         std::ofstream(fichero("recdir_appqzar_08"), std::ios::binary)
             .write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(m.size()));
-        textos(pnlfichaux_dame_ultimos_directorios());
-        pnlfichaux_anade_ultimo_directorio(tercero.c_str());
+        textos(vk::pnlfichaux::pnlfichaux_dame_ultimos_directorios());
+        vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(tercero.c_str());
         EXPECT_EQ(lineas_de(fichero("recdir_appqzar_08")).front(), a(3)) << "mutation " << i;
     }
 }

@@ -171,15 +171,15 @@ void ficheros_de_directorios()
     ArrCADENA_u lista = arr_CreaCADENA_u(0);
     for (const WCHAR* d : {u"/", u"/tmp", u"/usr/", u"", u"/tmp", u"/USR"})
         arr_AppendCADENA_u(lista, d);
-    pnlfich_graba_accesos_rapidos(lista);
+    vk::pnlfich::pnlfich_graba_accesos_rapidos(lista);
     arr_DestruyeCADENA_u(&lista);
-    WCHAR* ruta = pnlfich_ruta_fichero_accesos_rapidos();
+    WCHAR* ruta = vk::pnlfich::pnlfich_ruta_fichero_accesos_rapidos();
     semilla("accesos_rapidos", "lista", fichero(std::u16string(ruta)));
     widestr_nousar_destruye(&ruta, "semillas", __LINE__);
 
     msidioma_set_idioma(vk_idioma::ingles);
     for (const WCHAR* d : {u"/usr", u"/", u"/tmp"})
-        pnlfichaux_anade_ultimo_directorio(d);
+        vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(d);
     semilla("ultimos_directorios", "tres",
             fichero(vkfuzz::carpeta() / "tmp" / ("vormika-" + std::to_string(::getuid())) / "recdir_appqzar_08.txt"));
 }

@@ -27,13 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanyo)
     vkfuzz::escribe(fichero, std::string_view(reinterpret_cast<const char*>(datos), tamanyo));
     const uint64_t bloques = qzarspy_bloques_vivos();
 
-    const std::vector<std::u16string> lista = vkfuzz::textos(pnlfichaux_dame_ultimos_directorios());
+    const std::vector<std::u16string> lista = vkfuzz::textos(vk::pnlfichaux::pnlfichaux_dame_ultimos_directorios());
     for (const std::u16string& d : lista)
         VKFUZZ_CHECK(qzdir_existe_directorio_UNICODE(d.c_str()) == CIERTO);
 
     const std::u16string abierto = vkfuzz::wide(vkfuzz::carpeta());
-    pnlfichaux_anade_ultimo_directorio(abierto.c_str());
-    const std::vector<std::u16string> despues = vkfuzz::textos(pnlfichaux_dame_ultimos_directorios());
+    vk::pnlfichaux::pnlfichaux_anade_ultimo_directorio(abierto.c_str());
+    const std::vector<std::u16string> despues = vkfuzz::textos(vk::pnlfichaux::pnlfichaux_dame_ultimos_directorios());
     VKFUZZ_CHECK(!despues.empty() && despues.front() == abierto);
     VKFUZZ_CHECK(despues.size() <= pnlfichaux_max_ultimos_directorios);
     const std::string escrito = vkfuzz::lee(fichero);
