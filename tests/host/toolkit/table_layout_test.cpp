@@ -52,7 +52,7 @@ TEST_F(TableLayout, ManyRowsLineUpAsAFewDo)
     }
     for (int f = 0; f < filas; ++f) {
         const auto alto = static_cast<uint16_t>(4 + f);
-        const auto i = static_cast<size_t>(2 * f);
+        const size_t i = 2 * static_cast<size_t>(f);
         disptabla_setEnCelda(t, comp(bloque(nombres[i].c_str(), static_cast<uint16_t>(10 + f), alto)), f, 0, 0, FALSO);
         disptabla_setEnCelda(t, comp(bloque(nombres[i + 1].c_str(), 20, alto)), f, 1, 0, FALSO);
     }
@@ -61,7 +61,7 @@ TEST_F(TableLayout, ManyRowsLineUpAsAFewDo)
     vktest::run_dialog(suelto(t), [&](vktest::User& u) {
         int y = 0;
         for (int f = 0; f < filas; ++f) {
-            const auto i = static_cast<size_t>(2 * f);
+            const size_t i = 2 * static_cast<size_t>(f);
             EXPECT_EQ(relativa(u, nombres[i], "t"), QRect(0, y, 21, 4 + f)) << "row " << f;
             EXPECT_EQ(relativa(u, nombres[i + 1], "t"), QRect(21, y, 29, 4 + f)) << "row " << f;
             y += 4 + f;
