@@ -427,6 +427,8 @@ std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
         antes_de_invalidar_.reset();
         Medidas m;
         PorCelda<QSize> minimos;
+        m.natural_hijo.reserve(hijos_.size());
+        minimos.reserve(hijos_.size());
         for (const auto& h : hijos_) {
             const Tamanos t = cuenta(h) ? tamanos_de(h.comp) : Tamanos{};
             m.natural_hijo.push_back(t.natural);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,7 +37,7 @@ class PorCelda
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
-    static constexpr size_t en_linea = 8;
+    static constexpr uint32_t en_linea = 4;
 
     PorCelda() = default;
     PorCelda(size_t n, const T& v) { assign(n, v); }
@@ -69,14 +70,24 @@ public:
 
     void assign(size_t n, const T& v)
     {
-        reserva(n);
-        n_ = n;
+        reserve(n);
+        n_ = static_cast<uint32_t>(n);
         std::fill(begin(), end(), v);
+    }
+    /// Keeps the values there are.
+    void reserve(size_t n)
+    {
+        if (n <= capacidad_)
+            return;
+        auto nuevo = std::make_unique<T[]>(n);
+        std::copy(begin(), end(), nuevo.get());
+        fuera_ = std::move(nuevo);
+        capacidad_ = static_cast<uint32_t>(n);
     }
     void push_back(const T& v)
     {
         if (n_ == capacidad_)
-            reserva(2 * capacidad_);
+            reserve(2 * size_t{capacidad_});
         data()[n_++] = v;
     }
 
@@ -92,27 +103,18 @@ public:
     const T* end() const { return data() + n_; }
 
 private:
-    // Keeps the values there are.
-    void reserva(size_t n)
-    {
-        if (n <= capacidad_)
-            return;
-        auto nuevo = std::make_unique<T[]>(n);
-        std::copy(begin(), end(), nuevo.get());
-        fuera_ = std::move(nuevo);
-        capacidad_ = n;
-    }
     void copia(const PorCelda& otra)
     {
-        reserva(otra.n_);
+        reserve(otra.n_);
         n_ = otra.n_;
         std::copy(otra.begin(), otra.end(), begin());
     }
 
     T linea_[en_linea] = {};
     std::unique_ptr<T[]> fuera_;
-    size_t capacidad_ = en_linea;
-    size_t n_ = 0;
+    // Cell counts are small, and a form keeps a measurement a box.
+    uint32_t capacidad_ = en_linea;
+    uint32_t n_ = 0;
 };
 
 enum class TipoDisposicion {
