@@ -2,6 +2,7 @@
 // reference texts, whose background can show when it is none of them.
 #include "support/check.h"
 #include "support/handler.h"
+#include "support/text.h"
 
 #include "vormika/pnpanel.h"
 
@@ -59,7 +60,7 @@ void receptor_aceptar(Evento_t*, pnpanel_datos_panel_cadena_u_t* caja, WCHAR** r
 {
     REQUIRE_NOT_NULL(caja);
     widestr_nousar_destruye(referencia, vk_modulo, __LINE__);
-    *referencia = widestr_nousar_copia(caja->cadena != nullptr ? caja->cadena : u"", vk_modulo, __LINE__);
+    *referencia = vk::copy_or_empty(caja->cadena);
 }
 
 } // namespace

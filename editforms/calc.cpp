@@ -16,6 +16,8 @@
 
 VK_MODULO("calc (VORMIKA.DLL)")
 
+using namespace vk::edit;
+
 namespace {
 
 /// Digits and point the display holds, and what it may show at most.
@@ -268,24 +270,24 @@ void despacha(char k)
 
 } // namespace
 
-qzbool esoper(char tecla)
+qzbool vk::edit::esoper(char tecla)
 {
     return tecla != 0 && std::strchr(operadores, tecla) != nullptr ? CIERTO : FALSO;
 }
 
-void calc_inicializa()
+void vk::edit::calc_inicializa()
 {
     borra_todo();
     estado.signo = 1;
     estado.ultima_tecla = 0;
 }
 
-void calc_pon_valor(double valor)
+void vk::edit::calc_pon_valor(double valor)
 {
     estado.valor = valor;
 }
 
-void calc_pulsa_tecla(char tecla)
+void vk::edit::calc_pulsa_tecla(char tecla)
 {
     if (tecla == '-' && (esoper(estado.ultima_tecla) == CIERTO || estado.ultima_tecla == 0)) {
         estado.signo = -1;
@@ -301,24 +303,24 @@ void calc_pulsa_tecla(char tecla)
     estado.entrada_en_curso = tecla == calc_tecla::intro || tecla == calc_tecla::igual ? FALSO : CIERTO;
 }
 
-qzbool calc_es_tecla(char tecla)
+qzbool vk::edit::calc_es_tecla(char tecla)
 {
     if (vk::is_digit(tecla) || esoper(tecla) == CIERTO)
         return CIERTO;
     return tecla != 0 && std::strchr("\x08\x0d<>ACMR", tecla) != nullptr ? CIERTO : FALSO;
 }
 
-uint16_t calc_hay_entrada_en_curso()
+uint16_t vk::edit::calc_hay_entrada_en_curso()
 {
     return estado.entrada_en_curso;
 }
 
-double calc_dame_valor()
+double vk::edit::calc_dame_valor()
 {
     return estado.valor;
 }
 
-void calc_dame_display(char** operador, char** display)
+void vk::edit::calc_dame_display(char** operador, char** display)
 {
     std::string texto = texto_completo();
     if (desborda(texto)) {

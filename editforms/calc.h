@@ -24,6 +24,7 @@ inline constexpr char borra_entrada = 'C';
 inline constexpr char borra_todo = 'A';
 } // namespace calc_tecla
 
+namespace vk::edit {
 /// Clears everything but the memory and whether an entry is in progress.
 void calc_inicializa();
 /// Sets the value on display, and nothing else.
@@ -41,3 +42,4 @@ double calc_dame_valor();
 void calc_dame_display(char** operador, char** display);
 /// 1 for a character of "S+-*/=." (the point counts as an operator key).
 qzbool esoper(char tecla);
+} // namespace vk::edit

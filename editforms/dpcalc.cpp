@@ -35,6 +35,8 @@
 
 VK_MODULO("dpcalc (VORMIKA.DLL)")
 
+using namespace vk::edit;
+
 VK_MESSAGE(msg_dpcalc_rango, "dpcalc.msg", 1, 59303,
            {.es = u"El valor de '%s' debe estar entre %.*f %s y %.*f %s.",
             .en = u"The value '%s' must be between %.*f %s and %.*f %s."})
@@ -77,7 +79,7 @@ struct datosCalc
     ArrDouble minimos = nullptr;
     ArrDouble maximos = nullptr;
     ArrCADENA_u nombres = nullptr;
-    ArrDouble valores_iniciales = nullptr;
+    vk::OwnedDoubles valores_iniciales;
     uint16_t cerrar_con_ultimo_intro = FALSO;
     uint16_t aceptado = FALSO;
 };
@@ -414,7 +416,6 @@ void libera(datosCalc** datos)
 {
     for (display*& d : (*datos)->displays)
         vk::destroy(&d);
-    arr_DestruyeDouble(&(*datos)->valores_iniciales);
     vk::destroy(datos);
 }
 
@@ -435,7 +436,7 @@ uint16_t dpcalc_lanzarCalculadora(Dialogo_t* padre, ArrCADENA_u nombres, ArrDoub
                FALSO);
 
     auto* datos = vk::make<datosCalc>();
-    datos->valores_iniciales = arr_CreaDouble(num_valores);
+    datos->valores_iniciales.reset(arr_CreaDouble(num_valores));
     for (uint32_t i = 0; i < num_valores; ++i)
         arr_SetDouble(datos->valores_iniciales, i, a_mostrado(arr_GetDouble(valores, i)));
     datos->minimos = minimos;

@@ -19,6 +19,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 using vk::Wide;
 
 void pnpanel_append_edit(ArrPuntero array, i_edit_t* edit)
@@ -51,8 +53,8 @@ void pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(i_edit_t* edit_check, i
     auto& c = edit_check->entidad_ed_check;
     if (c.edits_asociados == nullptr) {
         REQUIRE_NULL(edit_check->entidad_ed_check.tipo_visibilidad_edits_asociados);
-        c.edits_asociados = arr_CreaPunteroConTipo(0, i_tag_edit);
-        c.tipo_visibilidad_edits_asociados = arr_CreaULong(0);
+        c.edits_asociados.reset(arr_CreaPunteroConTipo(0, i_tag_edit));
+        c.tipo_visibilidad_edits_asociados.reset(arr_CreaULong(0));
     }
     arr_AppendPunteroConTipo(c.edits_asociados, edit, i_tag_edit);
     // Arrays of values have no append: grow by copy, keeping both parallel.
@@ -61,8 +63,7 @@ void pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(i_edit_t* edit_check, i
     for (uint32_t i = 0; i < n; ++i)
         arr_SetULong(tipos, i, arr_GetULong(c.tipo_visibilidad_edits_asociados, i));
     arr_SetULong(tipos, n, tipo);
-    arr_DestruyeULong(&c.tipo_visibilidad_edits_asociados);
-    c.tipo_visibilidad_edits_asociados = tipos;
+    c.tipo_visibilidad_edits_asociados.reset(tipos);
 }
 
 void pnpanel_ed_set_en_negrita_titulo(i_edit_t* edit)
@@ -114,7 +115,7 @@ void pnpanel_ed_set_subtitulo_u(i_edit_t* edit, const WCHAR* texto, qzbool negri
 {
     REQUIRE_NOT_NULL(edit);
     auto& s = edit->subtitulo;
-    s.texto = i_copia_texto(texto);
+    s.texto.reset(vk::copy_or_null(texto));
     s.en_negrita = negrita;
     if (s.panel_capas_subtitulo == nullptr || s.texto == nullptr)
         return;
@@ -133,7 +134,7 @@ void pnpanel_ed_set_subtitulo(i_edit_t* edit, const char* texto, qzbool negrita)
 void pnpanel_ed_set_tooltip_titulo(i_edit_t* edit, const WCHAR* texto)
 {
     REQUIRE_NOT_NULL(edit);
-    edit->tooltip_titulo = i_copia_texto(texto);
+    edit->tooltip_titulo.reset(vk::copy_or_null(texto));
 }
 
 void pnpanel_ed_set_nivel_indentacion(i_edit_t* edit, uint32_t nivel)
@@ -145,12 +146,12 @@ void pnpanel_ed_set_nivel_indentacion(i_edit_t* edit, uint32_t nivel)
 void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
 {
     REQUIRE_NOT_NULL(edit);
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return;
     }
-    if (r->clase == i_clase_edit::multi) {
+    if (r->clase == ClaseEdit::multi) {
         const uint32_t num = arr_NumElemsPuntero(edit->edits);
         for (uint32_t i = 0; i < num; ++i) {
             auto* fila = static_cast<i_edit_t*>(arr_GetPunteroConTipo(edit->edits, i, i_tag_edit));
@@ -159,13 +160,13 @@ void pnpanel_ed_set_num_min_caracteres_edit(i_edit_t* edit, uint16_t n)
         }
         return;
     }
-    if (r->valor == i_sitio_valor::doble) {
+    if (r->valor == SitioValor::doble) {
         for (uint32_t k = 0; k < r->num_doubles; ++k)
             edit->entidad_ed_double[k].num_caracteres = n;
         return;
     }
     // Rows without an edit of their own keep no width.
-    if (uint16_t* ancho = i_campos_valor(edit).num_caracteres)
+    if (uint16_t* ancho = campos_valor(edit).num_caracteres)
         *ancho = n;
 }
 
@@ -202,11 +203,11 @@ void pnpanel_ed_set_boton_adicional_edit_u(i_edit_t* edit, Imagen_t* icono, cons
     REQUIRE_NOT_NULL(edit);
     REQUIRE_NULL(edit->boton_adicional.comp_boton);
     auto& b = edit->boton_adicional;
-    b.texto_boton = i_copia_texto(texto);
-    b.texto_tooltip_boton = i_copia_texto(texto_tooltip);
+    b.texto_boton.reset(vk::copy_or_null(texto));
+    b.texto_tooltip_boton.reset(vk::copy_or_null(texto_tooltip));
     b.icono_boton = icono;
     b.callback_boton = callback;
-    b.comp_boton = i_crea_boton_edit("bot_adi", FALSO, out_boton);
+    b.comp_boton = pnpanel_crea_boton_edit("bot_adi", FALSO, out_boton);
 }
 
 void pnpanel_ed_set_boton_adicional_edit(i_edit_t* edit, Imagen_t* icono, const char* texto, const char* texto_tooltip,
@@ -306,7 +307,7 @@ void boton_adicional_pulsado(Evento_t* evento, callback_t* callback)
 Panel_t* pnpanel_panel_boton_adicional_ed(Imagen_t* icono, const WCHAR* texto, const WCHAR* texto_tooltip,
                                           callback_t* callback, Componente_t** out_boton)
 {
-    Componente_t* boton = i_crea_boton_edit("bot_adi", FALSO, out_boton);
+    Componente_t* boton = pnpanel_crea_boton_edit("bot_adi", FALSO, out_boton);
     if (callback != nullptr)
         rcpcomun_nousar_destruyeDatoAsociadoCallback(boton, callback);
     if (icono != nullptr)
@@ -369,22 +370,22 @@ void pnpanel_ed_set_con_spinbox(i_edit_t* edit)
     REQUIRE_NOT_NULL(edit);
     if (machine_es_imagen_de_64bits() == CIERTO)
         return;
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return;
     }
-    const i_campos_valor_t v = i_campos_valor(edit);
+    const CamposValor v = campos_valor(edit);
     if (!r->con_spin || *v.comp_spin != nullptr)
         return;
     switch (r->valor) {
-    case i_sitio_valor::ulong_:
+    case SitioValor::ulong_:
         *v.comp_spin = spin_crea_con_edit_ulong_asociado("spin", editulon_getEditULong(*v.comp_edit));
         return;
-    case i_sitio_valor::ushort_:
+    case SitioValor::ushort_:
         *v.comp_spin = spin_crea_con_edit_ushort_asociado("spin", editusho_getEditUShort(*v.comp_edit));
         return;
-    case i_sitio_valor::doble:
+    case SitioValor::doble:
         if (v.doble->convers.uso_unidad != nullptr)
             *v.comp_spin = spin_crea_con_editud2_asociado("spin", editud2_getEditud2(*v.comp_edit));
         else if (v.doble->convers.func_crea_udusada ==

@@ -14,6 +14,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 VK_MESSAGE(msg_pnpanel_no_puede_quedar_en_blanco, "pnpanel.msg", 412, 138730,
            {.es = u"'%s' no puede quedar en blanco.", .en = u"'%s' cannot be left blank."})
 
@@ -24,7 +26,7 @@ namespace {
 inline constexpr uint32_t profundidad_ayuda = 0;
 
 // The row that receives a help setter's source.
-i_datos_ayuda_edit_t* ayuda_de(i_edit_t* edit)
+DatosAyudaEdit* ayuda_de(i_edit_t* edit)
 {
     i_edit_t* ed_para_ayuda = edit != nullptr ? pnpanel_edit_para_ayuda(profundidad_ayuda, edit) : nullptr;
     REQUIRE_NOT_NULL_OR(ed_para_ayuda, nullptr);
@@ -34,7 +36,7 @@ i_datos_ayuda_edit_t* ayuda_de(i_edit_t* edit)
 } // namespace
 
 #define AYUDA_O_SALE(edit)                                                                                             \
-    i_datos_ayuda_edit_t* ayuda = ayuda_de(edit);                                                                      \
+    DatosAyudaEdit* ayuda = ayuda_de(edit);                                                                            \
     if (ayuda == nullptr)                                                                                              \
     return
 
@@ -42,7 +44,7 @@ void pnpanel_ed_set_texto_ayuda_edit_u(i_edit_t* edit, const WCHAR* texto)
 {
     AYUDA_O_SALE(edit);
     REQUIRE_TEXT_OR(ayuda->ayuda_texto_opc == nullptr, "ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL", );
-    ayuda->ayuda_texto_opc = i_copia_texto(texto);
+    ayuda->ayuda_texto_opc.reset(vk::copy_or_null(texto));
     ayuda->ayuda_en_componente = CIERTO;
 }
 
@@ -55,7 +57,7 @@ void pnpanel_ed_set_boton_ayuda_texto_edit_u(i_edit_t* edit, const WCHAR* texto)
 {
     AYUDA_O_SALE(edit);
     REQUIRE_TEXT_OR(ayuda->ayuda_texto_opc == nullptr, "ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL", );
-    ayuda->ayuda_texto_opc = i_copia_texto(texto);
+    ayuda->ayuda_texto_opc.reset(vk::copy_or_null(texto));
 }
 
 void pnpanel_ed_set_boton_ayuda_texto_edit(i_edit_t* edit, const char* texto)
@@ -77,8 +79,8 @@ void pnpanel_ed_set_boton_ayuda_texto_con_titulo_dialogo_edit_u(i_edit_t* edit, 
     REQUIRE_NOT_NULL(titulo_dialogo);
     AYUDA_O_SALE(edit);
     REQUIRE_TEXT_OR(ayuda->ayuda_texto_opc == nullptr, "ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL", );
-    ayuda->ayuda_texto_opc = i_copia_texto(texto);
-    ayuda->titulo_dialogo_ayuda_opc = i_copia_texto(titulo_dialogo);
+    ayuda->ayuda_texto_opc.reset(vk::copy_or_null(texto));
+    ayuda->titulo_dialogo_ayuda_opc.reset(vk::copy_or_null(titulo_dialogo));
 }
 
 void pnpanel_ed_set_boton_ayuda_imagen_edit(i_edit_t* edit, Imagen_t* imagen)
@@ -146,10 +148,10 @@ void pnpanel_ed_set_redimensionable_panel_documento(i_edit_t* edit, qzbool redim
     ayuda->redimensionable_documento = redimensionable;
 }
 
-qzbool pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente)
+qzbool vk::edit::pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
-    const i_datos_ayuda_edit_t& a = edit->datos_ayuda;
+    const DatosAyudaEdit& a = edit->datos_ayuda;
     const bool tiene = a.ayuda_texto_opc != nullptr || a.ayuda_imagen_opc != nullptr ||
                        a.func_panel_ayuda_opc != nullptr || a.ayuda_callback_opc != nullptr ||
                        a.func_ayuda_documento_opc != nullptr;
@@ -160,7 +162,7 @@ qzbool pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente)
     return CIERTO;
 }
 
-qzbool pnpanel_ed_con_icono_estado(i_edit_t* edit)
+qzbool vk::edit::pnpanel_ed_con_icono_estado(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
     return edit->datos_estado.con_icono_estado;
@@ -182,11 +184,11 @@ struct VisorTiado
 
 } // namespace
 
-void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
+void vk::edit::pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, DatosAyudaEdit* datos_ayuda)
 {
     REQUIRE_NOT_NULL(datos_ayuda);
     Dialogo_t* padre = dialogo_getDialogoAccion(evento);
-    const WCHAR* titulo_fila = i_texto_o_vacio(titulo);
+    const WCHAR* titulo_fila = texto_o_vacio(titulo);
     if (datos_ayuda->ayuda_texto_opc != nullptr) {
         const WCHAR* titulo_dialogo =
             datos_ayuda->titulo_dialogo_ayuda_opc != nullptr ? datos_ayuda->titulo_dialogo_ayuda_opc : titulo_fila;
@@ -247,7 +249,7 @@ Dialogo_t* dialogo_del_comp(Componente_t* comp)
 
 } // namespace
 
-qzbool pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit)
+qzbool vk::edit::pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit)
 {
     if (widestr_nousar_hay_texto(comp_getTexto_u(edit)) == CIERTO)
         return CIERTO;
@@ -255,7 +257,7 @@ qzbool pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit)
     if (widestr_nousar_hay_texto(campo) != CIERTO)
         campo = comp_getTituloCampo_ParaTooltipRango(edit);
     const auto texto =
-        vk::formatted(nousar_msglocal_original_u(msg_pnpanel_no_puede_quedar_en_blanco), i_texto_o_vacio(campo));
+        vk::formatted(nousar_msglocal_original_u(msg_pnpanel_no_puede_quedar_en_blanco), texto_o_vacio(campo));
     dlgavis_fallo_u(dialogo_del_comp(edit), texto);
     return FALSO;
 }

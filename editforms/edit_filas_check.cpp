@@ -10,6 +10,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 using vk::Wide;
 
 namespace {
@@ -33,13 +35,13 @@ struct OpcionesCheck
     qzbool* estado_defecto = nullptr;
 };
 
-i_edit_t* crea_ed_check(const char* nombre, const WCHAR* texto, qzbool* valor_check, Componente_t** out_check,
-                        const OpcionesCheck& o)
+i_edit_t* pnpanel_crea_ed_check(const char* nombre, const WCHAR* texto, qzbool* valor_check, Componente_t** out_check,
+                                const OpcionesCheck& o)
 {
     REQUIRE_NOT_NULL_OR(texto, nullptr);
-    i_edit_t* edit = i_crea_edit(o.tipo);
+    i_edit_t* edit = crea_edit(o.tipo);
     auto& c = edit->entidad_ed_check;
-    c.texto_check = i_copia_texto(texto);
+    c.texto_check.reset(vk::copy_or_null(texto));
     c.tipo_linea_titulo = o.tipo_linea_titulo;
     c.alineacion_completa = o.alineacion_completa;
     c.valor = valor_check;
@@ -59,52 +61,54 @@ i_edit_t* crea_check_con_valor(uint32_t tipo, const char* nombre, const WCHAR* t
                                pnpanel_tipo_visibilidad_check_edit_t visibilidad, Componente_t** out_check,
                                uint32_t posicion)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check,
-                         {.tipo = tipo, .tipo_visibilidad = visibilidad, .posicion_edit = posicion});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check,
+                                 {.tipo = tipo, .tipo_visibilidad = visibilidad, .posicion_edit = posicion});
 }
 
 } // namespace
 
 i_edit_t* pnpanel_ed_check_u(const char* nombre, const WCHAR* texto, qzbool* valor_check, Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {});
 }
 
 i_edit_t* pnpanel_ed_check_negrita_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                      Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.negrita = CIERTO});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {.negrita = CIERTO});
 }
 
 i_edit_t* pnpanel_ed_check_con_linea_u(const char* nombre, const WCHAR* texto, qzbool* valor_check, uint32_t tipo_linea,
                                        Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.tipo_linea_titulo = tipo_linea});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {.tipo_linea_titulo = tipo_linea});
 }
 
 i_edit_t* pnpanel_ed_check_negrita_con_linea_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                uint32_t tipo_linea, Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.negrita = CIERTO, .tipo_linea_titulo = tipo_linea});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check,
+                                 {.negrita = CIERTO, .tipo_linea_titulo = tipo_linea});
 }
 
 i_edit_t* pnpanel_ed_check_sin_alineacion_completa_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                      Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.alineacion_completa = FALSO});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {.alineacion_completa = FALSO});
 }
 
 i_edit_t* pnpanel_ed_check_suelto_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                     Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check, {.tipo = i_EDIT_CHECK_SUELTO});
+    return pnpanel_crea_ed_check(nombre, texto, valor_check, out_check, {.tipo = i_EDIT_CHECK_SUELTO});
 }
 
 i_edit_t* pnpanel_ed_check_con_valor_defecto_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                                                qzbool valor_defecto, qzbool* estado_defecto, Componente_t** out_check)
 {
-    return crea_ed_check(nombre, texto, valor_check, out_check,
-                         {.con_defecto = true, .valor_defecto = valor_defecto, .estado_defecto = estado_defecto});
+    return pnpanel_crea_ed_check(
+        nombre, texto, valor_check, out_check,
+        {.con_defecto = true, .valor_defecto = valor_defecto, .estado_defecto = estado_defecto});
 }
 
 i_edit_t* pnpanel_ed_check(const char* nombre, const char* texto, qzbool* valor_check, Componente_t** out_check)
@@ -144,7 +148,7 @@ i_edit_t* pnpanel_ed_check_y_texto_u(const char* nombre, const WCHAR* texto, qzb
     i_edit_t* edit =
         crea_check_con_valor(i_EDIT_CHECK_Y_TEXTO, nombre, texto, valor_check, tipo, out_check, i_posicion_edit::junto);
     if (edit != nullptr)
-        i_rellena_texto(edit, nombre, texto, valor, num_caracteres, out);
+        rellena_texto(edit, nombre, texto, valor, num_caracteres, out);
     return edit;
 }
 
@@ -157,7 +161,7 @@ i_edit_t* pnpanel_ed_check_y_texto_abajo_u(const char* nombre, const WCHAR* text
     i_edit_t* edit = crea_check_con_valor(i_EDIT_CHECK_Y_TEXTO, nombre, texto, valor_check, tipo, out_check,
                                           i_posicion_edit::abajo_dentro);
     if (edit != nullptr)
-        i_rellena_texto(edit, nombre, titulo, valor, num_caracteres, out);
+        rellena_texto(edit, nombre, titulo, valor, num_caracteres, out);
     return edit;
 }
 
@@ -171,19 +175,19 @@ i_edit_t* check_y_ulong(const char* nombre, const WCHAR* texto, qzbool* valor_ch
     REQUIRE_NOT_NULL_OR(titulo, nullptr);
     i_edit_t* edit = crea_check_con_valor(i_EDIT_CHECK_Y_ULONG, nombre, texto, valor_check, tipo, out_check, posicion);
     if (edit != nullptr)
-        i_rellena_ulong(edit, nombre, titulo, valor, minimo, maximo, texto_unidades, out);
+        rellena_ulong(edit, nombre, titulo, valor, minimo, maximo, texto_unidades, out);
     return edit;
 }
 
 i_edit_t* check_y_double(const char* nombre, const WCHAR* texto, qzbool* valor_check,
                          pnpanel_tipo_visibilidad_check_edit_t tipo, Componente_t** out_check, const WCHAR* titulo,
-                         uint32_t posicion, double* valor, const i_convers_t& convers, const WCHAR* texto_unidades,
+                         uint32_t posicion, double* valor, const Convers& convers, const WCHAR* texto_unidades,
                          EditDouble_t** out)
 {
     REQUIRE_NOT_NULL_OR(titulo, nullptr);
     i_edit_t* edit = crea_check_con_valor(i_EDIT_CHECK_Y_DOUBLE, nombre, texto, valor_check, tipo, out_check, posicion);
     if (edit != nullptr)
-        i_rellena_double(edit->entidad_ed_double[0], nombre, titulo, valor, convers, texto_unidades, out);
+        pnpanel_crea_editdoub_edit(edit->entidad_ed_double[0], nombre, titulo, valor, convers, texto_unidades, out);
     return edit;
 }
 
@@ -194,7 +198,7 @@ i_edit_t* check_y_fecha(const char* nombre, const WCHAR* texto, qzbool* valor_ch
     REQUIRE_NOT_NULL_OR(titulo, nullptr);
     i_edit_t* edit = crea_check_con_valor(i_EDIT_CHECK_Y_FECHA, nombre, texto, valor_check, tipo, out_check, posicion);
     if (edit != nullptr)
-        i_rellena_fecha(edit, nombre, titulo, fecha, FALSO, out);
+        rellena_fecha(edit, nombre, titulo, fecha, FALSO, out);
     return edit;
 }
 
@@ -232,7 +236,7 @@ i_edit_t* pnpanel_ed_check_y_double_u(const char* nombre, const WCHAR* texto, qz
                                       EditDouble_t** out)
 {
     return check_y_double(nombre, texto, valor_check, tipo, out_check, texto, i_posicion_edit::junto, valor,
-                          i_convers_simple(minimo, maximo, unidad, precision), nullptr, out);
+                          convers_simple(minimo, maximo, unidad, precision), nullptr, out);
 }
 
 i_edit_t* pnpanel_ed_check_y_double_derecha_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
@@ -241,7 +245,7 @@ i_edit_t* pnpanel_ed_check_y_double_derecha_u(const char* nombre, const WCHAR* t
                                               uint32_t unidad, double precision, EditDouble_t** out)
 {
     return check_y_double(nombre, texto, valor_check, tipo, out_check, titulo, i_posicion_edit::junto, valor,
-                          i_convers_simple(minimo, maximo, unidad, precision), nullptr, out);
+                          convers_simple(minimo, maximo, unidad, precision), nullptr, out);
 }
 
 i_edit_t* pnpanel_ed_check_y_double_abajo_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
@@ -250,7 +254,7 @@ i_edit_t* pnpanel_ed_check_y_double_abajo_u(const char* nombre, const WCHAR* tex
                                             uint32_t unidad, double precision, EditDouble_t** out)
 {
     return check_y_double(nombre, texto, valor_check, tipo, out_check, titulo, i_posicion_edit::abajo_dentro, valor,
-                          i_convers_simple(minimo, maximo, unidad, precision), nullptr, out);
+                          convers_simple(minimo, maximo, unidad, precision), nullptr, out);
 }
 
 i_edit_t* pnpanel_ed_check_y_double_sinconv_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
@@ -259,7 +263,7 @@ i_edit_t* pnpanel_ed_check_y_double_sinconv_u(const char* nombre, const WCHAR* t
                                               double precision, EditDouble_t** out)
 {
     return check_y_double(nombre, texto, valor_check, tipo, out_check, texto, i_posicion_edit::junto, valor,
-                          i_convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out);
+                          convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out);
 }
 
 i_edit_t* pnpanel_ed_check_y_double_derecha_sinconv_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
@@ -269,7 +273,7 @@ i_edit_t* pnpanel_ed_check_y_double_derecha_sinconv_u(const char* nombre, const 
                                                       double precision, EditDouble_t** out)
 {
     return check_y_double(nombre, texto, valor_check, tipo, out_check, titulo, i_posicion_edit::junto, valor,
-                          i_convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out);
+                          convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out);
 }
 
 i_edit_t* pnpanel_nousar_ed_check_y_double_ud_u(const char* nombre, const WCHAR* texto, qzbool* valor_check,
@@ -284,12 +288,13 @@ i_edit_t* pnpanel_nousar_ed_check_y_double_ud_u(const char* nombre, const WCHAR*
                                           i_posicion_edit::junto);
     if (edit == nullptr)
         return nullptr;
-    i_convers_t convers = i_convers_simple(0, 0, VK_SIN_UNIDAD, 0);
+    Convers convers = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
     convers.func_crea_udusada = func_crea_udusada;
     convers.func_crea_edit_udusada = func_crea_edit_udusada;
     convers.func_dato_udusada = func_dato_udusada;
     convers.func_num_caracteres_udusada = func_num_caracteres_udusada;
-    i_rellena_double_ud(edit->entidad_ed_double[0], nombre, texto, valor, convers, nullptr, FALSO, 0, 0, out);
+    pnpanel_crea_edit_udusada_edit(edit->entidad_ed_double[0], nombre, texto, valor, convers, nullptr, FALSO, 0, 0,
+                                   out);
     return edit;
 }
 
@@ -302,8 +307,8 @@ i_edit_t* pnpanel_nousar_ed_check_y_double_udc_u(const char* nombre, const WCHAR
     i_edit_t* edit = crea_check_con_valor(i_EDIT_CHECK_Y_DOUBLE, nombre, texto, valor_check, tipo, out_check,
                                           i_posicion_edit::junto);
     if (edit != nullptr)
-        i_rellena_double_udc(edit->entidad_ed_double[0], nombre, texto, valor, i_convers_udc(uso, comprobacion_valor),
-                             con_textos_unidades, out);
+        pnpanel_crea_edit_uso_unidad_edit(edit->entidad_ed_double[0], nombre, texto, valor,
+                                          convers_udc(uso, comprobacion_valor), con_textos_unidades, out);
     return edit;
 }
 
@@ -397,7 +402,7 @@ i_edit_t* pnpanel_ed_check_y_double_sinconv(const char* nombre, const char* text
 // Button rows. The button gets its text, icon and tooltip when the form is
 // built; until then it is an empty image button.
 
-Componente_t* i_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton)
+Componente_t* vk::edit::pnpanel_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton)
 {
     Componente_t* boton = boton_creaConImagen_u(nombre, u"", nullptr, 0, nullptr);
     comp_puedeTenerFoco(boton, puede_tener_foco);
@@ -423,13 +428,13 @@ void pon_boton(i_edit_t* edit, const char* nombre, const OpcionesBoton& o, Compo
 {
     auto& b = edit->entidad_ed_boton;
     b.icono_boton = o.icono;
-    b.texto_boton = i_copia_texto(o.texto_boton);
-    b.texto_tooltip_boton = i_copia_texto(o.texto_tooltip);
+    b.texto_boton.reset(vk::copy_or_null(o.texto_boton));
+    b.texto_tooltip_boton.reset(vk::copy_or_null(o.texto_tooltip));
     b.callback_boton = o.callback_boton;
     b.callback_icono_boton = o.callback_icono;
     b.callback_texto_u_boton = o.callback_texto_u;
     b.callback_texto_boton = o.callback_texto;
-    b.comp_boton = i_crea_boton_edit(nombre, CIERTO, out_boton);
+    b.comp_boton = pnpanel_crea_boton_edit(nombre, CIERTO, out_boton);
 }
 
 i_edit_t* check_y_boton(const char* nombre, const WCHAR* texto, qzbool* valor_check,
@@ -445,8 +450,8 @@ i_edit_t* check_y_boton(const char* nombre, const WCHAR* texto, qzbool* valor_ch
 
 i_edit_t* sttext_y_boton(const char* nombre, const WCHAR* texto, const OpcionesBoton& o, Componente_t** out_boton)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_STTEXT_Y_BOTON);
-    edit->entidad_ed_sttext_y_boton.texto = i_copia_texto(i_texto_o_vacio(texto));
+    i_edit_t* edit = crea_edit(i_EDIT_STTEXT_Y_BOTON);
+    edit->entidad_ed_sttext_y_boton.texto.reset(vk::copy_or_empty(texto));
     pon_boton(edit, nombre, o, out_boton);
     return edit;
 }
@@ -558,7 +563,7 @@ void pon_panel(i_edit_t* edit, const OpcionesPanel& o)
     p.panel = o.panel;
     p.panel_desactivado = o.panel_desactivado;
     p.alineacion_panel = o.alineacion_panel;
-    p.texto_unidades = i_copia_texto(o.texto_unidades);
+    p.texto_unidades.reset(vk::copy_or_null(o.texto_unidades));
 }
 
 i_edit_t* check_y_panel(uint32_t tipo_fila, const char* nombre, const WCHAR* texto, qzbool* valor_check,
@@ -628,12 +633,12 @@ i_edit_t* pnpanel_ed_check_con_valor_defecto_y_panel_activado_desactivado_u(
     Componente_t** out_check, Panel_t* panel_activado, Panel_t* panel_desactivado, uint32_t alineacion_panel,
     uint32_t posicion_edit)
 {
-    i_edit_t* edit = crea_ed_check(nombre, texto, valor_check, out_check,
-                                   {.tipo = i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO,
-                                    .posicion_edit = posicion_edit,
-                                    .con_defecto = true,
-                                    .valor_defecto = valor_defecto,
-                                    .estado_defecto = estado_defecto});
+    i_edit_t* edit = pnpanel_crea_ed_check(nombre, texto, valor_check, out_check,
+                                           {.tipo = i_EDIT_CHECK_Y_PANEL_ACTIVADO_DESACTIVADO,
+                                            .posicion_edit = posicion_edit,
+                                            .con_defecto = true,
+                                            .valor_defecto = valor_defecto,
+                                            .estado_defecto = estado_defecto});
     if (edit != nullptr)
         pon_panel(
             edit,
@@ -654,8 +659,8 @@ namespace {
 
 i_edit_t* sttext_y_panel(Imagen_t* icono, const WCHAR* texto, const OpcionesPanel& o)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_STTEXT_Y_PANEL);
-    edit->entidad_ed_panel.texto = i_copia_texto(texto);
+    i_edit_t* edit = crea_edit(i_EDIT_STTEXT_Y_PANEL);
+    edit->entidad_ed_panel.texto.reset(vk::copy_or_null(texto));
     pon_panel(edit, o);
     edit->icono_titulo = icono;
     return edit;

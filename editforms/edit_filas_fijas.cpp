@@ -8,19 +8,16 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 using vk::Wide;
 
-vk::OwnedWide i_copia_texto(const WCHAR* texto)
-{
-    return vk::OwnedWide{vk::copy_or_null(texto)};
-}
-
-const WCHAR* i_texto_o_vacio(const WCHAR* texto)
+const WCHAR* vk::edit::texto_o_vacio(const WCHAR* texto)
 {
     return texto != nullptr ? texto : u"";
 }
 
-i_edit_t* i_crea_edit(uint32_t tipo)
+i_edit_t* vk::edit::crea_edit(uint32_t tipo)
 {
     i_edit_t* edit = pnpanel_crea_edit_vacio();
     edit->tipo = tipo;
@@ -41,7 +38,7 @@ struct Ajuste
 
 i_edit_t* crea_ajuste(const Ajuste& a)
 {
-    i_edit_t* edit = i_crea_edit(a.tipo);
+    i_edit_t* edit = crea_edit(a.tipo);
     auto& c = edit->entidad_ed_configuracion;
     switch (a.tipo) {
     case i_SET_TIPO_ALINEACION_EDITS: c.tipo_alineacion_edits = a.alineacion; break;
@@ -74,8 +71,8 @@ inline constexpr uint32_t simple_con_margen_rompe_tabla = 4;
 
 i_edit_t* crea_titulo(const WCHAR* titulo, uint32_t aspecto, qzbool negrita)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_TITULO);
-    edit->entidad_ed_titulo.texto = i_copia_texto(titulo);
+    i_edit_t* edit = crea_edit(i_EDIT_TITULO);
+    edit->entidad_ed_titulo.texto.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_titulo.aspecto = aspecto;
     edit->en_negrita_titulo = negrita;
     return edit;
@@ -83,7 +80,7 @@ i_edit_t* crea_titulo(const WCHAR* titulo, uint32_t aspecto, qzbool negrita)
 
 i_edit_t* crea_linea(uint32_t tipo)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_LINEA_HORIZONTAL);
+    i_edit_t* edit = crea_edit(i_EDIT_LINEA_HORIZONTAL);
     edit->entidad_ed_linea.tipo_linea = tipo;
     return edit;
 }
@@ -205,9 +202,9 @@ i_edit_t* pnpanel_ed_titulos_2columnas_u(const WCHAR* titulo1, const WCHAR* titu
 {
     REQUIRE_NOT_NULL_OR(titulo1, nullptr);
     REQUIRE_NOT_NULL_OR(titulo2, nullptr);
-    i_edit_t* edit = i_crea_edit(i_EDIT_TITULOS_2COLUMNAS);
-    edit->entidad_ed_titulos_columnas.titulo1 = i_copia_texto(titulo1);
-    edit->entidad_ed_titulos_columnas.titulo2 = i_copia_texto(titulo2);
+    i_edit_t* edit = crea_edit(i_EDIT_TITULOS_2COLUMNAS);
+    edit->entidad_ed_titulos_columnas.titulo1.reset(vk::copy_or_null(titulo1));
+    edit->entidad_ed_titulos_columnas.titulo2.reset(vk::copy_or_null(titulo2));
     return edit;
 }
 
@@ -221,10 +218,10 @@ i_edit_t* pnpanel_ed_titulos_3columnas_u(const WCHAR* titulo1, const WCHAR* titu
     REQUIRE_NOT_NULL_OR(titulo1, nullptr);
     REQUIRE_NOT_NULL_OR(titulo2, nullptr);
     REQUIRE_NOT_NULL_OR(titulo3, nullptr);
-    i_edit_t* edit = i_crea_edit(i_EDIT_TITULOS_3COLUMNAS);
-    edit->entidad_ed_titulos_columnas.titulo1 = i_copia_texto(titulo1);
-    edit->entidad_ed_titulos_columnas.titulo2 = i_copia_texto(titulo2);
-    edit->entidad_ed_titulos_columnas.titulo3 = i_copia_texto(titulo3);
+    i_edit_t* edit = crea_edit(i_EDIT_TITULOS_3COLUMNAS);
+    edit->entidad_ed_titulos_columnas.titulo1.reset(vk::copy_or_null(titulo1));
+    edit->entidad_ed_titulos_columnas.titulo2.reset(vk::copy_or_null(titulo2));
+    edit->entidad_ed_titulos_columnas.titulo3.reset(vk::copy_or_null(titulo3));
     return edit;
 }
 
@@ -255,25 +252,25 @@ i_edit_t* pnpanel_ed_linea_horizontal_simple_con_margen_rompe_tabla()
 
 i_edit_t* pnpanel_ed_separacion_simple()
 {
-    return i_crea_edit(i_EDIT_SEPARACION_SIMPLE);
+    return crea_edit(i_EDIT_SEPARACION_SIMPLE);
 }
 
 i_edit_t* pnpanel_ed_separacion_doble()
 {
-    return i_crea_edit(i_EDIT_SEPARACION_DOBLE);
+    return crea_edit(i_EDIT_SEPARACION_DOBLE);
 }
 
 i_edit_t* pnpanel_ed_panel(Panel_t* panel)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_PANEL);
+    i_edit_t* edit = crea_edit(i_EDIT_PANEL);
     edit->entidad_ed_panel.panel = panel;
     return edit;
 }
 
 i_edit_t* pnpanel_ed_panel_tooltip_u(const WCHAR* texto, uint16_t ancho)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_PANEL_TOOLTIP);
-    edit->entidad_ed_panel_tooltip.texto = i_copia_texto(texto);
+    i_edit_t* edit = crea_edit(i_EDIT_PANEL_TOOLTIP);
+    edit->entidad_ed_panel_tooltip.texto.reset(vk::copy_or_null(texto));
     edit->entidad_ed_panel_tooltip.ancho = ancho;
     return edit;
 }

@@ -14,28 +14,30 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 VK_TYPE_TAG(pnpanel_edit_double_t);
 
-i_convers_t i_convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor)
+Convers vk::edit::convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor)
 {
-    i_convers_t c = i_convers_simple(0, 0, VK_SIN_UNIDAD, 0);
+    Convers c = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
     c.uso_unidad = uso;
     c.comprobacion_valor = comprobacion_valor;
     return c;
 }
 
-void i_rellena_double_udc(i_entidad_ed_double_t& e, const char* nombre, const WCHAR* titulo, double* valor,
-                          const i_convers_t& convers, qzbool con_textos_unidades, Editud2_t** out,
-                          const i_defecto_double_t* defecto)
+void vk::edit::pnpanel_crea_edit_uso_unidad_edit(EntidadEdDouble& e, const char* nombre, const WCHAR* titulo,
+                                                 double* valor, const Convers& convers, qzbool con_textos_unidades,
+                                                 Editud2_t** out, const DefectoDouble* defecto)
 {
     REQUIRE_NOT_NULL(convers.uso_unidad);
     REQUIRE(convers.func_crea_udusada == nullptr);
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.convers = convers;
     e.con_textos_unidades = con_textos_unidades;
     uso_unidad_t* uso = convers.uso_unidad;
-    const WCHAR* campo = i_texto_o_vacio(titulo);
+    const WCHAR* campo = texto_o_vacio(titulo);
     constexpr uint16_t ancho = i_edit_defecto::num_caracteres_numero;
     Editud2_t* edit_ud = nullptr;
     e.comp_edit = defecto != nullptr
@@ -64,15 +66,15 @@ struct OpcionesUdc
     uso_unidad_t* uso = nullptr;
     uint32_t comprobacion_valor = i_comprobacion_valor::ninguna;
     qzbool con_textos_unidades = CIERTO;
-    const i_defecto_double_t* defecto = nullptr;
+    const DefectoDouble* defecto = nullptr;
 };
 
 i_edit_t* crea_double_udc(const OpcionesUdc& o, Editud2_t** out)
 {
     REQUIRE_NOT_NULL_OR(o.uso, nullptr);
-    i_edit_t* edit = i_crea_edit(i_EDIT_DOUBLE);
-    i_rellena_double_udc(edit->entidad_ed_double[0], o.nombre, o.titulo, o.valor,
-                         i_convers_udc(o.uso, o.comprobacion_valor), o.con_textos_unidades, out, o.defecto);
+    i_edit_t* edit = crea_edit(i_EDIT_DOUBLE);
+    pnpanel_crea_edit_uso_unidad_edit(edit->entidad_ed_double[0], o.nombre, o.titulo, o.valor,
+                                      convers_udc(o.uso, o.comprobacion_valor), o.con_textos_unidades, out, o.defecto);
     return edit;
 }
 
@@ -95,7 +97,7 @@ i_edit_t* pnpanel_nousar_ed_double_udc_con_valor_defecto_u(const char* nombre, c
                                                            uso_unidad_t* uso, uint32_t comprobacion_valor,
                                                            qzbool con_textos_unidades, Editud2_t** out)
 {
-    const i_defecto_double_t defecto{valor_defecto, estado_defecto};
+    const DefectoDouble defecto{valor_defecto, estado_defecto};
     return crea_double_udc({.nombre = nombre,
                             .titulo = titulo,
                             .valor = valor,
@@ -244,12 +246,12 @@ i_edit_t* crea_fila_doubles_udc(uint32_t tipo, const char* nombre, const WCHAR* 
 {
     for (const DoubleUdc& d : doubles)
         REQUIRE_NOT_NULL_OR(d.uso, nullptr);
-    i_edit_t* edit = i_crea_edit(tipo);
+    i_edit_t* edit = crea_edit(tipo);
     uint32_t k = 0;
     for (const DoubleUdc& d : doubles) {
-        i_entidad_ed_double_t& e = edit->entidad_ed_double[k];
-        i_rellena_double_udc(e, nombre, titulo, d.valor, i_convers_udc(d.uso, d.comprobacion_valor),
-                             d.con_textos_unidades, d.out);
+        EntidadEdDouble& e = edit->entidad_ed_double[k];
+        pnpanel_crea_edit_uso_unidad_edit(e, nombre, titulo, d.valor, convers_udc(d.uso, d.comprobacion_valor),
+                                          d.con_textos_unidades, d.out);
         if (k > 0)
             e.titulo = vk::OwnedWide{};
         ++k;

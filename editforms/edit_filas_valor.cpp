@@ -16,6 +16,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 using vk::Wide;
 
 namespace {
@@ -28,13 +30,13 @@ struct OpcionesTextoSimple
     const WCHAR* texto_unidades = nullptr;
 };
 
-i_edit_t* crea_ed_texto_simple(const OpcionesTextoSimple& o, StText_t** out)
+i_edit_t* pnpanel_crea_ed_texto_simple(const OpcionesTextoSimple& o, StText_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_SIMPLE);
-    edit->entidad_ed_texto_simple.titulo = i_copia_texto(o.titulo);
-    edit->entidad_ed_texto_simple.texto_unidades = i_copia_texto(o.texto_unidades);
-    Componente_t* comp = o.negrita == CIERTO ? sttext_creaNegrita_u(i_texto_o_vacio(o.texto))
-                                             : sttext_creaSimple_u(i_texto_o_vacio(o.texto));
+    i_edit_t* edit = crea_edit(i_EDIT_TEXTO_SIMPLE);
+    edit->entidad_ed_texto_simple.titulo.reset(vk::copy_or_null(o.titulo));
+    edit->entidad_ed_texto_simple.texto_unidades.reset(vk::copy_or_null(o.texto_unidades));
+    Componente_t* comp = o.negrita == CIERTO ? sttext_creaNegrita_u(texto_o_vacio(o.texto))
+                                             : sttext_creaSimple_u(texto_o_vacio(o.texto));
     edit->entidad_ed_texto_simple.comp_sttext = comp;
     if (out != nullptr)
         *out = sttext_getStText(comp);
@@ -52,9 +54,9 @@ vk::OwnedWide texto_numero(double numero, uint32_t decimales)
 
 } // namespace
 
-i_convers_t i_convers_simple(double minimo, double maximo, uint32_t unidad, double precision)
+Convers vk::edit::convers_simple(double minimo, double maximo, uint32_t unidad, double precision)
 {
-    i_convers_t c{};
+    Convers c{};
     c.minimo = minimo;
     c.maximo = maximo;
     c.unidad = unidad;
@@ -64,20 +66,20 @@ i_convers_t i_convers_simple(double minimo, double maximo, uint32_t unidad, doub
 
 i_edit_t* pnpanel_ed_texto_simple_u(const WCHAR* titulo, const WCHAR* texto, StText_t** out)
 {
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto}, out);
+    return pnpanel_crea_ed_texto_simple({.titulo = titulo, .texto = texto}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_simple_con_unidades_u(const WCHAR* titulo, const WCHAR* texto, const WCHAR* texto_unidades,
                                                  StText_t** out)
 {
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .texto_unidades = texto_unidades}, out);
+    return pnpanel_crea_ed_texto_simple({.titulo = titulo, .texto = texto, .texto_unidades = texto_unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_simple_con_unidades_y_negrita_u(const WCHAR* titulo, const WCHAR* texto,
                                                            const WCHAR* texto_unidades, StText_t** out)
 {
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .negrita = CIERTO, .texto_unidades = texto_unidades},
-                                out);
+    return pnpanel_crea_ed_texto_simple(
+        {.titulo = titulo, .texto = texto, .negrita = CIERTO, .texto_unidades = texto_unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_simple(const char* titulo, const char* texto, StText_t** out)
@@ -101,15 +103,15 @@ i_edit_t* pnpanel_ed_texto_double_simple_sinconv_u(const WCHAR* titulo, double n
                                                    const WCHAR* texto_unidades, StText_t** out)
 {
     const auto texto = texto_numero(numero, decimales);
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .texto_unidades = texto_unidades}, out);
+    return pnpanel_crea_ed_texto_simple({.titulo = titulo, .texto = texto, .texto_unidades = texto_unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_double_simple_sinconv_y_negrita_u(const WCHAR* titulo, double numero, uint32_t decimales,
                                                              const WCHAR* texto_unidades, StText_t** out)
 {
     const auto texto = texto_numero(numero, decimales);
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .negrita = CIERTO, .texto_unidades = texto_unidades},
-                                out);
+    return pnpanel_crea_ed_texto_simple(
+        {.titulo = titulo, .texto = texto, .negrita = CIERTO, .texto_unidades = texto_unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_double_simple_sinconv_y_negrita(const char* titulo, double numero, uint32_t decimales,
@@ -127,8 +129,8 @@ i_edit_t* pnpanel_ed_texto_dato_udc_u(const WCHAR* titulo, const WCHAR* texto, q
         REQUIRE_NOT_NULL_OR(uso, nullptr);
         unidades = qzudcuso_texto_de_unidades(uso);
     }
-    return crea_ed_texto_simple({.titulo = titulo, .texto = texto, .negrita = negrita, .texto_unidades = unidades},
-                                out);
+    return pnpanel_crea_ed_texto_simple(
+        {.titulo = titulo, .texto = texto, .negrita = negrita, .texto_unidades = unidades}, out);
 }
 
 i_edit_t* pnpanel_ed_texto_double_simple_udc_u(const WCHAR* titulo, double numero, qzbool negrita, uso_unidad_t* uso,
@@ -141,9 +143,9 @@ i_edit_t* pnpanel_ed_texto_double_simple_udc_u(const WCHAR* titulo, double numer
 
 i_edit_t* pnpanel_ed_texto_simple_multilinea_u(const WCHAR* titulo, const WCHAR* texto, uint16_t ancho, StText_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_SIMPLE_MULTILINEA);
-    edit->entidad_ed_texto_simple_multilinea.titulo = i_copia_texto(titulo);
-    Componente_t* comp = sttext_creaSimple_u(i_texto_o_vacio(texto));
+    i_edit_t* edit = crea_edit(i_EDIT_TEXTO_SIMPLE_MULTILINEA);
+    edit->entidad_ed_texto_simple_multilinea.titulo.reset(vk::copy_or_null(titulo));
+    Componente_t* comp = sttext_creaSimple_u(texto_o_vacio(texto));
     sttext_establaceAnchoMaximo(sttext_getStText(comp), ancho);
     edit->entidad_ed_texto_simple_multilinea.comp_sttext = comp;
     if (out != nullptr)
@@ -157,7 +159,7 @@ namespace {
 
 void pon_edit_texto(i_edit_t* edit, const WCHAR* titulo, uint16_t num_caracteres, EditText_t* control, EditText_t** out)
 {
-    edit->entidad_ed_texto.titulo = i_copia_texto(titulo);
+    edit->entidad_ed_texto.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_texto.num_caracteres = num_caracteres;
     edit->entidad_ed_texto.comp_edit = edittext_getComp(control);
     if (out != nullptr)
@@ -166,8 +168,8 @@ void pon_edit_texto(i_edit_t* edit, const WCHAR* titulo, uint16_t num_caracteres
 
 } // namespace
 
-void i_rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WCHAR** valor, uint16_t num_caracteres,
-                     EditText_t** out)
+void vk::edit::rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WCHAR** valor,
+                             uint16_t num_caracteres, EditText_t** out)
 {
     pon_edit_texto(edit, titulo, num_caracteres, nousar_edittext_creaConDato_u(nombre, valor, num_caracteres), out);
 }
@@ -175,8 +177,8 @@ void i_rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WC
 i_edit_t* pnpanel_ed_texto_u(const char* nombre, const WCHAR* titulo, WCHAR** valor, uint16_t num_caracteres,
                              EditText_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO);
-    i_rellena_texto(edit, nombre, titulo, valor, num_caracteres, out);
+    i_edit_t* edit = crea_edit(i_EDIT_TEXTO);
+    rellena_texto(edit, nombre, titulo, valor, num_caracteres, out);
     return edit;
 }
 
@@ -184,7 +186,7 @@ i_edit_t* pnpanel_ed_texto_con_valor_defecto_u(const char* nombre, const WCHAR* 
                                                const WCHAR* valor_defecto, qzbool* estado_defecto,
                                                uint16_t num_caracteres, EditText_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO);
+    i_edit_t* edit = crea_edit(i_EDIT_TEXTO);
     pon_edit_texto(edit, titulo, num_caracteres,
                    nousar_edittext_creaConValorDefecto_u(nombre, valor, valor_defecto, estado_defecto, num_caracteres),
                    out);
@@ -195,7 +197,7 @@ i_edit_t* pnpanel_ed_texto_con_texto_unidades_u(const char* nombre, const WCHAR*
                                                 uint16_t num_caracteres, const WCHAR* texto_unidades, EditText_t** out)
 {
     i_edit_t* edit = pnpanel_ed_texto_u(nombre, titulo, valor, num_caracteres, out);
-    edit->entidad_ed_texto.texto_unidades = i_copia_texto(texto_unidades);
+    edit->entidad_ed_texto.texto_unidades.reset(vk::copy_or_null(texto_unidades));
     if (widestr_nousar_hay_texto(texto_unidades) == CIERTO)
         edittext_setAlinearDerecha(edit->entidad_ed_texto.comp_edit);
     return edit;
@@ -204,7 +206,7 @@ i_edit_t* pnpanel_ed_texto_con_texto_unidades_u(const char* nombre, const WCHAR*
 i_edit_t* pnpanel_ed_texto_a(const char* nombre, const WCHAR* titulo, char** valor, uint16_t num_caracteres,
                              EditText_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO);
+    i_edit_t* edit = crea_edit(i_EDIT_TEXTO);
     pon_edit_texto(edit, titulo, num_caracteres, nousar_edittext_creaConDato(nombre, valor, num_caracteres), out);
     return edit;
 }
@@ -218,9 +220,9 @@ i_edit_t* pnpanel_ed_texto(const char* nombre, const char* titulo, char** valor,
 i_edit_t* pnpanel_ed_texto_multilinea_u(const char* nombre, const WCHAR* titulo, WCHAR** valor, uint32_t filas,
                                         uint32_t columnas, EditText_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_TEXTO_MULTILINEA);
-    Componente_t* area = pnpanel_crea_area_texto_con_dato(nombre, valor, filas, columnas);
-    edit->entidad_ed_texto.titulo = i_copia_texto(titulo);
+    i_edit_t* edit = crea_edit(i_EDIT_TEXTO_MULTILINEA);
+    Componente_t* area = vk::pnpanel::pnpanel_crea_area_texto_con_dato(nombre, valor, filas, columnas);
+    edit->entidad_ed_texto.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_texto.num_caracteres = cambtipo_unsigned_long_a_unsigned_short(columnas);
     edit->entidad_ed_texto.comp_edit = area;
     if (out != nullptr)
@@ -242,11 +244,11 @@ void pon_ulong(i_edit_t* edit, const WCHAR* titulo, uint32_t* valor, uint32_t mi
                const WCHAR* texto_unidades, EditULong_t* control, EditULong_t** out)
 {
     auto& e = edit->entidad_ed_ulong;
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.minimo = minimo;
     e.maximo = maximo;
-    e.texto_unidades = i_copia_texto(texto_unidades);
+    e.texto_unidades.reset(vk::copy_or_null(texto_unidades));
     e.comp_edit = editulon_getComp(control);
     if (out != nullptr)
         *out = control;
@@ -254,11 +256,11 @@ void pon_ulong(i_edit_t* edit, const WCHAR* titulo, uint32_t* valor, uint32_t mi
 
 } // namespace
 
-void i_rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
-                     uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out)
+void vk::edit::rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
+                             uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out)
 {
     pon_ulong(edit, titulo, valor, minimo, maximo, texto_unidades,
-              nousar_editulon_crea_u(nombre, valor, minimo, maximo, paso_entero, VK_SIN_UNIDAD, i_texto_o_vacio(titulo),
+              nousar_editulon_crea_u(nombre, valor, minimo, maximo, paso_entero, VK_SIN_UNIDAD, texto_o_vacio(titulo),
                                      i_edit_defecto::num_caracteres_numero),
               out);
 }
@@ -267,10 +269,10 @@ i_edit_t* pnpanel_ed_ulong_con_valor_defecto_u(const char* nombre, const WCHAR* 
                                                uint32_t valor_defecto, uint32_t* estado_defecto, uint32_t minimo,
                                                uint32_t maximo, EditULong_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_ULONG);
+    i_edit_t* edit = crea_edit(i_EDIT_ULONG);
     pon_ulong(edit, titulo, valor, minimo, maximo, nullptr,
               nousar_editulon_creaConValorDefecto_u(nombre, valor, valor_defecto, minimo, maximo, paso_entero,
-                                                    VK_SIN_UNIDAD, i_texto_o_vacio(titulo),
+                                                    VK_SIN_UNIDAD, texto_o_vacio(titulo),
                                                     i_edit_defecto::num_caracteres_numero, estado_defecto),
               out);
     return edit;
@@ -279,8 +281,8 @@ i_edit_t* pnpanel_ed_ulong_con_valor_defecto_u(const char* nombre, const WCHAR* 
 i_edit_t* pnpanel_ed_ulong_u(const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo, uint32_t maximo,
                              EditULong_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_ULONG);
-    i_rellena_ulong(edit, nombre, titulo, valor, minimo, maximo, nullptr, out);
+    i_edit_t* edit = crea_edit(i_EDIT_ULONG);
+    rellena_ulong(edit, nombre, titulo, valor, minimo, maximo, nullptr, out);
     return edit;
 }
 
@@ -288,8 +290,8 @@ i_edit_t* pnpanel_ed_ulong_con_texto_unidades_u(const char* nombre, const WCHAR*
                                                 uint32_t minimo, uint32_t maximo, const WCHAR* texto_unidades,
                                                 EditULong_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_ULONG);
-    i_rellena_ulong(edit, nombre, titulo, valor, minimo, maximo, texto_unidades, out);
+    i_edit_t* edit = crea_edit(i_EDIT_ULONG);
+    rellena_ulong(edit, nombre, titulo, valor, minimo, maximo, texto_unidades, out);
     return edit;
 }
 
@@ -309,14 +311,14 @@ i_edit_t* pnpanel_ed_ulong_con_texto_unidades(const char* nombre, const char* ti
 i_edit_t* pnpanel_ed_ushort_u(const char* nombre, const WCHAR* titulo, uint16_t* valor, uint16_t minimo,
                               uint16_t maximo, EditUShort_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_USHORT);
+    i_edit_t* edit = crea_edit(i_EDIT_USHORT);
     auto& e = edit->entidad_ed_ushort;
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.minimo = minimo;
     e.maximo = maximo;
     EditUShort_t* control = nousar_editusho_crea_u(nombre, valor, minimo, maximo, paso_entero, VK_SIN_UNIDAD,
-                                                   i_texto_o_vacio(titulo), i_edit_defecto::num_caracteres_numero);
+                                                   texto_o_vacio(titulo), i_edit_defecto::num_caracteres_numero);
     e.comp_edit = editusho_getComp(control);
     if (out != nullptr)
         *out = control;
@@ -325,16 +327,16 @@ i_edit_t* pnpanel_ed_ushort_u(const char* nombre, const WCHAR* titulo, uint16_t*
 
 // Doubles.
 
-void i_rellena_double(i_entidad_ed_double_t& e, const char* nombre, const WCHAR* titulo, double* valor,
-                      const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out,
-                      const i_defecto_double_t* defecto)
+void vk::edit::pnpanel_crea_editdoub_edit(EntidadEdDouble& e, const char* nombre, const WCHAR* titulo, double* valor,
+                                          const Convers& convers, const WCHAR* texto_unidades, EditDouble_t** out,
+                                          const DefectoDouble* defecto)
 {
     REQUIRE(convers.func_crea_udusada == nullptr);
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.convers = convers;
-    e.texto_unidades = i_copia_texto(texto_unidades);
-    const WCHAR* campo = i_texto_o_vacio(titulo);
+    e.texto_unidades.reset(vk::copy_or_null(texto_unidades));
+    const WCHAR* campo = texto_o_vacio(titulo);
     constexpr uint16_t ancho = i_edit_defecto::num_caracteres_numero;
     EditDouble_t* control =
         defecto != nullptr
@@ -347,19 +349,20 @@ void i_rellena_double(i_entidad_ed_double_t& e, const char* nombre, const WCHAR*
         *out = control;
 }
 
-void i_rellena_double_ud(i_entidad_ed_double_t& e, const char* nombre, const WCHAR* titulo, double* valor,
-                         const i_convers_t& convers, pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,
-                         qzbool con_intervalo, double minimo, double maximo, void** out)
+void vk::edit::pnpanel_crea_edit_udusada_edit(EntidadEdDouble& e, const char* nombre, const WCHAR* titulo,
+                                              double* valor, const Convers& convers,
+                                              pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,
+                                              qzbool con_intervalo, double minimo, double maximo, void** out)
 {
     REQUIRE_NOT_NULL(convers.func_crea_udusada);
     REQUIRE_NOT_NULL(convers.func_crea_edit_udusada);
     if (con_intervalo == CIERTO)
         REQUIRE_NOT_NULL(func_editud_set_intervalo);
-    e.titulo = i_copia_texto(titulo);
+    e.titulo.reset(vk::copy_or_null(titulo));
     e.valor = valor;
     e.convers = convers;
     void* edit_ud = nullptr;
-    e.comp_edit = convers.func_crea_edit_udusada(convers.func_crea_udusada, nombre, i_texto_o_vacio(titulo), 0,
+    e.comp_edit = convers.func_crea_edit_udusada(convers.func_crea_udusada, nombre, texto_o_vacio(titulo), 0,
                                                  i_edit_defecto::num_caracteres_numero, valor, &edit_ud);
     if (con_intervalo == CIERTO)
         func_editud_set_intervalo(edit_ud, minimo, maximo);
@@ -370,9 +373,9 @@ void i_rellena_double_ud(i_entidad_ed_double_t& e, const char* nombre, const WCH
 i_edit_t* pnpanel_ed_double_u(const char* nombre, const WCHAR* titulo, double* valor, double minimo, double maximo,
                               uint32_t unidad, double precision, EditDouble_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_DOUBLE);
-    i_rellena_double(edit->entidad_ed_double[0], nombre, titulo, valor,
-                     i_convers_simple(minimo, maximo, unidad, precision), nullptr, out);
+    i_edit_t* edit = crea_edit(i_EDIT_DOUBLE);
+    pnpanel_crea_editdoub_edit(edit->entidad_ed_double[0], nombre, titulo, valor,
+                               convers_simple(minimo, maximo, unidad, precision), nullptr, out);
     return edit;
 }
 
@@ -386,19 +389,19 @@ i_edit_t* pnpanel_ed_double_con_valor_defecto_u(const char* nombre, const WCHAR*
                                                 double valor_defecto, double* estado_defecto, double minimo,
                                                 double maximo, uint32_t unidad, double precision, EditDouble_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_DOUBLE);
-    const i_defecto_double_t defecto{valor_defecto, estado_defecto};
-    i_rellena_double(edit->entidad_ed_double[0], nombre, titulo, valor,
-                     i_convers_simple(minimo, maximo, unidad, precision), nullptr, out, &defecto);
+    i_edit_t* edit = crea_edit(i_EDIT_DOUBLE);
+    const DefectoDouble defecto{valor_defecto, estado_defecto};
+    pnpanel_crea_editdoub_edit(edit->entidad_ed_double[0], nombre, titulo, valor,
+                               convers_simple(minimo, maximo, unidad, precision), nullptr, out, &defecto);
     return edit;
 }
 
 i_edit_t* pnpanel_ed_double_sinconv_u(const char* nombre, const WCHAR* titulo, double* valor, double minimo,
                                       double maximo, const WCHAR* texto_unidades, double precision, EditDouble_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_DOUBLE);
-    i_rellena_double(edit->entidad_ed_double[0], nombre, titulo, valor,
-                     i_convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out);
+    i_edit_t* edit = crea_edit(i_EDIT_DOUBLE);
+    pnpanel_crea_editdoub_edit(edit->entidad_ed_double[0], nombre, titulo, valor,
+                               convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out);
     return edit;
 }
 
@@ -414,10 +417,10 @@ i_edit_t* pnpanel_ed_double_sinconv_con_valor_defecto_u(const char* nombre, cons
                                                         double maximo, const WCHAR* texto_unidades, double precision,
                                                         EditDouble_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_DOUBLE);
-    const i_defecto_double_t defecto{valor_defecto, estado_defecto};
-    i_rellena_double(edit->entidad_ed_double[0], nombre, titulo, valor,
-                     i_convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out, &defecto);
+    i_edit_t* edit = crea_edit(i_EDIT_DOUBLE);
+    const DefectoDouble defecto{valor_defecto, estado_defecto};
+    pnpanel_crea_editdoub_edit(edit->entidad_ed_double[0], nombre, titulo, valor,
+                               convers_simple(minimo, maximo, VK_SIN_UNIDAD, precision), texto_unidades, out, &defecto);
     return edit;
 }
 
@@ -429,14 +432,14 @@ i_edit_t* pnpanel_nousar_ed_double_ud(const char* nombre, const WCHAR* titulo, d
                                       pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,
                                       qzbool con_intervalo, double minimo, double maximo, void** out)
 {
-    i_convers_t convers = i_convers_simple(0, 0, VK_SIN_UNIDAD, 0);
+    Convers convers = convers_simple(0, 0, VK_SIN_UNIDAD, 0);
     convers.func_crea_udusada = func_crea_udusada;
     convers.func_crea_edit_udusada = func_crea_edit_udusada;
     convers.func_dato_udusada = func_dato_udusada;
     convers.func_num_caracteres_udusada = func_num_caracteres_udusada;
-    i_edit_t* edit = i_crea_edit(i_EDIT_DOUBLE);
-    i_rellena_double_ud(edit->entidad_ed_double[0], nombre, titulo, valor, convers, func_editud_set_intervalo,
-                        con_intervalo, minimo, maximo, out);
+    i_edit_t* edit = crea_edit(i_EDIT_DOUBLE);
+    pnpanel_crea_edit_udusada_edit(edit->entidad_ed_double[0], nombre, titulo, valor, convers,
+                                   func_editud_set_intervalo, con_intervalo, minimo, maximo, out);
     return edit;
 }
 
@@ -467,7 +470,7 @@ namespace {
 struct DoubleDeFila
 {
     double* valor;
-    i_convers_t convers;
+    Convers convers;
     const WCHAR* texto_unidades;
     EditDouble_t** out;
 };
@@ -475,11 +478,11 @@ struct DoubleDeFila
 i_edit_t* crea_fila_doubles(uint32_t tipo, const char* nombre, const WCHAR* titulo,
                             std::initializer_list<DoubleDeFila> doubles)
 {
-    i_edit_t* edit = i_crea_edit(tipo);
+    i_edit_t* edit = crea_edit(tipo);
     uint32_t k = 0;
     for (const DoubleDeFila& d : doubles) {
-        i_entidad_ed_double_t& e = edit->entidad_ed_double[k];
-        i_rellena_double(e, nombre, titulo, d.valor, d.convers, d.texto_unidades, d.out);
+        EntidadEdDouble& e = edit->entidad_ed_double[k];
+        pnpanel_crea_editdoub_edit(e, nombre, titulo, d.valor, d.convers, d.texto_unidades, d.out);
         if (k > 0)
             e.titulo = vk::OwnedWide{};
         ++k;
@@ -495,8 +498,8 @@ i_edit_t* pnpanel_ed_double_double_u(const char* nombre, const WCHAR* titulo, do
                                      double precision2, EditDouble_t** out2)
 {
     return crea_fila_doubles(i_EDIT_DOUBLE_DOUBLE, nombre, titulo,
-                             {{valor1, i_convers_simple(minimo1, maximo1, unidad1, precision1), nullptr, out1},
-                              {valor2, i_convers_simple(minimo2, maximo2, unidad2, precision2), nullptr, out2}});
+                             {{valor1, convers_simple(minimo1, maximo1, unidad1, precision1), nullptr, out1},
+                              {valor2, convers_simple(minimo2, maximo2, unidad2, precision2), nullptr, out2}});
 }
 
 i_edit_t* pnpanel_ed_double_double(const char* nombre, const char* titulo, double* valor1, double minimo1,
@@ -515,8 +518,8 @@ i_edit_t* pnpanel_ed_double_double_sinconv_u(const char* nombre, const WCHAR* ti
 {
     return crea_fila_doubles(
         i_EDIT_DOUBLE_DOUBLE, nombre, titulo,
-        {{valor1, i_convers_simple(minimo1, maximo1, VK_SIN_UNIDAD, precision1), texto_unidades1, out1},
-         {valor2, i_convers_simple(minimo2, maximo2, VK_SIN_UNIDAD, precision2), texto_unidades2, out2}});
+        {{valor1, convers_simple(minimo1, maximo1, VK_SIN_UNIDAD, precision1), texto_unidades1, out1},
+         {valor2, convers_simple(minimo2, maximo2, VK_SIN_UNIDAD, precision2), texto_unidades2, out2}});
 }
 
 i_edit_t* pnpanel_ed_double_double_sinconv(const char* nombre, const char* titulo, double* valor1, double minimo1,
@@ -539,17 +542,17 @@ i_edit_t* pnpanel_ed_double_double_double_sinconv_u(const char* nombre, const WC
 {
     return crea_fila_doubles(
         i_EDIT_DOUBLE_DOUBLE_DOUBLE, nombre, titulo,
-        {{valor1, i_convers_simple(minimo1, maximo1, VK_SIN_UNIDAD, precision1), texto_unidades1, out1},
-         {valor2, i_convers_simple(minimo2, maximo2, VK_SIN_UNIDAD, precision2), texto_unidades2, out2},
-         {valor3, i_convers_simple(minimo3, maximo3, VK_SIN_UNIDAD, precision3), texto_unidades3, out3}});
+        {{valor1, convers_simple(minimo1, maximo1, VK_SIN_UNIDAD, precision1), texto_unidades1, out1},
+         {valor2, convers_simple(minimo2, maximo2, VK_SIN_UNIDAD, precision2), texto_unidades2, out2},
+         {valor3, convers_simple(minimo3, maximo3, VK_SIN_UNIDAD, precision3), texto_unidades3, out3}});
 }
 
 // Dates.
 
-void i_rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, qzbool sin_anyo,
-                     Componente_t** out)
+void vk::edit::rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha,
+                             qzbool sin_anyo, Componente_t** out)
 {
-    edit->entidad_ed_fecha.titulo = i_copia_texto(titulo);
+    edit->entidad_ed_fecha.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_fecha.valor = fecha;
     Componente_t* comp = sin_anyo == CIERTO ? cbfecha_edita_sin_anyo(nombre, fecha) : cbfecha_edita(nombre, fecha);
     edit->entidad_ed_fecha.comp_edit = comp;
@@ -559,16 +562,16 @@ void i_rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pn
 
 i_edit_t* pnpanel_ed_fecha_u(const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, Componente_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_FECHA);
-    i_rellena_fecha(edit, nombre, titulo, fecha, FALSO, out);
+    i_edit_t* edit = crea_edit(i_EDIT_FECHA);
+    rellena_fecha(edit, nombre, titulo, fecha, FALSO, out);
     return edit;
 }
 
 i_edit_t* pnpanel_ed_fecha_sin_anyo_u(const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha,
                                       Componente_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_FECHA);
-    i_rellena_fecha(edit, nombre, titulo, fecha, CIERTO, out);
+    i_edit_t* edit = crea_edit(i_EDIT_FECHA);
+    rellena_fecha(edit, nombre, titulo, fecha, CIERTO, out);
     return edit;
 }
 
@@ -576,8 +579,8 @@ namespace {
 
 i_edit_t* crea_timet(const char* nombre, const WCHAR* titulo, int64_t* valor, bool con_hora, Componente_t** out)
 {
-    i_edit_t* edit = i_crea_edit(i_EDIT_TIMET);
-    edit->entidad_ed_timet.titulo = i_copia_texto(titulo);
+    i_edit_t* edit = crea_edit(i_EDIT_TIMET);
+    edit->entidad_ed_timet.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_timet.valor = valor;
     Componente_t* comp =
         con_hora ? cbfecha_edita_timet_fecha_y_hora(nombre, valor) : cbfecha_edita_timet_solo_fecha(nombre, valor);

@@ -104,6 +104,13 @@ inline constexpr pnpanel_tipo_visibilidad_check_edit_t tipo_visibilidad_extra = 
 
 struct i_edit_t;
 
+namespace vk::edit {
+/// The destructor handed to arrays of descriptions and to the toolkit.
+void destruye_edit_erased(void** edit);
+/// Destroys an array of row components with its entries.
+void destruye_edcomponentes(ArrPuntero* array);
+} // namespace vk::edit
+
 /// One component of a form row and whether the row's enabled state applies
 /// to it.
 struct i_edcomponente_t
@@ -112,7 +119,7 @@ struct i_edcomponente_t
     qzbool activable;
 };
 
-struct i_entidad_ed_configuracion_t
+struct EntidadEdConfiguracion
 {
     pnpanel_tipo_alineacion_edits_t tipo_alineacion_edits;
     qzbool pegado_alineacion_vertical;
@@ -125,38 +132,38 @@ struct i_entidad_ed_configuracion_t
     qzbool en_negrita_textos_titulos;
 };
 
-struct i_entidad_ed_titulo_t
+struct EntidadEdTitulo
 {
     vk::OwnedWide texto;
     uint32_t aspecto;
 };
 
-struct i_entidad_ed_titulos_columnas_t
+struct EntidadEdTitulosColumnas
 {
     vk::OwnedWide titulo1;
     vk::OwnedWide titulo2;
     vk::OwnedWide titulo3;
 };
 
-struct i_entidad_ed_sttext_y_boton_t
+struct EntidadEdSttextYBoton
 {
     vk::OwnedWide texto;
 };
 
-struct i_entidad_ed_texto_simple_t
+struct EntidadEdTextoSimple
 {
     vk::OwnedWide titulo;
     vk::OwnedWide texto_unidades;
     Componente_t* comp_sttext;
 };
 
-struct i_entidad_ed_texto_simple_multilinea_t
+struct EntidadEdTextoSimpleMultilinea
 {
     vk::OwnedWide titulo;
     Componente_t* comp_sttext;
 };
 
-struct i_entidad_ed_texto_t
+struct EntidadEdTexto
 {
     vk::OwnedWide titulo;
     /// Width in characters; the number of columns of a text area.
@@ -165,7 +172,7 @@ struct i_entidad_ed_texto_t
     Componente_t* comp_edit;
 };
 
-struct i_entidad_ed_check_t
+struct EntidadEdCheck
 {
     vk::OwnedWide texto_check;
     uint32_t tipo_linea_titulo;
@@ -177,12 +184,12 @@ struct i_entidad_ed_check_t
     uint32_t posicion_edit;
     Componente_t* comp_check;
     /// The rows this check governs; the array is owned, the rows are not.
-    ArrPuntero edits_asociados;
+    vk::OwnedRecords<nullptr> edits_asociados;
     /// One visibility type per associated row.
-    ArrULong tipo_visibilidad_edits_asociados;
+    vk::OwnedULongs tipo_visibilidad_edits_asociados;
 };
 
-struct i_entidad_ed_ulong_t
+struct EntidadEdUlong
 {
     vk::OwnedWide titulo;
     uint32_t* valor;
@@ -194,7 +201,7 @@ struct i_entidad_ed_ulong_t
     Componente_t* comp_spin;
 };
 
-struct i_entidad_ed_ushort_t
+struct EntidadEdUshort
 {
     vk::OwnedWide titulo;
     uint16_t* valor;
@@ -207,7 +214,7 @@ struct i_entidad_ed_ushort_t
 };
 
 /// How a double is converted and limited.
-struct i_convers_t
+struct Convers
 {
     pnpanel_func_crea_udusada_t func_crea_udusada;
     pnpanel_func_crea_edit_udusada_t func_crea_edit_udusada;
@@ -221,13 +228,13 @@ struct i_convers_t
     double precision;
 };
 
-struct i_entidad_ed_double_t
+struct EntidadEdDouble
 {
     vk::OwnedWide titulo;
     /// Whether the builders make the title.
     qzbool titulo_a_la_izquierda;
     double* valor;
-    i_convers_t convers;
+    Convers convers;
     qzbool con_textos_unidades;
     vk::OwnedWide texto_unidades;
     uint16_t num_caracteres;
@@ -238,14 +245,14 @@ struct i_entidad_ed_double_t
 
 inline constexpr uint32_t i_num_doubles_fila = 3;
 
-struct i_entidad_ed_fecha_t
+struct EntidadEdFecha
 {
     vk::OwnedWide titulo;
     pnpanel_fecha_t* valor;
     Componente_t* comp_edit;
 };
 
-struct i_entidad_ed_timet_t
+struct EntidadEdTimet
 {
     vk::OwnedWide titulo;
     int64_t* valor;
@@ -270,7 +277,7 @@ struct i_datos_boton_edit_t
     Componente_t* comp_boton;
 };
 
-struct i_entidad_ed_panel_t
+struct EntidadEdPanel
 {
     vk::OwnedWide texto;
     /// The row's panel; for kind 30 the one shown while the check is ticked.
@@ -283,13 +290,13 @@ struct i_entidad_ed_panel_t
     vk::OwnedWide texto_unidades;
 };
 
-struct i_entidad_ed_panel_tooltip_t
+struct EntidadEdPanelTooltip
 {
     vk::OwnedWide texto;
     uint16_t ancho;
 };
 
-struct i_datos_ayuda_edit_t
+struct DatosAyudaEdit
 {
     Imagen_t* icono_ayuda_opc;
     vk::OwnedWide ayuda_texto_opc;
@@ -308,14 +315,14 @@ struct i_datos_ayuda_edit_t
     qzbool redimensionable_documento;
 };
 
-struct i_datos_estado_edit_t
+struct DatosEstadoEdit
 {
     qzbool con_icono_estado;
     /// The dynamic panel "est" that holds the icon.
     Panel_t* panel_estado;
 };
 
-struct i_subtitulo_edit_t
+struct SubtituloEdit
 {
     vk::OwnedWide texto;
     qzbool en_negrita;
@@ -330,24 +337,24 @@ struct i_edit_t
 {
     uint32_t tipo;
     /// Kind 0: the rows in order; entries may be null. Owned with its rows.
-    ArrPuntero edits;
-    i_entidad_ed_configuracion_t entidad_ed_configuracion;
-    i_entidad_ed_titulo_t entidad_ed_titulo;
-    i_entidad_ed_titulos_columnas_t entidad_ed_titulos_columnas;
-    i_entidad_ed_sttext_y_boton_t entidad_ed_sttext_y_boton;
-    i_entidad_ed_texto_simple_t entidad_ed_texto_simple;
-    i_entidad_ed_texto_simple_multilinea_t entidad_ed_texto_simple_multilinea;
-    i_entidad_ed_texto_t entidad_ed_texto;
-    i_entidad_ed_check_t entidad_ed_check;
-    i_entidad_ed_ulong_t entidad_ed_ulong;
-    i_entidad_ed_ushort_t entidad_ed_ushort;
+    vk::OwnedRecords<&vk::edit::destruye_edit_erased> edits;
+    EntidadEdConfiguracion entidad_ed_configuracion;
+    EntidadEdTitulo entidad_ed_titulo;
+    EntidadEdTitulosColumnas entidad_ed_titulos_columnas;
+    EntidadEdSttextYBoton entidad_ed_sttext_y_boton;
+    EntidadEdTextoSimple entidad_ed_texto_simple;
+    EntidadEdTextoSimpleMultilinea entidad_ed_texto_simple_multilinea;
+    EntidadEdTexto entidad_ed_texto;
+    EntidadEdCheck entidad_ed_check;
+    EntidadEdUlong entidad_ed_ulong;
+    EntidadEdUshort entidad_ed_ushort;
     /// The first for kinds 19 and 26; kind 35 uses two, kind 36 three.
-    i_entidad_ed_double_t entidad_ed_double[i_num_doubles_fila];
-    i_entidad_ed_fecha_t entidad_ed_fecha;
-    i_entidad_ed_timet_t entidad_ed_timet;
+    EntidadEdDouble entidad_ed_double[i_num_doubles_fila];
+    EntidadEdFecha entidad_ed_fecha;
+    EntidadEdTimet entidad_ed_timet;
     i_datos_boton_edit_t entidad_ed_boton;
-    i_entidad_ed_panel_t entidad_ed_panel;
-    i_entidad_ed_panel_tooltip_t entidad_ed_panel_tooltip;
+    EntidadEdPanel entidad_ed_panel;
+    EntidadEdPanelTooltip entidad_ed_panel_tooltip;
     /// Kind 37: line type 0 to 4.
     struct
     {
@@ -358,8 +365,8 @@ struct i_edit_t
     i_datos_boton_edit_t boton_adicional;
     qzbool lanzar_boton_adicional_al_pulsar_check;
     Panel_t* panel_adicional;
-    i_datos_ayuda_edit_t datos_ayuda;
-    i_datos_estado_edit_t datos_estado;
+    DatosAyudaEdit datos_ayuda;
+    DatosEstadoEdit datos_estado;
     /// VK_NINGUNO asks for the depth under the checks that govern the row.
     uint32_t nivel_indentacion;
     qzbool en_negrita_titulo;
@@ -369,22 +376,32 @@ struct i_edit_t
     /// Owned until a row builder shows it (and clears the field).
     Imagen_t* icono_titulo;
     Imagen_t* imagen_titulo;
-    i_subtitulo_edit_t subtitulo;
+    SubtituloEdit subtitulo;
     vk::OwnedWide tooltip_titulo;
     qzbool visible_asignado, con_resize_asignado, activo_asignado;
     qzbool visible_propio, con_resize_propio, activo_propio;
     /// Written by the row builder.
     Componente_t* comp_titulo;
     /// Components that follow the row's state; made by the form engine.
-    ArrPuntero edcomponentes1;
+    vk::Owned<ArrPuntero, &vk::edit::destruye_edcomponentes> edcomponentes1;
     /// Components that in a check row also follow the row's own check.
-    ArrPuntero edcomponentes2;
+    vk::Owned<ArrPuntero, &vk::edit::destruye_edcomponentes> edcomponentes2;
     /// The form panel that laid the row out.
     Panel_t* panel_edits;
 };
 
 VK_TYPE_TAG(i_edit_t);
 VK_TYPE_TAG(i_edcomponente_t);
+
+/// The default of a default-value double: the value, and the address of the
+/// program-level variable (may be null).
+struct DefectoDouble
+{
+    double valor;
+    double* programa;
+};
+
+namespace vk::edit {
 
 /// A new record holding every default: kind 65535 until the creator sets it.
 i_edit_t* pnpanel_crea_edit_vacio();
@@ -393,12 +410,8 @@ i_edit_t* pnpanel_crea_edit_vacio();
 /// does nothing. Leaves components placed by a form alone, and the caller's
 /// variables; destroys the controls nobody placed.
 void pnpanel_destruye_edit(i_edit_t** edit);
-/// The destructor handed to arrays of descriptions and to the toolkit.
-void pnpanel_destruye_edit_erased(void** edit);
 /// Appends a new entry to an array of row components.
 void pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool activable);
-/// Destroys an array of row components with its entries.
-void pnpanel_destruye_edcomponentes(ArrPuntero* array);
 
 /// The kind tests of the engine and the builders (a null row is an internal
 /// error in each).
@@ -406,59 +419,51 @@ qzbool i_es_edit_check(i_edit_t* edit);
 qzbool i_es_edit_con_boton_adicional(i_edit_t* edit);
 qzbool i_es_edit_con_panel_adicional(i_edit_t* edit);
 /// CIERTO for kinds 12 to 41.
-bool i_es_fila_visible(uint32_t tipo);
+bool es_fila_visible(uint32_t tipo);
 
 /// The row that a help setter fills: the first visible row of a multi-row,
 /// depth first, or the multi-row itself; any other row itself.
 i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit);
 
-/// A copy of an optional text (null stays null), for a field of the record.
-vk::OwnedWide i_copia_texto(const WCHAR* texto);
 /// The text, or the empty text for null.
-const WCHAR* i_texto_o_vacio(const WCHAR* texto);
+const WCHAR* texto_o_vacio(const WCHAR* texto);
 /// A new description of a kind.
-i_edit_t* i_crea_edit(uint32_t tipo);
+i_edit_t* crea_edit(uint32_t tipo);
 
 // The value makers shared by the value rows and the check rows. Each fills
 // its sub-record and makes the bound control.
 
-void i_rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WCHAR** valor, uint16_t num_caracteres,
-                     EditText_t** out);
-void i_rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
-                     uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out);
-/// The default of a default-value double: the value, and the address of the
-/// program-level variable (may be null).
-struct i_defecto_double_t
-{
-    double valor;
-    double* programa;
-};
+void rellena_texto(i_edit_t* edit, const char* nombre, const WCHAR* titulo, WCHAR** valor, uint16_t num_caracteres,
+                   EditText_t** out);
+void rellena_ulong(i_edit_t* edit, const char* nombre, const WCHAR* titulo, uint32_t* valor, uint32_t minimo,
+                   uint32_t maximo, const WCHAR* texto_unidades, EditULong_t** out);
 /// A plain or without-conversion double from `convers`; with a default when
 /// `defecto` is given.
-void i_rellena_double(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
-                      const i_convers_t& convers, const WCHAR* texto_unidades, EditDouble_t** out,
-                      const i_defecto_double_t* defecto = nullptr);
+void pnpanel_crea_editdoub_edit(EntidadEdDouble& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                                const Convers& convers, const WCHAR* texto_unidades, EditDouble_t** out,
+                                const DefectoDouble* defecto = nullptr);
 /// A unit-use double: a unit edit of `convers.uso_unidad` with the check
 /// `convers.comprobacion_valor` asks for; with a default when `defecto` is
 /// given. A null unit use is an internal error and makes nothing.
-void i_rellena_double_udc(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
-                          const i_convers_t& convers, qzbool con_textos_unidades, Editud2_t** out,
-                          const i_defecto_double_t* defecto = nullptr);
+void pnpanel_crea_edit_uso_unidad_edit(EntidadEdDouble& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                                       const Convers& convers, qzbool con_textos_unidades, Editud2_t** out,
+                                       const DefectoDouble* defecto = nullptr);
 /// The conversion record of a unit-use double.
-i_convers_t i_convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor);
+Convers convers_udc(uso_unidad_t* uso, uint32_t comprobacion_valor);
 /// An own-conversion double.
-void i_rellena_double_ud(i_entidad_ed_double_t& entidad, const char* nombre, const WCHAR* titulo, double* valor,
-                         const i_convers_t& convers, pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo,
-                         qzbool con_intervalo, double minimo, double maximo, void** out);
-void i_rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, qzbool sin_anyo,
-                     Componente_t** out);
+void pnpanel_crea_edit_udusada_edit(EntidadEdDouble& entidad, const char* nombre, const WCHAR* titulo, double* valor,
+                                    const Convers& convers,
+                                    pnpanel_func_editud_set_intervalo_t func_editud_set_intervalo, qzbool con_intervalo,
+                                    double minimo, double maximo, void** out);
+void rellena_fecha(i_edit_t* edit, const char* nombre, const WCHAR* titulo, pnpanel_fecha_t* fecha, qzbool sin_anyo,
+                   Componente_t** out);
 /// The conversion record of a plain double (unit code) or of one without
 /// conversion (VK_SIN_UNIDAD).
-i_convers_t i_convers_simple(double minimo, double maximo, uint32_t unidad, double precision);
+Convers convers_simple(double minimo, double maximo, uint32_t unidad, double precision);
 /// The button of a button row or an additional button: an image button
 /// with the empty text, a Tab stop only with `puede_tener_foco` 1, written to
 /// `out_boton` when given.
-Componente_t* i_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton);
+Componente_t* pnpanel_crea_boton_edit(const char* nombre, qzbool puede_tener_foco, Componente_t** out_boton);
 
 /// Whether the row has help; `ayuda_en_componente`, when given, receives
 /// whether it is given as the toolkit help of its main component.
@@ -466,7 +471,9 @@ qzbool pnpanel_ed_tiene_ayuda(i_edit_t* edit, qzbool* ayuda_en_componente);
 qzbool pnpanel_ed_con_icono_estado(i_edit_t* edit);
 /// The action of a row's help button: shows the first source set, in the
 /// order text, image, panel function, callback, document.
-void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda);
+void pnpanel_lanza_ayuda_edit(Evento_t* evento, const WCHAR* titulo, DatosAyudaEdit* datos_ayuda);
 /// The can-finish check of a text that may not stay empty: CIERTO when the
 /// edit holds text, else shows why and answers FALSO.
 qzbool pnpanel_comprueba_texto_no_vacio(const WCHAR* titulo, Componente_t* edit);
+
+} // namespace vk::edit

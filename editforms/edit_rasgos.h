@@ -9,12 +9,12 @@
 #include <cstdint>
 
 /// Whether a description groups rows, changes the rows after it, or is a row.
-enum class i_clase_edit : uint8_t { multi, ajuste, fila };
+enum class ClaseEdit : uint8_t { multi, ajuste, fila };
 
 /// The sub-record that holds a row's title, value control, units and width.
 /// Check rows keep their check apart (`entidad_ed_check`) and their value,
 /// button or panel here.
-enum class i_sitio_valor : uint8_t {
+enum class SitioValor : uint8_t {
     ninguno,
     texto_simple,            // entidad_ed_texto_simple
     texto_simple_multilinea, // entidad_ed_texto_simple_multilinea
@@ -29,7 +29,7 @@ enum class i_sitio_valor : uint8_t {
 };
 
 /// How many table rows a row takes.
-enum class i_filas_tabla : uint8_t {
+enum class FilasTabla : uint8_t {
     una,
     /// Two when the form puts titles above their values.
     titulo_encima,
@@ -38,7 +38,7 @@ enum class i_filas_tabla : uint8_t {
 };
 
 /// The builder that lays a row out.
-enum class i_constructor_fila : uint8_t {
+enum class ConstructorFila : uint8_t {
     ninguno,
     titulo,
     edit,
@@ -59,7 +59,7 @@ enum class i_constructor_fila : uint8_t {
 };
 
 /// The alignment a row is laid out with.
-enum class i_alineacion_fila : uint8_t {
+enum class AlineacionFila : uint8_t {
     ninguna,
     filas,
     textos,
@@ -67,24 +67,24 @@ enum class i_alineacion_fila : uint8_t {
     propia,
 };
 
-struct i_rasgos_edit_t
+struct RasgosEdit
 {
     uint32_t tipo;
-    i_clase_edit clase = i_clase_edit::fila;
+    ClaseEdit clase = ClaseEdit::fila;
     /// A check row: governs its companion and the rows tied to it.
     bool check = false;
-    i_sitio_valor valor = i_sitio_valor::ninguno;
+    SitioValor valor = SitioValor::ninguno;
     uint8_t num_doubles = 0;
     /// A numeric edit that takes the width of its table and may get a spin box.
     bool numerico = false;
     bool con_spin = false;
     /// Multi-line text edit or static text.
     bool multilinea = false;
-    i_filas_tabla filas = i_filas_tabla::una;
+    FilasTabla filas = FilasTabla::una;
     /// Value columns of a multi-column row; 0 for the others.
     uint8_t definicion_columnas = 0;
-    i_constructor_fila constructor = i_constructor_fila::ninguno;
-    i_alineacion_fila alineacion = i_alineacion_fila::ninguna;
+    ConstructorFila constructor = ConstructorFila::ninguno;
+    AlineacionFila alineacion = AlineacionFila::ninguna;
     /// The components that follow the check go to `edcomponentes2`.
     bool dos_listas = false;
     /// Ticking the check may run the additional button.
@@ -92,13 +92,13 @@ struct i_rasgos_edit_t
 };
 
 namespace i_rasgos_detalle {
-using C = i_clase_edit;
-using S = i_sitio_valor;
-using F = i_filas_tabla;
-using K = i_constructor_fila;
-using A = i_alineacion_fila;
+using C = ClaseEdit;
+using S = SitioValor;
+using F = FilasTabla;
+using K = ConstructorFila;
+using A = AlineacionFila;
 // clang-format off
-inline constexpr std::array<i_rasgos_edit_t, i_tipo_edit::ultimo + 1> tabla = {{
+inline constexpr std::array<RasgosEdit, i_tipo_edit::ultimo + 1> tabla = {{
     {.tipo = i_MULTIEDIT, .clase = C::multi},
     {.tipo = i_SET_TIPO_ALINEACION_EDITS, .clase = C::ajuste},
     {.tipo = i_SET_PEGADO_ALINEACION_VERTICAL, .clase = C::ajuste},
@@ -176,15 +176,17 @@ constexpr bool en_orden()
 static_assert(en_orden(), "one row per kind, in the order of the kinds");
 } // namespace i_rasgos_detalle
 
+namespace vk::edit {
 /// The traits of a kind; null for a value that is no kind.
-constexpr const i_rasgos_edit_t* i_rasgos_edit(uint32_t tipo)
+constexpr const RasgosEdit* rasgos_edit(uint32_t tipo)
 {
     return tipo < i_rasgos_detalle::tabla.size() ? &i_rasgos_detalle::tabla[tipo] : nullptr;
 }
+} // namespace vk::edit
 
-/// The fields of a row's value sub-record (`i_sitio_valor`); null where that
+/// The fields of a row's value sub-record (`SitioValor`); null where that
 /// sub-record has none.
-struct i_campos_valor_t
+struct CamposValor
 {
     vk::OwnedWide* titulo = nullptr;
     vk::OwnedWide* texto_unidades = nullptr;
@@ -193,7 +195,10 @@ struct i_campos_valor_t
     Componente_t** comp_edit = nullptr;
     Componente_t** comp_spin = nullptr;
     /// The first double of a double row.
-    i_entidad_ed_double_t* doble = nullptr;
+    EntidadEdDouble* doble = nullptr;
 };
 
-i_campos_valor_t i_campos_valor(i_edit_t* edit);
+namespace vk::edit {
+CamposValor campos_valor(i_edit_t* edit);
+
+} // namespace vk::edit

@@ -17,6 +17,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 void libera_imagen(Imagen_t** imagen)
@@ -84,7 +86,7 @@ void destruye_componentes_sin_colocar(i_edit_t* edit)
 
 } // namespace
 
-i_edit_t* pnpanel_crea_edit_vacio()
+i_edit_t* vk::edit::pnpanel_crea_edit_vacio()
 {
     auto* edit = vk::make<i_edit_t>();
     edit->tipo = i_tipo_edit::en_construccion;
@@ -108,23 +110,21 @@ i_edit_t* pnpanel_crea_edit_vacio()
     return edit;
 }
 
-void pnpanel_destruye_edit_erased(void** edit)
+void vk::edit::destruye_edit_erased(void** edit)
 {
     pnpanel_destruye_edit(reinterpret_cast<i_edit_t**>(edit));
 }
 
-void pnpanel_destruye_edit(i_edit_t** edit)
+void vk::edit::pnpanel_destruye_edit(i_edit_t** edit)
 {
     REQUIRE_NOT_NULL(edit);
     i_edit_t* const registro = *edit;
     if (registro == nullptr)
         return;
 
-    arr_DestruyeEstructurasConTipo(&registro->edits, &pnpanel_destruye_edit_erased);
-
-    // The governed rows belong to the form, not to their check.
-    arr_DestruyeEstructurasConTipo(&registro->entidad_ed_check.edits_asociados, nullptr);
-    arr_DestruyeULong(&registro->entidad_ed_check.tipo_visibilidad_edits_asociados);
+    // The rows go first, while the panels of this record that may hold their
+    // controls still stand: a row leaves alone what it finds placed.
+    registro->edits.reset();
 
     libera_boton(registro->entidad_ed_boton);
     libera_boton(registro->boton_adicional);
@@ -135,12 +135,10 @@ void pnpanel_destruye_edit(i_edit_t** edit)
     libera_imagen(&registro->icono_titulo);
     libera_imagen(&registro->imagen_titulo);
 
-    pnpanel_destruye_edcomponentes(&registro->edcomponentes1);
-    pnpanel_destruye_edcomponentes(&registro->edcomponentes2);
-
     destruye_componentes_sin_colocar(registro);
 
-    // The texts are the record's own fields and go with it.
+    // The texts and arrays are the record's own fields and go with it, after
+    // the controls, so that nothing a control's teardown reads is gone.
     vk::destroy(edit);
 }
 
@@ -153,7 +151,7 @@ void destruye_edcomponente(void** entrada)
 
 } // namespace
 
-void pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool activable)
+void vk::edit::pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool activable)
 {
     REQUIRE_NOT_NULL(array);
     auto* entrada = vk::make<i_edcomponente_t>();
@@ -162,22 +160,22 @@ void pnpanel_anade_edcomponente(ArrPuntero array, Componente_t* comp, qzbool act
     arr_AppendPunteroConTipo(array, entrada, i_tag_edcomponente);
 }
 
-void pnpanel_destruye_edcomponentes(ArrPuntero* array)
+void vk::edit::destruye_edcomponentes(ArrPuntero* array)
 {
     arr_DestruyeEstructurasConTipo(array, &destruye_edcomponente);
 }
 
-bool i_es_fila_visible(uint32_t tipo)
+bool vk::edit::es_fila_visible(uint32_t tipo)
 {
-    const i_rasgos_edit_t* r = i_rasgos_edit(tipo);
-    return r != nullptr && r->clase == i_clase_edit::fila;
+    const RasgosEdit* r = rasgos_edit(tipo);
+    return r != nullptr && r->clase == ClaseEdit::fila;
 }
 
-qzbool i_es_edit_check(i_edit_t* edit)
+qzbool vk::edit::i_es_edit_check(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
-    if (r == nullptr || r->clase == i_clase_edit::multi) {
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
+    if (r == nullptr || r->clase == ClaseEdit::multi) {
         REPORT_UNHANDLED();
         return FALSO;
     }
@@ -188,7 +186,7 @@ namespace {
 
 // The number sub-records share their field names.
 template <class Numero>
-i_campos_valor_t campos_numero(Numero& e)
+CamposValor campos_numero(Numero& e)
 {
     return {.titulo = &e.titulo,
             .texto_unidades = &e.texto_unidades,
@@ -199,40 +197,40 @@ i_campos_valor_t campos_numero(Numero& e)
 
 } // namespace
 
-i_campos_valor_t i_campos_valor(i_edit_t* edit)
+CamposValor vk::edit::campos_valor(i_edit_t* edit)
 {
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
-    switch (r != nullptr ? r->valor : i_sitio_valor::ninguno) {
-    case i_sitio_valor::ninguno: return {};
-    case i_sitio_valor::texto_simple: {
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
+    switch (r != nullptr ? r->valor : SitioValor::ninguno) {
+    case SitioValor::ninguno: return {};
+    case SitioValor::texto_simple: {
         auto& e = edit->entidad_ed_texto_simple;
         return {.titulo = &e.titulo, .texto_unidades = &e.texto_unidades, .comp_edit = &e.comp_sttext};
     }
-    case i_sitio_valor::texto_simple_multilinea: {
+    case SitioValor::texto_simple_multilinea: {
         auto& e = edit->entidad_ed_texto_simple_multilinea;
         return {.titulo = &e.titulo, .comp_edit = &e.comp_sttext};
     }
-    case i_sitio_valor::texto: {
+    case SitioValor::texto: {
         auto& e = edit->entidad_ed_texto;
         return {.titulo = &e.titulo,
                 .texto_unidades = &e.texto_unidades,
                 .num_caracteres = &e.num_caracteres,
                 .comp_edit = &e.comp_edit};
     }
-    case i_sitio_valor::ulong_: return campos_numero(edit->entidad_ed_ulong);
-    case i_sitio_valor::ushort_: return campos_numero(edit->entidad_ed_ushort);
-    case i_sitio_valor::doble: {
-        i_campos_valor_t v = campos_numero(edit->entidad_ed_double[0]);
+    case SitioValor::ulong_: return campos_numero(edit->entidad_ed_ulong);
+    case SitioValor::ushort_: return campos_numero(edit->entidad_ed_ushort);
+    case SitioValor::doble: {
+        CamposValor v = campos_numero(edit->entidad_ed_double[0]);
         v.doble = &edit->entidad_ed_double[0];
         return v;
     }
-    case i_sitio_valor::fecha:
+    case SitioValor::fecha:
         return {.titulo = &edit->entidad_ed_fecha.titulo, .comp_edit = &edit->entidad_ed_fecha.comp_edit};
-    case i_sitio_valor::timet:
+    case SitioValor::timet:
         return {.titulo = &edit->entidad_ed_timet.titulo, .comp_edit = &edit->entidad_ed_timet.comp_edit};
-    case i_sitio_valor::boton:
+    case SitioValor::boton:
         return {.titulo = &edit->entidad_ed_sttext_y_boton.texto, .comp_edit = &edit->entidad_ed_boton.comp_boton};
-    case i_sitio_valor::panel: {
+    case SitioValor::panel: {
         auto& e = edit->entidad_ed_panel;
         return {.titulo = &e.texto, .texto_unidades = &e.texto_unidades, .comp_edit = &e.comp_edicion_principal};
     }
@@ -240,19 +238,19 @@ i_campos_valor_t i_campos_valor(i_edit_t* edit)
     return {};
 }
 
-qzbool i_es_edit_con_boton_adicional(i_edit_t* edit)
+qzbool vk::edit::i_es_edit_con_boton_adicional(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
     return edit->boton_adicional.comp_boton != nullptr ? CIERTO : FALSO;
 }
 
-qzbool i_es_edit_con_panel_adicional(i_edit_t* edit)
+qzbool vk::edit::i_es_edit_con_panel_adicional(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, FALSO);
     return edit->panel_adicional != nullptr ? CIERTO : FALSO;
 }
 
-i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit)
+i_edit_t* vk::edit::pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit)
 {
     REQUIRE_OR(recursividad + 1 < 100, nullptr);
     REQUIRE_NOT_NULL_OR(edit, nullptr);
@@ -264,7 +262,7 @@ i_edit_t* pnpanel_edit_para_ayuda(uint32_t recursividad, i_edit_t* edit)
         if (fila == nullptr)
             continue;
         i_edit_t* encontrada = pnpanel_edit_para_ayuda(recursividad + 1, fila);
-        if (encontrada != nullptr && i_es_fila_visible(encontrada->tipo))
+        if (encontrada != nullptr && es_fila_visible(encontrada->tipo))
             return encontrada;
     }
     return edit;
@@ -274,7 +272,7 @@ i_edit_t* pnpanel_ed_multiedit_vacio()
 {
     i_edit_t* edit = pnpanel_crea_edit_vacio();
     edit->tipo = i_MULTIEDIT;
-    edit->edits = arr_CreaPunteroConTipo(0, i_tag_edit);
+    edit->edits.reset(arr_CreaPunteroConTipo(0, i_tag_edit));
     return edit;
 }
 
@@ -369,12 +367,12 @@ pnpanel_redisp_t* pnpanel_inicio_redisp_edit(i_edit_t* edit)
 Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
 {
     REQUIRE_NOT_NULL_OR(edit, nullptr);
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r == nullptr) {
         REPORT_UNHANDLED();
         return nullptr;
     }
-    if (r->clase == i_clase_edit::multi) {
+    if (r->clase == ClaseEdit::multi) {
         const uint32_t n = arr_NumElemsPuntero(edit->edits);
         for (uint32_t i = 0; i < n; ++i) {
             auto* fila = static_cast<i_edit_t*>(arr_GetPunteroConTipo(edit->edits, i, i_tag_edit));
@@ -386,11 +384,11 @@ Componente_t* pnpanel_ed_get_comp_edicion_principal(i_edit_t* edit)
     }
     if (r->check)
         return edit->entidad_ed_check.comp_check;
-    const i_campos_valor_t v = i_campos_valor(edit);
+    const CamposValor v = campos_valor(edit);
     if (v.comp_edit == nullptr)
         return nullptr;
     // A panel row without a main component of its own answers its panel.
-    if (*v.comp_edit == nullptr && r->valor == i_sitio_valor::panel)
+    if (*v.comp_edit == nullptr && r->valor == SitioValor::panel)
         return comp_de_panel(edit->entidad_ed_panel.panel);
     return *v.comp_edit;
 }

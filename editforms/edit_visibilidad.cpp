@@ -8,6 +8,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 inline constexpr qzbool forzado = CIERTO;
@@ -16,8 +18,8 @@ inline constexpr qzbool sin_forzar = FALSO;
 // Sets the row's own state by the rule `tipo` for `estado`, in the caller's
 // block or in one of its own. A row never laid out needs no block: its state
 // is taken when the form is built.
-void aplica_visibilidad(i_edit_t* edit, qzbool estado, pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool forzar,
-                        pnpanel_redisp_t* redisp)
+void pnpanel_ed_aplica_visibilidad(i_edit_t* edit, qzbool estado, pnpanel_tipo_visibilidad_check_edit_t tipo,
+                                   qzbool forzar, pnpanel_redisp_t* redisp)
 {
     if (edit == nullptr)
         return;
@@ -30,28 +32,28 @@ void aplica_visibilidad(i_edit_t* edit, qzbool estado, pnpanel_tipo_visibilidad_
 
 void pnpanel_ed_set_visible(i_edit_t* edit, qzbool visible)
 {
-    aplica_visibilidad(edit, visible, pnpanel_visibilidad::visible_si_marcado, forzado, nullptr);
+    pnpanel_ed_aplica_visibilidad(edit, visible, pnpanel_visibilidad::visible_si_marcado, forzado, nullptr);
 }
 
 void pnpanel_ed_set_visible_and_resize(i_edit_t* edit, qzbool visible)
 {
-    aplica_visibilidad(edit, visible, pnpanel_visibilidad::visible_si_marcado_redispone, forzado, nullptr);
+    pnpanel_ed_aplica_visibilidad(edit, visible, pnpanel_visibilidad::visible_si_marcado_redispone, forzado, nullptr);
 }
 
 void pnpanel_ed_set_visible_and_resize_con_redisp(i_edit_t* edit, qzbool visible, pnpanel_redisp_t* redisp)
 {
-    aplica_visibilidad(edit, visible, pnpanel_visibilidad::visible_si_marcado_redispone, forzado, redisp);
+    pnpanel_ed_aplica_visibilidad(edit, visible, pnpanel_visibilidad::visible_si_marcado_redispone, forzado, redisp);
 }
 
 void pnpanel_ed_set_activo(i_edit_t* edit, qzbool activo)
 {
-    aplica_visibilidad(edit, activo, pnpanel_visibilidad::activo_si_marcado, forzado, nullptr);
+    pnpanel_ed_aplica_visibilidad(edit, activo, pnpanel_visibilidad::activo_si_marcado, forzado, nullptr);
 }
 
 void pnpanel_ed_set_visible_ex(i_edit_t* edit, qzbool estado, pnpanel_tipo_visibilidad_check_edit_t tipo,
                                pnpanel_redisp_t* redisp)
 {
-    aplica_visibilidad(edit, estado, tipo, sin_forzar, redisp);
+    pnpanel_ed_aplica_visibilidad(edit, estado, tipo, sin_forzar, redisp);
 }
 
 void pnpanel_aplica_tipo_visibilidad_a_comp(Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo,

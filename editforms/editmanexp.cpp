@@ -2,6 +2,7 @@
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/editmanexp.h"
 
@@ -49,7 +50,7 @@ Componente_t* editmanexp_crea(const char* nombre, double* valor, uint32_t ancho,
 {
     REQUIRE_NOT_NULL_OR(valor, nullptr);
     auto* registro = vk::make<editmanexp_t>();
-    registro->texto = widestr_nousar_copia(u"", vk_modulo, __LINE__);
+    registro->texto = vk::copy_or_empty(u"");
     registro->valor = valor;
     registro->decimales = decimales;
     registro->comp = edittext_getComp(nousar_edittext_creaConDato_u(nombre, &registro->texto, ancho));

@@ -16,13 +16,15 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 /// The value of a row with its title, from the sub-record of its kind.
-i_valor_fila_t valor_de(i_edit_t* e)
+ValorFila valor_de(i_edit_t* e)
 {
-    i_valor_fila_t v;
-    const i_campos_valor_t campos = i_campos_valor(e);
+    ValorFila v;
+    const CamposValor campos = campos_valor(e);
     if (campos.comp_edit == nullptr || campos.titulo == nullptr) {
         REPORT_UNHANDLED();
     } else {
@@ -43,7 +45,7 @@ i_valor_fila_t valor_de(i_edit_t* e)
 }
 
 /// The title data every builder starts from.
-i_titulo_fila_t titulo_de(const i_contexto_fila_t& c, uint32_t modo, uint32_t aspecto)
+TituloFila titulo_de(const ContextoFila& c, uint32_t modo, uint32_t aspecto)
 {
     i_edit_t* e = c.edit;
     return {.tabla = c.tabla,
@@ -63,10 +65,10 @@ i_titulo_fila_t titulo_de(const i_contexto_fila_t& c, uint32_t modo, uint32_t as
 }
 
 // A check text longer than the form's title width wraps at it.
-void ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t longitud_maxima_textos)
+void pnpanel_ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t longitud_maxima_textos)
 {
     REQUIRE_NOT_NULL(check);
-    if (pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
+    if (vk::pnpanel::pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
         check_establaceAnchoMaximoParaMultilinea(check_getCheck(check), longitud_maxima_textos);
     check_setNegrita(check_getCheck(check), negrita);
 }
@@ -76,13 +78,13 @@ uint32_t tipo_celda_de_panel(uint32_t alineacion_panel)
     return alineacion_panel == 0 ? i_tipo_celda::fila_completa : i_tipo_celda::normal;
 }
 
-bool tiene_unidades(const i_valor_fila_t& v)
+bool tiene_unidades(const ValorFila& v)
 {
     return v.comp_unidades != nullptr || pnpanel_texto_unidades_edit(v.doble, v.texto_unidades) != nullptr;
 }
 
 // Shows the panel for the check's state: layer 0 while ticked, 1 while not.
-void receptor_capas_check(Evento_t*, Componente_t* check, Panel_t* capas)
+void pnpanel_receptor_capas_check(Evento_t*, Componente_t* check, Panel_t* capas)
 {
     constexpr uint32_t capa_marcado = 0, capa_sin_marcar = 1;
     dispcapa_muestraCapa(capas, comp_estaMarcado(check) == CIERTO ? capa_marcado : capa_sin_marcar);
@@ -90,21 +92,21 @@ void receptor_capas_check(Evento_t*, Componente_t* check, Panel_t* capas)
 
 } // namespace
 
-void pnpanel_crea_fila_titulo(const i_contexto_fila_t& c)
+void vk::edit::pnpanel_crea_fila_titulo(const ContextoFila& c)
 {
     i_edit_t* e = c.edit;
-    const i_titulo_fila_t t = titulo_de(c, i_modo_titulo::hasta_fin, e->entidad_ed_titulo.aspecto);
+    const TituloFila t = titulo_de(c, i_modo_titulo::hasta_fin, e->entidad_ed_titulo.aspecto);
     pnpanel_crea_titulo_fila_edit(t, e->entidad_ed_titulo.texto, CIERTO, c.negrita, e->comp_titulo_especial,
                                   c.longitud_minima_textos, c.longitud_maxima_textos);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_edit(const i_contexto_fila_t& c)
+ResultadoFila vk::edit::pnpanel_crea_fila_edit(const ContextoFila& c)
 {
     i_edit_t* e = c.edit;
-    const i_posiciones_valor_t p = pnpanel_posiciones_valor_edit(c.tabla, c.titulo_encima);
-    i_titulo_fila_t t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
+    const PosicionesValor p = pnpanel_posiciones_valor_edit(c.tabla, c.titulo_encima);
+    TituloFila t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
     t.fin_modo1 = p.columna_edi_fin;
-    i_valor_fila_t v = valor_de(e);
+    ValorFila v = valor_de(e);
     pnpanel_crea_titulo_fila_edit(t, v.titulo, v.crear_titulo, c.negrita, e->comp_titulo_especial,
                                   c.longitud_minima_textos, c.longitud_maxima_textos);
     v.boton = &e->boton_adicional;
@@ -112,30 +114,30 @@ i_resultado_fila_t pnpanel_crea_fila_edit(const i_contexto_fila_t& c)
     return pnpanel_pon_valor_fila_edit(c, p.fila_edi, p.columna_edi_ini, p.columna_edi_fin, v, e->edcomponentes1);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_texto(const i_contexto_fila_t& c, bool multilinea)
+ResultadoFila vk::edit::pnpanel_crea_fila_texto(const ContextoFila& c, bool multilinea)
 {
     i_edit_t* e = c.edit;
-    const i_posiciones_valor_t p = pnpanel_posiciones_valor_edit(c.tabla, c.titulo_encima);
-    i_titulo_fila_t t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
+    const PosicionesValor p = pnpanel_posiciones_valor_edit(c.tabla, c.titulo_encima);
+    TituloFila t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
     t.fin_modo1 = p.columna_edi_fin;
     t.tipo_celda_titulo = multilinea ? i_tipo_celda::fila_completa : i_tipo_celda::normal;
-    i_valor_fila_t v = valor_de(e);
+    ValorFila v = valor_de(e);
     pnpanel_crea_titulo_fila_edit(t, v.titulo, CIERTO, c.negrita, e->comp_titulo_especial, c.longitud_minima_textos,
                                   c.longitud_maxima_textos);
-    i_contexto_fila_t sin_boton = c;
+    ContextoFila sin_boton = c;
     sin_boton.junto = FALSO;
     return pnpanel_pon_valor_fila_edit(sin_boton, p.fila_edi, p.columna_edi_ini, p.columna_edi_fin, v,
                                        e->edcomponentes1);
 }
 
-void pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extras)
+void vk::edit::pnpanel_crea_fila_check(const ContextoFila& c, bool con_extras)
 {
     i_edit_t* e = c.edit;
-    const i_entidad_ed_check_t& ch = e->entidad_ed_check;
+    const EntidadEdCheck& ch = e->entidad_ed_check;
     Panel_t* caja = con_extras ? pnpanel_crea_panel_y_boton_adicional(nullptr, 1, 0, c.alineacion, c.junto,
                                                                       &e->boton_adicional, &e->datos_estado, nullptr)
                                : nullptr;
-    ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
+    pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const uint32_t modo =
         caja != nullptr || ch.alineacion_completa != CIERTO ? i_modo_titulo::celda : i_modo_titulo::hasta_fin;
     pnpanel_pon_titulo_fila_edit(titulo_de(c, modo, ch.tipo_linea_titulo), ch.comp_check, CIERTO);
@@ -145,20 +147,20 @@ void pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extras)
             c.tabla->fila_actual, c.tabla->columna_edit, c.tabla->columna_edit, e->edcomponentes1, CIERTO);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c)
+ResultadoFila vk::edit::pnpanel_crea_fila_check_y_edit(const ContextoFila& c)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
-    const i_entidad_ed_check_t& ch = e->entidad_ed_check;
-    ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
+    const EntidadEdCheck& ch = e->entidad_ed_check;
+    pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
     pnpanel_pon_titulo_fila_edit(
         titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal), ch.comp_check,
         CIERTO);
-    i_valor_fila_t v = valor_de(e);
+    ValorFila v = valor_de(e);
     v.boton = &e->boton_adicional;
     v.estado = &e->datos_estado;
-    i_resultado_fila_t r;
+    ResultadoFila r;
     if (junto) {
         // The value's own title shows only when it says something the
         // check does not.
@@ -168,7 +170,7 @@ i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c)
         r = pnpanel_pon_valor_fila_edit(c, tabla->fila_actual, tabla->columna_edit, tabla->columna_edit, v,
                                         e->edcomponentes2);
     } else {
-        i_titulo_fila_t t = titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal);
+        TituloFila t = titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal);
         t.fila = tabla->fila_actual + 1;
         t.nivel = c.nivel + (ch.posicion_edit == i_posicion_edit::abajo_dentro ? 1 : 0);
         t.icono = t.imagen = nullptr;
@@ -183,20 +185,20 @@ i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c)
     return r;
 }
 
-void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c)
+void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c)
 {
     i_edit_t* e = c.edit;
     const bool es_check = e->tipo == i_EDIT_CHECK_Y_BOTON;
     i_datos_boton_edit_t& b = e->entidad_ed_boton;
     Componente_t* check = es_check ? e->entidad_ed_check.comp_check : nullptr;
     const WCHAR* texto = es_check ? e->entidad_ed_check.texto_check : e->entidad_ed_sttext_y_boton.texto;
-    const pnpanel_fuentes_boton_edicion_t fuentes{.callback_texto_u_tooltip = b.callback_tooltip_u_boton,
-                                                  .texto_tooltip = b.texto_tooltip_boton,
-                                                  .callback_texto = b.callback_texto_boton,
-                                                  .callback_texto_u = b.callback_texto_u_boton,
-                                                  .texto_boton = b.texto_boton,
-                                                  .callback_icono = b.callback_icono_boton,
-                                                  .icono = std::exchange(b.icono_boton, nullptr)};
+    const FuentesBotonEdicion fuentes{.callback_texto_u_tooltip = b.callback_tooltip_u_boton,
+                                      .texto_tooltip = b.texto_tooltip_boton,
+                                      .callback_texto = b.callback_texto_boton,
+                                      .callback_texto_u = b.callback_texto_u_boton,
+                                      .texto_boton = b.texto_boton,
+                                      .callback_icono = b.callback_icono_boton,
+                                      .icono = std::exchange(b.icono_boton, nullptr)};
     auto* datos = pnpanel_crea_datos_panel_check_con_boton_edicion(texto, fuentes, b.callback_boton);
     // The description keeps its callbacks: it destroys them itself.
     datos->es_propietario_callbacks = FALSO;
@@ -215,10 +217,10 @@ void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c)
     if (es_check) {
         datos->comp_check = check;
         vk::on_action<pnpanel_check_edicion_marcado>(check, datos);
-        ajusta_texto_check(check, c.negrita, c.longitud_maxima_textos);
+        pnpanel_ajusta_texto_check(check, c.negrita, c.longitud_maxima_textos);
     } else {
-        titulo = pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
-        pnpanel_ajusta_ancho_texto(titulo, c.longitud_maxima_textos);
+        titulo = vk::pnpanel::pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
+        vk::pnpanel::pnpanel_ajusta_ancho_texto(titulo, c.longitud_maxima_textos);
     }
     pnpanel_pon_titulo_fila_edit(titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal), titulo, CIERTO);
     ArrPuntero lista = es_check ? e->edcomponentes2 : e->edcomponentes1;
@@ -230,14 +232,14 @@ void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c)
                       &pnpanel_destruye_datos_panel_check_con_boton_edicion);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c)
+ResultadoFila vk::edit::pnpanel_crea_fila_check_y_panel(const ContextoFila& c)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
-    const i_entidad_ed_check_t& ch = e->entidad_ed_check;
+    const EntidadEdCheck& ch = e->entidad_ed_check;
     const uint32_t alineacion_panel = e->entidad_ed_panel.alineacion_panel;
-    ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
-    i_titulo_fila_t t = titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal);
+    pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
+    TituloFila t = titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal);
     t.tipo_celda_titulo = tipo_celda_de_panel(alineacion_panel);
     pnpanel_pon_titulo_fila_edit(t, ch.comp_check, CIERTO);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
@@ -247,8 +249,8 @@ i_resultado_fila_t pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c)
     if (!junto && panel != nullptr)
         pnpanel_aplica_indentacion_izquierda(panel,
                                              c.nivel + (ch.posicion_edit == i_posicion_edit::abajo_dentro ? 1 : 0));
-    i_resultado_fila_t r;
-    i_valor_fila_t v;
+    ResultadoFila r;
+    ValorFila v;
     v.texto_unidades = e->entidad_ed_panel.texto_unidades;
     v.comp_unidades = e->comp_unidades_especial;
     Panel_t* p = pnpanel_crea_panel_y_boton_adicional(panel, alineacion_panel, 0, c.alineacion, c.junto,
@@ -261,13 +263,13 @@ i_resultado_fila_t pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c)
     return r;
 }
 
-void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_t& c)
+void vk::edit::pnpanel_crea_fila_check_y_panel_activado_desactivado(const ContextoFila& c)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
-    const i_entidad_ed_check_t& ch = e->entidad_ed_check;
+    const EntidadEdCheck& ch = e->entidad_ed_check;
     const uint32_t alineacion_panel = e->entidad_ed_panel.alineacion_panel;
-    ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
+    pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
     pnpanel_pon_titulo_fila_edit(
         titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal), ch.comp_check,
@@ -289,23 +291,23 @@ void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_
     pnpanel_pon_en_tabla_edits(
         capas, i_tipo_celda::normal, FALSO, tabla, junto ? tabla->fila_actual : tabla->fila_actual + 1,
         junto ? tabla->columna_edit : tabla->columna_titulo, tabla->columna_edit, e->edcomponentes1, CIERTO);
-    vk::follow_check<receptor_capas_check>(ch.comp_check, ch.comp_check, capas);
-    receptor_capas_check(nullptr, ch.comp_check, capas);
+    vk::follow_check<pnpanel_receptor_capas_check>(ch.comp_check, ch.comp_check, capas);
+    pnpanel_receptor_capas_check(nullptr, ch.comp_check, capas);
 }
 
-i_resultado_fila_t pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c)
+ResultadoFila vk::edit::pnpanel_crea_fila_sttext_y_panel(const ContextoFila& c)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
     const uint32_t alineacion_panel = e->entidad_ed_panel.alineacion_panel;
-    const i_posiciones_valor_t p = pnpanel_posiciones_valor_edit(tabla, c.titulo_encima);
-    i_titulo_fila_t t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
+    const PosicionesValor p = pnpanel_posiciones_valor_edit(tabla, c.titulo_encima);
+    TituloFila t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
     t.fin_modo1 = p.columna_edi_fin;
     t.tipo_celda_titulo = tipo_celda_de_panel(alineacion_panel);
     pnpanel_crea_titulo_fila_edit(t, e->entidad_ed_panel.texto, CIERTO, c.negrita, e->comp_titulo_especial,
                                   c.longitud_minima_textos, c.longitud_maxima_textos);
-    i_resultado_fila_t r;
-    i_valor_fila_t v;
+    ResultadoFila r;
+    ValorFila v;
     v.texto_unidades = e->entidad_ed_panel.texto_unidades;
     v.comp_unidades = e->comp_unidades_especial;
     Panel_t* panel =
@@ -318,36 +320,37 @@ i_resultado_fila_t pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c)
     return r;
 }
 
-void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c)
+void vk::edit::pnpanel_crea_fila_titulos_columnas(const ContextoFila& c)
 {
     i_tabla_edits_t* tabla = c.tabla;
     REQUIRE_NOT_NULL(tabla);
     const auto& tt = c.edit->entidad_ed_titulos_columnas;
     const WCHAR* titulos[] = {tt.titulo1, tt.titulo2,
-                              i_rasgos_edit(c.edit->tipo)->definicion_columnas == 3 ? tt.titulo3.get() : nullptr};
+                              rasgos_edit(c.edit->tipo)->definicion_columnas == 3 ? tt.titulo3.get() : nullptr};
     constexpr uint32_t centrada = 1;
     for (uint32_t k = 0; k < std::size(titulos); ++k) {
         if (titulos[k] == nullptr)
             continue;
-        Componente_t* texto = pnpanel_crea_texto_con_aspecto(titulos[k], c.longitud_minima_textos, FALSO, centrada, 0);
-        pnpanel_ajusta_ancho_texto(texto, c.longitud_maxima_textos);
+        Componente_t* texto =
+            vk::pnpanel::pnpanel_crea_texto_con_aspecto(titulos[k], c.longitud_minima_textos, FALSO, centrada, 0);
+        vk::pnpanel::pnpanel_ajusta_ancho_texto(texto, c.longitud_maxima_textos);
         pnpanel_pon_en_tabla_edits(pnpanel_encapsula_celda_edit(texto, vk_alinea::izquierda), i_tipo_celda::normal,
                                    FALSO, tabla, tabla->fila_actual, tabla->columna_edit + k, tabla->columna_edit + k,
                                    c.edit->edcomponentes1, FALSO);
     }
 }
 
-void pnpanel_crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles)
+void vk::edit::crea_fila_doubles(const ContextoFila& c, uint32_t num_doubles)
 {
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
-    const i_entidad_ed_double_t& primero = e->entidad_ed_double[0];
+    const EntidadEdDouble& primero = e->entidad_ed_double[0];
     pnpanel_crea_titulo_fila_edit(titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal), primero.titulo,
                                   primero.titulo_a_la_izquierda, c.negrita, e->comp_titulo_especial,
                                   c.longitud_minima_textos, c.longitud_maxima_textos);
     for (uint32_t k = 0; k < num_doubles; ++k) {
-        const i_entidad_ed_double_t& d = e->entidad_ed_double[k];
-        i_valor_fila_t v;
+        const EntidadEdDouble& d = e->entidad_ed_double[k];
+        ValorFila v;
         v.edit = d.comp_edit;
         v.doble = &d;
         v.texto_unidades = d.texto_unidades;
@@ -356,7 +359,7 @@ void pnpanel_crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles)
     }
 }
 
-Panel_t* pnpanel_crea_linea_edit(uint32_t tipo_linea)
+Panel_t* vk::edit::pnpanel_crea_linea_edit(uint32_t tipo_linea)
 {
     switch (tipo_linea) {
     case i_tipo_linea::normal: return pnpanel_linea_horizontal();

@@ -21,6 +21,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 using namespace i_alineacion_edits;
@@ -43,8 +45,8 @@ Panel_t* sombrea(Panel_t* panel)
     return pnpanel_encapsula_panel_pegado(panel);
 }
 
-Panel_t* decora_celda_edit(Panel_t* panel, uint32_t aspecto_tabla, uint32_t tipo_celda, qzbool sombreado,
-                           uint32_t num_tabla, uint32_t fila, uint32_t columna)
+Panel_t* pnpanel_decora_celda_edit(Panel_t* panel, uint32_t aspecto_tabla, uint32_t tipo_celda, qzbool sombreado,
+                                   uint32_t num_tabla, uint32_t fila, uint32_t columna)
 {
     if (aspecto_tabla == 0 || tipo_celda == i_tipo_celda::fila_completa) {
         if (sombreado != CIERTO)
@@ -100,39 +102,33 @@ void lanza_callback_boton_adicional(Evento_t* evento, callback_t* callback)
     callback_nousar_lanza_qzbool_dato(callback, dialogo_getDialogoAccion(evento));
 }
 
-// The help button's title copy dies with the button.
-void destruye_texto(void** texto)
-{
-    auto* t = reinterpret_cast<WCHAR**>(texto);
-    widestr_nousar_destruye(t, vk_modulo, __LINE__);
-}
-
-Panel_t* crea_boton_ayuda_edit(const WCHAR* titulo, i_datos_ayuda_edit_t* datos_ayuda)
+Panel_t* pnpanel_crea_boton_ayuda_edit(const WCHAR* titulo, DatosAyudaEdit* datos_ayuda)
 {
     REQUIRE_NOT_NULL_OR(datos_ayuda, nullptr);
-    WCHAR* copia = widestr_nousar_copia(titulo != nullptr ? titulo : u"", vk_modulo, __LINE__);
+    WCHAR* copia = vk::copy_or_empty(titulo);
     Imagen_t* icono =
         datos_ayuda->icono_ayuda_opc != nullptr ? imagen_copia(datos_ayuda->icono_ayuda_opc) : pnpanel_icono_ayuda();
     Componente_t* boton = pnpanel_boton_ayuda(icono, vk::action_receiver<pnpanel_lanza_ayuda_edit>(copia, datos_ayuda));
     if (widestr_nousar_hay_texto(titulo) == CIERTO)
         comp_setToolTip_u(boton, titulo);
-    comp_destruyeDato(boton, "WCHAR *", copia, &destruye_texto);
+    // The title copy dies with the button.
+    comp_destruyeDato(boton, "WCHAR *", copia, &widestr_fun_destruye);
     return pnpanel_encapsula_celda_edit(boton, vk_alinea::derecha);
 }
 
 // The title a help dialog shows for the row.
-const WCHAR* titulo_para_ayuda_edit(i_edit_t* edit)
+const WCHAR* pnpanel_titulo_para_ayuda_edit(i_edit_t* edit)
 {
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
     if (r != nullptr && r->check)
         return edit->entidad_ed_check.texto_check;
-    const i_campos_valor_t campos = i_campos_valor(edit);
+    const CamposValor campos = campos_valor(edit);
     return campos.titulo != nullptr ? campos.titulo->get() : nullptr;
 }
 
 } // namespace
 
-Panel_t* pnpanel_encapsula_celda_edit(Componente_t* comp, uint32_t horizontal)
+Panel_t* vk::edit::pnpanel_encapsula_celda_edit(Componente_t* comp, uint32_t horizontal)
 {
     Panel_t* caja = panel_creaConDisposicion("encap", dispcaja_creaCajaHorizontal());
     panel_anade(caja, comp);
@@ -141,15 +137,15 @@ Panel_t* pnpanel_encapsula_celda_edit(Componente_t* comp, uint32_t horizontal)
     return caja;
 }
 
-void pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, qzbool sombreado, i_tabla_edits_t* tabla,
-                                uint32_t fila, uint32_t columna_ini, uint32_t columna_fin, ArrPuntero lista,
-                                qzbool activable)
+void vk::edit::pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, qzbool sombreado, i_tabla_edits_t* tabla,
+                                          uint32_t fila, uint32_t columna_ini, uint32_t columna_fin, ArrPuntero lista,
+                                          qzbool activable)
 {
     REQUIRE_NOT_NULL(tabla);
     REQUIRE_NOT_NULL(panel);
     Componente_t* parte = panel_getComp(panel);
-    Panel_t* decorado =
-        decora_celda_edit(panel, tabla->aspecto_tabla, tipo_celda, sombreado, tabla->num_tabla, fila, columna_ini);
+    Panel_t* decorado = pnpanel_decora_celda_edit(panel, tabla->aspecto_tabla, tipo_celda, sombreado, tabla->num_tabla,
+                                                  fila, columna_ini);
     const qzbool expandir =
         columna_ini <= tabla->columna_expandible && tabla->columna_expandible <= columna_fin ? CIERTO : FALSO;
     if (columna_ini != columna_fin)
@@ -165,7 +161,7 @@ void pnpanel_pon_en_tabla_edits(Panel_t* panel, uint32_t tipo_celda, qzbool somb
         pnpanel_anade_edcomponente(lista, parte, activable);
 }
 
-void pnpanel_pon_fila_completa_en_tabla(Panel_t* form, i_tabla_edits_t* tabla, Panel_t* panel)
+void vk::edit::pnpanel_pon_fila_completa_en_tabla(Panel_t* form, i_tabla_edits_t* tabla, Panel_t* panel)
 {
     if (tabla == nullptr) {
         panel_anadePanel(form, panel);
@@ -177,7 +173,7 @@ void pnpanel_pon_fila_completa_en_tabla(Panel_t* form, i_tabla_edits_t* tabla, P
     tabla->fila_actual += 1;
 }
 
-void pnpanel_aplica_indentacion_izquierda(Panel_t* panel, uint32_t nivel)
+void vk::edit::pnpanel_aplica_indentacion_izquierda(Panel_t* panel, uint32_t nivel)
 {
     const uint32_t nivel_indentacion_izquier = nivel;
     REQUIRE(nivel_indentacion_izquier < 100);
@@ -233,7 +229,7 @@ Panel_t* pnpanel_crea_caja_titulo_edit(uint32_t nivel, Imagen_t** icono, Compone
     return pnpanel_anade_linea_a_titulo(caja, aspecto);
 }
 
-Panel_t* pnpanel_crea_panel_subtitulo(i_subtitulo_edit_t* subtitulo)
+Panel_t* pnpanel_crea_panel_subtitulo(SubtituloEdit* subtitulo)
 {
     REQUIRE_NOT_NULL_OR(subtitulo, nullptr);
     REQUIRE_NULL_OR(subtitulo->panel_capas_subtitulo, nullptr);
@@ -248,7 +244,7 @@ Panel_t* pnpanel_crea_panel_subtitulo(i_subtitulo_edit_t* subtitulo)
     return capas;
 }
 
-void pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo)
+void vk::edit::pnpanel_refresca_subtitulo(SubtituloEdit* subtitulo)
 {
     REQUIRE_NOT_NULL(subtitulo);
     if (subtitulo->panel_capas_subtitulo == nullptr || subtitulo->texto == nullptr)
@@ -260,7 +256,7 @@ void pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo)
     dispcapa_muestraCapa(subtitulo->panel_capas_subtitulo, negrita ? capa_negrita : capa_simple);
 }
 
-void pnpanel_pon_titulo_fila_edit(const i_titulo_fila_t& t, Componente_t* comp, qzbool activable)
+void vk::edit::pnpanel_pon_titulo_fila_edit(const TituloFila& t, Componente_t* comp, qzbool activable)
 {
     i_tabla_edits_t* tabla = t.tabla;
     REQUIRE_NOT_NULL(tabla);
@@ -289,29 +285,29 @@ void pnpanel_pon_titulo_fila_edit(const i_titulo_fila_t& t, Componente_t* comp, 
                                    t.fila, tabla->columna_subtitulo, tabla->columna_subtitulo, t.lista, activable);
 }
 
-void pnpanel_crea_titulo_fila_edit(const i_titulo_fila_t& t, const WCHAR* texto, qzbool crear, qzbool negrita,
-                                   Componente_t* comp_dado, uint16_t ancho_min, uint16_t ancho_max)
+void vk::edit::pnpanel_crea_titulo_fila_edit(const TituloFila& t, const WCHAR* texto, qzbool crear, qzbool negrita,
+                                             Componente_t* comp_dado, uint16_t ancho_min, uint16_t ancho_max)
 {
     Componente_t* comp = comp_dado;
     if (comp == nullptr && texto != nullptr && crear == CIERTO)
-        comp = pnpanel_crea_texto_parrafos(texto, negrita, 0, t.aspecto, ancho_min, ancho_max);
+        comp = vk::pnpanel::pnpanel_crea_texto_parrafos(texto, negrita, 0, t.aspecto, ancho_min, ancho_max);
     pnpanel_pon_titulo_fila_edit(t, comp, FALSO);
 }
 
 // Values.
 
-i_posiciones_valor_t pnpanel_posiciones_valor_edit(const i_tabla_edits_t* tabla, qzbool titulo_encima)
+PosicionesValor vk::edit::pnpanel_posiciones_valor_edit(const i_tabla_edits_t* tabla, qzbool titulo_encima)
 {
     if (titulo_encima == CIERTO)
         return {i_modo_titulo::hasta_edit, tabla->fila_actual + 1, tabla->columna_titulo, tabla->columna_edit};
     return {i_modo_titulo::celda, tabla->fila_actual, tabla->columna_edit, tabla->columna_edit};
 }
 
-const WCHAR* pnpanel_texto_unidades_edit(const i_entidad_ed_double_t* d, const WCHAR* texto)
+const WCHAR* vk::edit::pnpanel_texto_unidades_edit(const EntidadEdDouble* d, const WCHAR* texto)
 {
     const WCHAR* t = texto;
     if (widestr_nousar_hay_texto(t) != CIERTO && d != nullptr && d->con_textos_unidades == CIERTO) {
-        const i_convers_t& c = d->convers;
+        const Convers& c = d->convers;
         if (c.func_crea_udusada != nullptr)
             t = c.func_dato_udusada != nullptr ? c.func_dato_udusada(c.func_crea_udusada) : nullptr;
         else if (c.uso_unidad != nullptr)
@@ -322,7 +318,7 @@ const WCHAR* pnpanel_texto_unidades_edit(const i_entidad_ed_double_t* d, const W
     return widestr_nousar_hay_texto(t) == CIERTO ? t : nullptr;
 }
 
-Componente_t* pnpanel_crea_texto_unidades(const i_valor_fila_t& v, qzbool negrita)
+Componente_t* pnpanel_crea_texto_unidades(const ValorFila& v, qzbool negrita)
 {
     if (v.comp_unidades != nullptr)
         return v.comp_unidades;
@@ -333,8 +329,8 @@ Componente_t* pnpanel_crea_texto_unidades(const i_valor_fila_t& v, qzbool negrit
                              : sttext_crea_u(texto, vk_justifica::izquierda);
 }
 
-Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const i_valor_fila_t& v, qzbool negrita,
-                                        ArrPuntero lista)
+Panel_t* vk::edit::pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const ValorFila& v,
+                                                  qzbool negrita, ArrPuntero lista)
 {
     if (tabla->columna_unidades == VK_NINGUNO)
         return nullptr;
@@ -347,7 +343,7 @@ Panel_t* pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, c
     return caja;
 }
 
-void pnpanel_alinea_panel_segun_modo(Panel_t* panel, uint32_t modo, uint32_t alineacion)
+void vk::edit::pnpanel_alinea_panel_segun_modo(Panel_t* panel, uint32_t modo, uint32_t alineacion)
 {
     switch (modo) {
     case 0: return;
@@ -366,9 +362,9 @@ Panel_t* pnpanel_crea_boton_adicional(i_datos_boton_edit_t* boton)
     return pnpanel_encapsula_celda_edit(boton->comp_boton, vk_alinea::izquierda);
 }
 
-Panel_t* pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uint32_t alineacion_caja,
-                                              uint32_t alineacion, qzbool junto, i_datos_boton_edit_t* boton,
-                                              i_datos_estado_edit_t* estado, qzbool* icono_colocado)
+Panel_t* vk::edit::pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uint32_t alineacion_caja,
+                                                        uint32_t alineacion, qzbool junto, i_datos_boton_edit_t* boton,
+                                                        DatosEstadoEdit* estado, qzbool* icono_colocado)
 {
     const bool con_boton = boton != nullptr && boton->comp_boton != nullptr && junto == CIERTO;
     const bool con_estado = estado != nullptr && estado->con_icono_estado == CIERTO && estado->panel_estado != nullptr;
@@ -410,7 +406,7 @@ Panel_t* pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uin
     } else if (panel != nullptr) {
         pnpanel_alinea_panel_segun_modo(panel, modo, alineacion);
     }
-    return resultado != nullptr ? pnpanel_comprueba_alineacion_caja(resultado, alineacion_caja) : nullptr;
+    return resultado != nullptr ? vk::pnpanel::pnpanel_comprueba_alineacion_caja(resultado, alineacion_caja) : nullptr;
 }
 
 void pnpanel_alinea_caja_valor(Panel_t* caja, uint32_t alineacion, qzbool pegado)
@@ -428,10 +424,10 @@ void pnpanel_alinea_caja_valor(Panel_t* caja, uint32_t alineacion, qzbool pegado
     }
 }
 
-i_resultado_fila_t pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint32_t fila, uint32_t columna_ini,
-                                               uint32_t columna_fin, const i_valor_fila_t& v, ArrPuntero lista)
+ResultadoFila vk::edit::pnpanel_pon_valor_fila_edit(const ContextoFila& c, uint32_t fila, uint32_t columna_ini,
+                                                    uint32_t columna_fin, const ValorFila& v, ArrPuntero lista)
 {
-    i_resultado_fila_t r;
+    ResultadoFila r;
     i_tabla_edits_t* tabla = c.tabla;
     Componente_t* texto_antes =
         widestr_nousar_hay_texto(v.texto_antes) == CIERTO ? sttext_creaSimple_u(v.texto_antes) : nullptr;
@@ -468,14 +464,14 @@ i_resultado_fila_t pnpanel_pon_valor_fila_edit(const i_contexto_fila_t& c, uint3
 
 // Extra cells.
 
-void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junto, qzbool poner_icono_estado,
-                             Panel_t* caja_unidades, qzbool sombreado)
+void vk::edit::pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junto, qzbool poner_icono_estado,
+                                       Panel_t* caja_unidades, qzbool sombreado)
 {
     REQUIRE_NOT_NULL(tabla);
     REQUIRE_NOT_NULL(edit);
     const uint32_t fila = tabla->fila_actual;
     ArrPuntero lista = edit->edcomponentes1;
-    const i_entidad_ed_check_t& ch = edit->entidad_ed_check;
+    const EntidadEdCheck& ch = edit->entidad_ed_check;
     if (poner_icono_estado == CIERTO && edit->datos_estado.con_icono_estado == CIERTO &&
         edit->datos_estado.panel_estado != nullptr) {
         Panel_t* estado = edit->datos_estado.panel_estado;
@@ -516,17 +512,17 @@ void pnpanel_anade_fila_edit(i_tabla_edits_t* tabla, i_edit_t* edit, qzbool junt
             ch.tipo_visibilidad_panel_adicional != i_edit_defecto::tipo_visibilidad_extra)
             ata_a_check(edit, ultimo_componente(lista), ch.tipo_visibilidad_panel_adicional);
     }
-    if (i_es_edit_con_boton_ayuda(edit)) {
-        pnpanel_pon_en_tabla_edits(crea_boton_ayuda_edit(titulo_para_ayuda_edit(edit), &edit->datos_ayuda),
-                                   i_tipo_celda::normal, sombreado, tabla, fila, tabla->columna_ayuda,
-                                   tabla->columna_ayuda, lista, FALSO);
+    if (es_edit_con_boton_ayuda(edit)) {
+        pnpanel_pon_en_tabla_edits(
+            pnpanel_crea_boton_ayuda_edit(pnpanel_titulo_para_ayuda_edit(edit), &edit->datos_ayuda),
+            i_tipo_celda::normal, sombreado, tabla, fila, tabla->columna_ayuda, tabla->columna_ayuda, lista, FALSO);
     } else if (edit->datos_ayuda.ayuda_en_componente == CIERTO) {
         if (Componente_t* principal = pnpanel_ed_get_comp_edicion_principal(edit))
             comp_setAyuda_u(principal, edit->datos_ayuda.ayuda_texto_opc);
     }
 }
 
-Imagen_t* pnpanel_icono_estado_edit(uint32_t codigo)
+Imagen_t* vk::edit::pnpanel_icono_estado_edit(uint32_t codigo)
 {
     struct Icono
     {

@@ -28,6 +28,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 using namespace i_alineacion_edits;
@@ -79,40 +81,40 @@ i_edit_t* fila_de(ArrPuntero filas, uint32_t i)
     return static_cast<i_edit_t*>(arr_GetPunteroConTipo(filas, i, i_tag_edit));
 }
 
-const i_rasgos_edit_t& rasgos(const i_edit_t* e)
+const RasgosEdit& rasgos(const i_edit_t* e)
 {
     // The flat list holds kinds 1 to 41 only: it was checked as it was made.
-    return *i_rasgos_edit(e->tipo);
+    return *rasgos_edit(e->tipo);
 }
 
 bool es_linea(const i_edit_t* e)
 {
-    return e != nullptr && rasgos(e).constructor == i_constructor_fila::linea;
+    return e != nullptr && rasgos(e).constructor == ConstructorFila::linea;
 }
 
 bool es_separacion(const i_edit_t* e)
 {
-    return e != nullptr && rasgos(e).constructor == i_constructor_fila::separacion;
+    return e != nullptr && rasgos(e).constructor == ConstructorFila::separacion;
 }
 
 bool es_configuracion(const i_edit_t* e)
 {
-    return rasgos(e).clase == i_clase_edit::ajuste;
+    return rasgos(e).clase == ClaseEdit::ajuste;
 }
 
 // Whether the flat list keeps a description: no panel rows without panel,
 // no line after a line, no separation after a separation, and neither of
 // them when only empty slots came before.
-bool es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
+bool pnpanel_es_edit_visible_en_tabla(i_edit_t* edit, i_edit_t* anterior, uint32_t vistos, uint32_t anadidos)
 {
-    const i_rasgos_edit_t* r = i_rasgos_edit(edit->tipo);
-    REQUIRE_OR(r != nullptr && r->clase != i_clase_edit::multi, false);
+    const RasgosEdit* r = rasgos_edit(edit->tipo);
+    REQUIRE_OR(r != nullptr && r->clase != ClaseEdit::multi, false);
     switch (r->constructor) {
-    case i_constructor_fila::sttext_y_panel:
-    case i_constructor_fila::panel: return edit->entidad_ed_panel.panel != nullptr;
-    case i_constructor_fila::panel_tooltip: return edit->entidad_ed_panel_tooltip.texto != nullptr;
-    case i_constructor_fila::linea:
-    case i_constructor_fila::separacion:
+    case ConstructorFila::sttext_y_panel:
+    case ConstructorFila::panel: return edit->entidad_ed_panel.panel != nullptr;
+    case ConstructorFila::panel_tooltip: return edit->entidad_ed_panel_tooltip.texto != nullptr;
+    case ConstructorFila::linea:
+    case ConstructorFila::separacion:
         if (vistos > 0 && anadidos == 0)
             return false;
         return es_linea(edit) ? !es_linea(anterior) : !es_separacion(anterior);
@@ -127,9 +129,10 @@ void suma_nivel(i_edit_t* fila, uint32_t nivel)
 
 } // namespace
 
-ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
+ArrPuntero vk::edit::pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
 {
-    ArrPuntero trabajo = arr_CopiaEstructurasConTipo(edits, nullptr);
+    // The rows belong to the caller; only the working copy of the pointers is ours.
+    const vk::OwnedRecords<nullptr> trabajo{arr_CopiaEstructurasConTipo(edits, nullptr)};
     ArrPuntero plana = arr_CreaPunteroConTipo(0, i_tag_edit);
     i_edit_t* anterior = nullptr;
     uint32_t vistos = 0, anadidos = 0;
@@ -151,9 +154,9 @@ ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
             }
             continue;
         }
-        if (!es_edit_visible_en_tabla(e, anterior, vistos, anadidos))
+        if (!pnpanel_es_edit_visible_en_tabla(e, anterior, vistos, anadidos))
             continue;
-        const bool visible = i_es_fila_visible(e->tipo);
+        const bool visible = es_fila_visible(e->tipo);
         arr_AppendPunteroConTipo(plana, e, i_tag_edit);
         anterior = e;
         vistos += visible ? 1 : 0;
@@ -162,13 +165,12 @@ ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel)
     }
     if (!mantener_ultimo)
         arr_BorrarPuntero(plana, arr_NumElemsPuntero(plana) - 1);
-    arr_DestruyeEstructurasConTipo(&trabajo, nullptr);
     return plana;
 }
 
 namespace {
 
-Caracteristicas caracteristicas_edits(ArrPuntero plana)
+Caracteristicas pnpanel_caracteristicas_edits(ArrPuntero plana)
 {
     Caracteristicas c;
     for (uint32_t i = 0; i < arr_NumElemsPuntero(plana); ++i) {
@@ -179,7 +181,7 @@ Caracteristicas caracteristicas_edits(ArrPuntero plana)
             c.con_boton_adicional = CIERTO;
         if (i_es_edit_con_panel_adicional(e) == CIERTO)
             c.con_panel_adicional = CIERTO;
-        if (i_es_edit_con_boton_ayuda(e))
+        if (es_edit_con_boton_ayuda(e))
             c.con_boton_ayuda = CIERTO;
     }
     return c;
@@ -187,10 +189,10 @@ Caracteristicas caracteristicas_edits(ArrPuntero plana)
 
 // Applies a setting; answers whether the description is one, and in
 // `cambia_tabla` whether it closes the open table.
-bool lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, EstadoForma& f, bool& cambia_tabla)
+bool pnpanel_lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, EstadoForma& f, bool& cambia_tabla)
 {
     cambia_tabla = false;
-    const i_entidad_ed_configuracion_t& cfg = edit->entidad_ed_configuracion;
+    const EntidadEdConfiguracion& cfg = edit->entidad_ed_configuracion;
     switch (edit->tipo) {
     case i_SET_TIPO_ALINEACION_EDITS: {
         REQUIRE_OR(cfg.tipo_alineacion_edits <= ultimo, true);
@@ -218,7 +220,7 @@ bool lee_configuracion_edit(i_edit_t* edit, bool comprobar_cambio, EstadoForma& 
         return true;
     case i_SET_EN_NEGRITA_TEXTOS_TITULOS: f.en_negrita_textos_titulos = cfg.en_negrita_textos_titulos; return true;
     case i_SEPARACION_VIRTUAL_ROMPE_TABLA: cambia_tabla = true; return true;
-    default: REQUIRE_OR(rasgos(edit).clase == i_clase_edit::fila, false); return false;
+    default: REQUIRE_OR(rasgos(edit).clase == ClaseEdit::fila, false); return false;
     }
 }
 
@@ -239,14 +241,14 @@ uint32_t alineacion_multicolumna(uint32_t a)
 }
 
 /// Table rows a description takes; its column definition in `definicion`.
-uint32_t definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t& definicion)
+uint32_t pnpanel_definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t& definicion)
 {
-    const i_rasgos_edit_t& r = rasgos(edit);
+    const RasgosEdit& r = rasgos(edit);
     definicion = r.definicion_columnas;
     switch (r.filas) {
-    case i_filas_tabla::una: return 1;
-    case i_filas_tabla::titulo_encima: return titulo_encima == CIERTO ? 2 : 1;
-    case i_filas_tabla::posicion_check:
+    case FilasTabla::una: return 1;
+    case FilasTabla::titulo_encima: return titulo_encima == CIERTO ? 2 : 1;
+    case FilasTabla::posicion_check:
         REQUIRE_OR(edit->entidad_ed_check.posicion_edit <= i_posicion_edit::abajo_dentro, 1);
         return edit->entidad_ed_check.posicion_edit == i_posicion_edit::junto ? 1 : 2;
     }
@@ -254,12 +256,12 @@ uint32_t definicion_columnas_edit(i_edit_t* edit, qzbool titulo_encima, uint32_t
     return 1;
 }
 
-bool edit_rompe_tabla(const i_edit_t* edit)
+bool pnpanel_edit_rompe_tabla(const i_edit_t* edit)
 {
     return es_linea(edit) && edit->entidad_ed_linea.tipo_linea == i_tipo_linea::simple_con_margen_rompe_tabla;
 }
 
-bool cambia_definicion_tabla(bool vertical, uint32_t definicion_tabla, uint32_t definicion_fila)
+bool pnpanel_cambia_definicion_tabla(bool vertical, uint32_t definicion_tabla, uint32_t definicion_fila)
 {
     return !vertical || definicion_tabla != definicion_fila;
 }
@@ -272,9 +274,9 @@ struct AnchoNumerico
     uint16_t visible = 0, maximo = 0;
 };
 
-AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
+AnchoNumerico ancho_double(const EntidadEdDouble& d)
 {
-    const i_convers_t& c = d.convers;
+    const Convers& c = d.convers;
     AnchoNumerico a{true, 0, 0};
     if (c.func_crea_udusada != nullptr) {
         a.visible = a.maximo = c.func_num_caracteres_udusada != nullptr
@@ -299,24 +301,24 @@ AnchoNumerico ancho_double(const i_entidad_ed_double_t& d)
     return a;
 }
 
-AnchoNumerico num_caracteres_edit(const i_edit_t* edit)
+AnchoNumerico pnpanel_num_caracteres_edit(const i_edit_t* edit)
 {
     constexpr double paso_entero = 1.0;
-    const i_rasgos_edit_t& r = rasgos(edit);
+    const RasgosEdit& r = rasgos(edit);
     if (!r.numerico)
         return {};
     switch (r.valor) {
-    case i_sitio_valor::ulong_: {
+    case SitioValor::ulong_: {
         const auto& u = edit->entidad_ed_ulong;
         const auto n = std::max(toolkit_numDigitos(u.minimo, u.maximo, paso_entero, VK_SIN_UNIDAD), u.num_caracteres);
         return {true, n, n};
     }
-    case i_sitio_valor::ushort_: {
+    case SitioValor::ushort_: {
         const auto& u = edit->entidad_ed_ushort;
         const auto n = std::max(toolkit_numDigitos(u.minimo, u.maximo, paso_entero, VK_SIN_UNIDAD), u.num_caracteres);
         return {true, n, n};
     }
-    case i_sitio_valor::doble: {
+    case SitioValor::doble: {
         // A row of several doubles gives each the widest of them.
         AnchoNumerico a{true, 0, 0};
         for (uint32_t k = 0; k < r.num_doubles; ++k) {
@@ -331,12 +333,12 @@ AnchoNumerico num_caracteres_edit(const i_edit_t* edit)
 }
 
 // Every numeric edit of a table shows the widest width of the table.
-void ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
+void pnpanel_ajusta_ancho_edit_numerico(i_edit_t* edit, uint16_t ancho_tabla)
 {
-    const AnchoNumerico a = num_caracteres_edit(edit);
+    const AnchoNumerico a = pnpanel_num_caracteres_edit(edit);
     if (!a.es_numerico)
         return;
-    EditText_t* texto = edittext_getEditNumerico(*i_campos_valor(edit).comp_edit);
+    EditText_t* texto = edittext_getEditNumerico(*campos_valor(edit).comp_edit);
     if (texto == nullptr) // an own-conversion edit that is no text edit sizes itself
         return;
     edittext_setMinColumnas(texto, std::max(a.visible, ancho_tabla));
@@ -357,9 +359,9 @@ struct Forma
     uint32_t num_tabla = 0;
 };
 
-i_tabla_edits_t* crea_tabla_edits(const char* nombre, uint32_t num_tabla, const Caracteristicas& car,
-                                  uint32_t definicion, uint32_t alineacion_textos, uint32_t aspecto_tabla,
-                                  uint16_t ancho_numerico)
+i_tabla_edits_t* pnpanel_crea_tabla_edits(const char* nombre, uint32_t num_tabla, const Caracteristicas& car,
+                                          uint32_t definicion, uint32_t alineacion_textos, uint32_t aspecto_tabla,
+                                          uint16_t ancho_numerico)
 {
     auto* t = vk::make<i_tabla_edits_t>();
     t->num_tabla = num_tabla;
@@ -382,9 +384,8 @@ i_tabla_edits_t* crea_tabla_edits(const char* nombre, uint32_t num_tabla, const 
     t->columna_ayuda = car.con_boton_ayuda == CIERTO ? c++ : VK_NINGUNO;
     t->num_columnas_tabla = c;
     t->aspecto_tabla = aspecto_tabla;
-    char* nombre_tabla = nousar_formatea("tabla_%s", nombre != nullptr ? nombre : "");
+    const vk::OwnedAnsi nombre_tabla{nousar_formatea("tabla_%s", nombre != nullptr ? nombre : "")};
     t->panel = panel_creaConDisposicion(nombre_tabla, disptabla_crea());
-    qzarstr_destruye(&nombre_tabla);
     // Room between the longest title and the values, whatever frame a value has.
     panel_setSeparacionColumna(t->panel, t->columna_titulo, 0, pnpaleta_tamano(vk_tamano::separacion_simple));
     switch (aspecto_tabla == 1 ? izquierda : alineacion_textos) {
@@ -402,7 +403,7 @@ i_tabla_edits_t* crea_tabla_edits(const char* nombre, uint32_t num_tabla, const 
     return t;
 }
 
-void cierra_tabla(Panel_t* form, i_tabla_edits_t** tabla)
+void pnpanel_cierra_tabla_actual_edits(Panel_t* form, i_tabla_edits_t** tabla)
 {
     REQUIRE_NOT_NULL(tabla);
     if (*tabla == nullptr)
@@ -414,7 +415,7 @@ void cierra_tabla(Panel_t* form, i_tabla_edits_t** tabla)
 
 // The rows the table about to open will hold decide its column layout and
 // the width of its numeric edits.
-void abre_tabla_si_hace_falta(Forma& f, uint32_t indice)
+void pnpanel_crea_tabla_actual_edits(Forma& f, uint32_t indice)
 {
     if (f.tabla != nullptr)
         return;
@@ -428,26 +429,27 @@ void abre_tabla_si_hace_falta(Forma& f, uint32_t indice)
             continue;
         }
         uint32_t def = 0;
-        definicion_columnas_edit(e, f.estado.titulo_encima, def);
-        if (contadas > 0 && (edit_rompe_tabla(e) || cambia_definicion_tabla(f.vertical, definicion, def)))
+        pnpanel_definicion_columnas_edit(e, f.estado.titulo_encima, def);
+        if (contadas > 0 &&
+            (pnpanel_edit_rompe_tabla(e) || pnpanel_cambia_definicion_tabla(f.vertical, definicion, def)))
             break;
         ++contadas;
         definicion = std::max(definicion, def);
-        const AnchoNumerico a = num_caracteres_edit(e);
+        const AnchoNumerico a = pnpanel_num_caracteres_edit(e);
         if (a.es_numerico)
             ancho = std::max(ancho, a.visible);
     }
-    f.tabla = crea_tabla_edits(f.nombre, f.num_tabla++, f.car, definicion, f.estado.alineacion_textos,
-                               f.estado.aspecto_tabla, ancho);
+    f.tabla = pnpanel_crea_tabla_edits(f.nombre, f.num_tabla++, f.car, definicion, f.estado.alineacion_textos,
+                                       f.estado.aspecto_tabla, ancho);
 }
 
-uint32_t columna_fin_edit(const i_tabla_edits_t* t, i_edit_t* edit, qzbool junto)
+uint32_t pnpanel_columna_fin_edit(const i_tabla_edits_t* t, i_edit_t* edit, qzbool junto)
 {
     if (i_es_edit_con_boton_adicional(edit) == CIERTO && junto == FALSO)
         return t->columna_boton_adicional - 1;
     if (i_es_edit_con_panel_adicional(edit) == CIERTO)
         return t->columna_panel_adicional - 1;
-    if (i_es_edit_con_boton_ayuda(edit))
+    if (es_edit_con_boton_ayuda(edit))
         return t->columna_ayuda - 1;
     return t->num_columnas_tabla - 1;
 }
@@ -466,14 +468,14 @@ bool contiene_edit(ArrPuntero filas, const i_edit_t* buscado)
 }
 
 // A row's own level, or its depth under the check rows that govern it.
-uint32_t nivel_indentacion_edit(i_edit_t* edit, ArrPuntero plana, uint32_t indice)
+uint32_t pnpanel_nivel_indentacion_edit(i_edit_t* edit, ArrPuntero plana, uint32_t indice)
 {
     if (edit->nivel_indentacion != VK_NINGUNO)
         return edit->nivel_indentacion;
     for (uint32_t j = 0; j < indice; ++j) {
         i_edit_t* e = fila_de(plana, j);
         if (i_es_edit_check(e) == CIERTO && contiene_edit(e->entidad_ed_check.edits_asociados, edit))
-            return nivel_indentacion_edit(e, plana, j) + 1;
+            return pnpanel_nivel_indentacion_edit(e, plana, j) + 1;
     }
     return 0;
 }
@@ -484,7 +486,7 @@ i_edcomponente_t* ultimo_de(ArrPuntero lista)
     return n > 0 ? static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, n - 1, i_tag_edcomponente)) : nullptr;
 }
 
-void aplica_indentacion_derecha_edit(i_edit_t* edit, uint32_t nivel)
+void pnpanel_aplica_indentacion_derecha_edit(i_edit_t* edit, uint32_t nivel)
 {
     const uint32_t nivel_indentacion_derecha = nivel;
     REQUIRE(nivel_indentacion_derecha < nivel_maximo);
@@ -501,7 +503,7 @@ void aplica_indentacion_derecha_edit(i_edit_t* edit, uint32_t nivel)
 
 // Ticking the check of a row runs its additional button; a button that
 // refuses unticks the check again.
-void lanza_boton_adicional_check(Evento_t* evento, Componente_t* check, i_datos_boton_edit_t* boton_adicional)
+void pnpanel_lanza_boton_adicional_check(Evento_t* evento, Componente_t* check, i_datos_boton_edit_t* boton_adicional)
 {
     REQUIRE_NOT_NULL(boton_adicional);
     if (comp_estaMarcado(check) != CIERTO || boton_adicional->callback_boton == nullptr)
@@ -510,20 +512,20 @@ void lanza_boton_adicional_check(Evento_t* evento, Componente_t* check, i_datos_
         comp_setMarcado(check, FALSO);
 }
 
-void asocia_lanzamiento_boton_adicional(i_edit_t* edit)
+void pnpanel_asocia_lanzamiento_boton_adicional(i_edit_t* edit)
 {
     if (edit->lanzar_boton_adicional_al_pulsar_check != CIERTO || i_es_edit_con_boton_adicional(edit) != CIERTO)
         return;
     Componente_t* check = edit->entidad_ed_check.comp_check;
     REQUIRE_NOT_NULL(check);
-    vk::on_action<lanza_boton_adicional_check>(check, check, &edit->boton_adicional);
+    vk::on_action<pnpanel_lanza_boton_adicional_check>(check, check, &edit->boton_adicional);
 }
 
 void crea_listas(i_edit_t* edit, bool con_segunda)
 {
-    edit->edcomponentes1 = arr_CreaPunteroConTipo(0, i_tag_edcomponente);
+    edit->edcomponentes1.reset(arr_CreaPunteroConTipo(0, i_tag_edcomponente));
     if (con_segunda)
-        edit->edcomponentes2 = arr_CreaPunteroConTipo(0, i_tag_edcomponente);
+        edit->edcomponentes2.reset(arr_CreaPunteroConTipo(0, i_tag_edcomponente));
 }
 
 // A row given whole-width: a line, a separation or a panel row.
@@ -539,20 +541,20 @@ void pon_panel_completo(Forma& f, i_edit_t* edit, Panel_t* panel, uint32_t nivel
 
 // The loose check is laid out in a table of its own, put across one row of
 // the form's table.
-void pon_check_suelto(Forma& f, i_contexto_fila_t c)
+void pon_check_suelto(Forma& f, ContextoFila c)
 {
     constexpr uint32_t columnas_desagrupado = 7;
     Caracteristicas todas{CIERTO, CIERTO, CIERTO, CIERTO};
-    i_tabla_edits_t* propia = crea_tabla_edits("desagrup", 0, todas, 0, f.estado.alineacion_textos,
-                                               f.estado.aspecto_tabla, i_edit_defecto::num_caracteres_numero);
+    i_tabla_edits_t* propia = pnpanel_crea_tabla_edits("desagrup", 0, todas, 0, f.estado.alineacion_textos,
+                                                       f.estado.aspecto_tabla, i_edit_defecto::num_caracteres_numero);
     REQUIRE(propia->num_columnas_tabla == columnas_desagrupado);
     c.tabla = propia;
     c.junto = FALSO;
-    c.columna_fin = columna_fin_edit(propia, c.edit, FALSO);
+    c.columna_fin = pnpanel_columna_fin_edit(propia, c.edit, FALSO);
     pnpanel_crea_fila_check(c, false);
     const qzbool sombreado = c.edit->entidad_ed_check.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO;
     pnpanel_anade_fila_edit(propia, c.edit, FALSO, FALSO, nullptr, sombreado);
-    aplica_indentacion_derecha_edit(c.edit, f.estado.nivel_indentacion_derecha);
+    pnpanel_aplica_indentacion_derecha_edit(c.edit, f.estado.nivel_indentacion_derecha);
     disptabla_cierra_disposicion_sin_comprobar_vacio(propia->panel);
     pnpanel_pon_fila_completa_en_tabla(f.panel, f.tabla, propia->panel);
     vk::destroy(&propia);
@@ -569,23 +571,23 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
 {
     EstadoForma& e = f.estado;
     const uint32_t nivel_indentacion_izquier =
-        e.nivel_indentacion_izquier + nivel_indentacion_edit(edit, f.plana, indice);
+        e.nivel_indentacion_izquier + pnpanel_nivel_indentacion_edit(edit, f.plana, indice);
     REQUIRE(nivel_indentacion_izquier < nivel_maximo);
-    i_contexto_fila_t c{.tabla = f.tabla,
-                        .edit = edit,
-                        .nivel = nivel_indentacion_izquier,
-                        .pegado = e.pegado_alineacion_vertical,
-                        .titulo_encima = e.titulo_encima,
-                        .negrita =
-                            edit->en_negrita_titulo == CIERTO || e.en_negrita_textos_titulos == CIERTO ? CIERTO : FALSO,
-                        .longitud_minima_textos = e.longitud_minima_textos,
-                        .longitud_maxima_textos = e.longitud_maxima_textos};
+    ContextoFila c{.tabla = f.tabla,
+                   .edit = edit,
+                   .nivel = nivel_indentacion_izquier,
+                   .pegado = e.pegado_alineacion_vertical,
+                   .titulo_encima = e.titulo_encima,
+                   .negrita =
+                       edit->en_negrita_titulo == CIERTO || e.en_negrita_textos_titulos == CIERTO ? CIERTO : FALSO,
+                   .longitud_minima_textos = e.longitud_minima_textos,
+                   .longitud_maxima_textos = e.longitud_maxima_textos};
     auto con_alineacion = [&](uint32_t alineacion) {
         c.alineacion = alineacion;
         c.junto = pnpanel_boton_adicional_junto_al_edit(alineacion);
     };
-    auto fin = [&](qzbool junto) { c.columna_fin = columna_fin_edit(f.tabla, edit, junto); };
-    auto extras = [&](const i_resultado_fila_t& r, qzbool junto) {
+    auto fin = [&](qzbool junto) { c.columna_fin = pnpanel_columna_fin_edit(f.tabla, edit, junto); };
+    auto extras = [&](const ResultadoFila& r, qzbool junto) {
         pnpanel_anade_fila_edit(f.tabla, edit, junto, r.icono_colocado == CIERTO ? FALSO : CIERTO, r.caja_unidades,
                                 FALSO);
     };
@@ -594,20 +596,20 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     bool avanza = true;
     bool derecha = true;
 
-    using K = i_constructor_fila;
-    const i_rasgos_edit_t& r = rasgos(edit);
+    using K = ConstructorFila;
+    const RasgosEdit& r = rasgos(edit);
     const bool fila_completa = r.constructor == K::linea || r.constructor == K::separacion ||
                                r.constructor == K::panel || r.constructor == K::panel_tooltip;
     if (!fila_completa)
         crea_listas(edit, r.dos_listas);
     switch (r.alineacion) {
-    case i_alineacion_fila::ninguna: break;
-    case i_alineacion_fila::filas: con_alineacion(e.alineacion_filas); break;
-    case i_alineacion_fila::textos: con_alineacion(e.alineacion_textos); break;
-    case i_alineacion_fila::propia: con_alineacion(alineacion_propia(edit, e)); break;
+    case AlineacionFila::ninguna: break;
+    case AlineacionFila::filas: con_alineacion(e.alineacion_filas); break;
+    case AlineacionFila::textos: con_alineacion(e.alineacion_textos); break;
+    case AlineacionFila::propia: con_alineacion(alineacion_propia(edit, e)); break;
     }
     if (r.numerico)
-        ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
+        pnpanel_ajusta_ancho_edit_numerico(edit, f.tabla->num_caracteres_max_editbox_numericos_tabla);
 
     switch (r.constructor) {
     case K::titulo:
@@ -616,7 +618,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         break;
     case K::edit:
         fin(c.junto);
-        if (r.valor == i_sitio_valor::texto_simple && e.longitud_maxima_textos_edits_const < VK_SIN_LIMITE_16 &&
+        if (r.valor == SitioValor::texto_simple && e.longitud_maxima_textos_edits_const < VK_SIN_LIMITE_16 &&
             edit->entidad_ed_texto_simple.comp_sttext != nullptr)
             sttext_establaceAnchoMaximo(sttext_getStText(edit->entidad_ed_texto_simple.comp_sttext),
                                         e.longitud_maxima_textos_edits_const);
@@ -642,7 +644,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
         break;
     case K::check_y_edit:
         // A text edit keeps the extra cells in their own columns.
-        if (r.valor == i_sitio_valor::texto)
+        if (r.valor == SitioValor::texto)
             c.junto = FALSO;
         fin(c.junto);
         extras(pnpanel_crea_fila_check_y_edit(c), c.junto);
@@ -666,7 +668,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     case K::titulos_columnas: pnpanel_crea_fila_titulos_columnas(c); break;
     case K::doubles:
         c.junto = FALSO;
-        pnpanel_crea_fila_doubles(c, r.num_doubles);
+        crea_fila_doubles(c, r.num_doubles);
         pnpanel_anade_fila_edit(f.tabla, edit, FALSO, FALSO, nullptr, FALSO);
         break;
     case K::linea:
@@ -695,9 +697,9 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
     case K::ninguno: REPORT_UNHANDLED(); return;
     }
     if (r.lanza_boton_adicional)
-        asocia_lanzamiento_boton_adicional(edit);
+        pnpanel_asocia_lanzamiento_boton_adicional(edit);
     if (derecha)
-        aplica_indentacion_derecha_edit(edit, e.nivel_indentacion_derecha);
+        pnpanel_aplica_indentacion_derecha_edit(edit, e.nivel_indentacion_derecha);
     if (avanza)
         f.tabla->fila_actual += filas_tabla;
 }
@@ -730,10 +732,10 @@ bool hay_edit_dispuesto(ArrPuntero edits)
 void destruye_si_no_dispuesto(void** edit)
 {
     if (!dispuesto(static_cast<const i_edit_t*>(*edit)))
-        pnpanel_destruye_edit_erased(edit);
+        destruye_edit_erased(edit);
 }
 
-Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
+Panel_t* pnpanel_crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
 {
     Forma f{.panel = panel_creaConDisposicion(nombre,
                                               vertical ? dispcaja_creaCajaVertical() : dispcaja_creaCajaHorizontal()),
@@ -746,26 +748,26 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
         return f.panel;
     }
     f.plana = pnpanel_expande_edits(edits, f.panel);
-    f.car = caracteristicas_edits(f.plana);
+    f.car = pnpanel_caracteristicas_edits(f.plana);
     const uint32_t n = arr_NumElemsPuntero(f.plana);
     for (uint32_t i = 0; i < n; ++i) {
         i_edit_t* edit = fila_de(f.plana, i);
         bool cambia_tabla = false;
-        if (lee_configuracion_edit(edit, true, f.estado, cambia_tabla)) {
+        if (pnpanel_lee_configuracion_edit(edit, true, f.estado, cambia_tabla)) {
             if (cambia_tabla)
-                cierra_tabla(f.panel, &f.tabla);
+                pnpanel_cierra_tabla_actual_edits(f.panel, &f.tabla);
         } else {
             if (rasgos(edit).definicion_columnas > 0) {
                 f.estado.alineacion_filas = alineacion_multicolumna(f.estado.alineacion_filas);
                 f.estado.alineacion_textos = alineacion_multicolumna(f.estado.alineacion_textos);
             }
             uint32_t definicion = 0;
-            const uint32_t filas_tabla = definicion_columnas_edit(edit, f.estado.titulo_encima, definicion);
+            const uint32_t filas_tabla = pnpanel_definicion_columnas_edit(edit, f.estado.titulo_encima, definicion);
             if (f.tabla != nullptr &&
-                (edit_rompe_tabla(edit) ||
-                 cambia_definicion_tabla(f.vertical, f.tabla->num_definicion_columnas, definicion)))
-                cierra_tabla(f.panel, &f.tabla);
-            abre_tabla_si_hace_falta(f, i);
+                (pnpanel_edit_rompe_tabla(edit) ||
+                 pnpanel_cambia_definicion_tabla(f.vertical, f.tabla->num_definicion_columnas, definicion)))
+                pnpanel_cierra_tabla_actual_edits(f.panel, &f.tabla);
+            pnpanel_crea_tabla_actual_edits(f, i);
             f.tabla->aspecto_tabla = f.estado.aspecto_tabla;
             pon_fila(f, edit, i, filas_tabla);
         }
@@ -781,11 +783,11 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
         i_edit_t* edit = fila_de(f.plana, i);
         pnpanel_aplica_estado_edit(edit, edit->visible_asignado, edit->con_resize_asignado, edit->activo_asignado);
     }
-    cierra_tabla(f.panel, &f.tabla);
+    pnpanel_cierra_tabla_actual_edits(f.panel, &f.tabla);
 
     namespace al = pnpanel_alineacion;
     if (f.vertical) {
-        pnpanel_aplica_tipo_alineacion(f.panel, al::arriba_ancho_pegado);
+        vk::pnpanel::pnpanel_aplica_tipo_alineacion(f.panel, al::arriba_ancho_pegado);
     } else {
         const bool centrado_v = f.estado.centrado_en_la_vertical == CIERTO;
         switch (f.estado.alineacion_textos) {
@@ -794,19 +796,20 @@ Panel_t* crea_panel_edits(const char* nombre, bool vertical, ArrPuntero edits)
         case derecha:
         case centrado:
         case centrado_encima:
-            pnpanel_aplica_tipo_alineacion(f.panel,
-                                           centrado_v ? al::centro_izquierda_margen : al::arriba_izquierda_margen);
+            vk::pnpanel::pnpanel_aplica_tipo_alineacion(f.panel, centrado_v ? al::centro_izquierda_margen
+                                                                            : al::arriba_izquierda_margen);
             break;
         case izquierda_completo:
         case derecha_completo:
-            pnpanel_aplica_tipo_alineacion(f.panel, centrado_v ? al::expandido_margen : al::arriba_ancho_margen);
+            vk::pnpanel::pnpanel_aplica_tipo_alineacion(f.panel,
+                                                        centrado_v ? al::expandido_margen : al::arriba_ancho_margen);
             break;
         default: REPORT_UNHANDLED();
         }
     }
     panel_setEsRedimensionable(f.panel, f.estado.es_panel_redimensionable);
     rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), f.plana, nullptr);
-    rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), edits, &pnpanel_destruye_edit_erased);
+    rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(f.panel), edits, &destruye_edit_erased);
     return f.panel;
 }
 
@@ -820,17 +823,17 @@ ArrPuntero array_de(std::initializer_list<i_edit_t*> edits)
 
 } // namespace
 
-Panel_t* vk_forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits)
+Panel_t* vk::edit::forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits)
 {
-    return crea_panel_edits(nombre, true, array_de(edits));
+    return pnpanel_crea_panel_edits(nombre, true, array_de(edits));
 }
 
-Panel_t* vk_forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits)
+Panel_t* vk::edit::forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits)
 {
-    return crea_panel_edits(nombre, false, array_de(edits));
+    return pnpanel_crea_panel_edits(nombre, false, array_de(edits));
 }
 
-qzbool pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
+qzbool vk::edit::pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
 {
     switch (alineacion) {
     case izquierda:
@@ -844,37 +847,37 @@ qzbool pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion)
     }
 }
 
-bool i_es_edit_con_ayuda(i_edit_t* edit)
+bool vk::edit::es_edit_con_ayuda(i_edit_t* edit)
 {
-    const i_datos_ayuda_edit_t& a = edit->datos_ayuda;
+    const DatosAyudaEdit& a = edit->datos_ayuda;
     return a.ayuda_texto_opc != nullptr || a.ayuda_imagen_opc != nullptr || a.func_panel_ayuda_opc != nullptr ||
            a.ayuda_callback_opc != nullptr || a.func_ayuda_documento_opc != nullptr;
 }
 
-bool i_es_edit_con_boton_ayuda(i_edit_t* edit)
+bool vk::edit::es_edit_con_boton_ayuda(i_edit_t* edit)
 {
-    return i_es_edit_con_ayuda(edit) && edit->datos_ayuda.ayuda_en_componente != CIERTO;
+    return es_edit_con_ayuda(edit) && edit->datos_ayuda.ayuda_en_componente != CIERTO;
 }
 
 Panel_t* pnpanel_crea_en_vertical_array_edits(const char* nombre, ArrPuntero edits)
 {
-    return crea_panel_edits(nombre, true, edits);
+    return pnpanel_crea_panel_edits(nombre, true, edits);
 }
 
 Panel_t* pnpanel_crea_en_vertical_array_edits_ali_izquierda(const char* nombre, ArrPuntero edits)
 {
     arr_InsertarPunteroConTipo(edits, 0, pnpanel_ed_ali_izquierda(), i_tag_edit);
-    return crea_panel_edits(nombre, true, edits);
+    return pnpanel_crea_panel_edits(nombre, true, edits);
 }
 
 Panel_t* pnpanel_crea_en_horizontal_array_edits(const char* nombre, ArrPuntero edits)
 {
-    return crea_panel_edits(nombre, false, edits);
+    return pnpanel_crea_panel_edits(nombre, false, edits);
 }
 
 Panel_t* pnpanel_panel_edit(i_edit_t* edit)
 {
-    return vk_forma_vertical("edit", {edit});
+    return forma_vertical("edit", {edit});
 }
 
 Panel_t* pnpanel_panel_edit_ali_izquierda(i_edit_t* edit)

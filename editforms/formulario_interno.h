@@ -77,10 +77,12 @@ inline constexpr uint32_t simple_con_margen = 3;
 inline constexpr uint32_t simple_con_margen_rompe_tabla = 4;
 } // namespace i_tipo_linea
 
+namespace vk::edit {
+
 /// A form of the descriptions in order, laid out vertically or side by side;
 /// the form panel owns them.
-Panel_t* vk_forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits);
-Panel_t* vk_forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits);
+Panel_t* forma_vertical(const char* nombre, std::initializer_list<i_edit_t*> edits);
+Panel_t* forma_horizontal(const char* nombre, std::initializer_list<i_edit_t*> edits);
 
 /// The rows a form lays out, in order: multi-rows spliced in (adding their
 /// level to their rows'), null slots, panel rows without panel, a line after
@@ -92,15 +94,17 @@ ArrPuntero pnpanel_expande_edits(ArrPuntero edits, Panel_t* panel);
 /// 1 for alignments whose additional button sits inside the value box.
 qzbool pnpanel_boton_adicional_junto_al_edit(uint32_t alineacion);
 /// 1 when the row has help that a help button shows (not toolkit help).
-bool i_es_edit_con_boton_ayuda(i_edit_t* edit);
+bool es_edit_con_boton_ayuda(i_edit_t* edit);
 /// 1 when the row has any help content.
-bool i_es_edit_con_ayuda(i_edit_t* edit);
+bool es_edit_con_ayuda(i_edit_t* edit);
+
+} // namespace vk::edit
 
 // Row builders. Each gets the open table, the row and what the engine
 // decided for it, places the row's cells and records its components.
 
 /// What the engine hands every builder.
-struct i_contexto_fila_t
+struct ContextoFila
 {
     i_tabla_edits_t* tabla = nullptr;
     i_edit_t* edit = nullptr;
@@ -120,7 +124,7 @@ struct i_contexto_fila_t
 };
 
 /// What a builder reports for the extra cells.
-struct i_resultado_fila_t
+struct ResultadoFila
 {
     /// It placed the status icon itself.
     qzbool icono_colocado = FALSO;
@@ -128,19 +132,21 @@ struct i_resultado_fila_t
     Panel_t* caja_unidades = nullptr;
 };
 
-void pnpanel_crea_fila_titulo(const i_contexto_fila_t& c);
-i_resultado_fila_t pnpanel_crea_fila_edit(const i_contexto_fila_t& c);
-i_resultado_fila_t pnpanel_crea_fila_texto(const i_contexto_fila_t& c, bool multilinea);
+namespace vk::edit {
+
+void pnpanel_crea_fila_titulo(const ContextoFila& c);
+ResultadoFila pnpanel_crea_fila_edit(const ContextoFila& c);
+ResultadoFila pnpanel_crea_fila_texto(const ContextoFila& c, bool multilinea);
 /// The check of kinds 22 and 23; `con_extras` 0 for the loose check, which
 /// gets neither the additional button nor the status icon.
-void pnpanel_crea_fila_check(const i_contexto_fila_t& c, bool con_extras);
-i_resultado_fila_t pnpanel_crea_fila_check_y_edit(const i_contexto_fila_t& c);
-void pnpanel_crea_fila_check_con_boton_edicion(const i_contexto_fila_t& c);
-i_resultado_fila_t pnpanel_crea_fila_check_y_panel(const i_contexto_fila_t& c);
-void pnpanel_crea_fila_check_y_panel_activado_desactivado(const i_contexto_fila_t& c);
-i_resultado_fila_t pnpanel_crea_fila_sttext_y_panel(const i_contexto_fila_t& c);
-void pnpanel_crea_fila_titulos_columnas(const i_contexto_fila_t& c);
-void pnpanel_crea_fila_doubles(const i_contexto_fila_t& c, uint32_t num_doubles);
+void pnpanel_crea_fila_check(const ContextoFila& c, bool con_extras);
+ResultadoFila pnpanel_crea_fila_check_y_edit(const ContextoFila& c);
+void pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c);
+ResultadoFila pnpanel_crea_fila_check_y_panel(const ContextoFila& c);
+void pnpanel_crea_fila_check_y_panel_activado_desactivado(const ContextoFila& c);
+ResultadoFila pnpanel_crea_fila_sttext_y_panel(const ContextoFila& c);
+void pnpanel_crea_fila_titulos_columnas(const ContextoFila& c);
+void crea_fila_doubles(const ContextoFila& c, uint32_t num_doubles);
 Panel_t* pnpanel_crea_linea_edit(uint32_t tipo_linea);
 
 /// The extra cells of a row: status icon, additional button, additional
@@ -153,7 +159,7 @@ void pnpanel_pon_fila_completa_en_tabla(Panel_t* form, i_tabla_edits_t* tabla, P
 /// The left indentation of a level: nivel x theme size 2 pixels.
 void pnpanel_aplica_indentacion_izquierda(Panel_t* panel, uint32_t nivel);
 /// Shows the subtitle's current text in its layer, bold or plain.
-void pnpanel_refresca_subtitulo(i_subtitulo_edit_t* subtitulo);
+void pnpanel_refresca_subtitulo(SubtituloEdit* subtitulo);
 /// The shared status icon of a code (0 empty, 1 error, 2 warning, 3 ok,
 /// 4 cancel); the caller owns it.
 Imagen_t* pnpanel_icono_estado_edit(uint32_t codigo);
@@ -173,3 +179,5 @@ void pnpanel_asocia_edits_a_check(i_edit_t* edit_check);
 /// row's own state.
 void pnpanel_asocia_fila_edit_a_check(Componente_t* check, i_edit_t* edit, ArrPuntero lista,
                                       pnpanel_tipo_visibilidad_check_edit_t tipo);
+
+} // namespace vk::edit

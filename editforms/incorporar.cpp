@@ -43,23 +43,13 @@ constexpr uint32_t alineacion_panel_fila = 1;
 /// One text of a control.
 struct i_datos_texto_incorporar_t
 {
-    i_datos_texto_incorporar_t() = default;
-    i_datos_texto_incorporar_t(const i_datos_texto_incorporar_t&) = delete;
-    i_datos_texto_incorporar_t& operator=(const i_datos_texto_incorporar_t&) = delete;
-    ~i_datos_texto_incorporar_t()
-    {
-        widestr_nousar_destruye(&titulo, vk_modulo, __LINE__);
-        widestr_nousar_destruye(&texto_elegido, vk_modulo, __LINE__);
-        arr_DestruyeCADENA_u(&textos_posibles);
-    }
-
-    WCHAR* titulo = nullptr;
+    vk::OwnedWide titulo;
     WCHAR** dato = nullptr;
     uint32_t ancho = 0;
-    ArrCADENA_u textos_posibles = nullptr;
+    vk::OwnedTexts textos_posibles;
     EditText_t* edit_texto = nullptr;
     /// What single-edit mode writes back: the variable's value, then each choice.
-    WCHAR* texto_elegido = nullptr;
+    vk::OwnedWide texto_elegido;
 };
 
 struct pnpanel_control_texto_incorporar_t
@@ -69,19 +59,18 @@ struct pnpanel_control_texto_incorporar_t
     pnpanel_control_texto_incorporar_t& operator=(const pnpanel_control_texto_incorporar_t&) = delete;
     ~pnpanel_control_texto_incorporar_t()
     {
-        qzarstr_destruye(&nombre);
-        widestr_nousar_destruye(&titulo, vk_modulo, __LINE__);
         widestr_nousar_destruye(&texto_unico, vk_modulo, __LINE__);
         for (i_datos_texto_incorporar_t*& d : datos_textos_incorporar)
             vk::destroy(&d);
     }
 
-    char* nombre = nullptr;
-    WCHAR* titulo = nullptr;
+    vk::OwnedAnsi nombre;
+    vk::OwnedWide titulo;
     std::vector<i_datos_texto_incorporar_t*> datos_textos_incorporar;
     qzbool en_un_solo_edit = FALSO;
     uint32_t tipo_union = union_::espacio;
     EditText_t* edit_texto_unico = nullptr;
+    /// The single edit writes it in place, so it stays a bare text.
     WCHAR* texto_unico = nullptr;
     qzbool editable = CIERTO;
     qzbool puede_quedar_vacio = CIERTO;
@@ -94,11 +83,6 @@ namespace {
 
 using Datos = std::vector<i_datos_texto_incorporar_t*>;
 using Control = pnpanel_control_texto_incorporar_t;
-
-WCHAR* copia(const WCHAR* texto)
-{
-    return widestr_nousar_copia(texto != nullptr ? texto : u"", vk_modulo, __LINE__);
-}
 
 bool union_valida(uint32_t tipo)
 {
@@ -189,8 +173,7 @@ void aplica_eleccion(Control* c, uint32_t i)
     }
     comp_setTexto_u(edittext_getComp(c->edit_texto_unico), posibles_unidos(c, i).c_str());
     for (i_datos_texto_incorporar_t* d : c->datos_textos_incorporar) {
-        widestr_nousar_destruye(&d->texto_elegido, vk_modulo, __LINE__);
-        d->texto_elegido = copia(texto_posible(d, i).c_str());
+        d->texto_elegido.reset(vk::copy_or_empty(texto_posible(d, i).c_str()));
     }
 }
 
@@ -204,7 +187,7 @@ void receptor_incorporar(Evento_t* evento, Control* c)
         toolkit_setReloj(FALSO);
         return;
     }
-    WCHAR* filtro = copia(c->filtrar_con_texto_actual == CIERTO ? actual.c_str() : u"");
+    WCHAR* filtro = vk::copy_or_empty(c->filtrar_con_texto_actual == CIERTO ? actual.c_str() : u"");
     pnbustext_datos_texto_t* elegido = nullptr;
     Panel_t* panel = pnbustxt_panel(registro, &filtro, &indice, c->filtrar_con_texto_actual, &elegido);
     toolkit_setReloj(FALSO);
@@ -222,7 +205,7 @@ void receptor_aceptar(Evento_t*, Control* c)
         return;
     for (i_datos_texto_incorporar_t* d : c->datos_textos_incorporar) {
         widestr_nousar_destruye(d->dato, vk_modulo, __LINE__);
-        *d->dato = copia(d->texto_elegido);
+        *d->dato = vk::copy_or_empty(d->texto_elegido);
     }
 }
 
@@ -240,7 +223,7 @@ Componente_t* edit_unico(Control* c, uint32_t ancho)
     std::u16string unido;
     texto_actual(c, true, unido);
     widestr_nousar_destruye(&c->texto_unico, vk_modulo, __LINE__);
-    c->texto_unico = copia(unido.c_str());
+    c->texto_unico = vk::copy_or_empty(unido.c_str());
     c->edit_texto_unico = nousar_edittext_creaConDato_u(c->nombre, &c->texto_unico, ancho);
     Componente_t* comp = edittext_getComp(c->edit_texto_unico);
     comp_setActivo(comp, FALSO);
@@ -279,12 +262,12 @@ i_edit_t* pnpanel_crea_texto_con_boton_incorporar(Datos& datos, const OpcionesCo
     if (control != nullptr)
         *control = nullptr;
     auto* c = vk::make<Control>();
-    c->nombre = cad_copia_cadena(o.nombre != nullptr ? o.nombre : "");
-    c->titulo = copia(o.titulo);
+    c->nombre.reset(cad_copia_cadena(o.nombre != nullptr ? o.nombre : ""));
+    c->titulo.reset(vk::copy_or_empty(o.titulo));
     c->datos_textos_incorporar = std::exchange(datos, {});
     c->en_un_solo_edit = o.en_un_solo_edit;
     c->tipo_union = o.tipo_union;
-    c->texto_unico = copia(u"");
+    c->texto_unico = vk::copy_or_empty(u"");
     c->editable = o.editable;
     c->puede_quedar_vacio = o.puede_quedar_vacio;
     c->filtrar_con_texto_actual = o.filtrar_con_texto_actual;
@@ -324,18 +307,17 @@ i_edit_t* pnpanel_crea_texto_con_boton_incorporar(Datos& datos, const OpcionesCo
 i_datos_texto_incorporar_t* crea_dato(const WCHAR* titulo, WCHAR** dato, uint32_t ancho, ArrCADENA_u* textos)
 {
     auto* d = vk::make<i_datos_texto_incorporar_t>();
-    d->titulo = copia(titulo);
+    d->titulo.reset(vk::copy_or_empty(titulo));
     d->dato = dato;
     d->ancho = ancho;
-    d->textos_posibles = textos != nullptr ? std::exchange(*textos, nullptr) : nullptr;
-    d->texto_elegido = copia(dato != nullptr ? *dato : nullptr);
+    d->textos_posibles.reset(textos != nullptr ? std::exchange(*textos, nullptr) : nullptr);
+    d->texto_elegido.reset(vk::copy_or_empty(dato != nullptr ? *dato : nullptr));
     return d;
 }
 
 bool sustituye_textos(i_datos_texto_incorporar_t* d, ArrCADENA_u* textos)
 {
-    arr_DestruyeCADENA_u(&d->textos_posibles);
-    d->textos_posibles = std::exchange(*textos, nullptr);
+    d->textos_posibles.reset(std::exchange(*textos, nullptr));
     return true;
 }
 

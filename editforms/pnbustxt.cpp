@@ -17,13 +17,9 @@
 
 VK_MODULO("pnbustxt (VORMIKA.DLL)")
 
-namespace {
+using namespace vk::edit;
 
-void reemplaza(WCHAR** destino, const WCHAR* texto)
-{
-    widestr_nousar_destruye(destino, vk_modulo, __LINE__);
-    *destino = vk::copy_or_empty(texto);
-}
+namespace {
 
 // Folds the text from `desde` on.
 void normaliza(std::u16string& texto, size_t desde = 0)
@@ -38,7 +34,7 @@ void agrega(WCHAR** texto, std::u16string_view cola)
     std::u16string t = *texto != nullptr ? *texto : u"";
     t += cola;
     widestr_nousar_destruye(texto, vk_modulo, __LINE__);
-    *texto = widestr_nousar_copia(t.c_str(), vk_modulo, __LINE__);
+    *texto = vk::copy_or_null(t.c_str());
 }
 
 } // namespace
@@ -47,12 +43,9 @@ pnbustxt_t::~pnbustxt_t()
 {
     for (pnbustext_datos_texto_t*& d : datos_textos)
         pnbustext_destruye_datos_texto(&d);
-    for (WCHAR** t : {&texto_filtro, &titulo_codigo, &titulo_descripcion, &titulo_num_instancias, &titulo_adicional,
-                      &ultimo_texto_filtrado})
-        widestr_nousar_destruye(t, vk_modulo, __LINE__);
+    widestr_nousar_destruye(&texto_filtro, vk_modulo, __LINE__);
     for (Imagen_t** i : {&icono_directorio, &icono_vacio, &icono_no_seleccionable})
         imagen_destruye_opcional(i);
-    arr_DestruyeCADENA_u(&ruta_directorios);
     // The rows belong to `datos_textos`; only the array goes.
     arr_DestruyeEstructurasConTipo(&datos_textos_filtrados, nullptr);
 }
@@ -60,9 +53,10 @@ pnbustxt_t::~pnbustxt_t()
 pnbustxt_t* pnbustxt_crea_vacio()
 {
     auto* b = vk::make<pnbustxt_t>();
-    for (WCHAR** t :
-         {&b->texto_filtro, &b->titulo_codigo, &b->titulo_descripcion, &b->titulo_num_instancias, &b->titulo_adicional})
-        *t = vk::copy_or_empty(u"");
+    b->texto_filtro = vk::copy_or_empty(u"");
+    for (vk::OwnedWide* t :
+         {&b->titulo_codigo, &b->titulo_descripcion, &b->titulo_num_instancias, &b->titulo_adicional})
+        t->reset(vk::copy_or_empty(u""));
     b->icono_directorio = imagen_nousar_carga_recurso(icono_recurso_carpce16, 0, vk_modulo, "carpce16");
     b->icono_vacio = imagen_nousar_carga_recurso(icono_recurso_vacio, 0, vk_modulo, "vacio");
     b->icono_no_seleccionable = imagen_nousar_carga_recurso(icono_recurso_cancel, 0, vk_modulo, "cancel");
@@ -113,7 +107,7 @@ void pnbustxt_inicia_directorio(pnbustxt_t* pnbustxt, const WCHAR* directorio)
 {
     REQUIRE_NOT_NULL(pnbustxt);
     if (pnbustxt->ruta_directorios == nullptr)
-        pnbustxt->ruta_directorios = arr_CreaCADENA_u(0);
+        pnbustxt->ruta_directorios.reset(arr_CreaCADENA_u(0));
     arr_AppendCADENA_u(pnbustxt->ruta_directorios, directorio != nullptr ? directorio : u"");
 }
 
@@ -139,13 +133,13 @@ void pnbustxt_set_atributo_titulos_columnas(pnbustxt_t* pnbustxt, const WCHAR* t
 {
     REQUIRE_NOT_NULL(pnbustxt);
     if (titulo_codigo != nullptr)
-        reemplaza(&pnbustxt->titulo_codigo, titulo_codigo);
+        pnbustxt->titulo_codigo.reset(vk::copy_or_empty(titulo_codigo));
     if (titulo_descripcion != nullptr)
-        reemplaza(&pnbustxt->titulo_descripcion, titulo_descripcion);
+        pnbustxt->titulo_descripcion.reset(vk::copy_or_empty(titulo_descripcion));
     if (titulo_num_instancias != nullptr)
-        reemplaza(&pnbustxt->titulo_num_instancias, titulo_num_instancias);
+        pnbustxt->titulo_num_instancias.reset(vk::copy_or_empty(titulo_num_instancias));
     if (titulo_adicional != nullptr)
-        reemplaza(&pnbustxt->titulo_adicional, titulo_adicional);
+        pnbustxt->titulo_adicional.reset(vk::copy_or_empty(titulo_adicional));
 }
 
 uint32_t pnbustxt_get_ind_texto_seleccionado(pnbustxt_t* pnbustxt)
@@ -205,7 +199,7 @@ ArrCADENA_u pnbustxt_palabras_filtradas_para_buscar(const WCHAR* texto)
     ArrCADENA_u palabras = arr_CreaCADENA_u(0);
     if (widestr_nousar_hay_texto(texto) != CIERTO)
         return palabras;
-    ArrCADENA_u piezas = arraystr_lista_subcadenas_u(texto, u" ");
+    const vk::OwnedTexts piezas{arraystr_lista_subcadenas_u(texto, u" ")};
     for (uint32_t i = 0; i < arr_NumElemsCADENA_u(piezas); ++i) {
         std::u16string palabra = arr_GetCADENA_u(piezas, i);
         normaliza(palabra);
@@ -213,11 +207,10 @@ ArrCADENA_u pnbustxt_palabras_filtradas_para_buscar(const WCHAR* texto)
         if (!palabra.empty())
             arr_AppendCADENA_u(palabras, palabra.c_str());
     }
-    arr_DestruyeCADENA_u(&piezas);
     return palabras;
 }
 
-void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino)
+void vk::edit::texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino)
 {
     const size_t desde = destino.size();
     destino.append(datos->texto_codigo);
@@ -228,18 +221,19 @@ void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16st
     normaliza(destino, desde);
 }
 
-std::vector<std::u16string_view> pnbustxt_vistas(ArrCADENA_u palabras)
+std::vector<std::u16string_view> vk::edit::vistas_palabras(ArrCADENA_u palabras)
 {
     std::vector<std::u16string_view> vistas(arr_NumElemsCADENA_u(palabras));
     // A word left unset stays a view with no characters at all, which
-    // pnbustxt_cumple finds in no text; an empty word is in every text.
+    // cumple_palabras finds in no text; an empty word is in every text.
     for (uint32_t i = 0; i < vistas.size(); ++i)
         if (const WCHAR* palabra = arr_GetCADENA_u(palabras, i))
             vistas[i] = palabra;
     return vistas;
 }
 
-bool pnbustxt_cumple(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado, bool todas)
+bool vk::edit::cumple_palabras(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado,
+                               bool todas)
 {
     if (palabras.empty())
         return true;
@@ -263,7 +257,7 @@ qzbool pnbustxt_texto_cumple_filtro_ex(ArrCADENA_u palabras, const WCHAR* texto,
     REQUIRE_NOT_NULL_OR(palabras, FALSO);
     std::u16string normalizado = texto != nullptr ? texto : u"";
     normaliza(normalizado);
-    return pnbustxt_cumple(pnbustxt_vistas(palabras), normalizado, todas == CIERTO) ? CIERTO : FALSO;
+    return cumple_palabras(vistas_palabras(palabras), normalizado, todas == CIERTO) ? CIERTO : FALSO;
 }
 
 // Search texts.

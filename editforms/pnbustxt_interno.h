@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/pnbustxt.h"
 
@@ -23,7 +24,7 @@ struct pnbustxt_t
     pnbustxt_t& operator=(const pnbustxt_t&) = delete;
     ~pnbustxt_t();
 
-    /// The filter edit is bound to it.
+    /// The filter edit is bound to it and writes it in place.
     WCHAR* texto_filtro = nullptr;
     uint32_t indice_inicial = VK_NINGUNO;
     /// Every text, in append order; owned.
@@ -32,17 +33,17 @@ struct pnbustxt_t
     bool hay_iconos = false;
     bool hay_descripcion = false;
     bool hay_adicional = false;
-    WCHAR* titulo_codigo = nullptr;
-    WCHAR* titulo_descripcion = nullptr;
-    WCHAR* titulo_num_instancias = nullptr;
-    WCHAR* titulo_adicional = nullptr;
+    vk::OwnedWide titulo_codigo;
+    vk::OwnedWide titulo_descripcion;
+    vk::OwnedWide titulo_num_instancias;
+    vk::OwnedWide titulo_adicional;
     Imagen_t* icono_directorio = nullptr;
     Imagen_t* icono_vacio = nullptr;
     Imagen_t* icono_no_seleccionable = nullptr;
     /// The open folder levels; null until the first is opened.
-    ArrCADENA_u ruta_directorios = nullptr;
+    vk::OwnedTexts ruta_directorios;
     /// The filter text of the last filtering; null until the first.
-    WCHAR* ultimo_texto_filtrado = nullptr;
+    vk::OwnedWide ultimo_texto_filtrado;
     /// The rows the list shows: pointers into `datos_textos`. The list
     /// releases each array it is handed when the next one replaces it; the
     /// last one is released here.
@@ -67,12 +68,16 @@ struct pnbustxt_t
 
 VK_TYPE_TAG(pnbustxt_t);
 
+namespace vk::edit {
+
 /// The text of a row as the filter sees it: code, description and additional
 /// text in lower case and without accents, appended to `destino` (which is
 /// reused so that filtering a long list allocates nothing per row).
-void pnbustxt_texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino);
+void texto_normalizado(const pnbustext_datos_texto_t* datos, std::u16string& destino);
 /// The words of a filter as views into `palabras`, which must outlive them;
 /// a word that is not set is a view with no data, contained in no text.
-std::vector<std::u16string_view> pnbustxt_vistas(ArrCADENA_u palabras);
+std::vector<std::u16string_view> vistas_palabras(ArrCADENA_u palabras);
 /// Whether a normalised text holds the words (every one with `todas`).
-bool pnbustxt_cumple(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado, bool todas);
+bool cumple_palabras(const std::vector<std::u16string_view>& palabras, std::u16string_view normalizado, bool todas);
+
+} // namespace vk::edit

@@ -30,6 +30,8 @@
 
 VK_MODULO("pnbustxt (VORMIKA.DLL)")
 
+using namespace vk::edit;
+
 VK_MESSAGE(msg_pnbustxt_texto_a_buscar, "pnbustxt.msg", 1, 137738, {.es = u"Texto a buscar", .en = u"Search text"})
 VK_MESSAGE(msg_pnbustxt_aplicar, "pnbustxt.msg", 2, 29683, {.es = u"Aplicar", .en = u"Apply"})
 
@@ -85,7 +87,7 @@ void guarda_orden_completo(pnbustxt_t* b, ArrPuntero filas)
     for (uint32_t k = 0; k < n; ++k) {
         const pnbustext_datos_texto_t* d = fila(filas, k);
         b->orden_completo[k] = d->indice;
-        pnbustxt_texto_normalizado(d, b->plegados);
+        texto_normalizado(d, b->plegados);
         b->fin_plegado[k] = b->plegados.size();
     }
 }
@@ -104,8 +106,9 @@ ArrPuntero textos_mostrados(pnbustxt_t* b, const WCHAR* actual, bool filtrar)
         return filas;
     }
     uint32_t mostrados = 0;
-    ArrCADENA_u palabras = pnbustxt_palabras_filtradas_para_buscar(actual);
-    const std::vector<std::u16string_view> vistas = pnbustxt_vistas(palabras);
+    // Declared first so that the words outlive the views into them.
+    const vk::OwnedTexts palabras{pnbustxt_palabras_filtradas_para_buscar(actual)};
+    const std::vector<std::u16string_view> vistas = vistas_palabras(palabras);
     const std::u16string_view plegados = b->plegados;
     std::u16string normalizado;
     for (uint32_t k = 0; k < n; ++k) {
@@ -115,14 +118,13 @@ ArrPuntero textos_mostrados(pnbustxt_t* b, const WCHAR* actual, bool filtrar)
             t = plegados.substr(desde, b->fin_plegado[k] - desde);
         } else {
             normalizado.clear();
-            pnbustxt_texto_normalizado(b->datos_textos[k], normalizado);
+            texto_normalizado(b->datos_textos[k], normalizado);
             t = normalizado;
         }
-        if (pnbustxt_cumple(vistas, t, true))
+        if (cumple_palabras(vistas, t, true))
             arr_SetPunteroConTipo(filas, mostrados++, texto(k));
     }
     arr_ReduceTamanyoEstructurasConTipo(filas, mostrados, nullptr);
-    arr_DestruyeCADENA_u(&palabras);
     return filas;
 }
 
@@ -155,8 +157,7 @@ void rellena_lista(pnbustxt_t* b, bool inicial)
         lista_columnaOrganiza(b->lista, b->columna_organizar);
         guarda_orden_completo(b, filas);
     }
-    widestr_nousar_destruye(&b->ultimo_texto_filtrado, vk_modulo, __LINE__);
-    b->ultimo_texto_filtrado = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+    b->ultimo_texto_filtrado.reset(vk::copy_or_null(texto));
 }
 
 void refiltra(pnbustxt_t* b)
@@ -247,10 +248,10 @@ qzbool se_puede_finalizar(pnbustxt_t* b)
 pnbustext_datos_texto_t* copia_profunda(const pnbustext_datos_texto_t* d)
 {
     auto* c = vk::make<pnbustext_datos_texto_t>();
-    c->texto_codigo = widestr_nousar_copia(d->texto_codigo, vk_modulo, __LINE__);
-    c->descripcion = widestr_nousar_copia(d->descripcion, vk_modulo, __LINE__);
+    c->texto_codigo = vk::copy_or_null(d->texto_codigo);
+    c->descripcion = vk::copy_or_null(d->descripcion);
     c->num_instancias = d->num_instancias;
-    c->adicional = widestr_nousar_copia(d->adicional, vk_modulo, __LINE__);
+    c->adicional = vk::copy_or_null(d->adicional);
     c->icono = imagen_copia_opcional(d->icono);
     c->es_directorio = d->es_directorio;
     c->seleccionable = d->seleccionable;
@@ -262,7 +263,7 @@ void receptor_aceptar(Evento_t*, pnbustxt_t* b, WCHAR** texto, uint32_t* indice,
 {
     if (texto != nullptr) {
         widestr_nousar_destruye(texto, vk_modulo, __LINE__);
-        *texto = widestr_nousar_copia(b->texto_filtro, vk_modulo, __LINE__);
+        *texto = vk::copy_or_null(b->texto_filtro);
     }
     const ArrPuntero filas = b->datos_textos_filtrados;
     const pnbustext_datos_texto_t* d = nullptr;

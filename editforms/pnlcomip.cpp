@@ -23,6 +23,8 @@
 
 VK_MODULO("pnlcomip (VORMIKA.DLL)")
 
+using namespace vk::edit;
+
 VK_MESSAGE(msg_pnlcomip_ip_incorrecta, "pnlcomip.msg", 1, 138192,
            {.es = u"Dirección IP incorrecta.", .en = u"Incorrect IP address."})
 
@@ -117,12 +119,12 @@ void guarda_ip_elegida(Evento_t* evento, char** ip_seleccionada)
 
 } // namespace
 
-qzbool i_es_una_direccion_ip_valida(const char* texto)
+qzbool vk::edit::i_es_una_direccion_ip_valida(const char* texto)
 {
     return direccion_valida(texto);
 }
 
-qzbool i_es_una_direccion_ip_valida_u(const WCHAR* texto)
+qzbool vk::edit::i_es_una_direccion_ip_valida_u(const WCHAR* texto)
 {
     return direccion_valida(texto);
 }

@@ -18,6 +18,8 @@
 
 VK_MODULO(vk_modulo_edit)
 
+using namespace vk::edit;
+
 namespace {
 
 struct Estado
@@ -52,7 +54,7 @@ Estado regla(pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool marcado)
     return s;
 }
 
-void aplica_a_entrada(i_edcomponente_t* edcomp, Estado s)
+void pnpanel_aplica_visibilidad_edcomponente(i_edcomponente_t* edcomp, Estado s)
 {
     REQUIRE_NOT_NULL(edcomp);
     if (s.con_resize == CIERTO || s.visible != FALSO)
@@ -68,7 +70,8 @@ void aplica_a_lista(ArrPuntero lista, Estado s)
 {
     const uint32_t n = lista != nullptr ? arr_NumElemsPuntero(lista) : 0;
     for (uint32_t i = 0; i < n; ++i)
-        aplica_a_entrada(static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, i, i_tag_edcomponente)), s);
+        pnpanel_aplica_visibilidad_edcomponente(
+            static_cast<i_edcomponente_t*>(arr_GetPunteroConTipo(lista, i, i_tag_edcomponente)), s);
 }
 
 qzbool marcado_de(const i_edit_t* e)
@@ -76,7 +79,7 @@ qzbool marcado_de(const i_edit_t* e)
     return e->entidad_ed_check.comp_check != nullptr ? comp_estaMarcado(e->entidad_ed_check.comp_check) : FALSO;
 }
 
-void aplica_visibilidad_componentes(i_edit_t* edit, Estado s)
+void pnpanel_aplica_visibilidad_componentes_edit(i_edit_t* edit, Estado s)
 {
     REQUIRE_NOT_NULL(edit);
     aplica_a_lista(edit->edcomponentes1, s);
@@ -97,7 +100,7 @@ i_edit_t* fila_de(ArrPuntero filas, uint32_t i)
 /// The number of governed rows must match the number of their types.
 bool asociados_coherentes(i_edit_t* edit_check)
 {
-    const i_entidad_ed_check_t& ch = edit_check->entidad_ed_check;
+    const EntidadEdCheck& ch = edit_check->entidad_ed_check;
     const uint32_t num_edits_asociados = arr_NumElemsPuntero(ch.edits_asociados);
     REQUIRE_TEXT_OR(
         num_edits_asociados == arr_NumElemsULong(ch.tipo_visibilidad_edits_asociados),
@@ -113,7 +116,7 @@ void aplica_a_asociados(i_edit_t* edit_check, Estado base)
 {
     if (!asociados_coherentes(edit_check))
         return;
-    const i_entidad_ed_check_t& ch = edit_check->entidad_ed_check;
+    const EntidadEdCheck& ch = edit_check->entidad_ed_check;
     const qzbool marcado = marcado_de(edit_check);
     const uint32_t n = arr_NumElemsPuntero(ch.edits_asociados);
     for (uint32_t i = 0; i < n; ++i) {
@@ -133,7 +136,7 @@ void aplica_a_filas_de_multiedit(i_edit_t* multi, Estado s)
             pnpanel_aplica_estado_edit(fila, s.visible, s.con_resize, s.activo);
 }
 
-void receptor_edits_asociados_check(Evento_t*, i_edit_t* edit_check)
+void pnpanel_receptor_edits_asociados_check(Evento_t*, i_edit_t* edit_check)
 {
     REQUIRE_NOT_NULL(edit_check);
     pnpanel_redisp_t* redisp = pnpanel_inicio_redisp_edit(edit_check);
@@ -141,8 +144,8 @@ void receptor_edits_asociados_check(Evento_t*, i_edit_t* edit_check)
     pnpanel_fin_redisp(&redisp);
 }
 
-void receptor_visibilidad_fila_edit(Evento_t*, Componente_t* check, i_edit_t* edit, ArrPuntero lista,
-                                    pnpanel_tipo_visibilidad_check_edit_t tipo)
+void pnpanel_receptor_visibilidad_fila_edit(Evento_t*, Componente_t* check, i_edit_t* edit, ArrPuntero lista,
+                                            pnpanel_tipo_visibilidad_check_edit_t tipo)
 {
     REQUIRE_NOT_NULL(edit);
     aplica_a_lista(lista, combina(regla(tipo, comp_estaMarcado(check)), efectivo(edit)));
@@ -150,7 +153,7 @@ void receptor_visibilidad_fila_edit(Evento_t*, Componente_t* check, i_edit_t* ed
 
 } // namespace
 
-void pnpanel_aplica_estado_edit(i_edit_t* edit, qzbool visible, qzbool con_resize, qzbool activo)
+void vk::edit::pnpanel_aplica_estado_edit(i_edit_t* edit, qzbool visible, qzbool con_resize, qzbool activo)
 {
     REQUIRE_NOT_NULL(edit);
     edit->visible_asignado = visible;
@@ -161,13 +164,13 @@ void pnpanel_aplica_estado_edit(i_edit_t* edit, qzbool visible, qzbool con_resiz
         aplica_a_filas_de_multiedit(edit, s);
         return;
     }
-    aplica_visibilidad_componentes(edit, s);
+    pnpanel_aplica_visibilidad_componentes_edit(edit, s);
     if (i_es_edit_check(edit) == CIERTO && edit->entidad_ed_check.edits_asociados != nullptr)
         aplica_a_asociados(edit, s);
 }
 
-void pnpanel_aplica_tipo_visibilidad_edit(i_edit_t* edit, pnpanel_tipo_visibilidad_check_edit_t tipo,
-                                          qzbool forzar_activo, qzbool estado, pnpanel_redisp_t* redisp)
+void vk::edit::pnpanel_aplica_tipo_visibilidad_edit(i_edit_t* edit, pnpanel_tipo_visibilidad_check_edit_t tipo,
+                                                    qzbool forzar_activo, qzbool estado, pnpanel_redisp_t* redisp)
 {
     REQUIRE_NOT_NULL(edit);
     pnpanel_redisp_t* propio = nullptr;
@@ -186,20 +189,20 @@ void pnpanel_aplica_tipo_visibilidad_edit(i_edit_t* edit, pnpanel_tipo_visibilid
     pnpanel_fin_redisp(&propio);
 }
 
-void pnpanel_asocia_edits_a_check(i_edit_t* edit_check)
+void vk::edit::pnpanel_asocia_edits_a_check(i_edit_t* edit_check)
 {
     REQUIRE_NOT_NULL(edit_check);
     Componente_t* check = edit_check->entidad_ed_check.comp_check;
     REQUIRE_NOT_NULL(check);
-    vk::follow_check<receptor_edits_asociados_check>(check, edit_check);
-    receptor_edits_asociados_check(nullptr, edit_check);
+    vk::follow_check<pnpanel_receptor_edits_asociados_check>(check, edit_check);
+    pnpanel_receptor_edits_asociados_check(nullptr, edit_check);
 }
 
-void pnpanel_asocia_fila_edit_a_check(Componente_t* check, i_edit_t* edit, ArrPuntero lista,
-                                      pnpanel_tipo_visibilidad_check_edit_t tipo)
+void vk::edit::pnpanel_asocia_fila_edit_a_check(Componente_t* check, i_edit_t* edit, ArrPuntero lista,
+                                                pnpanel_tipo_visibilidad_check_edit_t tipo)
 {
     REQUIRE_NOT_NULL(check);
     REQUIRE_NOT_NULL(edit);
-    vk::follow_check<receptor_visibilidad_fila_edit>(check, check, edit, lista, tipo);
-    receptor_visibilidad_fila_edit(nullptr, check, edit, lista, tipo);
+    vk::follow_check<pnpanel_receptor_visibilidad_fila_edit>(check, check, edit, lista, tipo);
+    pnpanel_receptor_visibilidad_fila_edit(nullptr, check, edit, lista, tipo);
 }

@@ -15,7 +15,6 @@
 #include "platform/fundal.h"
 #include "platform/qzardir.h"
 #include "platform/qzarmsgs.h"
-#include "platform/velkit/areaband.h"
 #include "platform/velkit/banderas.h"
 #include "platform/velkit/componente.h"
 #include "platform/velkit/dialogo.h"
@@ -411,14 +410,8 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
 
     Panel_t* panel = panel_creaConDisposicion(nombre_panel, dispborde_creaDisposicionEnBordes());
     panel_setEnBorde(panel, control->lista_din, vk_borde::centro);
-    if (botones != nullptr) {
-        Panel_t* panel_botones = panel_crea(nombre_botones);
-        panel_anade(panel_botones, botones);
-        panel_setSeparacionFila(panel_botones, 0, 0, 0);
-        Componente_t* banda = areaband_crea(nombre_botones);
-        areaband_anadePanel(banda, panel_botones);
-        panel_anadeEnBorde(panel, banda, vk_borde::norte);
-    }
+    if (botones != nullptr)
+        vk::pnlfich::pon_banda_botones(panel, nombre_botones, botones);
     if (control_archivos != nullptr)
         *control_archivos = control;
     vk::tie(panel_getComp(panel), control);

@@ -246,7 +246,8 @@ void claves(const char* clave, const WCHAR* fichero_obra, i_datos_panel_t* datos
 Panel_t* pnselfic_panel_nombre_generico(const Campo& o)
 {
     if (o.nombre == nullptr) {
-        widestr_nousar_destruye(o.directorio_inicial, vk_modulo, __LINE__);
+        if (o.directorio_inicial != nullptr)
+            widestr_nousar_destruye(o.directorio_inicial, vk_modulo, __LINE__);
         REPORT_TEXT("(nombre_fichero_in_out) != NULL");
         return nullptr;
     }

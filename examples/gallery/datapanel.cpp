@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr uint16_t lado_a_lado = 0;
-constexpr uint16_t apilado = 1;
 constexpr uint16_t grosor_marco = 6;
 constexpr double precision = 0.01;
 
@@ -146,10 +144,12 @@ Panel_t* construye()
     if (obra.acero == nullptr)
         obra.acero = nuevo({355, 1.05, 210});
     Panel_t* pagina = panel_creaConDisposicion("materiales", dispcaja_creaCajaHorizontal());
-    panel_anadePanel(pagina, material("hormigon", u"Concrete", hormigon_programa, &dame_hormigon, lado_a_lado));
-    panel_anadePanel(pagina,
-                     material("armadura", u"Reinforcing steel", armadura_programa, &dame_armadura, lado_a_lado));
-    panel_anadePanel(pagina, material("acero", u"Structural steel", acero_programa, &dame_acero, apilado));
+    panel_anadePanel(pagina, material("hormigon", u"Concrete", hormigon_programa, &dame_hormigon,
+                                      comptrio_orientacion::lado_a_lado));
+    panel_anadePanel(pagina, material("armadura", u"Reinforcing steel", armadura_programa, &dame_armadura,
+                                      comptrio_orientacion::lado_a_lado));
+    panel_anadePanel(
+        pagina, material("acero", u"Structural steel", acero_programa, &dame_acero, comptrio_orientacion::apilado));
     panel_alinearPegado(pagina, vk_alinea::arriba);
     panel_set_margen_entre_celdas(pagina, pnpaleta_tamano(vk_tamano::separacion_simple));
     return pagina;

@@ -19,14 +19,6 @@
 
 namespace {
 
-// How a governed row follows its check, in this application's words.
-constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_marcado = 0;
-constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_marcado_cerrando_hueco = 1;
-constexpr pnpanel_tipo_visibilidad_check_edit_t activo_si_marcado = 4;
-
-constexpr uint32_t estado_correcto = 3;
-constexpr uint32_t estado_aviso = 2;
-constexpr uint32_t aspecto_con_linea = 1;
 constexpr uint16_t ancho_nombre = 30;
 constexpr uint16_t ancho_referencia = 20;
 constexpr double pascales_por_kilopascal = 1000;
@@ -97,7 +89,7 @@ Panel_t* construye()
     i_edit_t* plantas = pnpanel_ed_ulong_con_texto_unidades_u("plantas", u"Plantas sobre rasante", &p.plantas, 1, 60,
                                                               u"plantas", nullptr);
     pnpanel_ed_set_con_icono_estado(plantas);
-    pnpanel_ed_muestra_icono_estado(plantas, estado_correcto, u"Dentro del alcance del programa");
+    pnpanel_ed_muestra_icono_estado(plantas, pnpanel_estado_edit::correcto, u"Dentro del alcance del programa");
     i_edit_t* altura =
         pnpanel_ed_double_u("altura", u"Altura de planta", &p.altura_planta, 2.5, 6, vk_unidad::metros, 0.01, nullptr);
     pnpanel_ed_set_boton_adicional_edit_u(altura, nullptr, u"Proponer", u"Propone la altura habitual",
@@ -105,7 +97,8 @@ Panel_t* construye()
     i_edit_t* luz =
         pnpanel_ed_double_u("luz", u"Luz máxima entre pilares", &p.luz_maxima, 1, 20, vk_unidad::metros, 0.01, nullptr);
     pnpanel_ed_set_con_icono_estado(luz);
-    pnpanel_ed_muestra_icono_estado(luz, estado_aviso, u"Luces de más de 6 m piden forjados de canto");
+    pnpanel_ed_muestra_icono_estado(luz, pnpanel_estado_edit::advertencia,
+                                    u"Luces de más de 6 m piden forjados de canto");
     pnpanel_ed_set_boton_ayuda_texto_edit_u(luz, u"La mayor distancia entre ejes de pilares de una misma planta.");
 
     i_edit_t* sotano = pnpanel_ed_check_u("sotano", u"Con sótano", &p.con_sotano, nullptr);
@@ -113,29 +106,34 @@ Panel_t* construye()
         pnpanel_ed_ulong_u("plantas_sotano", u"Plantas bajo rasante", &p.plantas_sotano, 1, 6, nullptr);
     i_edit_t* cota = pnpanel_ed_double_u("cota", u"Cota de cimentación", &p.cota_cimentacion, 0, 30, vk_unidad::metros,
                                          0.01, nullptr);
-    i_edit_t* muros = pnpanel_ed_check_y_double_u("muros", u"Muros pantalla", &p.con_muros_pantalla, activo_si_marcado,
-                                                  nullptr, &p.espesor_muro, 0.2, 1.5, vk_unidad::metros, 0.01, nullptr);
+    i_edit_t* muros = pnpanel_ed_check_y_double_u("muros", u"Muros pantalla", &p.con_muros_pantalla,
+                                                  pnpanel_visibilidad::activo_si_marcado, nullptr, &p.espesor_muro, 0.2,
+                                                  1.5, vk_unidad::metros, 0.01, nullptr);
     for (i_edit_t* e : {plantas_sotano, cota, muros}) {
         pnpanel_ed_set_nivel_indentacion(e, VK_NINGUNO);
-        pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(sotano, e, visible_si_marcado_cerrando_hueco);
+        pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(sotano, e,
+                                                            pnpanel_visibilidad::visible_si_marcado_redispone);
     }
 
     i_edit_t* sobrecarga = pnpanel_ed_double_u("sobrecarga", u"Sobrecarga de uso", &p.sobrecarga_uso, 0, 20000,
                                                vk_unidad::kilopascales, 0.01, nullptr);
     pnpanel_ed_set_boton_ayuda_texto_edit_u(sobrecarga, u"Viviendas: 2,0 kN/m². Zonas comunes: 3,0 kN/m².");
-    i_edit_t* nieve = pnpanel_ed_check_y_double_u("nieve", u"Carga de nieve", &p.con_nieve, activo_si_marcado, nullptr,
-                                                  &p.carga_nieve, 0, 5000, vk_unidad::kilopascales, 0.01, nullptr);
+    i_edit_t* nieve =
+        pnpanel_ed_check_y_double_u("nieve", u"Carga de nieve", &p.con_nieve, pnpanel_visibilidad::activo_si_marcado,
+                                    nullptr, &p.carga_nieve, 0, 5000, vk_unidad::kilopascales, 0.01, nullptr);
     i_edit_t* fuego = pnpanel_ed_check_u("fuego", u"Comprobar la resistencia al fuego", &p.comprobar_fuego, nullptr);
     i_edit_t* minutos = pnpanel_ed_ulong_con_texto_unidades_u("minutos", u"Resistencia exigida", &p.resistencia_fuego,
                                                               30, 240, u"min", nullptr);
     pnpanel_ed_set_nivel_indentacion(minutos, VK_NINGUNO);
-    pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(fuego, minutos, visible_si_marcado);
+    pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(fuego, minutos, pnpanel_visibilidad::visible_si_marcado);
 
     return pnpanel_crea_en_vertical_edits_20(
-        "proyecto", pnpanel_ed_titulo_con_aspecto_u(u"Obra", aspecto_con_linea), nombre, referencia, fecha,
-        pnpanel_ed_separacion_simple(), pnpanel_ed_titulo_con_aspecto_u(u"Geometría", aspecto_con_linea), plantas,
-        altura, luz, sotano, plantas_sotano, cota, muros, pnpanel_ed_separacion_simple(),
-        pnpanel_ed_titulo_con_aspecto_u(u"Cargas", aspecto_con_linea), sobrecarga, nieve, fuego, minutos, nullptr);
+        "proyecto", pnpanel_ed_titulo_con_aspecto_u(u"Obra", pnpanel_aspecto_titulo::con_linea), nombre, referencia,
+        fecha, pnpanel_ed_separacion_simple(),
+        pnpanel_ed_titulo_con_aspecto_u(u"Geometría", pnpanel_aspecto_titulo::con_linea), plantas, altura, luz, sotano,
+        plantas_sotano, cota, muros, pnpanel_ed_separacion_simple(),
+        pnpanel_ed_titulo_con_aspecto_u(u"Cargas", pnpanel_aspecto_titulo::con_linea), sobrecarga, nieve, fuego,
+        minutos, nullptr);
 }
 
 std::string texto(const WCHAR* t)

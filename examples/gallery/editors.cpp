@@ -55,7 +55,7 @@ std::u16string elegido_en_catalogo;
 Panel_t* fila(const char* nombre, const WCHAR* titulo, Componente_t* comp)
 {
     Panel_t* p = panel_creaConDisposicion(nombre, dispcaja_creaCajaHorizontal());
-    panel_anade(p, sttext_creaEx_u(titulo, 0, 26));
+    panel_anade(p, sttext_creaEx_u(titulo, vk_justifica::izquierda, 26));
     panel_anade(p, comp);
     panel_alinear(p, vk_alinea::izquierda);
     panel_alinear(p, vk_alinea::centro_vertical);
@@ -168,7 +168,7 @@ Panel_t* textos_y_busqueda()
     ArrCADENA_u paises = textos({u"FR", u"PT", u"IT", u"ES"});
     i_edit_t* e2 = pnpanel_ed_texto_con_boton_incorporar_2_ArrCadenaU(
         "emplazamiento", u"Site", u"Choose a city", u"City", &ciudad, 10, &ciudades, u"Country", &pais, 3, &paises,
-        CIERTO, 2, 16, FALSO, CIERTO, CIERTO, nullptr);
+        CIERTO, pnpanel_union_textos::parentesis, 16, FALSO, CIERTO, CIERTO, nullptr);
     Panel_t* desplegable =
         pnpanel_panel_cajasel_popup_editable("hormigon", nullptr, hormigones, &hormigon, 120, 160, CIERTO, nullptr);
     // The incorporate rows frame their edits; the other panels of the value
@@ -179,7 +179,7 @@ Panel_t* textos_y_busqueda()
     Componente_t* buscar =
         boton_creaConImagen_u("buscar", pnbustxt_texto_boton_buscar(), pnbustxt_icono_boton_buscar2(), 0,
                               rcpaccion_creaConDato(abre_catalogo, nullptr));
-    Panel_t* panel_buscar = pnpanel_encapsula_comp_alineado(buscar, 15);
+    Panel_t* panel_buscar = pnpanel_encapsula_comp_alineado(buscar, pnpanel_alineacion::centro_izquierda);
     panel_setMargen(panel_buscar, separacion_titulo, 0);
     i_edit_t* e4 = pnpanel_ed_sttext_y_panel_u(u"Catalogue", panel_buscar, 0);
     Panel_t* form = pnpanel_crea_en_vertical_edits_5("textos", pnpanel_ed_ali_izquierda(), e1, e2, e3, e4);
@@ -215,7 +215,7 @@ Panel_t* construye()
                                 editmanexp_crea("modulo", &modulo_elastico, 12, 2, nullptr)));
     Panel_t* mantisa = pnmantiexp_panel_mantisa_y_exponente(&tolerancia, 1e-9, 1, u"m", u"Tolerance");
     Panel_t* fila_mantisa = panel_creaConDisposicion("tolerancia", dispcaja_creaCajaHorizontal());
-    panel_anade(fila_mantisa, sttext_creaEx_u(u"Tolerance", 0, 26));
+    panel_anade(fila_mantisa, sttext_creaEx_u(u"Tolerance", vk_justifica::izquierda, 26));
     panel_anadePanel(fila_mantisa, mantisa);
     panel_alinear(fila_mantisa, vk_alinea::izquierda);
     panel_alinear(fila_mantisa, vk_alinea::centro_vertical);

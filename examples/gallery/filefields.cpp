@@ -207,7 +207,8 @@ Panel_t* construye()
     panel_setMargenVertical(botones, pnpaleta_tamano(vk_tamano::separacion_simple), 0);
 
     pnpanel_pon_titulo_a_panel_u(u"A text file, saved on OK", &editor);
-    return pnpanel_crea_en_bordes_3_norte_centro_sur("filefields", campos_de_fichero(), editor, botones, 0);
+    return pnpanel_crea_en_bordes_3_norte_centro_sur("filefields", campos_de_fichero(), editor, botones,
+                                                     pnpanel_margen_celdas::sin_margen);
 }
 
 void tras_aceptar()

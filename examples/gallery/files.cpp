@@ -172,8 +172,8 @@ Panel_t* panel_obras()
     Panel_t* panel = pnlFich_panel_arbol_directorios_y_lista_archivos(
         nullptr, w(calculos / "pilas.qzr").c_str(), filtros, CIERTO, FALSO, nullptr, CIERTO, u"Project", FALSO, nullptr,
         describe, nullptr, CIERTO, CIERTO, CIERTO, FALSO, nullptr, nullptr,
-        callback_nousar_crea(al_elegir_obra, nullptr), nullptr, nullptr, 380, 260, 520, 260, 0, FALSO, nullptr, nullptr,
-        &lista_obras, &tree, nullptr);
+        callback_nousar_crea(al_elegir_obra, nullptr), nullptr, nullptr, 380, 260, 520, 260, vk_borde::centro, FALSO,
+        nullptr, nullptr, &lista_obras, &tree, nullptr);
     arr_DestruyeCADENA_u(&filtros);
     pnlFich_desplegarUnaRama_u(tree, w(calculos).c_str());
     pnlFich_actualiza_lista_archivos_u(lista_obras, w(calculos).c_str());
@@ -181,7 +181,7 @@ Panel_t* panel_obras()
     muestra_obra();
     pnpanel_pon_titulo_a_panel_u(u"Project files", &panel);
     return pnpanel_crea_en_bordes_2_centro_sur("obras", panel, pnpanel_encapsula(obra_elegida, vk_alinea::izquierda),
-                                               1);
+                                               pnpanel_margen_celdas::entre_celdas);
 }
 
 /// The selector with a button to a program directory that does not exist

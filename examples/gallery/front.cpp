@@ -24,7 +24,6 @@ constexpr const char* tipo_idioma = "IDIOMA_GALERIA";
 constexpr uint32_t tema_claro = 0;
 constexpr uint32_t tema_oscuro = 1;
 constexpr uint32_t grosor_marco = 6;
-constexpr uint32_t titulo_encima = 3;
 constexpr uint32_t filas_valores = 16;
 constexpr uint32_t columnas_valores = 46;
 constexpr uint32_t ninguno = VK_NINGUNO;
@@ -127,8 +126,8 @@ Panel_t* ajustes(Portada* portada)
               {{"espanol", u"Español", vk_idioma::espanol}, {"ingles", u"English", vk_idioma::ingles}});
 
     Panel_t* grid = pnpanel_crea_en_horizontal_2(
-        "ajustes", radiogru_panel_vertical_con_titulo_u(portada->grupo_tema, u"Theme", titulo_encima),
-        radiogru_panel_vertical_con_titulo_u(portada->grupo_idioma, u"Language", titulo_encima),
+        "ajustes", radiogru_panel_vertical_con_titulo_u(portada->grupo_tema, u"Theme", radiogru_titulo::encima),
+        radiogru_panel_vertical_con_titulo_u(portada->grupo_idioma, u"Language", radiogru_titulo::encima),
         pnpanel_alineacion::arriba_izquierda_margen);
     panel_setTituloMarco_u(grid, u"For the pages opened next", grosor_marco);
     return grid;

@@ -36,7 +36,8 @@ Panel_t* construye()
     Panel_t* selector = imagsel_panel(&secciones, imagsel_modo::en_linea, 4, FALSO, FALSO, &seccion);
     pnpanel_pon_titulo_a_panel_u(u"A picture selector", &selector);
     Panel_t* fija =
-        imagsel_nousar_crea_1x3(&flecha, imagsel_modo::boton_y_dialogo, nombre_flecha, predefinida, 0, 1, 2);
+        imagsel_nousar_crea_1x3(&flecha, imagsel_modo::boton_y_dialogo, nombre_flecha, predefinida,
+                                vk_icono_sistema::informacion, vk_icono_sistema::advertencia, vk_icono_sistema::error);
     pnpanel_pon_titulo_a_panel_u(u"A choice through a dialog", &fija);
     Panel_t* disco = pnselimg_imagen_disco_con_ver_ampliado(&foto, 160, 120);
     pnpanel_pon_titulo_a_panel_u(u"An image from disk (choose a file or drop one)", &disco);

@@ -46,7 +46,7 @@ Panel_t* cimentaciones()
     Panel_t* losa = panel_crea("losa");
     panel_anade(losa, nousar_check_crea_u("riostra", u"With tie beams", &con_viga_riostra));
     anade(g, "losa", u"Raft", 2, losa);
-    radiogru_set_titulo_u(g, u"Foundation", 7);
+    radiogru_set_titulo_u(g, u"Foundation", radiogru_titulo::grupo);
     return radiogru_panel_vertical_con_panel_capas_derecha(g);
 }
 
@@ -63,7 +63,7 @@ Panel_t* fases()
     anade(g, "proyecto", u"Design", 0, pagina_fase("p_proyecto", u"Loads, materials and codes."), u"Design");
     anade(g, "calculo", u"Analysis", 1, pagina_fase("p_calculo", u"Model, combinations and results."), u"Analysis");
     anade(g, "planos", u"Drawings", 2, pagina_fase("p_planos", u"Sheets, details and schedules."), u"Drawings");
-    return radiogru_panel_horizontal_con_solapas(g, u"Stages reached", 0);
+    return radiogru_panel_horizontal_con_solapas(g, u"Stages reached", radiogru_titulo::texto);
 }
 
 void* panel_plantas(bloque_parametros_t*)
@@ -86,7 +86,7 @@ Panel_t* informes()
           callback_nousar_crea(&resumen_plantas, nullptr));
     anade(g, "completo", u"Full report", 1, nullptr, u"Chapters…", callback_nousar_crea(&panel_plantas, nullptr),
           callback_nousar_crea(&resumen_plantas, nullptr));
-    return radiogru_panel_horizontal_con_solapas_botones(g, "Report", 0);
+    return radiogru_panel_horizontal_con_solapas_botones(g, "Report", radiogru_titulo::texto);
 }
 
 Panel_t* cargas()
@@ -96,15 +96,17 @@ Panel_t* cargas()
     anade(g, "nieve", u"Snow", 1, nullptr);
     anade(g, "viento", u"Wind", 2, nullptr);
     radiogru_set_con_marco_panel_botones(g);
-    return radiogru_panel_horizontal_con_titulo_u(g, u"Leading load", 1);
+    return radiogru_panel_horizontal_con_titulo_u(g, u"Leading load", radiogru_titulo::negrita);
 }
 
 } // namespace
 
 Panel_t* gallery_options_section_panels()
 {
-    Panel_t* izquierda = pnpanel_crea_en_vertical_2("izquierda", cimentaciones(), cargas(), 2);
-    Panel_t* derecha = pnpanel_crea_en_vertical_2("derecha", fases(), informes(), 2);
+    Panel_t* izquierda =
+        pnpanel_crea_en_vertical_2("izquierda", cimentaciones(), cargas(), pnpanel_alineacion::arriba_ancho_pegado);
+    Panel_t* derecha =
+        pnpanel_crea_en_vertical_2("derecha", fases(), informes(), pnpanel_alineacion::arriba_ancho_pegado);
     Panel_t* seccion = panel_creaConDisposicion("paneles", dispcaja_creaCajaHorizontal());
     panel_anadePanel(seccion, izquierda);
     panel_anadePanel(seccion, derecha);

@@ -29,10 +29,10 @@ struct Opcion
     uint32_t icono; // a system icon kind
 };
 constexpr std::array opciones = {
-    Opcion{"unidireccional", u"One-way slab", u"Joists spanning in one direction", 0},
-    Opcion{"reticular", u"Waffle slab", u"Ribs in two directions over hollow blocks", 3},
-    Opcion{"losa", u"Solid slab", u"Reinforced concrete of constant depth", 1},
-    Opcion{"mixto", u"Composite deck", u"Profiled steel sheet with a concrete topping", 2},
+    Opcion{"unidireccional", u"One-way slab", u"Joists spanning in one direction", vk_icono_sistema::informacion},
+    Opcion{"reticular", u"Waffle slab", u"Ribs in two directions over hollow blocks", vk_icono_sistema::pregunta},
+    Opcion{"losa", u"Solid slab", u"Reinforced concrete of constant depth", vk_icono_sistema::advertencia},
+    Opcion{"mixto", u"Composite deck", u"Profiled steel sheet with a concrete topping", vk_icono_sistema::error},
 };
 
 radiogru_t* grupo_forjado(uint32_t* item, bool con_imagenes, bool con_iconos)
@@ -74,7 +74,7 @@ Panel_t* gallery_options_section_presentations()
         titulado(u"Picture buttons", radiogru_panel_imagenes_aspecto_foto_con_capas(g_botones, 1, nullptr));
 
     radiogru_t* g_boton = grupo_forjado(&forjado[boton_imagen], true, false);
-    radiogru_set_alineacion_panel_imagen_asociada(g_boton, 1);
+    radiogru_set_alineacion_panel_imagen_asociada(g_boton, radiogru_imagen_asociada::derecha);
     Panel_t* p_boton = titulado(
         u"A picture that opens the others",
         radiogru_panel_boton_seleccion_imagen_sin_tamanyo_dado_con_capas_u(g_boton, u"Floor type", 4, nullptr));
@@ -84,10 +84,12 @@ Panel_t* gallery_options_section_presentations()
     arr_AppendPunteroConTipo(filas, radiogru_ed_popup_u(u"Floor of the roof", g_fila));
     Panel_t* p_fila = titulado(u"A form row", pnpanel_crea_en_vertical_array_edits("fila", filas));
 
-    Panel_t* izquierda = pnpanel_crea_en_vertical_2("izquierda", p_radios, p_grupos, 2);
-    Panel_t* derecha = pnpanel_crea_en_vertical_2("derecha", p_popup, p_botones, 2);
-    derecha = pnpanel_crea_en_vertical_2("derecha_2", derecha, p_boton, 2);
-    derecha = pnpanel_crea_en_vertical_2("derecha_3", derecha, p_fila, 2);
+    Panel_t* izquierda =
+        pnpanel_crea_en_vertical_2("izquierda", p_radios, p_grupos, pnpanel_alineacion::arriba_ancho_pegado);
+    Panel_t* derecha =
+        pnpanel_crea_en_vertical_2("derecha", p_popup, p_botones, pnpanel_alineacion::arriba_ancho_pegado);
+    derecha = pnpanel_crea_en_vertical_2("derecha_2", derecha, p_boton, pnpanel_alineacion::arriba_ancho_pegado);
+    derecha = pnpanel_crea_en_vertical_2("derecha_3", derecha, p_fila, pnpanel_alineacion::arriba_ancho_pegado);
     Panel_t* seccion = panel_creaConDisposicion("presentaciones", dispcaja_creaCajaHorizontal());
     panel_anadePanel(seccion, izquierda);
     panel_anadePanel(seccion, derecha);

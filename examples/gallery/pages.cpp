@@ -129,6 +129,6 @@ Panel_t* gallery_pagina_de_secciones(const char* nombre, std::span<const Gallery
     }
     Panel_t* pagina = panel_crea(nombre);
     panel_anade(pagina, solapas);
-    pnpanel_set_margen_exterior(pagina, 1);
+    pnpanel_set_margen_exterior(pagina, pnpanel_margen_exterior::simple);
     return pagina;
 }

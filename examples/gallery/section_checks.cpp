@@ -36,8 +36,10 @@ ArbolMenu_t* menu_acciones()
         const char* nombre;
         const WCHAR* texto;
         uint32_t icono;
-    } entradas[] = {
-        {"informe", u"Report", 0}, {"avisos", u"Warnings", 1}, {"errores", u"Errors", 2}, {"ayuda", u"Help", 3}};
+    } entradas[] = {{"informe", u"Report", vk_icono_sistema::informacion},
+                    {"avisos", u"Warnings", vk_icono_sistema::advertencia},
+                    {"errores", u"Errors", vk_icono_sistema::error},
+                    {"ayuda", u"Help", vk_icono_sistema::pregunta}};
     for (const auto& e : entradas)
         arbmenu_anade(menu,
                       arbmenu_creaOpcionConVisibilidad_u(e.nombre, e.texto, nullptr, 0, 0,
@@ -81,10 +83,11 @@ Panel_t* gallery_section_checks()
     Panel_t* fisuracion =
         pnpanel_panel_numero_double_texto_u("abertura", u"Crack width", &opciones.abertura, nullptr, 0.1, 0.5,
                                             vk_unidad::milimetros, 0.01, nullptr, 6, CIERTO);
-    Panel_t* solapas =
-        pnpanel_crea_en_solapas_3("solapas", u"Geometry", nullptr, nullptr, datos, nullptr, 0, nullptr, u"Cracking",
-                                  u"Checks crack widths", nullptr, fisuracion, &opciones.fisuracion, 0, nullptr,
-                                  u"Span", nullptr, nullptr, bloqueado, nullptr, 0, nullptr, 1, nullptr);
+    Panel_t* solapas = pnpanel_crea_en_solapas_3(
+        "solapas", u"Geometry", nullptr, nullptr, datos, nullptr, pnpanel_visibilidad::visible_si_marcado, nullptr,
+        u"Cracking", u"Checks crack widths", nullptr, fisuracion, &opciones.fisuracion,
+        pnpanel_visibilidad::visible_si_marcado, nullptr, u"Span", nullptr, nullptr, bloqueado, nullptr,
+        pnpanel_visibilidad::visible_si_marcado, nullptr, pnpanel_fondo_solapas::color_tema, nullptr);
 
     Panel_t* barra = pnpanel_panel_toolbar_menu_con_textos(menu_acciones(), CIERTO);
     return pnpanel_crea_en_vertical_3("checks", barra, solapas, pnpanel_panel_desactivar_aviso(&opciones.sin_aviso),

@@ -26,8 +26,9 @@ Ajustes ajustes;
 Panel_t* fila(const WCHAR* titulo, Componente_t* control)
 {
     Panel_t* texto = pnpanel_encapsula(sttext_crea_u(titulo, vk_justifica::izquierda), vk_alinea::izquierda);
-    return pnpanel_crea_en_horizontal_mismo_ancho_2("fila", texto, pnpanel_encapsula_comp_alineado(control, 4),
-                                                    pnpanel_alineacion::centro_izquierda_margen);
+    return pnpanel_crea_en_horizontal_mismo_ancho_2(
+        "fila", texto, pnpanel_encapsula_comp_alineado(control, pnpanel_alineacion::arriba_izquierda),
+        pnpanel_alineacion::centro_izquierda_margen);
 }
 
 } // namespace
@@ -45,11 +46,14 @@ Panel_t* gallery_section_containers()
                                                                            VK_SIN_UNIDAD, u"Storey height", 6))),
         pnpanel_linea_horizontal_con_margen(),
         pnpanel_crea_en_horizontal_2(
-            "opciones", pnpanel_encapsula_comp_alineado(nousar_check_crea_u("sotano", u"Basement", &ajustes.sotano), 4),
-            pnpanel_encapsula_comp_alineado(nousar_check_crea_u("cubierta", u"Green roof", &ajustes.cubierta), 4),
+            "opciones",
+            pnpanel_encapsula_comp_alineado(nousar_check_crea_u("sotano", u"Basement", &ajustes.sotano),
+                                            pnpanel_alineacion::arriba_izquierda),
+            pnpanel_encapsula_comp_alineado(nousar_check_crea_u("cubierta", u"Green roof", &ajustes.cubierta),
+                                            pnpanel_alineacion::arriba_izquierda),
             pnpanel_alineacion::arriba_izquierda_margen),
         pnpanel_alineacion::arriba_ancho_margen);
-    pnpanel_set_margen_exterior(datos, 1);
+    pnpanel_set_margen_exterior(datos, pnpanel_margen_exterior::simple);
 
     Componente_t* nota =
         sttext_crea_u(u"Values are written back only when the dialog is accepted.", vk_justifica::izquierda);
@@ -57,15 +61,16 @@ Panel_t* gallery_section_containers()
     Panel_t* notas = pnpanel_encapsula_panel_info(pnpanel_encapsula(nota, vk_alinea::izquierda));
 
     Panel_t* botones = pnpanel_crea_en_vertical_3(
-        "acciones", pnpanel_encapsula_comp_alineado(boton_crea_u("importar", u"Import…", nullptr), 19),
-        pnpanel_encapsula_comp_alineado(boton_crea_u("exportar", u"Export…", nullptr), 19),
-        pnpanel_encapsula_comp_alineado(boton_crea_u("restaurar", u"Defaults", nullptr), 19),
+        "acciones",
+        pnpanel_encapsula_comp_alineado(boton_crea_u("importar", u"Import…", nullptr), pnpanel_alineacion::expandido),
+        pnpanel_encapsula_comp_alineado(boton_crea_u("exportar", u"Export…", nullptr), pnpanel_alineacion::expandido),
+        pnpanel_encapsula_comp_alineado(boton_crea_u("restaurar", u"Defaults", nullptr), pnpanel_alineacion::expandido),
         pnpanel_alineacion::arriba_ancho_pegado_margen);
 
     Panel_t* principal = pnpanel_crea_en_bordes_3_oeste_centro_este(
         "principal", nullptr, datos,
         pnpanel_crea_en_horizontal_2("lado", pnpanel_linea_vertical(), botones, pnpanel_alineacion::expandido_pegado),
-        1);
+        pnpanel_margen_celdas::entre_celdas);
     return pnpanel_crea_en_vertical_3("composicion", principal, pnpanel_linea_horizontal(),
                                       pnpanel_encapsula_panel_alineado(notas, pnpanel_alineacion::arriba_izquierda),
                                       pnpanel_alineacion::arriba_ancho_pegado);

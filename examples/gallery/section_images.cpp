@@ -58,9 +58,9 @@ Imagen_t* imagen_perfil(uint32_t lado)
                                                          lado, lado, CIERTO, FALSO, 0);
 }
 
-Panel_t* texto(const WCHAR* t, uint32_t aspecto)
+Panel_t* texto(const WCHAR* t, uint32_t justificacion)
 {
-    return pnpanel_encapsula(sttext_crea_u(t, aspecto), vk_alinea::izquierda);
+    return pnpanel_encapsula(sttext_crea_u(t, justificacion), vk_alinea::izquierda);
 }
 
 Panel_t* leyenda(uint32_t color, const WCHAR* material)
@@ -72,10 +72,12 @@ Panel_t* leyenda(uint32_t color, const WCHAR* material)
 
 Panel_t* gallery_section_images()
 {
-    Panel_t* datos = pnpanel_crea_en_vertical_5(
-        "datos_perfil", texto(u"HEB 300", 1), texto(u"Depth h = 300 mm, width b = 300 mm", 0),
-        texto(u"Web tw = 11 mm, flange tf = 19 mm", 0), texto(u"Area 149 cm², Iy = 25 170 cm⁴", 0),
-        texto(u"Steel S275", 2), pnpanel_alineacion::arriba_izquierda_margen);
+    Panel_t* datos = pnpanel_crea_en_vertical_5("datos_perfil", texto(u"HEB 300", vk_justifica::centro),
+                                                texto(u"Depth h = 300 mm, width b = 300 mm", vk_justifica::izquierda),
+                                                texto(u"Web tw = 11 mm, flange tf = 19 mm", vk_justifica::izquierda),
+                                                texto(u"Area 149 cm², Iy = 25 170 cm⁴", vk_justifica::izquierda),
+                                                texto(u"Steel S275", vk_justifica::derecha),
+                                                pnpanel_alineacion::arriba_izquierda_margen);
     Panel_t* seccion =
         pnpanel_panel_imagen_y_datos_u(imagen_perfil(96), datos, u"Section drawn by the application", CIERTO);
 
@@ -83,15 +85,15 @@ Panel_t* gallery_section_images()
         pnpanel_crea_en_vertical_3("materiales", leyenda(0x5B7FA6, u"Steel"), leyenda(0xA8A8A0, u"Concrete"),
                                    leyenda(0xC8924A, u"Timber"), pnpanel_alineacion::arriba_izquierda_margen);
 
-    Panel_t* vistas =
-        pnpanel_crea_en_horizontal_2("vistas",
-                                     pnpanel_crea_en_vertical_2("vista_hundida", texto(u"Sunken", 2),
-                                                                pnpanel_panel_imagen_hundida(imagen_perfil(48)),
-                                                                pnpanel_alineacion::arriba_izquierda),
-                                     pnpanel_crea_en_vertical_2("vista_transparente", texto(u"Transparent", 2),
-                                                                pnpanel_panel_imagen_transparente(imagen_perfil(48)),
-                                                                pnpanel_alineacion::arriba_izquierda),
-                                     pnpanel_alineacion::arriba_izquierda_margen);
+    Panel_t* vistas = pnpanel_crea_en_horizontal_2(
+        "vistas",
+        pnpanel_crea_en_vertical_2("vista_hundida", texto(u"Sunken", vk_justifica::derecha),
+                                   pnpanel_panel_imagen_hundida(imagen_perfil(48)),
+                                   pnpanel_alineacion::arriba_izquierda),
+        pnpanel_crea_en_vertical_2("vista_transparente", texto(u"Transparent", vk_justifica::derecha),
+                                   pnpanel_panel_imagen_transparente(imagen_perfil(48)),
+                                   pnpanel_alineacion::arriba_izquierda),
+        pnpanel_alineacion::arriba_izquierda_margen);
 
     Panel_t* sin_datos = pnpanel_encapsula_panel_con_tamanyo(pnpanel_panel_sin_datos(), 120, 70);
 

@@ -29,11 +29,14 @@ ArrCADENA nota_rtf(void*, void*, qzbool)
 Panel_t* alertas_y_tooltips()
 {
     Panel_t* alertas = pnpanel_crea_en_vertical_4(
-        "alertas", pnpanel_alert(3, u"All the beams pass the checks.", 40),
-        pnpanel_alert(1, u"Beam B-7 is close to its limit: it uses 97% of its bending resistance.", 40),
-        pnpanel_alert_ex(2, u"Loads are combined with the partial factors of the code.", vk_letra::normal, 40, nullptr,
-                         nullptr, 2, 3),
-        pnpanel_alert(0, u"Two supports share one node.", 40), pnpanel_alineacion::arriba_ancho_margen);
+        "alertas", pnpanel_alert(pnpanel_tipo_alerta::correcto, u"All the beams pass the checks.", 40),
+        pnpanel_alert(pnpanel_tipo_alerta::advertencia,
+                      u"Beam B-7 is close to its limit: it uses 97% of its bending resistance.", 40),
+        pnpanel_alert_ex(pnpanel_tipo_alerta::informacion, u"Loads are combined with the partial factors of the code.",
+                         vk_letra::normal, 40, nullptr, nullptr, pnpanel_icono_alerta::de_16,
+                         pnpanel_borde_alerta::barra_y_fino),
+        pnpanel_alert(pnpanel_tipo_alerta::error, u"Two supports share one node.", 40),
+        pnpanel_alineacion::arriba_ancho_margen);
 
     Panel_t* tooltips = pnpanel_crea_en_vertical_2(
         "tooltips", pnpanel_panel_tooltip_con_titulo_u(u"Reference", u"The name given to the beam on the plans.", 40),

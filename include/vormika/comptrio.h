@@ -37,6 +37,13 @@ using comptrio_fncptr_destruye_t = void (*)(void** datos);
 /// The panel shown while no level holds data.
 using comptrio_fncptr_panel_vacio_t = Panel_t* (*)(void* dato);
 
+/// How the compared levels lie (`orientacion`); any value but `apilado`
+/// lies side by side.
+namespace comptrio_orientacion {
+inline constexpr uint16_t lado_a_lado = 0;
+inline constexpr uint16_t apilado = 1;
+} // namespace comptrio_orientacion
+
 /// A three-level panel over the program datum `datos_programa` (lent, never
 /// changed; null when the program level does not exist) and the user and
 /// project levels of the owners `propietario_usuario` and `propietario_obra`

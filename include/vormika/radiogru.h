@@ -180,9 +180,24 @@ VORMIKA_API void radiogru_destruye_vacio(radiogru_t** grupo);
 // automatic rows, without the container or the line), so that it is not lost.
 // A drop-down whose options bring panels but no container shows the selected
 // option's panel beside it.
-// Title styles: 0 plain and 1 bold text beside the group, 2 bold and the
-// group shaded, 3 and 4 a title above (4 indented), 5 and 6 a bold title
-// above (6 indented), 7 and 9 a framed group (9 indented), 8 a plain group.
+
+/// The title styles (`tipo_titulo`): a plain or bold text beside the group
+/// (`sombreado`: the group shaded); a title, plain or bold, above it; or a
+/// group panel around it, of the title style (`grupo`) or of the border
+/// style (`grupo_simple`). `indentado` styles first indent the group as
+/// under a check.
+namespace radiogru_titulo {
+inline constexpr uint32_t texto = 0;
+inline constexpr uint32_t negrita = 1;
+inline constexpr uint32_t negrita_sombreado = 2;
+inline constexpr uint32_t encima = 3;
+inline constexpr uint32_t encima_indentado = 4;
+inline constexpr uint32_t encima_negrita = 5;
+inline constexpr uint32_t encima_negrita_indentado = 6;
+inline constexpr uint32_t grupo = 7;
+inline constexpr uint32_t grupo_simple = 8;
+inline constexpr uint32_t grupo_indentado = 9;
+} // namespace radiogru_titulo
 
 VORMIKA_API Panel_t* radiogru_panel_vertical(radiogru_t* grupo);
 VORMIKA_API Panel_t* radiogru_panel_vertical_con_capas(radiogru_t* grupo, Panel_t** panel_capas);
@@ -298,9 +313,21 @@ VORMIKA_API CajaSeleccion_t* radiogru_convierte_a_cajasel(radiogru_t* grupo);
 VORMIKA_API void radiogru_set_aceptar_solo_capa_visible(radiogru_t* grupo, qzbool aceptar_solo_capa_visible);
 VORMIKA_API void radiogru_set_alineacion_botones_imagenes(radiogru_t* grupo, uint32_t alineacion_a,
                                                           uint32_t alineacion_b);
-/// 0 the picture left of the radios, 1 right of them, 2 below.
+/// Where the picture of the chosen option goes, beside the radios.
+namespace radiogru_imagen_asociada {
+inline constexpr uint32_t izquierda = 0;
+inline constexpr uint32_t derecha = 1;
+inline constexpr uint32_t debajo = 2;
+} // namespace radiogru_imagen_asociada
 VORMIKA_API void radiogru_set_alineacion_panel_imagen_asociada(radiogru_t* grupo, uint32_t alineacion);
-/// 0 left, 1 centred, 2 right, 3 expanded, 4 expanded and vertically centred.
+/// How the radios' panel sits in its room.
+namespace radiogru_alineacion_radios {
+inline constexpr uint32_t izquierda = 0;
+inline constexpr uint32_t centrado = 1;
+inline constexpr uint32_t derecha = 2;
+inline constexpr uint32_t expandido = 3;
+inline constexpr uint32_t expandido_centrado_vertical = 4;
+} // namespace radiogru_alineacion_radios
 VORMIKA_API void radiogru_set_alineacion_radios(radiogru_t* grupo, uint32_t alineacion);
 /// Radio texts break into lines of at most this many characters; once.
 VORMIKA_API void radiogru_set_ancho_max_texto(radiogru_t* grupo, uint32_t caracteres);

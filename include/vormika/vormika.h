@@ -57,5 +57,24 @@ using pnpanel_tipo_alineacion_edits_t = uint32_t;
 /// How a component tied to a check follows it (0 to 8).
 using pnpanel_tipo_visibilidad_check_edit_t = uint32_t;
 
+/// The nine ways, named by what the component does: shown only while the
+/// check is ticked, or while it is not (`redispone`: hiding it re-lays the
+/// dialog out); or always shown and enabled only while the check is ticked,
+/// or while it is not; or always shown (`siempre_visible`: enabled whenever
+/// the rule is asked to force it, as the library's receivers do), always
+/// enabled, or always disabled.
+namespace pnpanel_visibilidad {
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_marcado = 0;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_marcado_redispone = 1;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_no_marcado = 2;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t visible_si_no_marcado_redispone = 3;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t activo_si_marcado = 4;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t activo_si_no_marcado = 5;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t siempre_visible = 6;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t siempre_activo = 7;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t siempre_inactivo = 8;
+inline constexpr pnpanel_tipo_visibilidad_check_edit_t ultimo = 8;
+} // namespace pnpanel_visibilidad
+
 /// One open redisposition block.
 struct pnpanel_redisp_t;

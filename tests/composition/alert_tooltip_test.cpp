@@ -41,7 +41,7 @@ TEST_F(Alerts, TheAutomaticIconIsSmallForOneShortLine)
     const int s = pnpaleta_tamano(vk_tamano::margen_celdas);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        vktest::run_dialog(pnpanel_alert(1, c.texto.c_str(), 40), [&](vktest::User& u) {
+        vktest::run_dialog(pnpanel_alert(pnpanel_tipo_alerta::advertencia, c.texto.c_str(), 40), [&](vktest::User& u) {
             EXPECT_EQ(icon_side(u), c.lado);
             const int hueco = u.geometry("alert/caja").left() - u.geometry("alert/icono").right() - 1;
             EXPECT_EQ(hueco, static_cast<int>(s * c.separacion));
@@ -53,41 +53,48 @@ TEST_F(Alerts, TheAutomaticIconIsSmallForOneShortLine)
 TEST_F(Alerts, KindsPaintTheirColoursAndKindFourHasNoIcon)
 {
     const int s = pnpaleta_tamano(vk_tamano::margen_celdas);
-    for (uint32_t tipo = 0; tipo <= 4; ++tipo) {
+    for (uint32_t tipo = pnpanel_tipo_alerta::error; tipo <= pnpanel_tipo_alerta::neutra; ++tipo) {
         SCOPED_TRACE(tipo);
-        vktest::run_dialog(
-            pnpanel_alert_ex(tipo, u"Texto", vk_letra::normal, 40, nullptr, nullptr, 4, 1), [&](vktest::User& u) {
-                const uint32_t fondo = pnpaleta_color_rgbe_tema_fondo(vk_fondo_tema::error + 2 * tipo);
-                const uint32_t borde = pnpaleta_color_rgbe_tema_borde(vk_fondo_tema::error + 2 * tipo + 1);
-                EXPECT_EQ(u.pixel("alert", 0, 0).rgb() & 0xFFFFFF, borde);
-                EXPECT_EQ(u.pixel("alert", 2, 2).rgb() & 0xFFFFFF, fondo);
-                if (tipo == 4) {
-                    EXPECT_EQ(u.try_find("alert/icono"), nullptr);
-                    EXPECT_EQ(u.geometry("alert/caja").left() - u.geometry("alert").left(), s + 1)
-                        << "no gap, only the padding inside the border";
-                } else {
-                    EXPECT_EQ(icon_side(u), 32);
-                }
-                u.press_cancel();
-            });
+        vktest::run_dialog(pnpanel_alert_ex(tipo, u"Texto", vk_letra::normal, 40, nullptr, nullptr,
+                                            pnpanel_icono_alerta::de_32, pnpanel_borde_alerta::fino),
+                           [&](vktest::User& u) {
+                               const uint32_t fondo = pnpaleta_color_rgbe_tema_fondo(vk_fondo_tema::error + 2 * tipo);
+                               const uint32_t borde =
+                                   pnpaleta_color_rgbe_tema_borde(vk_fondo_tema::error + 2 * tipo + 1);
+                               EXPECT_EQ(u.pixel("alert", 0, 0).rgb() & 0xFFFFFF, borde);
+                               EXPECT_EQ(u.pixel("alert", 2, 2).rgb() & 0xFFFFFF, fondo);
+                               if (tipo == pnpanel_tipo_alerta::neutra) {
+                                   EXPECT_EQ(u.try_find("alert/icono"), nullptr);
+                                   EXPECT_EQ(u.geometry("alert/caja").left() - u.geometry("alert").left(), s + 1)
+                                       << "no gap, only the padding inside the border";
+                               } else {
+                                   EXPECT_EQ(icon_side(u), 32);
+                               }
+                               u.press_cancel();
+                           });
     }
 }
 
 TEST_F(Alerts, TheCallersIconIsShownAtTheSizeOrDestroyed)
 {
-    vktest::run_dialog(
-        pnpanel_alert_ex(4, u"Propio", vk_letra::normal, 40, imagen_creaPredefinida(0, 32, 32), nullptr, 2, 0),
-        [&](vktest::User& u) {
-            EXPECT_EQ(icon_side(u), 16) << "a kind without an icon still shows the caller's";
-            u.press_cancel();
-        });
+    vktest::run_dialog(pnpanel_alert_ex(pnpanel_tipo_alerta::neutra, u"Propio", vk_letra::normal, 40,
+                                        imagen_creaPredefinida(vk_icono_sistema::informacion, 32, 32), nullptr,
+                                        pnpanel_icono_alerta::de_16, pnpanel_borde_alerta::sin_borde),
+                       [&](vktest::User& u) {
+                           EXPECT_EQ(icon_side(u), 16) << "a kind without an icon still shows the caller's";
+                           u.press_cancel();
+                       });
     // Not shown: size 0, and a bad size, border mode or kind.
-    Panel_t* sin_icono = pnpanel_alert_ex(0, u"x", 0, 40, imagen_creaPredefinida(0, 32, 32), nullptr, 0, 1);
+    Panel_t* sin_icono = pnpanel_alert_ex(pnpanel_tipo_alerta::error, u"x", vk_letra::normal, 40,
+                                          imagen_creaPredefinida(vk_icono_sistema::informacion, 32, 32), nullptr,
+                                          pnpanel_icono_alerta::sin_icono, pnpanel_borde_alerta::fino);
     vktest::run_dialog(sin_icono, [&](vktest::User& u) {
         EXPECT_EQ(u.try_find("alert/icono"), nullptr);
         u.press_cancel();
     });
-    Panel_t* mal_tamano = pnpanel_alert_ex(0, u"x", 0, 40, imagen_creaPredefinida(0, 32, 32), nullptr, 5, 7);
+    Panel_t* mal_tamano =
+        pnpanel_alert_ex(pnpanel_tipo_alerta::error, u"x", vk_letra::normal, 40,
+                         imagen_creaPredefinida(vk_icono_sistema::informacion, 32, 32), nullptr, 5, 7);
     const auto errores = take_internal_errors();
     ASSERT_EQ(errores.size(), 2u);
     EXPECT_EQ(errores[0].expresion, "modo < modos_borde.size()");
@@ -101,19 +108,24 @@ TEST_F(Alerts, TheCallersIconIsShownAtTheSizeOrDestroyed)
     Panel_t* inferior = pnpanel_panel_fondo_vacio_con_tamanyo(50, 20);
     comp_destruyeDato(panel_getComp(inferior), "bool *", &inferior_destruido,
                       [](void** dato) { *static_cast<bool*>(*dato) = true; });
-    EXPECT_EQ(pnpanel_alert_ex(5, u"x", 0, 40, imagen_creaPredefinida(0, 32, 32), inferior, 1, 1), nullptr);
+    EXPECT_EQ(pnpanel_alert_ex(5, u"x", vk_letra::normal, 40,
+                               imagen_creaPredefinida(vk_icono_sistema::informacion, 32, 32), inferior,
+                               pnpanel_icono_alerta::automatico, pnpanel_borde_alerta::fino),
+              nullptr);
     expect_internal_error("tipo < tipos_alerta.size()");
     EXPECT_TRUE(inferior_destruido);
 }
 
 TEST_F(Alerts, APanelBelowStandsAloneWithoutText)
 {
-    vktest::run_dialog(pnpanel_alert_ex(2, u"", 0, 40, nullptr, pnpanel_panel_fondo_vacio_con_tamanyo(50, 20), 1, 3),
+    vktest::run_dialog(pnpanel_alert_ex(pnpanel_tipo_alerta::informacion, u"", vk_letra::normal, 40, nullptr,
+                                        pnpanel_panel_fondo_vacio_con_tamanyo(50, 20), pnpanel_icono_alerta::automatico,
+                                        pnpanel_borde_alerta::barra_y_fino),
                        [&](vktest::User& u) {
                            EXPECT_EQ(u.try_find("alert/caja"), nullptr);
                            EXPECT_EQ(u.geometry("alert/alert_y_inf/vacio").height(), 20);
                            EXPECT_EQ(icon_side(u), 32) << "an empty text takes the large icon";
-                           // Mode 3: a bar as wide as a character at the left, a line elsewhere.
+                           // A bar as wide as a character at the left, a line elsewhere.
                            const int barra = pnpaleta_ancho_font_px(1.1);
                            const uint32_t borde = pnpaleta_color_rgbe_tema_borde(vk_fondo_tema::informacion + 1);
                            EXPECT_EQ(u.pixel("alert", barra - 1, 10).rgb() & 0xFFFFFF, borde);
@@ -121,10 +133,12 @@ TEST_F(Alerts, APanelBelowStandsAloneWithoutText)
                            u.press_cancel();
                        });
     // Neither text nor panel nor icon: an empty alert box.
-    vktest::run_dialog(pnpanel_alert_ex(4, nullptr, 0, 40, nullptr, nullptr, 1, 1), [&](vktest::User& u) {
-        EXPECT_EQ(comp_getNumHijos(u.find("alert")), 0u);
-        u.press_cancel();
-    });
+    vktest::run_dialog(pnpanel_alert_ex(pnpanel_tipo_alerta::neutra, nullptr, vk_letra::normal, 40, nullptr, nullptr,
+                                        pnpanel_icono_alerta::automatico, pnpanel_borde_alerta::fino),
+                       [&](vktest::User& u) {
+                           EXPECT_EQ(comp_getNumHijos(u.find("alert")), 0u);
+                           u.press_cancel();
+                       });
 }
 
 class Tooltips : public vktest::Fixture

@@ -37,12 +37,14 @@ TEST_F(Containers, RepeatedSeparatorLinesAreHiddenButStayChildren)
 {
     // line, line, data: the second line is hidden; line, null, line: the null
     // is skipped so the second line follows the first.
-    Panel_t* a = pnpanel_crea_en_vertical_3("a", pnpanel_linea_horizontal(), pnpanel_linea_horizontal(), dato(), 0);
-    Panel_t* b = pnpanel_crea_en_vertical_3("b", pnpanel_linea_horizontal(), nullptr, pnpanel_linea_horizontal(), 0);
-    Panel_t* c =
-        pnpanel_crea_en_vertical_2("c", pnpanel_linea_horizontal_simple(), pnpanel_linea_horizontal_simple(), 0);
-    Panel_t* d =
-        pnpanel_crea_en_horizontal_mismo_ancho_2("d", pnpanel_linea_horizontal(), pnpanel_linea_horizontal(), 0);
+    Panel_t* a =
+        pnpanel_crea_en_vertical_3("a", pnpanel_linea_horizontal(), pnpanel_linea_horizontal(), dato(), arriba_ancho);
+    Panel_t* b =
+        pnpanel_crea_en_vertical_3("b", pnpanel_linea_horizontal(), nullptr, pnpanel_linea_horizontal(), arriba_ancho);
+    Panel_t* c = pnpanel_crea_en_vertical_2("c", pnpanel_linea_horizontal_simple(), pnpanel_linea_horizontal_simple(),
+                                            arriba_ancho);
+    Panel_t* d = pnpanel_crea_en_horizontal_mismo_ancho_2("d", pnpanel_linea_horizontal(), pnpanel_linea_horizontal(),
+                                                          arriba_ancho);
 
     ASSERT_EQ(comp_getNumHijos(comp(a)), 3u);
     EXPECT_FALSE(oculto(comp_getHijo(comp(a), 0))) << "a line that comes first is shown";
@@ -60,7 +62,7 @@ TEST_F(Containers, RepeatedSeparatorLinesAreHiddenButStayChildren)
 
 TEST_F(Containers, AVerticalLineInAHorizontalBoxKeepsItsWidth)
 {
-    Panel_t* caja = pnpanel_crea_en_horizontal_3("caja", dato(), pnpanel_linea_vertical(), dato(), 0);
+    Panel_t* caja = pnpanel_crea_en_horizontal_3("caja", dato(), pnpanel_linea_vertical(), dato(), arriba_ancho);
     Panel_t* fuera = pnpanel_encapsula_panel_en_bordes(caja);
     panel_estableceDimensiones(fuera, 400, VK_NINGUNO);
     vktest::run_dialog(fuera, [&](vktest::User& u) {
@@ -69,7 +71,7 @@ TEST_F(Containers, AVerticalLineInAHorizontalBoxKeepsItsWidth)
         u.press_cancel();
     });
     Panel_t* pegado = pnpanel_linea_vertical_pegado();
-    vktest::run_dialog(pnpanel_crea_en_horizontal_2("h", dato(), pegado, 0), [&](vktest::User& u) {
+    vktest::run_dialog(pnpanel_crea_en_horizontal_2("h", dato(), pegado, arriba_ancho), [&](vktest::User& u) {
         EXPECT_EQ(u.geometry("pnpanel_linea_vertical").width(), 2);
         u.press_cancel();
     });
@@ -95,9 +97,11 @@ TEST_F(Containers, EmptyBoxesAndWrappedTypes)
 
 TEST_F(Containers, BorderStripsExistOnlyWithParts)
 {
-    Panel_t* sin_tira = pnpanel_crea_en_bordes_3_centro_este_este("b", dato(), nullptr, nullptr, 0);
+    Panel_t* sin_tira =
+        pnpanel_crea_en_bordes_3_centro_este_este("b", dato(), nullptr, nullptr, pnpanel_margen_celdas::sin_margen);
     EXPECT_EQ(comp_getNumHijos(comp(sin_tira)), 1u);
-    Panel_t* con_tira = pnpanel_crea_en_bordes_3_centro_este_este("b", dato(), nullptr, dato(), 1);
+    Panel_t* con_tira =
+        pnpanel_crea_en_bordes_3_centro_este_este("b", dato(), nullptr, dato(), pnpanel_margen_celdas::entre_celdas);
     ASSERT_EQ(comp_getNumHijos(comp(con_tira)), 2u);
     Componente_t* tira = comp_getHijo(comp(con_tira), 0);
     EXPECT_STREQ(comp_getNombre(tira), "b") << "the strip is placed first and carries the container's name";
@@ -114,9 +118,10 @@ TEST_F(Containers, BorderStripsExistOnlyWithParts)
 TEST_F(Containers, BorderCentreTakesTheSpareRoom)
 {
     Panel_t* bordes = pnpanel_crea_en_bordes_3_norte_centro_sur(
-        "bordes", pnpanel_encapsula_comp_alineado(boton_crea_u("norte", u"N", nullptr), 19),
-        pnpanel_encapsula_comp_alineado(boton_crea_u("centro", u"C", nullptr), 19),
-        pnpanel_encapsula_comp_alineado(boton_crea_u("sur", u"S", nullptr), 19), 0);
+        "bordes", pnpanel_encapsula_comp_alineado(boton_crea_u("norte", u"N", nullptr), expandido),
+        pnpanel_encapsula_comp_alineado(boton_crea_u("centro", u"C", nullptr), expandido),
+        pnpanel_encapsula_comp_alineado(boton_crea_u("sur", u"S", nullptr), expandido),
+        pnpanel_margen_celdas::sin_margen);
     panel_estableceDimensiones(bordes, 300, 300);
     vktest::run_dialog(bordes, [&](vktest::User& u) {
         const QRect n = u.geometry("norte"), c = u.geometry("centro"), s = u.geometry("sur");
@@ -132,7 +137,7 @@ TEST_F(Containers, SplitsByProportion)
 {
     Panel_t* split = pnpanel_crea_en_proporcion_horizontal(
         "split", pnpanel_encapsula_comp_en_bordes(boton_crea_u("uno", u"1", nullptr)),
-        pnpanel_encapsula_comp_en_bordes(boton_crea_u("dos", u"2", nullptr)), 0.25, 0);
+        pnpanel_encapsula_comp_en_bordes(boton_crea_u("dos", u"2", nullptr)), 0.25, pnpanel_divisor::ninguno);
     panel_estableceDimensiones(split, 400, 100);
     vktest::run_dialog(split, [&](vktest::User& u) {
         EXPECT_EQ(u.geometry("uno").width(), 100);
@@ -140,16 +145,16 @@ TEST_F(Containers, SplitsByProportion)
         u.press_cancel();
     });
 
-    Panel_t* con_divisor = pnpanel_crea_en_proporcion_vertical("v", dato(), dato(), 0.5, 1);
+    Panel_t* con_divisor = pnpanel_crea_en_proporcion_vertical("v", dato(), dato(), 0.5, pnpanel_divisor::movil);
     ASSERT_EQ(comp_getNumHijos(comp(con_divisor)), 3u);
     EXPECT_STREQ(comp_getNombre(comp_getHijo(comp(con_divisor), 1)), "divisor") << "the divider is child 1";
 
-    EXPECT_EQ(pnpanel_crea_en_proporcion_horizontal("x", dato(), dato(), 1.5, 0), nullptr);
+    EXPECT_EQ(pnpanel_crea_en_proporcion_horizontal("x", dato(), dato(), 1.5, pnpanel_divisor::ninguno), nullptr);
     expect_internal_error("proporcion_panel1 >= 0. && proporcion_panel1 <= 1.");
 
-    Panel_t* uno = pnpanel_crea_en_proporcion_horizontal("x", nullptr, dato(), 0.5, 0);
+    Panel_t* uno = pnpanel_crea_en_proporcion_horizontal("x", nullptr, dato(), 0.5, pnpanel_divisor::ninguno);
     EXPECT_STREQ(comp_getNombre(comp(uno)), "capsula");
-    Panel_t* ninguno = pnpanel_crea_en_proporcion_horizontal("x", nullptr, nullptr, 0.5, 0);
+    Panel_t* ninguno = pnpanel_crea_en_proporcion_horizontal("x", nullptr, nullptr, 0.5, pnpanel_divisor::ninguno);
     EXPECT_STREQ(comp_getNombre(comp(ninguno)), "");
 
     Panel_t* malo = pnpanel_crea_en_proporcion_horizontal("x", dato(), dato(), 0.5, 7);
@@ -227,7 +232,7 @@ TEST_F(Containers, MarginTypesSeparateTheCells)
 TEST_F(Containers, OuterMarginFramesThePanel)
 {
     Panel_t* panel = pnpanel_encapsula_comp_alineado(boton_crea_u("b", u"B", nullptr), expandido);
-    pnpanel_set_margen_exterior(panel, 2);
+    pnpanel_set_margen_exterior(panel, pnpanel_margen_exterior::doble);
     vktest::run_dialog(pnpanel_encapsula_panel_pegado(panel), [&](vktest::User& u) {
         const int marco = 2 * pnpaleta_tamano(vk_tamano::margen_exterior);
         EXPECT_EQ(u.geometry("b").topLeft() - u.geometry("capsula/capsula").topLeft(), QPoint(marco, marco));

@@ -194,9 +194,10 @@ Panel_t* con_paginas(F f, std::vector<Pagina>& p, Tab_t** tab, std::index_sequen
 {
     auto pagina = [](Pagina& x) {
         return std::make_tuple(x.titulo.c_str(), x.ayuda.c_str(), x.icono, x.panel, static_cast<qzbool*>(nullptr),
-                               pnpanel_tipo_visibilidad_check_edit_t{0}, &x.indice);
+                               pnpanel_visibilidad::visible_si_marcado, &x.indice);
     };
-    return std::apply(f, std::tuple_cat(std::make_tuple("tabs"), pagina(p[I])..., std::make_tuple(uint32_t{0}, tab)));
+    return std::apply(f, std::tuple_cat(std::make_tuple("tabs"), pagina(p[I])...,
+                                        std::make_tuple(pnpanel_fondo_solapas::sin_fondo, tab)));
 }
 
 struct Solapas

@@ -55,14 +55,19 @@ std::string forma_de(Panel_t* p)
 
 TEST_F(GroupPanels, StylesThatDifferOnlyByNameBuildTheSamePanel)
 {
-    for (const auto& [a, b] : {std::pair{2u, 3u}, {20u, 27u}, {21u, 28u}, {25u, 30u}}) {
+    for (const auto& [a, b] :
+         {std::pair{grupanel_estilo::borde_con_margen, grupanel_estilo::borde_con_margen_bis},
+          {grupanel_estilo::titulo, grupanel_estilo::titulo_bis},
+          {grupanel_estilo::titulo_con_margen_arriba, grupanel_estilo::titulo_con_margen_arriba_bis},
+          {grupanel_estilo::titulo_creciente, grupanel_estilo::titulo_creciente_bis}}) {
         SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
         EXPECT_EQ(forma_de(grupanel_panel_con_titulo_u(u"t", datos(), a)),
                   forma_de(grupanel_panel_con_titulo_u(u"t", datos(), b)));
     }
-    const std::string linea = forma_de(grupanel_panel_con_titulo_u(u"t", datos(), 14));
+    const std::string linea = forma_de(grupanel_panel_con_titulo_u(u"t", datos(), grupanel_estilo::linea_negrita));
     EXPECT_NE(linea.find("tit_y_lhor"), std::string::npos);
-    EXPECT_NE(forma_de(grupanel_panel_con_titulo_u(u"t", datos(), 9)).find("datos("), std::string::npos)
+    EXPECT_NE(forma_de(grupanel_panel_con_titulo_u(u"t", datos(), grupanel_estilo::caja)).find("datos("),
+              std::string::npos)
         << "a shaded box wraps even a lone data panel";
     EXPECT_EQ(grupanel_panel_con_titulo_u(u"t", nullptr, 39), nullptr);
     expect_internal_error("estilo < estilos.size()");
@@ -70,10 +75,11 @@ TEST_F(GroupPanels, StylesThatDifferOnlyByNameBuildTheSamePanel)
 
 TEST_F(GroupPanels, WithoutATitlePartThereIsNoTitleBar)
 {
-    const std::string s = forma_de(grupanel_panel_con_titulo_u(nullptr, datos(), 20));
+    const std::string s = forma_de(grupanel_panel_con_titulo_u(nullptr, datos(), grupanel_estilo::titulo));
     EXPECT_EQ(s.find("titulo"), std::string::npos);
     EXPECT_NE(s.find("datos_caller"), std::string::npos);
-    EXPECT_NE(forma_de(grupanel_panel_con_titulo_u(u"", datos(), 20)).find("titulo"), std::string::npos)
+    EXPECT_NE(forma_de(grupanel_panel_con_titulo_u(u"", datos(), grupanel_estilo::titulo)).find("titulo"),
+              std::string::npos)
         << "an empty title is still a title";
 }
 
@@ -84,16 +90,22 @@ TEST_F(GroupPanels, ATitleCheckGovernsTheDataByItsMode)
         grupanel_modo_check_t modo;
         bool activo_sin_marcar, visible_sin_marcar;
     };
-    for (const Caso caso : {Caso{1, false, true}, Caso{2, true, true}, Caso{5, true, false}, Caso{6, true, true}}) {
+    for (const Caso caso :
+         {Caso{grupanel_check::activa_si_marcado, false, true}, Caso{grupanel_check::activa_si_no_marcado, true, true},
+          Caso{grupanel_check::visible_si_marcado, true, false},
+          Caso{grupanel_check::visible_si_no_marcado, true, true}}) {
         SCOPED_TRACE(caso.modo);
         qzbool marcado = FALSO;
-        Panel_t* g = grupanel_panel_con_check_u(u"Con datos", &marcado, datos(), caso.modo, 20, nullptr);
+        Panel_t* g =
+            grupanel_panel_con_check_u(u"Con datos", &marcado, datos(), caso.modo, grupanel_estilo::titulo, nullptr);
         const auto r = run_dialog(g, [&](User& u) {
             EXPECT_EQ(u.enabled("dentro"), caso.activo_sin_marcar);
             EXPECT_EQ(u.visible("dentro"), caso.visible_sin_marcar);
             u.click("check");
-            EXPECT_EQ(u.enabled("dentro"), caso.modo == 1 || caso.modo == 5 || caso.modo == 6);
-            EXPECT_EQ(u.visible("dentro"), caso.modo != 6);
+            EXPECT_EQ(u.enabled("dentro"), caso.modo == grupanel_check::activa_si_marcado ||
+                                               caso.modo == grupanel_check::visible_si_marcado ||
+                                               caso.modo == grupanel_check::visible_si_no_marcado);
+            EXPECT_EQ(u.visible("dentro"), caso.modo != grupanel_check::visible_si_no_marcado);
             u.press_ok();
         });
         EXPECT_TRUE(r.accepted);
@@ -103,21 +115,22 @@ TEST_F(GroupPanels, ATitleCheckGovernsTheDataByItsMode)
 
 TEST_F(GroupPanels, CheckModesThreeAndFourSwapLayers)
 {
-    for (const grupanel_modo_check_t modo : {3u, 4u}) {
+    for (const grupanel_modo_check_t modo : {grupanel_check::capa_si_marcado, grupanel_check::capa_si_no_marcado}) {
         SCOPED_TRACE(modo);
         qzbool marcado = FALSO;
         Panel_t* falso = panel_crea("falso");
         panel_anade(falso, sttext_crea_u(u"sin marcar", vk_justifica::izquierda));
-        Panel_t* g = modo == 3 ? grupanel_panel_con_check_y_panel_datos_cierto_falso_u(u"t", &marcado, datos(), falso,
-                                                                                       20, nullptr)
-                               : grupanel_panel_con_check_u(u"t", &marcado, datos(), modo, 20, nullptr);
-        if (modo == 4)
+        Panel_t* g = modo == grupanel_check::capa_si_marcado
+                         ? grupanel_panel_con_check_y_panel_datos_cierto_falso_u(u"t", &marcado, datos(), falso,
+                                                                                 grupanel_estilo::titulo, nullptr)
+                         : grupanel_panel_con_check_u(u"t", &marcado, datos(), modo, grupanel_estilo::titulo, nullptr);
+        if (modo == grupanel_check::capa_si_no_marcado)
             comp_destruye(reinterpret_cast<Componente_t**>(&falso));
         run_dialog(g, [&](User& u) {
-            EXPECT_EQ(u.visible("dentro"), modo == 4);
+            EXPECT_EQ(u.visible("dentro"), modo == grupanel_check::capa_si_no_marcado);
             u.click("check");
-            EXPECT_EQ(u.visible("dentro"), modo == 3);
-            if (modo == 3) {
+            EXPECT_EQ(u.visible("dentro"), modo == grupanel_check::capa_si_marcado);
+            if (modo == grupanel_check::capa_si_marcado) {
                 EXPECT_FALSE(u.visible("falso"));
             }
             u.press_cancel();
@@ -132,8 +145,9 @@ TEST_F(GroupPanels, TheLockAndTheCheckBothHaveToAllowTheData)
     // check must not unlock them, nor must the dialog's first show.
     qzbool marcado = FALSO, bloqueado = FALSO;
     Componente_t* check = nullptr;
-    Panel_t* g =
-        grupanel_panel_con_check_y_bloqueo_u(u"t", &marcado, datos(), &bloqueado, u"candado", 1, 1, 20, &check);
+    Panel_t* g = grupanel_panel_con_check_y_bloqueo_u(
+        u"t", &marcado, datos(), &bloqueado, u"candado", grupanel_bloqueo::activo_si_bloqueado,
+        grupanel_check::activa_si_marcado, grupanel_estilo::titulo, &check);
     ASSERT_NE(check, nullptr);
     run_dialog(g, [&](User& u) {
         EXPECT_FALSE(u.enabled("dentro"));
@@ -149,7 +163,8 @@ TEST_F(GroupPanels, LockModeTwoStartsDisabledAndTheFlagIsWrittenOnlyOnOk)
 {
     for (const bool ok : {false, true}) {
         qzbool bloqueado = CIERTO;
-        Panel_t* g = grupanel_panel_con_titulo_y_bloqueo_u(u"t", datos(), &bloqueado, nullptr, 2, 0);
+        Panel_t* g = grupanel_panel_con_titulo_y_bloqueo_u(
+            u"t", datos(), &bloqueado, nullptr, grupanel_bloqueo::activo_si_no_bloqueado, grupanel_estilo::borde);
         run_dialog(g, [&](User& u) {
             EXPECT_FALSE(u.enabled("dentro"));
             bloqueado = 7; // what the accept writes is the lock's state, not the variable
@@ -157,7 +172,9 @@ TEST_F(GroupPanels, LockModeTwoStartsDisabledAndTheFlagIsWrittenOnlyOnOk)
         });
         EXPECT_EQ(bloqueado, ok ? CIERTO : 7);
     }
-    EXPECT_EQ(grupanel_panel_con_titulo_y_bloqueo_u(u"t", nullptr, nullptr, nullptr, 0, 0), nullptr);
+    EXPECT_EQ(grupanel_panel_con_titulo_y_bloqueo_u(u"t", nullptr, nullptr, nullptr, grupanel_bloqueo::solo_icono,
+                                                    grupanel_estilo::borde),
+              nullptr);
     expect_internal_error("(bloqueado) != NULL");
 }
 
@@ -166,13 +183,14 @@ TEST_F(GroupPanels, TheFoldStateIsRememberedByKey)
     toolkit_anotaConfiguracionVisiblidadPanel("grupo_recordado", FALSO);
     for (const char* clave : {"grupo_recordado", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(clave != nullptr ? clave : "no key");
-        run_dialog(grupanel_desplegable_con_titulo_u(u"Plegable", datos(), clave, CIERTO, 20), [&](User& u) {
-            EXPECT_EQ(u.visible("dentro"), clave == nullptr);
-            u.press_cancel();
-        });
+        run_dialog(grupanel_desplegable_con_titulo_u(u"Plegable", datos(), clave, CIERTO, grupanel_estilo::titulo),
+                   [&](User& u) {
+                       EXPECT_EQ(u.visible("dentro"), clave == nullptr);
+                       u.press_cancel();
+                   });
     }
     // Stored when the group dies, Cancel included.
-    run_dialog(grupanel_desplegable_con_titulo_u(u"Plegable", datos(), "nuevo", FALSO, 20),
+    run_dialog(grupanel_desplegable_con_titulo_u(u"Plegable", datos(), "nuevo", FALSO, grupanel_estilo::titulo),
                [&](User& u) { u.press_cancel(); });
     qzbool desplegado = CIERTO;
     EXPECT_EQ(toolkit_dameConfiguracionVisiblidadPanel("nuevo", &desplegado), CIERTO);
@@ -182,10 +200,11 @@ TEST_F(GroupPanels, TheFoldStateIsRememberedByKey)
 
 TEST_F(GroupPanels, TheTestSwitchMakesStyle38Foldable)
 {
-    EXPECT_EQ(forma_de(grupanel_panel_con_titulo_u(u"t", datos(), 38)).find("der"), std::string::npos);
+    EXPECT_EQ(forma_de(grupanel_panel_con_titulo_u(u"t", datos(), grupanel_estilo::barra_tintada)).find("der"),
+              std::string::npos);
     setenv("ENPRUEBA_GRUPANEL_DESPLEGABLE", "1", 1);
-    const std::string con = forma_de(grupanel_panel_con_titulo_u(u"t", datos(), 38));
-    const std::string otro = forma_de(grupanel_panel_con_titulo_u(u"t", datos(), 37));
+    const std::string con = forma_de(grupanel_panel_con_titulo_u(u"t", datos(), grupanel_estilo::barra_tintada));
+    const std::string otro = forma_de(grupanel_panel_con_titulo_u(u"t", datos(), grupanel_estilo::titulo_anidado));
     unsetenv("ENPRUEBA_GRUPANEL_DESPLEGABLE");
     EXPECT_NE(con.find("der"), std::string::npos) << "a fold arrow";
     EXPECT_EQ(otro.find("der"), std::string::npos) << "only style 38";
@@ -203,15 +222,17 @@ std::string titulo_de(Dialogo_t* d)
 
 TEST_F(GroupPanels, TheFoldArrowFoldsOnClickAndTheLastStateIsRemembered)
 {
-    run_dialog(grupanel_desplegable_con_titulo_u(u"Plegable", datos(), "plegado_por_raton", CIERTO, 0), [&](User& u) {
-        EXPECT_TRUE(u.visible("dentro"));
-        u.click("der/icono");
-        EXPECT_FALSE(u.visible("dentro"));
-        u.click("der/icono");
-        u.click("der/icono");
-        EXPECT_FALSE(u.visible("dentro"));
-        u.press_cancel();
-    });
+    run_dialog(
+        grupanel_desplegable_con_titulo_u(u"Plegable", datos(), "plegado_por_raton", CIERTO, grupanel_estilo::borde),
+        [&](User& u) {
+            EXPECT_TRUE(u.visible("dentro"));
+            u.click("der/icono");
+            EXPECT_FALSE(u.visible("dentro"));
+            u.click("der/icono");
+            u.click("der/icono");
+            EXPECT_FALSE(u.visible("dentro"));
+            u.press_cancel();
+        });
     qzbool desplegado = CIERTO;
     ASSERT_EQ(toolkit_dameConfiguracionVisiblidadPanel("plegado_por_raton", &desplegado), CIERTO);
     EXPECT_EQ(desplegado, FALSO);
@@ -225,7 +246,7 @@ TEST_F(GroupPanels, ASecondComponentFoldsTooAndAClickOnTheArrowInsideItFoldsOnce
     Componente_t* flecha = grupanel_boton_plegar_desplegar(plegable, panel_getComp(cabecera), nullptr, CIERTO,
                                                            grupanel_redisposicion::ajustando);
     panel_anade(cabecera, flecha);
-    Panel_t* todo = pnpanel_crea_en_vertical_2("todo", cabecera, plegable, 0);
+    Panel_t* todo = pnpanel_crea_en_vertical_2("todo", cabecera, plegable, pnpanel_alineacion::arriba_ancho);
     run_dialog(todo, [&](User& u) {
         u.click("cabecera/icono");
         EXPECT_FALSE(u.visible("dentro")) << "one fold, not two";
@@ -240,20 +261,24 @@ TEST_F(GroupPanels, ASecondComponentFoldsTooAndAClickOnTheArrowInsideItFoldsOnce
 TEST_F(GroupPanels, ThePadlockOpensOnClickAndItsStateIsWrittenOnOk)
 {
     qzbool bloqueado = FALSO;
-    run_dialog(grupanel_panel_con_titulo_y_bloqueo_u(u"t", datos(), &bloqueado, u"Desbloquear", 1, 0), [&](User& u) {
-        EXPECT_FALSE(u.enabled("dentro"));
-        u.click("der/icono");
-        EXPECT_TRUE(u.enabled("dentro"));
-        EXPECT_EQ(bloqueado, FALSO);
-        u.press_ok();
-    });
+    run_dialog(grupanel_panel_con_titulo_y_bloqueo_u(u"t", datos(), &bloqueado, u"Desbloquear",
+                                                     grupanel_bloqueo::activo_si_bloqueado, grupanel_estilo::borde),
+               [&](User& u) {
+                   EXPECT_FALSE(u.enabled("dentro"));
+                   u.click("der/icono");
+                   EXPECT_TRUE(u.enabled("dentro"));
+                   EXPECT_EQ(bloqueado, FALSO);
+                   u.press_ok();
+               });
     EXPECT_EQ(bloqueado, CIERTO);
 
     // With a title check that enables the data, opening the lock gives them
     // back only while the check is ticked.
     qzbool marcado = FALSO;
     bloqueado = FALSO;
-    run_dialog(grupanel_panel_con_check_y_bloqueo_u(u"t", &marcado, datos(), &bloqueado, nullptr, 1, 1, 20, nullptr),
+    run_dialog(grupanel_panel_con_check_y_bloqueo_u(
+                   u"t", &marcado, datos(), &bloqueado, nullptr, grupanel_bloqueo::activo_si_bloqueado,
+                   grupanel_check::activa_si_marcado, grupanel_estilo::titulo, nullptr),
                [&](User& u) {
                    u.click("der/icono");
                    EXPECT_TRUE(u.enabled("check"));
@@ -303,25 +328,34 @@ TEST_F(GroupPanels, HelpButtonsShowTheirHelpOverTheGroupsDialog)
     };
     const Caso casos[] = {
         {"panel",
-         [](int*) { return grupanel_panel_con_titulo_y_boton_panel_ayuda("Cargas", datos(), &panel_ayuda, 0); }, true},
+         [](int*) {
+             return grupanel_panel_con_titulo_y_boton_panel_ayuda("Cargas", datos(), &panel_ayuda,
+                                                                  grupanel_estilo::borde);
+         },
+         true},
         {"one datum",
          [](int* d) {
-             return grupanel_nousar_panel_con_titulo_y_boton_panel_ayuda_1extra_u(u"Cargas", datos(),
-                                                                                  &panel_ayuda_extra, d, 0);
+             return grupanel_nousar_panel_con_titulo_y_boton_panel_ayuda_1extra_u(
+                 u"Cargas", datos(), &panel_ayuda_extra, d, grupanel_estilo::borde);
          },
          true},
         {"own icon",
          [](int*) {
-             return grupanel_panel_con_titulo_boton_panel_ayuda_ex_u(u"Cargas", datos(), icono(), &panel_ayuda, 0, 0);
+             return grupanel_panel_con_titulo_boton_panel_ayuda_ex_u(u"Cargas", datos(), icono(), &panel_ayuda,
+                                                                     grupanel_posicion::debajo, grupanel_estilo::borde);
          },
          true},
         {"check",
          [](int*) {
              static qzbool m = FALSO;
-             return grupanel_panel_con_check_y_boton_panel_ayuda_u(u"Cargas", &m, datos(), &panel_ayuda, 0, 0, nullptr);
+             return grupanel_panel_con_check_y_boton_panel_ayuda_u(
+                 u"Cargas", &m, datos(), &panel_ayuda, grupanel_check::sin_efecto, grupanel_estilo::borde, nullptr);
          },
          true},
-        {"image", [](int*) { return grupanel_panel_con_titulo_y_con_ayuda_imagen("Cargas", datos(), icono(), 0); },
+        {"image",
+         [](int*) {
+             return grupanel_panel_con_titulo_y_con_ayuda_imagen("Cargas", datos(), icono(), grupanel_estilo::borde);
+         },
          false},
     };
     for (const Caso& c : casos) {
@@ -340,41 +374,44 @@ TEST_F(GroupPanels, HelpButtonsShowTheirHelpOverTheGroupsDialog)
     }
     EXPECT_EQ(ayudas.extra, nullptr);
     ayudas = {};
-    run_dialog(
-        grupanel_nousar_panel_con_titulo_y_boton_panel_ayuda_1extra_u(u"t", datos(), &panel_ayuda_extra, &dato, 0),
-        [&](User& u) {
-            u.expect_dialog([](User& d) { d.press_ok(); });
-            u.click("der/ayuda");
-            u.press_cancel();
-        });
+    run_dialog(grupanel_nousar_panel_con_titulo_y_boton_panel_ayuda_1extra_u(u"t", datos(), &panel_ayuda_extra, &dato,
+                                                                             grupanel_estilo::borde),
+               [&](User& u) {
+                   u.expect_dialog([](User& d) { d.press_ok(); });
+                   u.click("der/ayuda");
+                   u.press_cancel();
+               });
     EXPECT_EQ(ayudas.extra, &dato);
 
-    run_dialog(grupanel_panel_con_titulo_y_boton_dialogo_ayuda("t", datos(), &dialogo_ayuda, 0), [&](User& u) {
-        u.click("der/ayuda");
-        EXPECT_EQ(ayudas.padre, u.dialog());
-        u.press_cancel();
-    });
+    run_dialog(grupanel_panel_con_titulo_y_boton_dialogo_ayuda("t", datos(), &dialogo_ayuda, grupanel_estilo::borde),
+               [&](User& u) {
+                   u.click("der/ayuda");
+                   EXPECT_EQ(ayudas.padre, u.dialog());
+                   u.press_cancel();
+               });
 
-    run_dialog(grupanel_panel_con_titulo_y_boton_texto_ayuda("Cargas", "Se mayoran.", datos(), 0), [&](User& u) {
-        u.expect_dialog([](User& m) {
-            EXPECT_EQ(m.message_text(), "Se mayoran.");
-            m.press_ok();
-        });
-        u.click("der/ayuda");
-        u.press_cancel();
-    });
+    run_dialog(grupanel_panel_con_titulo_y_boton_texto_ayuda("Cargas", "Se mayoran.", datos(), grupanel_estilo::borde),
+               [&](User& u) {
+                   u.expect_dialog([](User& m) {
+                       EXPECT_EQ(m.message_text(), "Se mayoran.");
+                       m.press_ok();
+                   });
+                   u.click("der/ayuda");
+                   u.press_cancel();
+               });
 }
 
 TEST_F(GroupPanels, WithoutAHelpSourceThereIsNoButtonAndTheIconIsFreed)
 {
-    const std::string s =
-        forma_de(grupanel_panel_con_titulo_boton_panel_ayuda_ex_u(u"t", datos(), icono(), nullptr, 0, 0));
+    const std::string s = forma_de(grupanel_panel_con_titulo_boton_panel_ayuda_ex_u(
+        u"t", datos(), icono(), nullptr, grupanel_posicion::debajo, grupanel_estilo::borde));
     EXPECT_EQ(s.find("ayuda"), std::string::npos);
     EXPECT_EQ(s.find("der"), std::string::npos);
     // A help text wins over a panel function.
     qzbool m = FALSO;
-    const std::string t =
-        forma_de(grupanel_panel_con_check_ex_u(u"t", nullptr, &m, datos(), 0, u"texto", &panel_ayuda, 1, 0, nullptr));
+    const std::string t = forma_de(
+        grupanel_panel_con_check_ex_u(u"t", nullptr, &m, datos(), grupanel_posicion::debajo, u"texto", &panel_ayuda,
+                                      grupanel_check::activa_si_marcado, grupanel_estilo::borde, nullptr));
     EXPECT_EQ(t.find("ayuda"), t.rfind("ayuda")) << "one button";
 }
 
@@ -393,9 +430,11 @@ TEST_F(GroupPanels, TheActionButtonLaunchesTheCallbackItTookOver)
         lanzados = 0;
         callback_t* cb = vk::callback<accion>(static_cast<Dialogo_t*>(nullptr), &lanzados);
         qzbool m = FALSO;
-        Panel_t* g = con_check ? grupanel_panel_con_check_y_boton_ex_u(u"t", &m, icono(), u"Ejecutar", &cb, datos(), 0,
-                                                                       0, nullptr)
-                               : grupanel_panel_con_titulo_y_boton_ex_u(u"t", icono(), u"Ejecutar", &cb, datos(), 0);
+        Panel_t* g = con_check ? grupanel_panel_con_check_y_boton_ex_u(u"t", &m, icono(), u"Ejecutar", &cb, datos(),
+                                                                       grupanel_check::sin_efecto,
+                                                                       grupanel_estilo::borde, nullptr)
+                               : grupanel_panel_con_titulo_y_boton_ex_u(u"t", icono(), u"Ejecutar", &cb, datos(),
+                                                                        grupanel_estilo::borde);
         EXPECT_EQ(cb, nullptr);
         run_dialog(g, [&](User& u) {
             u.click("btn_ex");
@@ -405,7 +444,8 @@ TEST_F(GroupPanels, TheActionButtonLaunchesTheCallbackItTookOver)
         });
         EXPECT_EQ(lanzados, 2);
     }
-    EXPECT_EQ(grupanel_panel_con_titulo_y_boton_ex_u(u"t", nullptr, nullptr, nullptr, nullptr, 0), nullptr);
+    EXPECT_EQ(grupanel_panel_con_titulo_y_boton_ex_u(u"t", nullptr, nullptr, nullptr, nullptr, grupanel_estilo::borde),
+              nullptr);
     expect_internal_error("(callback) != NULL");
 }
 
@@ -435,32 +475,37 @@ TEST_F(GroupPanels, ARefusedCallKeepsNothingItWasHandedAndGivesNoCheck)
     const Caso casos[] = {
         {"text title, no lock flag",
          [](Panel_t* d, Componente_t*, Componente_t**) {
-             return grupanel_panel_con_titulo_y_bloqueo_u(u"t", d, nullptr, nullptr, 1, 0);
+             return grupanel_panel_con_titulo_y_bloqueo_u(
+                 u"t", d, nullptr, nullptr, grupanel_bloqueo::activo_si_bloqueado, grupanel_estilo::borde);
          },
          "(bloqueado) != NULL"},
         {"text title, lock mode 3",
          [](Panel_t* d, Componente_t*, Componente_t**) {
-             return grupanel_panel_con_titulo_y_bloqueo_u(u"t", d, &flag, nullptr, 3, 0);
+             return grupanel_panel_con_titulo_y_bloqueo_u(u"t", d, &flag, nullptr, 3, grupanel_estilo::borde);
          },
          "modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado"},
         {"component title, no lock flag",
          [](Panel_t* d, Componente_t* t, Componente_t**) {
-             return grupanel_panel_comp_y_bloqueo(t, d, nullptr, nullptr, 1, 0);
+             return grupanel_panel_comp_y_bloqueo(t, d, nullptr, nullptr, grupanel_bloqueo::activo_si_bloqueado,
+                                                  grupanel_estilo::borde);
          },
          "(bloqueado) != NULL"},
         {"check title, no lock flag",
          [](Panel_t* d, Componente_t*, Componente_t** c) {
-             return grupanel_panel_con_check_y_bloqueo_u(u"t", &marcado, d, nullptr, nullptr, 1, 1, 0, c);
+             return grupanel_panel_con_check_y_bloqueo_u(u"t", &marcado, d, nullptr, nullptr,
+                                                         grupanel_bloqueo::activo_si_bloqueado,
+                                                         grupanel_check::activa_si_marcado, grupanel_estilo::borde, c);
          },
          "(bloqueado) != NULL", true},
         {"text title, no callback",
          [](Panel_t* d, Componente_t*, Componente_t**) {
-             return grupanel_panel_con_titulo_y_boton_ex_u(u"t", icono(), nullptr, nullptr, d, 0);
+             return grupanel_panel_con_titulo_y_boton_ex_u(u"t", icono(), nullptr, nullptr, d, grupanel_estilo::borde);
          },
          "(callback) != NULL"},
         {"check title, no callback",
          [](Panel_t* d, Componente_t*, Componente_t** c) {
-             return grupanel_panel_con_check_y_boton_ex_u(u"t", &marcado, icono(), nullptr, nullptr, d, 0, 0, c);
+             return grupanel_panel_con_check_y_boton_ex_u(u"t", &marcado, icono(), nullptr, nullptr, d,
+                                                          grupanel_check::sin_efecto, grupanel_estilo::borde, c);
          },
          "(callback) != NULL", true},
     };
@@ -487,7 +532,8 @@ TEST_F(GroupPanels, TheHiddenLayerOfACheckIsNotAccepted)
     qzbool marcado = FALSO, interior = FALSO;
     Panel_t* cierto = panel_crea("cierto");
     panel_anade(cierto, nousar_check_crea_u("interior", u"interior", &interior));
-    run_dialog(grupanel_panel_con_check_y_panel_datos_cierto_falso_u(u"t", &marcado, cierto, nullptr, 20, nullptr),
+    run_dialog(grupanel_panel_con_check_y_panel_datos_cierto_falso_u(u"t", &marcado, cierto, nullptr,
+                                                                     grupanel_estilo::titulo, nullptr),
                [&](User& u) {
                    comp_setMarcado(u.find("interior"), CIERTO);
                    u.press_ok();
@@ -498,20 +544,25 @@ TEST_F(GroupPanels, TheHiddenLayerOfACheckIsNotAccepted)
 
 TEST_F(GroupPanels, DataCanSitInTheTitleBar)
 {
-    for (const grupanel_posicion_datos_t posicion : {1u, 2u}) {
+    for (const grupanel_posicion_datos_t posicion :
+         {grupanel_posicion::en_titulo, grupanel_posicion::en_titulo_izquierda}) {
         SCOPED_TRACE(posicion);
-        const std::string s = forma_de(grupanel_panel_con_titulo_ex_u(u"t", icono(), datos(), posicion, 20));
+        const std::string s =
+            forma_de(grupanel_panel_con_titulo_ex_u(u"t", icono(), datos(), posicion, grupanel_estilo::titulo));
         EXPECT_EQ(s, "grupanel(titulo(izq(ico_y_tit(ico(icono(),),sttext(),),datos_caller(dentro(),),),),)")
             << "the data beside the title, no body";
     }
     qzbool m = FALSO;
-    EXPECT_NE(
-        forma_de(grupanel_panel_con_check_con_ayuda_imagen_inferior_u(u"t", &m, datos(), icono(), 0.5, 0, 0, nullptr))
-            .find("datos(datos_caller(dentro(),),"),
-        std::string::npos)
+    EXPECT_NE(forma_de(grupanel_panel_con_check_con_ayuda_imagen_inferior_u(u"t", &m, datos(), icono(), 0.5,
+                                                                            grupanel_check::sin_efecto,
+                                                                            grupanel_estilo::borde, nullptr))
+                  .find("datos(datos_caller(dentro(),),"),
+              std::string::npos)
         << "the image below the data";
     // Without a title bar the data stay in the group.
-    EXPECT_NE(forma_de(grupanel_panel_con_titulo_ex_u(nullptr, nullptr, datos(), 1, 20)).find("datos_caller"),
+    EXPECT_NE(forma_de(grupanel_panel_con_titulo_ex_u(nullptr, nullptr, datos(), grupanel_posicion::en_titulo,
+                                                      grupanel_estilo::titulo))
+                  .find("datos_caller"),
               std::string::npos);
 }
 
@@ -522,15 +573,19 @@ TEST_F(GroupPanels, CheckTitlesAreBoldByStyleAndTitlesWrapAtTheirLimit)
         uint32_t estilo;
         bool negrita;
     };
-    for (const Caso caso : {Caso{8u, true}, Caso{31u, true}, Caso{20u, false}, Caso{33u, false}}) {
+    for (const Caso caso :
+         {Caso{grupanel_estilo::borde_sin_fondo_negrita, true}, Caso{grupanel_estilo::sin_fondo_negrita, true},
+          Caso{grupanel_estilo::titulo, false}, Caso{grupanel_estilo::sin_fondo, false}}) {
         SCOPED_TRACE(caso.estilo);
         qzbool m = FALSO;
-        run_dialog(grupanel_panel_con_check_u(u"t", &m, datos(), 0, caso.estilo, nullptr), [&](User& u) {
-            EXPECT_EQ(u.widget("check")->font().bold(), caso.negrita);
-            u.press_cancel();
-        });
+        run_dialog(grupanel_panel_con_check_u(u"t", &m, datos(), grupanel_check::sin_efecto, caso.estilo, nullptr),
+                   [&](User& u) {
+                       EXPECT_EQ(u.widget("check")->font().bold(), caso.negrita);
+                       u.press_cancel();
+                   });
     }
-    Panel_t* g = grupanel_panel_con_titulo_ancho_maximo("Un título bastante largo", 10, datos(), 0);
+    Panel_t* g =
+        grupanel_panel_con_titulo_ancho_maximo("Un título bastante largo", 10, datos(), grupanel_estilo::borde);
     run_dialog(g, [&](User& u) {
         EXPECT_NE(sttext_getAnchoMaximoPixels(sttext_getStText(u.find("ico_y_tit/sttext"))), VK_NINGUNO);
         u.press_cancel();
@@ -555,35 +610,41 @@ TEST_F(GroupPanels, HelpTextsGoWhereTheirKindSays)
     const Caso casos[] = {
         {"component title",
          [](Componente_t**) {
-             return grupanel_panel_comp_con_ayuda_u(check_creaSinDato_u("c", u"c"), datos(), u"Ayuda", 30, 0);
+             return grupanel_panel_comp_con_ayuda_u(check_creaSinDato_u("c", u"c"), datos(), u"Ayuda", 30,
+                                                    grupanel_estilo::borde);
          },
          debajo, nullptr},
         {"component title, empty text",
          [](Componente_t**) {
-             return grupanel_panel_comp_con_ayuda_u(check_creaSinDato_u("c", u"c"), datos(), u"", 30, 0);
+             return grupanel_panel_comp_con_ayuda_u(check_creaSinDato_u("c", u"c"), datos(), u"", 30,
+                                                    grupanel_estilo::borde);
          },
          nullptr, nullptr},
         {"check, above",
          [&](Componente_t** c) {
              return grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), u"Ayuda", 30,
-                                                               grupanel_ayuda::panel_encima, 0, 0, c);
+                                                               grupanel_ayuda::panel_encima, grupanel_check::sin_efecto,
+                                                               grupanel_estilo::borde, c);
          },
          encima, nullptr},
         {"check, below, ANSI",
          [&](Componente_t** c) {
              return grupanel_panel_con_check_con_ayuda_texto("t", &m, datos(), "Ayuda", 30,
-                                                             grupanel_ayuda::panel_debajo, 0, 0, c);
+                                                             grupanel_ayuda::panel_debajo, grupanel_check::sin_efecto,
+                                                             grupanel_estilo::borde, c);
          },
          debajo, nullptr},
         {"check, on the title",
          [&](Componente_t** c) {
              return grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), u"Ayuda", 30,
-                                                               grupanel_ayuda::en_titulo, 0, 0, c);
+                                                               grupanel_ayuda::en_titulo, grupanel_check::sin_efecto,
+                                                               grupanel_estilo::borde, c);
          },
          nullptr, "Ayuda"},
         {"check, no text and an unknown kind",
          [&](Componente_t** c) {
-             return grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), nullptr, 30, 7, 0, 0, c);
+             return grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), nullptr, 30, 7,
+                                                               grupanel_check::sin_efecto, grupanel_estilo::borde, c);
          },
          nullptr, nullptr},
     };
@@ -610,7 +671,9 @@ TEST_F(GroupPanels, AHelpTextOfAnUnknownKindIsReported)
 {
     qzbool m = FALSO;
     Componente_t* check = nullptr;
-    EXPECT_EQ(grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), u"Ayuda", 30, 3, 0, 0, &check), nullptr);
+    EXPECT_EQ(grupanel_panel_con_check_con_ayuda_texto_u(u"t", &m, datos(), u"Ayuda", 30, 3, grupanel_check::sin_efecto,
+                                                         grupanel_estilo::borde, &check),
+              nullptr);
     expect_internal_error("tipo_ayuda <= grupanel_ayuda::en_titulo");
     EXPECT_EQ(check, nullptr);
 }

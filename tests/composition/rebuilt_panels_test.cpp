@@ -397,7 +397,8 @@ Panel_t* parte(const char* nombre)
 
 TEST_F(RebuiltPanels, ASplitBuiltHiddenShowsTheCallersProportionWhenShown)
 {
-    pndispmovil_t* rec = pndispmovil_crea_en_horizontal("split", parte("uno"), parte("dos"), 0.4, CIERTO, 1);
+    pndispmovil_t* rec =
+        pndispmovil_crea_en_horizontal("split", parte("uno"), parte("dos"), 0.4, CIERTO, pnpanel_divisor::movil);
     pndispmovil_set_visible_panel_ocultable(rec, FALSO);
     EXPECT_EQ(pndispmovil_get_comp_panel_ocultable(rec), nullptr);
     Panel_t* split = pndispmovil_panel(rec);
@@ -426,7 +427,8 @@ TEST_F(RebuiltPanels, ASplitBuiltHiddenShowsTheCallersProportionWhenShown)
 
 TEST_F(RebuiltPanels, APartShownAgainFromTheVeryEndGetsOnePercent)
 {
-    pndispmovil_t* rec = pndispmovil_crea_en_vertical("split", parte("uno"), parte("dos"), 0.0, FALSO, 1);
+    pndispmovil_t* rec =
+        pndispmovil_crea_en_vertical("split", parte("uno"), parte("dos"), 0.0, FALSO, pnpanel_divisor::movil);
     Panel_t* split = pndispmovil_panel(rec);
     pndispmovil_set_visible_panel_ocultable(rec, FALSO);
     EXPECT_DOUBLE_EQ(panel_getPorcentajePanelMovil(split), 1.0) << "the second part hides: the first takes it all";
@@ -449,9 +451,10 @@ TEST_F(RebuiltPanels, TheCloseButtonHidesThePartAndTheMenuToggleBringsItBack)
     for (const bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal ? "side by side" : "one above the other");
         cierres = 0;
-        pndispmovil_t* rec = horizontal
-                                 ? pndispmovil_crea_en_horizontal("split", parte("uno"), parte("dos"), 0.4, FALSO, 1)
-                                 : pndispmovil_crea_en_vertical("split", parte("uno"), parte("dos"), 0.4, FALSO, 1);
+        pndispmovil_t* rec = horizontal ? pndispmovil_crea_en_horizontal("split", parte("uno"), parte("dos"), 0.4,
+                                                                         FALSO, pnpanel_divisor::movil)
+                                        : pndispmovil_crea_en_vertical("split", parte("uno"), parte("dos"), 0.4, FALSO,
+                                                                       pnpanel_divisor::movil);
         EXPECT_EQ(pndispmovil_set_atributo_con_boton_cerrar(rec), CIERTO);
         pndispmovil_set_callback_accion_tras_cerrar_panel(rec, vk::callback<cerrado>(&cierres));
         pndispmovil_set_callback_accion_tras_cerrar_panel(rec, vk::callback<cerrado>(&cierres));

@@ -35,9 +35,11 @@ TEST_F(Solapas, ANullPageIsSkippedWithoutWritingItsIndex)
     uint32_t i1 = 9, i2 = 9, i3 = 9;
     uint32_t a = 1, c = 3;
     Tab_t* tab = nullptr;
-    Panel_t* p = pnpanel_crea_en_solapas_3("tabs", u"One", nullptr, nullptr, con_edit("a", &a), nullptr, 0, &i1, u"Two",
-                                           nullptr, pnpanel_icono_ayuda(), nullptr, nullptr, 0, &i2, u"Three", u"help",
-                                           nullptr, con_edit("c", &c), nullptr, 0, &i3, 0, &tab);
+    Panel_t* p = pnpanel_crea_en_solapas_3(
+        "tabs", u"One", nullptr, nullptr, con_edit("a", &a), nullptr, pnpanel_visibilidad::visible_si_marcado, &i1,
+        u"Two", nullptr, pnpanel_icono_ayuda(), nullptr, nullptr, pnpanel_visibilidad::visible_si_marcado, &i2,
+        u"Three", u"help", nullptr, con_edit("c", &c), nullptr, pnpanel_visibilidad::visible_si_marcado, &i3,
+        pnpanel_fondo_solapas::sin_fondo, &tab);
     EXPECT_EQ(tab_numCarpetas(tab), 2u);
     EXPECT_EQ(i1, 0u);
     EXPECT_EQ(i2, 9u) << "a null page leaves its index variable unwritten";
@@ -54,9 +56,10 @@ TEST_F(Solapas, APageSwitchedOffWritesNothing)
     for (const bool enciende : {false, true}) {
         qzbool activa = FALSO;
         uint32_t a = 1, b = 2;
-        Panel_t* p =
-            pnpanel_crea_en_solapas_2("tabs", u"Main", nullptr, nullptr, con_edit("a", &a), nullptr, 0, nullptr,
-                                      u"Extra", nullptr, nullptr, con_edit("b", &b), &activa, 0, nullptr, 1, nullptr);
+        Panel_t* p = pnpanel_crea_en_solapas_2(
+            "tabs", u"Main", nullptr, nullptr, con_edit("a", &a), nullptr, pnpanel_visibilidad::visible_si_marcado,
+            nullptr, u"Extra", nullptr, nullptr, con_edit("b", &b), &activa, pnpanel_visibilidad::visible_si_marcado,
+            nullptr, pnpanel_fondo_solapas::color_tema, nullptr);
         const auto r = vktest::run_dialog(p, [&](vktest::User& u) {
             QCheckBox* check = solapas(u, "tabs")->findChild<QCheckBox*>("activacion");
             ASSERT_NE(check, nullptr);
@@ -78,16 +81,20 @@ TEST_F(Solapas, APageSwitchedOffWritesNothing)
 TEST_F(Solapas, ABackgroundKindAboveTwoIsReportedAndLeavesPagesUntitled)
 {
     uint32_t a = 1, b = 2;
-    Panel_t* p = pnpanel_crea_en_solapas_2("tabs", u"A", nullptr, nullptr, con_edit("a", &a), nullptr, 0, nullptr, u"B",
-                                           nullptr, nullptr, con_edit("b", &b), nullptr, 0, nullptr, 3, nullptr);
+    Panel_t* p = pnpanel_crea_en_solapas_2("tabs", u"A", nullptr, nullptr, con_edit("a", &a), nullptr,
+                                           pnpanel_visibilidad::visible_si_marcado, nullptr, u"B", nullptr, nullptr,
+                                           con_edit("b", &b), nullptr, pnpanel_visibilidad::visible_si_marcado, nullptr,
+                                           3, nullptr);
     expect_internal_error("");
     vktest::run_dialog(p, [&](vktest::User& u) {
         EXPECT_EQ(solapas(u, "tabs")->tabText(0).toStdString(), "");
         u.press_cancel();
     });
     qzbool activa = CIERTO;
-    Panel_t* q = pnpanel_crea_en_solapas_2("tabs", u"A", nullptr, nullptr, con_edit("a", &a), &activa, 9, nullptr, u"B",
-                                           nullptr, nullptr, con_edit("b", &b), nullptr, 0, nullptr, 0, nullptr);
+    Panel_t* q =
+        pnpanel_crea_en_solapas_2("tabs", u"A", nullptr, nullptr, con_edit("a", &a), &activa, 9, nullptr, u"B", nullptr,
+                                  nullptr, con_edit("b", &b), nullptr, pnpanel_visibilidad::visible_si_marcado, nullptr,
+                                  pnpanel_fondo_solapas::sin_fondo, nullptr);
     expect_internal_error("");
     Componente_t* c = panel_getComp(q);
     comp_destruye(&c);

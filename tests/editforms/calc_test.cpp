@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace vk::edit;
+
 namespace {
 
 struct Pantalla

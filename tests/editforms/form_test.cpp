@@ -25,6 +25,8 @@
 #include <functional>
 #include <vector>
 
+using namespace vk::edit;
+
 namespace {
 
 using vktest::run_dialog;
@@ -196,7 +198,7 @@ TEST_F(EditForm, FlatListPrunesLinesAndSeparations)
             tipos.push_back(static_cast<i_edit_t*>(arr_GetPunteroConTipo(plana, i, i_tag_edit))->tipo);
         EXPECT_EQ(tipos, c.quedan);
         arr_DestruyeEstructurasConTipo(&plana, nullptr);
-        arr_DestruyeEstructurasConTipo(&edits, &pnpanel_destruye_edit_erased);
+        arr_DestruyeEstructurasConTipo(&edits, &destruye_edit_erased);
     }
 }
 

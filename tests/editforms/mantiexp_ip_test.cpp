@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+using namespace vk::edit;
+
 using vktest::User;
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include "platform/velkit.h"
 
+using namespace vk::edit;
+
 namespace {
 
 using vktest::run_dialog;

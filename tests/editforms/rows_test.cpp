@@ -10,6 +10,7 @@
 
 #include "vormika/pnpanel.h"
 
+#include "platform/fundal.h"
 #include "platform/qzarstr.h"
 #include "platform/velkit.h"
 
@@ -19,6 +20,8 @@
 
 #include <cstdlib>
 #include <string>
+
+using namespace vk::edit;
 
 namespace {
 
@@ -35,7 +38,7 @@ Panel_t* panel_de(i_edit_t* edit)
 {
     Panel_t* panel = panel_crea("datos");
     panel_anade(panel, pnpanel_ed_get_comp_edicion_principal(edit));
-    comp_destruyeDato(panel_getComp(panel), i_tag_edit, edit, &pnpanel_destruye_edit_erased);
+    comp_destruyeDato(panel_getComp(panel), i_tag_edit, edit, &destruye_edit_erased);
     return panel;
 }
 
@@ -202,19 +205,24 @@ TEST_F(EditRows, CheckRowsTakeTheirPositionsTitlesAndTypes)
     struct tm f
     {
     };
-    i_edit_t* abajo = pnpanel_ed_check_y_ulong_abajo_u("c", u"Con", &marcado, 1, nullptr, u"Barras", &v, 0, 9, nullptr);
+    i_edit_t* abajo =
+        pnpanel_ed_check_y_ulong_abajo_u("c", u"Con", &marcado, pnpanel_visibilidad::visible_si_marcado_redispone,
+                                         nullptr, u"Barras", &v, 0, 9, nullptr);
     EXPECT_EQ(abajo->entidad_ed_check.posicion_edit, 2u);
-    EXPECT_EQ(abajo->entidad_ed_check.tipo_visibilidad_edcomponentes2, 1u);
-    i_edit_t* fecha = pnpanel_ed_check_y_fecha_abajo_u("c", u"Con", &marcado, 0, nullptr, u"Desde", &f, nullptr);
+    EXPECT_EQ(abajo->entidad_ed_check.tipo_visibilidad_edcomponentes2,
+              pnpanel_visibilidad::visible_si_marcado_redispone);
+    i_edit_t* fecha = pnpanel_ed_check_y_fecha_abajo_u("c", u"Con", &marcado, pnpanel_visibilidad::visible_si_marcado,
+                                                       nullptr, u"Desde", &f, nullptr);
     EXPECT_EQ(fecha->entidad_ed_check.posicion_edit, 1u);
-    i_edit_t* dbl = pnpanel_ed_check_y_double_u("c", u"Con luz", &marcado, 0, nullptr, &d, 0, 9, 145, 0.1, nullptr);
+    i_edit_t* dbl = pnpanel_ed_check_y_double_u("c", u"Con luz", &marcado, pnpanel_visibilidad::visible_si_marcado,
+                                                nullptr, &d, 0, 9, vk_unidad::ninguna, 0.1, nullptr);
     EXPECT_EQ(dbl->entidad_ed_check.posicion_edit, 0u);
     EXPECT_EQ(widestr_iguales(dbl->entidad_ed_double[0].titulo, u"Con luz"), CIERTO);
     EXPECT_EQ(widestr_iguales(comp_getTituloCampo_ParaTooltipRango(dbl->entidad_ed_double[0].comp_edit), u"Con luz"),
               CIERTO);
     i_edit_t* capas =
         pnpanel_ed_check_y_panel_activado_desactivado_u("c", u"Con", &marcado, nullptr, nullptr, nullptr, 0, 0);
-    EXPECT_EQ(capas->entidad_ed_check.tipo_visibilidad_edcomponentes2, 0u);
+    EXPECT_EQ(capas->entidad_ed_check.tipo_visibilidad_edcomponentes2, pnpanel_visibilidad::visible_si_marcado);
     i_edit_t* boton = pnpanel_ed_sttext_y_boton_u("b", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(boton->entidad_ed_sttext_y_boton.texto, nullptr);
     EXPECT_EQ(boton->entidad_ed_sttext_y_boton.texto[0], u'\0');
@@ -228,13 +236,14 @@ TEST_F(EditRows, CheckRowsTakeTheirPositionsTitlesAndTypes)
 TEST_F(EditRows, CheckRowsGovernRowsInOrderWithTheirTypes)
 {
     qzbool marcado = FALSO;
-    i_edit_t* check = pnpanel_ed_check_y_panel_u("c", u"Con", &marcado, 4, nullptr, nullptr, 0);
+    i_edit_t* check =
+        pnpanel_ed_check_y_panel_u("c", u"Con", &marcado, pnpanel_visibilidad::activo_si_marcado, nullptr, nullptr, 0);
     i_edit_t* a = pnpanel_ed_titulo_u(u"a");
     i_edit_t* b = pnpanel_ed_titulo_u(u"b");
     ArrPuntero filas = arr_CreaPunteroConTipo(0, i_tag_edit);
     pnpanel_append_edit_con_check_asociado(filas, a, check);
     pnpanel_append_edit_con_check_asociado(filas, b, nullptr);
-    pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(check, b, 7);
+    pnpanel_ed_asocia_edit_a_check_con_tipo_visibilidad(check, b, pnpanel_visibilidad::siempre_activo);
     const auto& c = check->entidad_ed_check;
     ASSERT_EQ(arr_NumElemsPuntero(c.edits_asociados), 2u);
     EXPECT_EQ(arr_GetPunteroConTipo(c.edits_asociados, 0, i_tag_edit), a);
@@ -243,7 +252,7 @@ TEST_F(EditRows, CheckRowsGovernRowsInOrderWithTheirTypes)
     pnpanel_ed_asocia_edit_a_check(a, b);
     expect_internal_error("i_es_edit_check(edit_check) == CIERTO");
     pnpanel_destruye_edit(&check);
-    arr_DestruyeEstructurasConTipo(&filas, &pnpanel_destruye_edit_erased);
+    arr_DestruyeEstructurasConTipo(&filas, &destruye_edit_erased);
 }
 
 TEST_F(EditRows, OptionalPartsAreGivenOnce)
@@ -261,7 +270,7 @@ TEST_F(EditRows, OptionalPartsAreGivenOnce)
     expect_internal_error("ed_para_ayuda->datos_ayuda.ayuda_texto_opc == NULL");
     pnpanel_ed_set_redimensionable_panel_documento(edit, CIERTO);
     expect_internal_error("func_ayuda_documento_opc) != NULL");
-    pnpanel_ed_set_tipo_visiblidad_check_boton_adicional(edit, 0);
+    pnpanel_ed_set_tipo_visiblidad_check_boton_adicional(edit, pnpanel_visibilidad::visible_si_marcado);
     expect_internal_error("i_es_edit_check(edit) == CIERTO");
     pnpanel_destruye_edit(&edit); // the unplaced button and status panel go too
 }
@@ -351,13 +360,13 @@ TEST_F(EditRows, StatusIconShowsTheStateAndItsTooltip)
 {
     uint32_t v = 0;
     i_edit_t* edit = pnpanel_ed_ulong_u("n", u"N", &v, 0, 9, nullptr);
-    pnpanel_ed_muestra_icono_estado(edit, 3, u"Bien");
+    pnpanel_ed_muestra_icono_estado(edit, pnpanel_estado_edit::correcto, u"Bien");
     expect_internal_error("edit->datos_estado.con_icono_estado == CIERTO");
     pnpanel_ed_set_con_icono_estado(edit);
-    pnpanel_ed_muestra_icono_estado(edit, 3, u"Bien");
+    pnpanel_ed_muestra_icono_estado(edit, pnpanel_estado_edit::correcto, u"Bien");
     Componente_t* estado = panel_getComp(edit->datos_estado.panel_estado);
     ASSERT_EQ(comp_getNumHijos(estado), 1u);
-    pnpanel_ed_muestra_icono_estado(edit, 1, u"Mal");
+    pnpanel_ed_muestra_icono_estado(edit, pnpanel_estado_edit::error, u"Mal");
     EXPECT_EQ(comp_getNumHijos(estado), 1u);
     pnpanel_ed_muestra_icono_estado(edit, 5, u"?");
     EXPECT_EQ(take_internal_errors().size(), 1u);

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace vk::edit;
+
 namespace {
 
 class SpinRows : public vktest::Fixture

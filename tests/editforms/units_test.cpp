@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace vk::edit;
+
 namespace {
 
 using vktest::run_dialog;
@@ -61,7 +63,7 @@ Panel_t* panel_de(i_edit_t* edit, const std::vector<Componente_t*>& comps)
     Panel_t* panel = panel_crea("datos");
     for (Componente_t* c : comps)
         panel_anade(panel, c);
-    comp_destruyeDato(panel_getComp(panel), i_tag_edit, edit, &pnpanel_destruye_edit_erased);
+    comp_destruyeDato(panel_getComp(panel), i_tag_edit, edit, &destruye_edit_erased);
     return panel;
 }
 
@@ -159,7 +161,7 @@ TEST_F(UnitRows, RefusedValuesKeepTheDialogOpenAndWriteNothing)
         i_edit_t* bien = pnpanel_ed_double_u("otro", u"Otro", &otro, 0, 10, VK_SIN_UNIDAD, 0.1, nullptr);
         Panel_t* panel = panel_de(edit);
         panel_anade(panel, pnpanel_ed_get_comp_edicion_principal(bien));
-        comp_destruyeDato(panel_getComp(panel), i_tag_edit, bien, &pnpanel_destruye_edit_erased);
+        comp_destruyeDato(panel_getComp(panel), i_tag_edit, bien, &destruye_edit_erased);
         run_dialog(panel, [&](User& u) {
             u.type("otro", "7");
             u.type("luz", c.escrito);
@@ -199,7 +201,7 @@ TEST_F(UnitRows, NumberRowsReturnToTheirDefaults)
     Panel_t* panel = panel_crea("datos");
     for (i_edit_t* f : filas) {
         panel_anade(panel, pnpanel_ed_get_comp_edicion_principal(f));
-        comp_destruyeDato(panel_getComp(panel), i_tag_edit, f, &pnpanel_destruye_edit_erased);
+        comp_destruyeDato(panel_getComp(panel), i_tag_edit, f, &destruye_edit_erased);
     }
     run_dialog(panel, [&](User& u) {
         for (const char* c : {"plantas", "canto", "luz", "rec"})
@@ -242,7 +244,7 @@ TEST_F(UnitRows, CheckRowsReturnToTheirDefaults)
     EXPECT_EQ(con_capas->entidad_ed_panel.alineacion_panel, 1u);
     Panel_t* panel = panel_de(simple);
     panel_anade(panel, check_capas);
-    comp_destruyeDato(panel_getComp(panel), i_tag_edit, con_capas, &pnpanel_destruye_edit_erased);
+    comp_destruyeDato(panel_getComp(panel), i_tag_edit, con_capas, &destruye_edit_erased);
     run_dialog(panel, [&](User& u) {
         elige(u, "usa", "volver_defecto");
         elige(u, "usa", "guardar_programa");
@@ -279,8 +281,8 @@ TEST_F(UnitRows, OptionalUnitUseHandsOutTheEditItMade)
 
     Panel_t* panel = panel_de(fila_a, {pnpanel_get_comp_edit_double(con_uso), pnpanel_get_comp_edit_double(sin_uso),
                                        pnpanel_ed_get_comp_edicion_principal(fila_c)});
-    comp_destruyeDato(panel_getComp(panel), i_tag_edit, fila_b, &pnpanel_destruye_edit_erased);
-    comp_destruyeDato(panel_getComp(panel), i_tag_edit, fila_c, &pnpanel_destruye_edit_erased);
+    comp_destruyeDato(panel_getComp(panel), i_tag_edit, fila_b, &destruye_edit_erased);
+    comp_destruyeDato(panel_getComp(panel), i_tag_edit, fila_c, &destruye_edit_erased);
     run_dialog(panel, [&](User& u) {
         EXPECT_DOUBLE_EQ(pnpanel_get_valor_edit_double(con_uso), 3.048);
         pnpanel_set_valor_edit_double(con_uso, 2 * metros_por_pie);
@@ -355,8 +357,9 @@ TEST_F(UnitRows, CheckWithAUnitValueTakesTheCheckTextAsTitle)
     double vuelo = 0.6096;
     Componente_t* check = nullptr;
     Editud2_t* out = nullptr;
-    i_edit_t* edit = pnpanel_nousar_ed_check_y_double_udc_u("vuelo", u"Con vuelo", &con, 4, &check, &vuelo, con_rango,
-                                                            2, CIERTO, &out);
+    i_edit_t* edit =
+        pnpanel_nousar_ed_check_y_double_udc_u("vuelo", u"Con vuelo", &con, pnpanel_visibilidad::activo_si_marcado,
+                                               &check, &vuelo, con_rango, 2, CIERTO, &out);
     EXPECT_EQ(edit->tipo, i_EDIT_CHECK_Y_DOUBLE);
     EXPECT_EQ(edit->entidad_ed_check.tipo_visibilidad_edcomponentes2, 4u);
     EXPECT_EQ(widestr_iguales(edit->entidad_ed_double[0].titulo, u"Con vuelo"), CIERTO);
@@ -369,7 +372,8 @@ TEST_F(UnitRows, CheckWithAUnitValueTakesTheCheckTextAsTitle)
     EXPECT_EQ(con, CIERTO);
     EXPECT_NEAR(vuelo, 1.5 * metros_por_pie, 1e-12);
 
-    EXPECT_EQ(pnpanel_nousar_ed_check_y_double_udc_u("v", u"V", &con, 0, nullptr, &vuelo, nullptr, 0, CIERTO, nullptr),
+    EXPECT_EQ(pnpanel_nousar_ed_check_y_double_udc_u("v", u"V", &con, pnpanel_visibilidad::visible_si_marcado, nullptr,
+                                                     &vuelo, nullptr, 0, CIERTO, nullptr),
               nullptr);
     expect_internal_error("(uso) != NULL");
     EXPECT_EQ(pnpanel_nousar_ed_double_udc_u("v", u"V", &vuelo, nullptr, 0, CIERTO, nullptr), nullptr);

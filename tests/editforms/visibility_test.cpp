@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+using namespace vk::edit;
+
 namespace {
 
 using vktest::run_dialog;
@@ -190,9 +192,7 @@ TEST_F(RowVisibility, ChainsOfChecksAndMultiRows)
 TEST_F(RowVisibility, MismatchedTypesAreReportedWhenTheCheckIsFirstEvaluated)
 {
     Gobernada g(pnpanel_visibilidad::visible_si_marcado);
-    ArrULong& tipos = g.check->entidad_ed_check.tipo_visibilidad_edits_asociados;
-    arr_DestruyeULong(&tipos);
-    tipos = arr_CreaULong(2);
+    g.check->entidad_ed_check.tipo_visibilidad_edits_asociados.reset(arr_CreaULong(2));
     Panel_t* forma = g.forma();
     const auto errores = take_internal_errors();
     ASSERT_FALSE(errores.empty());

@@ -286,11 +286,15 @@ TEST_F(FilePanel, TheCallersButtonsStandAboveTheTreeAndAboveTheList)
         nullptr, FALSO, FALSO, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, 300, 200, 400, 200, 0, FALSO,
         arriba_arbol, arriba_lista, &control_, &tree_, nullptr);
     vktest::run_dialog(p, [&](vktest::User& u) {
-        EXPECT_LE(u.geometry("del_arbol").bottom(), u.geometry("arbol_directorios/arbol_directorios").top());
-        EXPECT_LE(u.geometry("de_la_lista").bottom(), u.geometry("lista_din").top());
-        EXPECT_LT(u.geometry("del_arbol").right(), u.geometry("de_la_lista").left());
-        u.click("del_arbol");
-        u.click("de_la_lista");
+        // Each side's buttons stand in a band of their own, named for the side.
+        const std::string del_arbol = "Botones_Directorios/Botones_Directorios/del_arbol";
+        const std::string de_la_lista = "Botones_Ficheros/Botones_Ficheros/de_la_lista";
+        EXPECT_EQ(u.try_find("Botones_Directorios/de_la_lista"), nullptr);
+        EXPECT_LE(u.geometry(del_arbol).bottom(), u.geometry("arbol_directorios/arbol_directorios").top());
+        EXPECT_LE(u.geometry(de_la_lista).bottom(), u.geometry("lista_din").top());
+        EXPECT_LT(u.geometry(del_arbol).right(), u.geometry(de_la_lista).left());
+        u.click(del_arbol);
+        u.click(de_la_lista);
         EXPECT_EQ(pulsaciones(), 2);
         u.press_cancel();
     });

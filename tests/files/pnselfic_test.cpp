@@ -600,6 +600,9 @@ TEST_F(FileFields, AMissingNameOrAnUnknownKindIsReported)
     EXPECT_EQ(pnselfic_panel_nombre_fichero_entrada_u(nullptr, inicio(temp_dir()), nullptr, nullptr), nullptr);
     expect_internal_error("(nombre_fichero_in_out) != NULL");
     EXPECT_EQ(inicio_, nullptr);
+    // Without a start directory there is nothing to consume and nothing more to report.
+    EXPECT_EQ(pnselfic_panel_nombre_fichero_entrada_u(nullptr, nullptr, nullptr, nullptr), nullptr);
+    expect_internal_error("(nombre_fichero_in_out) != NULL");
     EXPECT_EQ(pnselfic_lanza_seleccion_fichero_salida_u(nullptr, nullptr, nullptr, nullptr), FALSO);
     expect_internal_error("(nombre_completo_fichero_in_out) != NULL");
 }

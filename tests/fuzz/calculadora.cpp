@@ -21,6 +21,8 @@
 #include <cstring>
 #include <string>
 
+using namespace vk::edit;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     vkfuzz::arranca(argc, argv);

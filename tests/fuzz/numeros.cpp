@@ -31,6 +31,8 @@
 #include <locale.h>
 #include <regex>
 
+using namespace vk::edit;
+
 namespace {
 
 constexpr double minimo = -10, maximo = 10;
@@ -132,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanyo)
     case 0: {
         i_edit_t* edit = pnpanel_nousar_ed_double_udc_u("luz", u"Luz", &valor, uso, 0, CIERTO, nullptr);
         Panel_t* panel = con(pnpanel_ed_get_comp_edicion_principal(edit));
-        comp_destruyeDato(panel_getComp(panel), i_tag_edit, edit, &pnpanel_destruye_edit_erased);
+        comp_destruyeDato(panel_getComp(panel), i_tag_edit, edit, &destruye_edit_erased);
         if (vkfuzz::en_dialogo(panel, [&](Dialogo_t* d) { escribe(d, "luz", texto); }))
             VKFUZZ_CHECK(std::isfinite(valor) && valor >= minimo - 0.005 && valor <= maximo + 0.005);
         else

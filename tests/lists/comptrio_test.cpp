@@ -117,8 +117,8 @@ Panel_t* consulta_extra(void* datos, void* datextra, const WCHAR* titulo)
     return consulta(datos, titulo);
 }
 
-constexpr uint16_t lado_a_lado = 0;
-constexpr uint16_t apilado = 1;
+using comptrio_orientacion::apilado;
+using comptrio_orientacion::lado_a_lado;
 
 // The three levels of one datum: the program's, and the user's and project's
 // owners (null when the caller passes none).
@@ -527,37 +527,38 @@ TEST_F(DataPanel, MissingCallbacksAndLevelsAreInternalErrors)
         {"fncptr_panel_consulta != NULL || fncptr_panel_consulta_datextra != NULL",
          [](Datos* p, Propietario* us, Propietario* ob) {
              return comptrio_nousar_panel_edicion(p, us, ob, &dame, nullptr, &edicion, &copia, &por_defecto, &destruye,
-                                                  nullptr, nullptr, 0, FALSO);
+                                                  nullptr, nullptr, lado_a_lado, FALSO);
          }},
         {"fncptr_panel_edicion != NULL || fncptr_panel_edicion_datextra != NULL",
          [](Datos* p, Propietario* us, Propietario* ob) {
              return comptrio_nousar_panel_edicion(p, us, ob, &dame, &consulta, nullptr, &copia, &por_defecto, &destruye,
-                                                  nullptr, nullptr, 0, FALSO);
+                                                  nullptr, nullptr, lado_a_lado, FALSO);
          }},
         {"(fncptr_copia) != NULL",
          [](Datos* p, Propietario* us, Propietario* ob) {
              return comptrio_nousar_panel_edicion(p, us, ob, &dame, &consulta, &edicion, nullptr, &por_defecto,
-                                                  &destruye, nullptr, nullptr, 0, FALSO);
+                                                  &destruye, nullptr, nullptr, lado_a_lado, FALSO);
          }},
         {"datos_programa != NULL || datos_usuario != NULL || datos_obra != NULL",
          [](Datos*, Propietario*, Propietario*) {
              return comptrio_nousar_panel_edicion(nullptr, nullptr, nullptr, &dame, &consulta, &edicion, &copia,
-                                                  &por_defecto, &destruye, nullptr, nullptr, 0, FALSO);
+                                                  &por_defecto, &destruye, nullptr, nullptr, lado_a_lado, FALSO);
          }},
         {"(*datos_usuario) != NULL",
          [](Datos* p, Propietario* us, Propietario* ob) {
              return comptrio_nousar_panel_edicion(p, us, ob, &dame, &consulta, &edicion, &copia, &por_defecto,
-                                                  &destruye, nullptr, nullptr, 0, CIERTO);
+                                                  &destruye, nullptr, nullptr, lado_a_lado, CIERTO);
          }},
         {"datos_programa != NULL",
          [](Datos*, Propietario* us, Propietario*) {
              return comptrio_nousar_panel_edicion(nullptr, us, nullptr, &dame, &consulta, &edicion, &copia,
-                                                  &por_defecto, &destruye, nullptr, nullptr, 0, FALSO);
+                                                  &por_defecto, &destruye, nullptr, nullptr, lado_a_lado, FALSO);
          }},
         {"(datextra) != NULL",
          [](Datos* p, Propietario* us, Propietario* ob) {
              return comptrio_nousar_panel_edicion_datextra(p, us, ob, nullptr, &dame, &consulta_extra, &edicion_extra,
-                                                           &copia, &por_defecto, &destruye, nullptr, nullptr, 0, FALSO);
+                                                           &copia, &por_defecto, &destruye, nullptr, nullptr,
+                                                           lado_a_lado, FALSO);
          }},
     };
     for (const Caso& c : casos) {

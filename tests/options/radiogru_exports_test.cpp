@@ -151,10 +151,13 @@ struct CasoFila
 TEST_F(GroupExports, EachRowShowsItsTitleFollowsTheChoiceAndWritesIt)
 {
     const std::vector<CasoFila> casos = {
-        {"ed_vertical", [](radiogru_t* g) { return radiogru_ed_vertical("Kind", g, 0); }, false},
+        {"ed_vertical", [](radiogru_t* g) { return radiogru_ed_vertical("Kind", g, radiogru_titulo::texto); }, false},
         {"ed_horizontal", [](radiogru_t* g) { return radiogru_ed_horizontal("Kind", g); }, false},
         {"ed_horizontal_u_capas_abajo_sin_linea_separacion",
-         [](radiogru_t* g) { return radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(u"Kind", g, 0); }, false},
+         [](radiogru_t* g) {
+             return radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(u"Kind", g, radiogru_titulo::texto);
+         },
+         false},
         {"ed_popup", [](radiogru_t* g) { return radiogru_ed_popup("Kind", g); }, true},
         {"ed_popup_capas_abajo", [](radiogru_t* g) { return radiogru_ed_popup_capas_abajo("Kind", g); }, true},
         {"ed_popup_capas_abajo_con_boton_ayuda_u",

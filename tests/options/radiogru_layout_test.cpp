@@ -95,7 +95,7 @@ TEST_F(Layout, AnEmptyGroupGivesAnEmptyPanelWithoutTitle)
 {
     uint32_t v = 0;
     radiogru_t* g = radiogru_nousar_crea_ulong("grupo", &v, nullptr, nullptr, ulong_name);
-    Panel_t* p = radiogru_panel_vertical_con_titulo_u(g, u"Kind", 7);
+    Panel_t* p = radiogru_panel_vertical_con_titulo_u(g, u"Kind", radiogru_titulo::grupo);
     EXPECT_STREQ(comp_getNombre(comp_getHijo(panel_getComp(p), 0)), "panel_sin_radiobotones");
     EXPECT_EQ(radiogru_get_comp(g), nullptr) << "no control, no main component";
     vktest::run_dialog(p, [&](vktest::User& u) {
@@ -251,8 +251,8 @@ TEST_F(Layout, RowsShownForSomeValuesFollowTheSelectionWithOneRelayout)
     Componente_t* detalle[3];
     for (auto*& c : detalle) {
         c = sttext_creaSimple_u(u"Only for two and five");
-        radiogru_nousar_append_ed_asociado(g, nullptr, c, 2, 1);
-        radiogru_nousar_append_ed_asociado(g, nullptr, c, 5, 1);
+        radiogru_nousar_append_ed_asociado(g, nullptr, c, 2, pnpanel_visibilidad::visible_si_marcado_redispone);
+        radiogru_nousar_append_ed_asociado(g, nullptr, c, 5, pnpanel_visibilidad::visible_si_marcado_redispone);
         panel_anade(p, c);
     }
     EXPECT_EQ(comp_esVisibleCompSinMirarPadres(detalle[0]), FALSO);
@@ -284,9 +284,10 @@ TEST_F(Layout, AComponentShownForSomeValuesThatDiesFirstIsForgotten)
     Panel_t* p = panel_crea("raiz");
     Componente_t* pasajero = sttext_creaSimple_u(u"Goes away");
     Componente_t* fijo = sttext_creaSimple_u(u"Stays");
-    radiogru_nousar_append_ed_asociado(g, nullptr, pasajero, 2, 1);
+    radiogru_nousar_append_ed_asociado(g, nullptr, pasajero, 2, pnpanel_visibilidad::visible_si_marcado_redispone);
     radiogru_nousar_append_ed_asociado_func(
-        g, nullptr, fijo, [](uint32_t valor) { return valor == 2 ? CIERTO : FALSO; }, 1);
+        g, nullptr, fijo, [](uint32_t valor) { return valor == 2 ? CIERTO : FALSO; },
+        pnpanel_visibilidad::visible_si_marcado_redispone);
     panel_anade(p, pasajero);
     panel_anade(p, fijo);
     panel_anadePanel(p, radiogru_panel_vertical(g));
@@ -720,23 +721,39 @@ TEST_F(Layout, EachFormThatHandsTheContainerBackLaysTheOptionsOutAsItSays)
         {"vertical", [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical(g); }, column, false},
         {"vertical_con_capas", &radiogru_panel_vertical_con_capas, column, true},
         {"vertical_con_titulo_u",
-         [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_con_titulo_u(g, u"Kind", 0); }, column, false},
+         [](radiogru_t* g, Panel_t**) {
+             return radiogru_panel_vertical_con_titulo_u(g, u"Kind", radiogru_titulo::texto);
+         },
+         column, false},
         {"vertical_con_titulo",
-         [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_con_titulo(g, "Kind", 3); }, column, false},
+         [](radiogru_t* g, Panel_t**) {
+             return radiogru_panel_vertical_con_titulo(g, "Kind", radiogru_titulo::encima);
+         },
+         column, false},
         {"vertical_con_capas_y_titulo_u",
-         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_vertical_con_capas_y_titulo_u(g, u"Kind", 7, c); },
+         [](radiogru_t* g, Panel_t** c) {
+             return radiogru_panel_vertical_con_capas_y_titulo_u(g, u"Kind", radiogru_titulo::grupo, c);
+         },
          column, true},
         {"vertical_con_capas_y_titulo",
-         [](radiogru_t* g, Panel_t** c) { return radiogru_panel_vertical_con_capas_y_titulo(g, "Kind", 5, c); }, column,
-         true},
+         [](radiogru_t* g, Panel_t** c) {
+             return radiogru_panel_vertical_con_capas_y_titulo(g, "Kind", radiogru_titulo::encima_negrita, c);
+         },
+         column, true},
         {"vertical_gruvormika", [](radiogru_t* g, Panel_t**) { return radiogru_panel_vertical_gruvormika(g); },
          group_panels, false},
         {"horizontal", [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal(g); }, row, false},
         {"horizontal_con_capas", &radiogru_panel_horizontal_con_capas, row, true},
         {"horizontal_con_titulo_u",
-         [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal_con_titulo_u(g, u"Kind", 1); }, row, false},
+         [](radiogru_t* g, Panel_t**) {
+             return radiogru_panel_horizontal_con_titulo_u(g, u"Kind", radiogru_titulo::negrita);
+         },
+         row, false},
         {"horizontal_con_titulo",
-         [](radiogru_t* g, Panel_t**) { return radiogru_panel_horizontal_con_titulo(g, "Kind", 8); }, row, false},
+         [](radiogru_t* g, Panel_t**) {
+             return radiogru_panel_horizontal_con_titulo(g, "Kind", radiogru_titulo::grupo_simple);
+         },
+         row, false},
         {"horizontal_con_capas_y_titulo_u",
          [](radiogru_t* g, Panel_t** c) { return radiogru_panel_horizontal_con_capas_y_titulo_u(g, u"Kind", c); }, row,
          true},

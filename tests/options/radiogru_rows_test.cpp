@@ -151,9 +151,9 @@ TEST_F(Rows, SettersTakeEffectAndRefuseWhatTheyMayNotDoTwice)
                             nullptr, ulong_name);
     radiogru_set_con_margen_izquierdo_panel_capas(g);
     radiogru_set_con_margen_izquierdo_panel_capas(g);
-    radiogru_set_titulo_u(g, nullptr, 0);
-    radiogru_set_titulo_u(g, u"Kind", 3);
-    radiogru_set_titulo_u(g, u"Again", 3);
+    radiogru_set_titulo_u(g, nullptr, radiogru_titulo::texto);
+    radiogru_set_titulo_u(g, u"Kind", radiogru_titulo::encima);
+    radiogru_set_titulo_u(g, u"Again", radiogru_titulo::encima);
     expect_internal_error("radio_grupo->titulo_radiogrupo_opcional == NULL");
     radiogru_set_ancho_max_texto(g, 10);
     radiogru_set_ancho_max_texto(g, 20);
@@ -190,8 +190,10 @@ TEST_F(Rows, TitleStylesAboveTheGroupMakeATitleRowAndChecksGovernTheDropDown)
                             nullptr, nullptr, ulong_name);
     Componente_t* check = nullptr;
     ArrPuntero filas = arr_CreaPunteroConTipo(0);
-    arr_AppendPunteroConTipo(filas, radiogru_ed_vertical_u(u"Slab kind", g, 5));
-    arr_AppendPunteroConTipo(filas, radiogru_ed_check_y_popup_u("con_forma", u"Shape", &con_tipo, 1, h, &check));
+    arr_AppendPunteroConTipo(filas, radiogru_ed_vertical_u(u"Slab kind", g, radiogru_titulo::encima_negrita));
+    arr_AppendPunteroConTipo(filas,
+                             radiogru_ed_check_y_popup_u("con_forma", u"Shape", &con_tipo,
+                                                         pnpanel_visibilidad::visible_si_marcado_redispone, h, &check));
     vktest::run_dialog(pnpanel_crea_en_vertical_array_edits("form", filas), [&](vktest::User& u) {
         ASSERT_NE(check, nullptr);
         // Style 5 puts the bold title on a form row of its own above the

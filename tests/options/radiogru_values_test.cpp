@@ -244,8 +244,9 @@ TEST_F(Values, MisuseIsReportedAndLosesNothing)
     radiogru_destruye_vacio(&g);
     expect_internal_error("radiogru_esta_vacio(*radio_grupo) == CIERTO");
     Componente_t* fila = sttext_creaSimple_u(u"Only for one");
-    radiogru_nousar_append_ed_asociado(g, nullptr, fila, 1, 1);
-    radiogru_nousar_append_ed_asociado_func(g, nullptr, fila, nullptr, 1);
+    radiogru_nousar_append_ed_asociado(g, nullptr, fila, 1, pnpanel_visibilidad::visible_si_marcado_redispone);
+    radiogru_nousar_append_ed_asociado_func(g, nullptr, fila, nullptr,
+                                            pnpanel_visibilidad::visible_si_marcado_redispone);
     expect_internal_error("existe == FALSO");
     EXPECT_EQ(radiogru_esta_vacio(g), FALSO);
     Panel_t* p = radiogru_panel_vertical(g);

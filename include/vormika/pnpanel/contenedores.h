@@ -115,6 +115,10 @@ VORMIKA_API Panel_t* pnpanel_crea_en_horizontal_mismo_ancho_2(const char* nombre
 // panel named `nombre`) holds several parts of one side and exists only when
 // one of them is not null. `margen_celdas`: 0 nothing, 1 the margin between
 // cells, on the outer panel and the strip.
+namespace pnpanel_margen_celdas {
+inline constexpr uint32_t sin_margen = 0;
+inline constexpr uint32_t entre_celdas = 1;
+} // namespace pnpanel_margen_celdas
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_2_centro_este(const char* nombre, Panel_t* centro, Panel_t* este,
                                                           uint32_t margen_celdas);
 VORMIKA_API Panel_t* pnpanel_crea_en_bordes_2_centro_sur(const char* nombre, Panel_t* centro, Panel_t* sur,
@@ -221,6 +225,11 @@ VORMIKA_API Panel_t* pnpanel_separacion_simple_si_hay_panel(Panel_t* panel);
 /// The theme's margin between the panel's cells.
 VORMIKA_API void pnpanel_set_margen_entre_celdas(Panel_t* panel);
 /// 0 nothing, 1 a frame of the theme's outer-margin unit, 2 twice that.
+namespace pnpanel_margen_exterior {
+inline constexpr uint32_t ninguno = 0;
+inline constexpr uint32_t simple = 1;
+inline constexpr uint32_t doble = 2;
+} // namespace pnpanel_margen_exterior
 VORMIKA_API void pnpanel_set_margen_exterior(Panel_t* panel, uint32_t tipo_margen);
 /// Top alignment and the column separations of a two-column edit grid.
 VORMIKA_API void pnpanel_set_alineacion_para_edicion_2(Panel_t* panel);

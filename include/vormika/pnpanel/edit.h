@@ -128,6 +128,17 @@ VORMIKA_API i_edit_t* pnpanel_ed_separacion_virtual_rompe_tabla();
 
 // Titles, lines, separations and ready panels.
 
+/// The aspects of a title row: the font of its text and what the form draws
+/// with it (a line or a plain line after the title, or a shaded cell).
+namespace pnpanel_aspecto_titulo {
+inline constexpr uint32_t normal = 0;
+inline constexpr uint32_t con_linea = 1;
+inline constexpr uint32_t con_linea_simple = 2;
+inline constexpr uint32_t encabezado_con_linea_simple = 3;
+inline constexpr uint32_t sombreado = 4;
+inline constexpr uint32_t nota = 5;
+} // namespace pnpanel_aspecto_titulo
+
 /// A title row in a text aspect (0 to 5); a null title gives a row without
 /// text. The bold forms need a title.
 VORMIKA_API i_edit_t* pnpanel_ed_titulo_con_aspecto_u(const WCHAR* titulo, uint32_t aspecto);
@@ -277,6 +288,14 @@ VORMIKA_API void pnpanel_ed_set_redimensionable_panel_documento(i_edit_t* edit, 
 
 /// Once: the row gets a status cell.
 VORMIKA_API void pnpanel_ed_set_con_icono_estado(i_edit_t* edit);
+/// The statuses a row's status cell shows, each by its icon.
+namespace pnpanel_estado_edit {
+inline constexpr uint32_t ninguno = 0;
+inline constexpr uint32_t error = 1;
+inline constexpr uint32_t advertencia = 2;
+inline constexpr uint32_t correcto = 3;
+inline constexpr uint32_t cancelado = 4;
+} // namespace pnpanel_estado_edit
 /// Shows a status (0 none, 1 error, 2 warning, 3 ok, 4 cancelled) with a
 /// tooltip, replacing the one shown.
 VORMIKA_API void pnpanel_ed_muestra_icono_estado(i_edit_t* edit, uint32_t estado, const WCHAR* texto_tooltip);

@@ -34,6 +34,11 @@ VORMIKA_API i_edit_t* pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU(const c
 /// variables are written when the form is accepted; otherwise each has its
 /// own edit. `tipo_union` says how texts are joined: 0 with a blank, 1 with
 /// ", ", 2 the second in parentheses after a blank.
+namespace pnpanel_union_textos {
+inline constexpr uint32_t espacio = 0;
+inline constexpr uint32_t coma = 1;
+inline constexpr uint32_t parentesis = 2;
+} // namespace pnpanel_union_textos
 VORMIKA_API i_edit_t* pnpanel_ed_texto_con_boton_incorporar_2_ArrCadenaU(
     const char* nombre, const WCHAR* titulo, const WCHAR* tooltip, const WCHAR* titulo1, WCHAR** dato1, uint32_t ancho1,
     ArrCADENA_u* textos1, const WCHAR* titulo2, WCHAR** dato2, uint32_t ancho2, ArrCADENA_u* textos2,

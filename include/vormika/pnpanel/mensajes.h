@@ -48,6 +48,30 @@ VORMIKA_API Panel_t* pnpanel_panel_area_texto_con_dato(const char* nombre, const
 /// 2 a bar at the left as wide as a character of the dialog font, 3 that bar
 /// and one pixel on the other sides; another value is an internal error and
 /// draws none.
+/// The alert kinds, each with its own colours and icon.
+namespace pnpanel_tipo_alerta {
+inline constexpr uint32_t error = 0;
+inline constexpr uint32_t advertencia = 1;
+inline constexpr uint32_t informacion = 2;
+inline constexpr uint32_t correcto = 3;
+inline constexpr uint32_t neutra = 4;
+} // namespace pnpanel_tipo_alerta
+/// The icon sizes of `tamano_icono`.
+namespace pnpanel_icono_alerta {
+inline constexpr uint32_t sin_icono = 0;
+inline constexpr uint32_t automatico = 1;
+inline constexpr uint32_t de_16 = 2;
+inline constexpr uint32_t de_24 = 3;
+inline constexpr uint32_t de_32 = 4;
+} // namespace pnpanel_icono_alerta
+/// The borders of `modo_borde`.
+namespace pnpanel_borde_alerta {
+inline constexpr uint32_t sin_borde = 0;
+inline constexpr uint32_t fino = 1;
+inline constexpr uint32_t barra = 2;
+inline constexpr uint32_t barra_y_fino = 3;
+} // namespace pnpanel_borde_alerta
+
 VORMIKA_API Panel_t* pnpanel_alert_ex(uint32_t tipo, const WCHAR* texto, uint32_t tipo_letra, uint32_t ancho,
                                       Imagen_t* icono, Panel_t* panel_inferior, uint32_t tamano_icono,
                                       uint32_t modo_borde);

@@ -14,6 +14,15 @@
 struct Tab_t;
 struct ArrPuntero_t;
 
+/// The `tipo_fondo` of a tab container: pages without a background of
+/// their own, pages on the theme's page colour, or transparent pages under
+/// flat tabs.
+namespace pnpanel_fondo_solapas {
+inline constexpr uint32_t sin_fondo = 0;
+inline constexpr uint32_t color_tema = 1;
+inline constexpr uint32_t transparente = 2;
+} // namespace pnpanel_fondo_solapas
+
 /// A panel "pnpanel_solapas" holding a tab control `nombre` with one page per
 /// non-null panel, in order: its title shown as " title ", its help (when it
 /// has text), its icon, and an activation check following `tipo` (0 to 8)
