@@ -692,7 +692,7 @@ Panel_t* radiogru_pon_titulo(radiogru_t* grupo, Panel_t* panel, uint32_t present
     case titulo::encima_negrita_indentado: pnpanel_pon_titulo_negrita_a_panel_u(titulo, &panel); return panel;
     case titulo::grupo:
     case titulo::grupo_indentado: return grupanel_panel_con_titulo_u(titulo, panel, estilo_grupanel_radio);
-    case titulo::grupo_simple: return grupanel_panel_con_titulo_u(titulo, panel, estilo_grupanel_simple);
+    case titulo::grupo_con_borde: return grupanel_panel_con_titulo_u(titulo, panel, estilo_grupanel_con_borde);
     default: REPORT_UNHANDLED(); return panel;
     }
 }

@@ -103,7 +103,7 @@ inline constexpr uint32_t inicial = encima;
 
 /// Group-panel styles the groups use.
 inline constexpr uint32_t estilo_grupanel_radio = grupanel_estilo::titulo;
-inline constexpr uint32_t estilo_grupanel_simple = grupanel_estilo::borde;
+inline constexpr uint32_t estilo_grupanel_con_borde = grupanel_estilo::borde;
 /// Table cells of the radios: room around each, and no expansion.
 inline constexpr uint16_t margen_celda_tabla = 3;
 /// What each call of the left-margin setter adds to the container.
