@@ -211,9 +211,10 @@ void alinea_radios(radiogru_t* grupo, Panel_t* panel, uint32_t presentacion, uin
         static constexpr uint32_t horizontal[] = {vk_alinea::izquierda, vk_alinea::centro_horizontal,
                                                   vk_alinea::derecha, vk_alinea::expandido_horizontal,
                                                   vk_alinea::expandido_horizontal};
-        const uint32_t h = horizontal[std::min<uint32_t>(grupo->alineacion_radios, 4)];
+        const uint32_t h =
+            horizontal[std::min(grupo->alineacion_radios, radiogru_alineacion_radios::expandido_centrado_vertical)];
         uint32_t v = posicion == posicion::derecha_centrado ? vk_alinea::centro_vertical : vk_alinea::arriba;
-        if (grupo->alineacion_radios == 4)
+        if (grupo->alineacion_radios == radiogru_alineacion_radios::expandido_centrado_vertical)
             v = vk_alinea::centro_vertical;
         panel_alinear_ex(panel, h, FALSO, 0, 0);
         panel_alinear_ex(panel, v, grupo->con_botones_juntos ? CIERTO : FALSO, 0, 0);
@@ -649,7 +650,8 @@ Panel_t* panel_titulo_y_datos(radiogru_t* grupo, Panel_t* panel, uint32_t presen
 {
     const WCHAR* titulo = ptr(grupo->titulo_radiogrupo_opcional);
     Componente_t* texto = negrita ? sttext_creaNegrita_u(titulo) : sttext_creaSimple_u(titulo);
-    if (presentacion == presentacion::desplegable && grupo->alineacion_radios >= 3) {
+    if (presentacion == presentacion::desplegable &&
+        grupo->alineacion_radios >= radiogru_alineacion_radios::expandido) {
         Panel_t* bordes = panel_creaConDisposicion("tit_y_dat", dispborde_creaDisposicionEnBordes());
         panel_anadeEnBorde(bordes, texto, vk_borde::oeste);
         panel_setEnBorde(bordes, panel, vk_borde::centro);
@@ -659,7 +661,7 @@ Panel_t* panel_titulo_y_datos(radiogru_t* grupo, Panel_t* panel, uint32_t presen
     panel_anade(caja, texto);
     panel_anadePanel(caja, panel);
     panel_alinearPegado(caja, vk_alinea::arriba);
-    if (grupo->alineacion_radios <= 1) {
+    if (grupo->alineacion_radios <= radiogru_alineacion_radios::centrado) {
         panel_alinear(caja, vk_alinea::izquierda);
     } else {
         panel_setSeparacionColumna(caja, 0, 1, 2);
