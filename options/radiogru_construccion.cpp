@@ -630,13 +630,15 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
         if (r.imagen && o.presentacion != presentacion::botones_imagen)
             resultado = une_panel_imagenes(grupo, o.presentacion, radios, hay_contenedor, o.con_tamano_iconos);
         else if (o.presentacion == presentacion::botones_imagen)
-            resultado = pnpanel_crea_en_bordes_2_norte_centro(
-                "botones_e_imagenes", grupo->contenedor_panel_radios.panel_grid_simula_radiogrp, radios, 0);
+            resultado = pnpanel_crea_en_bordes_2_norte_centro("botones_e_imagenes",
+                                                              grupo->contenedor_panel_radios.panel_grid_simula_radiogrp,
+                                                              radios, pnpanel_margen_celdas::sin_margen);
         else
             resultado = radios;
         if (r.tooltip && grupo->con_cuadro_tooltip) {
             radiogru_panel_tooltips(grupo, o.presentacion, columnas_de_botones(celdas));
-            resultado = pnpanel_crea_en_bordes_2_centro_sur("botones_y_tooltips", resultado, grupo->panel_tooltips, 0);
+            resultado = pnpanel_crea_en_bordes_2_centro_sur("botones_y_tooltips", resultado, grupo->panel_tooltips,
+                                                            pnpanel_margen_celdas::sin_margen);
         }
         conecta_seguimiento(grupo, capas);
     }
@@ -804,7 +806,8 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
         if (Panel_t* l = linea_de(tipo_linea, false))
             panel_setEnBorde(holder, l, vk_borde::norte);
         situa_contenedor(capas, holder, true, posicion, false);
-        return pnpanel_crea_en_bordes_2_norte_centro("radiogru_y_capas", panel, holder, 0);
+        return pnpanel_crea_en_bordes_2_norte_centro("radiogru_y_capas", panel, holder,
+                                                     pnpanel_margen_celdas::sin_margen);
     }
     case posicion::derecha_en_bordes: {
         Panel_t* holder =
@@ -812,7 +815,8 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
         if (Panel_t* l = linea_de(tipo_linea, true))
             panel_setEnBorde(holder, l, vk_borde::oeste);
         situa_contenedor(capas, holder, true, posicion, false);
-        return pnpanel_crea_en_bordes_2_oeste_centro("radiogru_y_capas", panel, holder, 0);
+        return pnpanel_crea_en_bordes_2_oeste_centro("radiogru_y_capas", panel, holder,
+                                                     pnpanel_margen_celdas::sin_margen);
     }
     default: REPORT_UNHANDLED(); return panel;
     }
