@@ -85,6 +85,10 @@ void BM_ListaFicheros(benchmark::State& state)
         nullptr, CIERTO, CIERTO, CIERTO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, 300, 300, 400, 300, 0,
         FALSO, nullptr, nullptr, &control, nullptr, nullptr);
     arr_DestruyeCADENA_u(&filtros);
+    // One listing before timing, as the bare read is timed after these: both
+    // then find the directory as the machine keeps it once it was read.
+    pnlFich_actualiza_lista_archivos_u(control, d.c_str());
+    pnlFich_actualiza_lista_archivos_u(control, nullptr);
     for (auto _ : state) {
         pnlFich_actualiza_lista_archivos_u(control, d.c_str());
         if (pnlFich_num_archivos_lista(control) != n)

@@ -60,7 +60,7 @@ const Alineacion& fila_de(pnpanel_tipo_alineacion_t tipo)
 
 } // namespace
 
-void pnpanel_aplica_tipo_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_t tipo)
+void vk::pnpanel::pnpanel_aplica_tipo_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_t tipo)
 {
     REQUIRE_NOT_NULL(panel);
     if (comp_getNumHijos(panel_getComp(panel)) == 0)
@@ -74,7 +74,7 @@ void pnpanel_aplica_tipo_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_t ti
         pnpanel_set_margen_entre_celdas(panel);
 }
 
-Panel_t* vk::pnpanel::aplica_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_t tipo)
+Panel_t* vk::pnpanel::pnpanel_aplica_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_t tipo)
 {
     REQUIRE_OR(tipo <= pnpanel_alineacion::ultimo, panel);
     pnpanel_aplica_tipo_alineacion(panel, tipo);
@@ -83,7 +83,7 @@ Panel_t* vk::pnpanel::aplica_alineacion(Panel_t* panel, pnpanel_tipo_alineacion_
     return panel;
 }
 
-Panel_t* pnpanel_comprueba_alineacion_caja(Panel_t* panel, uint32_t codigo)
+Panel_t* vk::pnpanel::pnpanel_comprueba_alineacion_caja(Panel_t* panel, uint32_t codigo)
 {
     REQUIRE_OR(codigo <= 5, panel);
     return panel;

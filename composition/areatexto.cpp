@@ -19,7 +19,8 @@ constexpr uint32_t columnas_minimas = 4;
 
 } // namespace
 
-Componente_t* pnpanel_crea_area_texto_con_dato(const char* nombre, WCHAR** texto, uint32_t filas, uint32_t columnas)
+Componente_t* vk::pnpanel::pnpanel_crea_area_texto_con_dato(const char* nombre, WCHAR** texto, uint32_t filas,
+                                                            uint32_t columnas)
 {
     Componente_t* area = nousar_edittext_creaAreaTextoConDato_u(nombre, texto, filas, columnas, vk_barras::vertical);
     uint32_t ancho = 0, alto = 0;
@@ -35,7 +36,8 @@ Panel_t* pnpanel_panel_area_texto_con_dato(const char* nombre, const WCHAR* titu
     Panel_t* caja = panel_creaConDisposicion(nombre, dispcaja_creaCajaVertical());
     if (titulo != nullptr)
         panel_anade(caja, sttext_creaSimple_u(titulo));
-    Componente_t* edicion = pnpanel_crea_area_texto_con_dato("edicion_descripcion", texto, filas, columnas);
+    Componente_t* edicion =
+        vk::pnpanel::pnpanel_crea_area_texto_con_dato("edicion_descripcion", texto, filas, columnas);
     panel_anade(caja, edicion);
     panel_alinear(caja, vk_alinea::arriba);
     panel_alinear(caja, vk_alinea::expandido_horizontal);

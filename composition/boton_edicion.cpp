@@ -98,8 +98,7 @@ void destruye_texto(WCHAR* texto)
 
 // The record.
 
-Datos* pnpanel_crea_datos_panel_check_con_boton_edicion(const WCHAR* texto_check,
-                                                        const pnpanel_fuentes_boton_edicion_t& f,
+Datos* pnpanel_crea_datos_panel_check_con_boton_edicion(const WCHAR* texto_check, const FuentesBotonEdicion& f,
                                                         callback_t* callback_boton_pulsado)
 {
     Datos* d = vk::make<Datos>();
@@ -206,7 +205,7 @@ void pnpanel_adaptador_check_edicion_marcado(Evento_t* evento, bloque_parametros
 
 // The control.
 
-Panel_t* pnpanel_crea_check_con_boton_edicion(const pnpanel_opciones_boton_edicion_t& o)
+Panel_t* pnpanel_crea_check_con_boton_edicion(const OpcionesBotonEdicion& o)
 {
     Datos* d = pnpanel_crea_datos_panel_check_con_boton_edicion(o.texto, o.fuentes, o.edicion);
     if (o.grid == nullptr) {

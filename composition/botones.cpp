@@ -46,16 +46,6 @@ void destruye_callback(void** dato)
     callback_nousar_destruye(callback);
 }
 
-void destruye_unicode(void** dato)
-{
-    glifora2_destruye_UNICODE(reinterpret_cast<WCHAR**>(dato));
-}
-
-void destruye_ansi(void** dato)
-{
-    qzarstr_destruye(reinterpret_cast<char**>(dato));
-}
-
 void pnpanel_receptor_ayuda_texto(Evento_t* evento, const WCHAR* titulo, const WCHAR* texto)
 {
     dlgavis_ayuda_sin_icono(dialogo_getDialogoAccion(evento), titulo, texto);
@@ -104,8 +94,8 @@ Componente_t* pnpanel_boton_ayuda(Imagen_t* imagen, ReceptorAccion_t* receptor)
 
 Componente_t* pnpanel_boton_panel_ayuda_texto(const WCHAR* titulo, const WCHAR* texto)
 {
-    WCHAR* t = widestr_nousar_copia(widestr_nousar_hay_texto(titulo) == CIERTO ? titulo : u"", vk_modulo, __LINE__);
-    WCHAR* x = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+    WCHAR* t = vk::copy_or_empty(titulo);
+    WCHAR* x = vk::copy_or_null(texto);
     Componente_t* boton =
         pnpanel_boton_ayuda(pnpanel_icono_ayuda(), vk::action_receiver<pnpanel_receptor_ayuda_texto>(t, x));
     comp_destruyeDato(boton, tipo_wchar, t, &widestr_fun_destruye);
@@ -132,7 +122,7 @@ Componente_t* pnpanel_boton_con_callback_panel_u(const char* nombre, Imagen_t* i
         imagen_destruye_opcional(&imagen);
         REQUIRE_NOT_NULL_OR(callback_panel, nullptr);
     }
-    WCHAR* copia_titulo = widestr_nousar_copia_opcional(titulo, vk_modulo, __LINE__);
+    WCHAR* copia_titulo = vk::copy_or_null(titulo);
     // The dialog is named after the button long after the caller's text is gone.
     char* copia_nombre = cad_copia_cadena(nombre != nullptr ? nombre : "");
     ReceptorAccion_t* receptor =
@@ -146,7 +136,7 @@ Componente_t* pnpanel_boton_con_callback_panel_u(const char* nombre, Imagen_t* i
         comp_setToolTip_u(boton, titulo);
     comp_destruyeDato(boton, tipo_callback, *callback_panel, &destruye_callback);
     comp_destruyeDato(boton, tipo_wchar, copia_titulo, &widestr_fun_destruye);
-    comp_destruyeDato(boton, tipo_char, copia_nombre, &destruye_ansi);
+    comp_destruyeDato(boton, tipo_char, copia_nombre, &vk::destroy_tied_ansi);
     return boton;
 }
 
@@ -154,19 +144,9 @@ Componente_t* pnpanel_boton_con_callback_panel(const char* nombre, Imagen_t* ima
                                                const char* tooltip, const char* titulo, callback_t** callback_panel,
                                                qzbool aceptado)
 {
-    WCHAR* t = glifora2_ANSI_a_UNICODE(texto);
-    WCHAR* tt = glifora2_ANSI_a_UNICODE(tooltip);
-    WCHAR* ti = glifora2_ANSI_a_UNICODE(titulo);
-    Componente_t* boton = pnpanel_boton_con_callback_panel_u(nombre, imagen, t, tt, ti, callback_panel, aceptado);
-    if (boton == nullptr) {
-        for (WCHAR** c : {&t, &tt, &ti})
-            glifora2_destruye_UNICODE(c);
-        return nullptr;
-    }
-    for (WCHAR* c : {t, tt, ti})
-        if (c != nullptr)
-            comp_destruyeDato(boton, tipo_wchar, c, &destruye_unicode);
-    return boton;
+    // The wide variant copies whatever the button keeps.
+    return pnpanel_boton_con_callback_panel_u(nombre, imagen, vk::Wide{texto}, vk::Wide{tooltip}, vk::Wide{titulo},
+                                              callback_panel, aceptado);
 }
 
 Panel_t* pnpanel_boton_edicion_con_icono_y_texto(const char* nombre, callback_t* callback_texto,

@@ -50,7 +50,7 @@ Panel_t* crea_caja(const char* nombre, Caja caja, std::initializer_list<Panel_t*
         else
             pnpanel_anade_a_caja_horizontal(contenedor, parte);
     }
-    return aplica_alineacion(contenedor, tipo);
+    return pnpanel_aplica_alineacion(contenedor, tipo);
 }
 
 } // namespace
@@ -313,5 +313,5 @@ Panel_t* pnpanel_crea_en_horizontal_mismo_ancho_2(const char* nombre, Panel_t* p
         panel_setEnGrid(grid, 0, 0, panel1);
     if (panel2 != nullptr)
         panel_setEnGrid(grid, 0, 1, panel2);
-    return aplica_alineacion(grid, tipo);
+    return pnpanel_aplica_alineacion(grid, tipo);
 }

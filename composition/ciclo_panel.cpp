@@ -12,7 +12,7 @@ using namespace vk::pnpanel;
 
 VK_MODULO(vk_modulo_pnpanel)
 
-qzbool vk::pnpanel::tiene_edicion_visible(Panel_t* panel)
+qzbool vk::pnpanel::pnpanel_tiene_edicion_visible(Panel_t* panel)
 {
     return panel != nullptr && velkit_tiene_componente_edicion_visible_en_pantalla(panel_getComp(panel)) == CIERTO
                ? CIERTO
@@ -22,7 +22,7 @@ qzbool vk::pnpanel::tiene_edicion_visible(Panel_t* panel)
 qzbool pnpanel_hay_panel(Panel_t** panel)
 {
     REQUIRE_NOT_NULL_OR(panel, FALSO);
-    if (tiene_edicion_visible(*panel) == CIERTO)
+    if (pnpanel_tiene_edicion_visible(*panel) == CIERTO)
         return CIERTO;
     // A section the user cannot edit still holds the values it was built
     // over; they count as accepted.

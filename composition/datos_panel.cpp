@@ -4,6 +4,7 @@
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/pnpanel.h"
 #include "vormika/rcpcomun.h"
@@ -169,7 +170,7 @@ pnpanel_datos_panel_cadena_t* pnpanel_crea_datos_panel_cadena(const char* texto)
 pnpanel_datos_panel_cadena_u_t* pnpanel_crea_datos_panel_cadena_u(const WCHAR* texto)
 {
     auto* datos_panel = vk::make<pnpanel_datos_panel_cadena_u_t>();
-    datos_panel->cadena = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+    datos_panel->cadena = vk::copy_or_null(texto);
     return datos_panel;
 }
 

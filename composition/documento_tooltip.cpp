@@ -2,6 +2,7 @@
 // as the screen's resolution and proportions make a given width.
 #include "composition/pnpanel_interno.h"
 #include "support/check.h"
+#include "support/memory.h"
 
 #include "vormika/pnpanel.h"
 
@@ -48,11 +49,10 @@ Panel_t* pnpanel_nousar_panel_documento_fondo_tooltip(void** documento, double a
 {
     REQUIRE_NOT_NULL_OR(documento, nullptr);
     REQUIRE_NOT_NULL_OR(genera, nullptr);
-    ArrCADENA lineas = genera(nullptr, *documento, FALSO);
+    const vk::OwnedAnsiTexts lineas{genera(nullptr, *documento, FALSO)};
     if (destruye != nullptr)
         destruye(documento);
     rtf_t* rtf = rtf_crea_de_documento(lineas);
-    arr_DestruyeCADENA(&lineas);
 
     Panel_t* texto = pnpanel_encapsula_pegado(rtftext_creaStaticMultilinea("rtf", ancho_texto_pixeles(ancho), &rtf));
     pnfondo_set_apariencia_panel_tooltip(texto);

@@ -38,14 +38,14 @@ Panel_t* pnpanel_encapsula(Componente_t* comp, uint32_t codigo_alineacion)
 
 Panel_t* pnpanel_encapsula_comp_alineado(Componente_t* comp, pnpanel_tipo_alineacion_t tipo)
 {
-    return aplica_alineacion(capsula_con(comp), tipo);
+    return pnpanel_aplica_alineacion(capsula_con(comp), tipo);
 }
 
 Panel_t* pnpanel_encapsula_panel_alineado(Panel_t* panel, pnpanel_tipo_alineacion_t tipo)
 {
     Panel_t* capsula = panel_crea(nombre_capsula);
     panel_anadePanel(capsula, panel);
-    return aplica_alineacion(capsula, tipo);
+    return pnpanel_aplica_alineacion(capsula, tipo);
 }
 
 Panel_t* pnpanel_encapsula_comp_en_bordes(Componente_t* comp)

@@ -80,7 +80,7 @@ Panel_t* envuelve_boton(Componente_t* boton)
     return p;
 }
 
-Panel_t* crea_barra_titulo(vk::grupanel::Grupo& g, const vk::grupanel::Estilo& e, Panel_t* plegable)
+Panel_t* grupanel_crea_barra_titulo(vk::grupanel::Grupo& g, const vk::grupanel::Estilo& e, Panel_t* plegable)
 {
     Panel_t* titulo = panel_creaConDisposicion("titulo", dispborde_creaDisposicionEnBordes());
     const uint32_t color = color_titulo(e);
@@ -217,7 +217,7 @@ void descarta_entregado(Panel_t* panel, Componente_t* titulo, Imagen_t* icono)
     imagen_destruye_opcional(&icono);
 }
 
-Panel_t* crea(Grupo g)
+Panel_t* grupanel_crea(Grupo g)
 {
     if (!valido(g)) {
         descarta(g);
@@ -247,7 +247,7 @@ Panel_t* crea(Grupo g)
     if (con_barra) {
         if (g.desplegable == CIERTO && cuerpo != nullptr)
             cuerpo = crece ? pnpanel_encapsula_panel_pegado(cuerpo) : pnpanel_encapsula_panel_en_bordes(cuerpo);
-        barra = crea_barra_titulo(g, e, g.desplegable == CIERTO ? cuerpo : nullptr);
+        barra = grupanel_crea_barra_titulo(g, e, g.desplegable == CIERTO ? cuerpo : nullptr);
     } else if (g.posicion_datos != grupanel_posicion::debajo) {
         // Data meant for a title bar that is not made go to the body.
         cuerpo = cuerpo == nullptr ? g.panel : pnpanel_crea_en_vertical_2("datos", g.panel, cuerpo, 0);

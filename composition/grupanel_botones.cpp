@@ -139,22 +139,12 @@ void grupanel_receptor_boton_ex(Evento_t* evento, callback_t* callback)
     callback_nousar_lanza_void_dato(callback, dialogo_getDialogoAccion(evento));
 }
 
-WCHAR* copia_titulo(const WCHAR* titulo)
-{
-    return widestr_nousar_copia(widestr_nousar_hay_texto(titulo) == CIERTO ? titulo : u"", vk_modulo, __LINE__);
-}
-
 Imagen_t* icono_ayuda(Imagen_t* propio)
 {
     return propio != nullptr ? propio : pnpanel_icono_ayuda();
 }
 
 } // namespace
-
-i_datos_boton_plegar_desplegar_t::~i_datos_boton_plegar_desplegar_t()
-{
-    qzarstr_destruye(&clave);
-}
 
 namespace vk::grupanel {
 
@@ -219,7 +209,7 @@ Componente_t* crea_derecha(Derecha d)
     if (d.func_panel != nullptr || d.func_panel_1extra != nullptr) {
         imagen_destruye_opcional(&d.imagen_ayuda);
         imagen_destruye_opcional(&d.icono_boton);
-        WCHAR* titulo = copia_titulo(d.titulo);
+        WCHAR* titulo = vk::copy_or_empty(d.titulo);
         Componente_t* boton = pnpanel_boton_ayuda(
             icono_ayuda(d.icono_ayuda),
             vk::action_receiver<grupanel_receptor_ayuda_panel>(titulo, d.func_panel, d.func_panel_1extra, d.extra));
@@ -229,7 +219,7 @@ Componente_t* crea_derecha(Derecha d)
     imagen_destruye_opcional(&d.icono_ayuda);
     if (d.imagen_ayuda != nullptr) {
         imagen_destruye_opcional(&d.icono_boton);
-        WCHAR* titulo = copia_titulo(d.titulo);
+        WCHAR* titulo = vk::copy_or_empty(d.titulo);
         Componente_t* boton = pnpanel_boton_ayuda(
             pnpanel_icono_ayuda(), vk::action_receiver<grupanel_receptor_ayuda_imagen>(titulo, d.imagen_ayuda));
         comp_destruyeDato(boton, tipo_wchar, titulo, &widestr_fun_destruye);
@@ -283,7 +273,7 @@ Componente_t* grupanel_boton_plegar_desplegar(Panel_t* panel, Componente_t* otro
     comp_setCursor(icono, vk_cursor::mano);
     auto* p = vk::make<i_datos_boton_plegar_desplegar_t>();
     p->panel = panel;
-    p->clave = clave != nullptr ? cad_copia_cadena(clave) : nullptr;
+    p->clave.reset(clave != nullptr ? cad_copia_cadena(clave) : nullptr);
     p->desplegado = desplegado;
     p->modo_redisposicion = modo;
     p->icono = icono;

@@ -172,7 +172,7 @@ Panel_t* crea_con_check(Check c)
     }
     if (c.check != nullptr)
         *c.check = check;
-    return vk::grupanel::crea(g);
+    return vk::grupanel::grupanel_crea(g);
 }
 
 // A refused call keeps nothing it was handed and gives no check.

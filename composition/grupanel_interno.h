@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/grupanel.h"
 
@@ -31,12 +32,10 @@ struct i_datos_boton_bloquear_t
 struct i_datos_boton_plegar_desplegar_t
 {
     Panel_t* panel = nullptr;
-    char* clave = nullptr;
+    vk::OwnedAnsi clave;
     qzbool desplegado = CIERTO;
     grupanel_modo_redisposicion_t modo_redisposicion = grupanel_redisposicion::segun_dialogo;
     Componente_t* icono = nullptr;
-
-    ~i_datos_boton_plegar_desplegar_t();
 };
 
 VK_TYPE_TAG(i_datos_boton_bloquear_t);
@@ -68,7 +67,7 @@ struct Grupo
 };
 
 /// The group; null (everything handed in destroyed) after an internal error.
-Panel_t* crea(Grupo g);
+Panel_t* grupanel_crea(Grupo g);
 
 /// Frees what an export was handed when it refuses its arguments; any may
 /// be null.

@@ -49,19 +49,19 @@ Panel_t* crea_con_texto(Titulo t)
     // what it was handed; the title follows the plain style meanwhile.
     const grupanel_estilo_t estilo_texto = t.estilo < estilos.size() ? t.estilo : 0;
     t.derecha.titulo = t.titulo;
-    return vk::grupanel::crea({.icono = t.icono,
-                               .titulo = texto_titulo(t.titulo, estilo_texto, t.ancho_maximo),
-                               .alineacion_titulo = vk_alinea::izquierda,
-                               .derecha = vk::grupanel::crea_derecha(t.derecha),
-                               .panel = t.panel,
-                               .posicion_datos = t.posicion_datos,
-                               .bloqueado = t.bloqueado,
-                               .tooltip_bloqueo = t.tooltip_bloqueo,
-                               .modo_bloqueo = t.modo_bloqueo,
-                               .desplegable = t.desplegable,
-                               .clave = t.clave,
-                               .desplegado_por_defecto = t.desplegado_por_defecto,
-                               .estilo = t.estilo});
+    return vk::grupanel::grupanel_crea({.icono = t.icono,
+                                        .titulo = texto_titulo(t.titulo, estilo_texto, t.ancho_maximo),
+                                        .alineacion_titulo = vk_alinea::izquierda,
+                                        .derecha = vk::grupanel::crea_derecha(t.derecha),
+                                        .panel = t.panel,
+                                        .posicion_datos = t.posicion_datos,
+                                        .bloqueado = t.bloqueado,
+                                        .tooltip_bloqueo = t.tooltip_bloqueo,
+                                        .modo_bloqueo = t.modo_bloqueo,
+                                        .desplegable = t.desplegable,
+                                        .clave = t.clave,
+                                        .desplegado_por_defecto = t.desplegado_por_defecto,
+                                        .estilo = t.estilo});
 }
 
 } // namespace
@@ -243,19 +243,19 @@ Panel_t* grupanel_desplegable_con_titulo_e_icono_u(const WCHAR* titulo, Imagen_t
 
 Panel_t* grupanel_panel_comp(Componente_t* titulo, Panel_t* panel, grupanel_estilo_t estilo)
 {
-    return vk::grupanel::crea(
+    return vk::grupanel::grupanel_crea(
         {.titulo = titulo, .alineacion_titulo = vk_alinea::expandido_horizontal, .panel = panel, .estilo = estilo});
 }
 
 Panel_t* grupanel_panel_comp_con_ayuda_u(Componente_t* titulo, Panel_t* panel, const WCHAR* ayuda, uint32_t ancho,
                                          grupanel_estilo_t estilo)
 {
-    return vk::grupanel::crea({.titulo = titulo,
-                               .alineacion_titulo = vk_alinea::expandido_horizontal,
-                               .panel = panel,
-                               .ayuda = vk::grupanel::crea_panel_ayuda_texto(ayuda, ancho),
-                               .posicion_ayuda = grupanel_posicion_ayuda::debajo,
-                               .estilo = estilo});
+    return vk::grupanel::grupanel_crea({.titulo = titulo,
+                                        .alineacion_titulo = vk_alinea::expandido_horizontal,
+                                        .panel = panel,
+                                        .ayuda = vk::grupanel::crea_panel_ayuda_texto(ayuda, ancho),
+                                        .posicion_ayuda = grupanel_posicion_ayuda::debajo,
+                                        .estilo = estilo});
 }
 
 Panel_t* grupanel_panel_comp_y_bloqueo(Componente_t* titulo, Panel_t* panel, qzbool* bloqueado, const WCHAR* tooltip,
@@ -266,11 +266,11 @@ Panel_t* grupanel_panel_comp_y_bloqueo(Componente_t* titulo, Panel_t* panel, qzb
         REQUIRE_NOT_NULL_OR(bloqueado, nullptr);
         REQUIRE_OR(modo_bloqueo <= grupanel_bloqueo::activo_si_no_bloqueado, nullptr);
     }
-    return vk::grupanel::crea({.titulo = titulo,
-                               .alineacion_titulo = vk_alinea::expandido_horizontal,
-                               .panel = panel,
-                               .bloqueado = bloqueado,
-                               .tooltip_bloqueo = tooltip,
-                               .modo_bloqueo = modo_bloqueo,
-                               .estilo = estilo});
+    return vk::grupanel::grupanel_crea({.titulo = titulo,
+                                        .alineacion_titulo = vk_alinea::expandido_horizontal,
+                                        .panel = panel,
+                                        .bloqueado = bloqueado,
+                                        .tooltip_bloqueo = tooltip,
+                                        .modo_bloqueo = modo_bloqueo,
+                                        .estilo = estilo});
 }

@@ -80,7 +80,7 @@ Panel_t* pnpanel_linea_horizontal_con_margen_si_hay_panel(Panel_t* panel)
 
 Panel_t* pnpanel_linea_horizontal_pegado_si_hay_panel(Panel_t* panel)
 {
-    return tiene_edicion_visible(panel) == CIERTO ? pnpanel_linea_horizontal_pegado() : nullptr;
+    return pnpanel_tiene_edicion_visible(panel) == CIERTO ? pnpanel_linea_horizontal_pegado() : nullptr;
 }
 
 Panel_t* pnpanel_linea_horizontal_simple()

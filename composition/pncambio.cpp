@@ -4,6 +4,7 @@
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/pncambio.h"
 #include "vormika/rcpcomun.h"
@@ -21,13 +22,13 @@ VK_MODULO("pncambio (VORMIKA.DLL)")
 
 namespace {
 
-struct i_pncambio_secundario_t;
+struct PanelSecundario;
 
 } // namespace
 
 struct pncambio_t
 {
-    char* tipo_dato = nullptr;
+    vk::OwnedAnsi tipo_dato;
     qzbool es_panel_con_dato_pp = FALSO;
     void* dato = nullptr;
     void** dato_original_pp = nullptr;
@@ -41,7 +42,7 @@ struct pncambio_t
     qzbool validar = FALSO;
     std::vector<callback_t*> notificaciones;
     Panel_t* panel = nullptr;
-    std::vector<i_pncambio_secundario_t*> paneles_secundarios;
+    std::vector<PanelSecundario*> paneles_secundarios;
     qzbool se_esta_actualizando_la_copia_del_dato = FALSO;
     // Its panel died while a pass ran: the pass frees it when it ends.
     bool destruir_al_terminar = false;
@@ -54,7 +55,7 @@ namespace {
 // A secondary panel and how it is filled. Both the receptor and the panel hold
 // it, so that whichever dies first leaves the other a record that says so; a
 // record whose panel died is skipped.
-struct i_pncambio_secundario_t
+struct PanelSecundario
 {
     pncambio_t* receptor = nullptr;
     Panel_t* panel = nullptr;
@@ -66,7 +67,7 @@ struct i_pncambio_secundario_t
     uint32_t referencias = 2;
 };
 
-void suelta(i_pncambio_secundario_t** secundario)
+void suelta(PanelSecundario** secundario)
 {
     if (--(*secundario)->referencias == 0)
         vk::destroy(secundario);
@@ -81,12 +82,11 @@ bool es_copia(const pncambio_t* receptor)
 void libera_receptor(pncambio_t** receptor)
 {
     pncambio_t* r = *receptor;
-    qzarstr_destruye(&r->tipo_dato);
     callback_nousar_destruye(&r->callback_con_dato);
     callback_nousar_destruye(&r->callback);
     for (callback_t*& c : r->notificaciones)
         callback_nousar_destruye(&c);
-    for (i_pncambio_secundario_t*& s : r->paneles_secundarios) {
+    for (PanelSecundario*& s : r->paneles_secundarios) {
         s->receptor = nullptr;
         suelta(&s);
     }
@@ -111,14 +111,14 @@ void destruye_receptor(void** dato)
 // the receptor lives, as its refill notification still names it.
 void destruye_secundario(void** dato)
 {
-    auto* s = static_cast<i_pncambio_secundario_t*>(*dato);
+    auto* s = static_cast<PanelSecundario*>(*dato);
     s->panel = nullptr;
     s->callback = nullptr;
     suelta(&s);
     *dato = nullptr;
 }
 
-constexpr const char* tipo_secundario = "struct i_pncambio_secundario_t *";
+constexpr const char* tipo_secundario = "struct PanelSecundario *";
 
 bool mismo_tipo(const pncambio_t* receptor, const char* tipo_dato)
 {
@@ -136,7 +136,7 @@ Panel_t* contenido_principal(pncambio_t* r)
     return nullptr;
 }
 
-Panel_t* contenido_secundario(const i_pncambio_secundario_t* s, void* dato)
+Panel_t* contenido_secundario(const PanelSecundario* s, void* dato)
 {
     Panel_t* p = nullptr;
     if (s->func_panel != nullptr)
@@ -155,7 +155,7 @@ void regenera(pncambio_t* r)
     panel_cambia_panel_dinamico(r->panel, nuevo != nullptr ? nuevo : panel_crea_vacio());
 }
 
-void rellena_secundario(i_pncambio_secundario_t* s, bool aceptando)
+void rellena_secundario(PanelSecundario* s, bool aceptando)
 {
     if (s->panel == nullptr || s->receptor == nullptr)
         return;
@@ -164,7 +164,7 @@ void rellena_secundario(i_pncambio_secundario_t* s, bool aceptando)
     panel_cambia_panel_dinamico(s->panel, contenido_secundario(s, s->receptor->dato_trabajo));
 }
 
-void refresca_secundario(i_pncambio_secundario_t* s)
+void refresca_secundario(PanelSecundario* s)
 {
     rellena_secundario(s, true);
 }
@@ -216,7 +216,7 @@ void pncambio_receptor_aceptado(Evento_t*, pncambio_t* r)
     REQUIRE_NOT_NULL(r->dato_original_pp);
     REQUIRE_NOT_NULL(r->func_copia_dato);
     REQUIRE_NOT_NULL(r->func_destruye_dato);
-    for (i_pncambio_secundario_t* s : r->paneles_secundarios)
+    for (PanelSecundario* s : r->paneles_secundarios)
         if (s->panel != nullptr)
             comp_AceptaDatosComponenteHijosSinValidar(panel_getComp(s->panel));
     void* copia = r->func_copia_dato(r->dato_trabajo);
@@ -231,7 +231,7 @@ void pncambio_receptor_destruido(Evento_t*, pncambio_t* r)
         r->func_destruye_dato(&r->dato_trabajo);
 }
 
-void pncambio_receptor_cambio_secundario(Evento_t*, i_pncambio_secundario_t* s)
+void pncambio_receptor_cambio_secundario(Evento_t*, PanelSecundario* s)
 {
     REQUIRE_NOT_NULL(s);
     if (s->panel == nullptr || s->receptor == nullptr)
@@ -259,7 +259,7 @@ Panel_t* crea_secundario(pncambio_t* r, const char* nombre, pncambio_func_panel_
         REQUIRE_OR(mismo_tipo(r, tipo_dato), nullptr);
 
     Panel_t* panel = mantener_abierto ? panel_crea_dinamico_sin_cerrar_hijos(nombre) : panel_crea_dinamico(nombre);
-    auto* s = vk::make<i_pncambio_secundario_t>();
+    auto* s = vk::make<PanelSecundario>();
     *s = {r, panel, func_panel, func_panel_extra, cb, extra, aceptar_antes_de_refrescar, 2};
     panel_cambia_panel_dinamico(panel, contenido_secundario(s, r->dato_trabajo));
     r->notificaciones.push_back(vk::callback<refresca_secundario>(s));
@@ -321,7 +321,7 @@ Panel_t* pncambio_nousar_panel(const char* nombre, void* dato, void** dato_origi
     }
 
     auto* r = vk::make<pncambio_t>();
-    r->tipo_dato = tipo_dato != nullptr ? cad_copia_cadena(tipo_dato) : nullptr;
+    r->tipo_dato.reset(tipo_dato != nullptr ? cad_copia_cadena(tipo_dato) : nullptr);
     r->es_panel_con_dato_pp = copiando ? CIERTO : FALSO;
     r->dato = dato;
     r->dato_original_pp = dato_original_pp;
@@ -438,7 +438,7 @@ void pncambio_nousar_cambia_dato(pncambio_t* receptor, void** dato_nuevo, const 
     regenera(receptor);
     // The secondary panels were built over the old copy: they are refilled
     // before it goes.
-    for (i_pncambio_secundario_t* s : receptor->paneles_secundarios)
+    for (PanelSecundario* s : receptor->paneles_secundarios)
         rellena_secundario(s, false);
     if (viejo != nullptr)
         receptor->func_destruye_dato(&viejo);

@@ -35,7 +35,7 @@ constexpr uint32_t alto_minimo_scroll = 10;
 
 struct pndimtext_t
 {
-    WCHAR* texto;
+    vk::OwnedWide texto;
     uint32_t tipo_letra;
     uint32_t justificacion;
     uint32_t color;
@@ -55,7 +55,6 @@ void destruye_pndimtext(void** dato)
     auto** registro = reinterpret_cast<pndimtext_t**>(dato);
     REQUIRE_NOT_NULL(*registro);
     REQUIRE_NOT_NULL((*registro)->texto);
-    widestr_nousar_destruye(&(*registro)->texto, vk_modulo, __LINE__);
     vk::destroy(registro);
 }
 
@@ -143,13 +142,13 @@ Panel_t* pndimtext_crea_contenido(const pndimtext_t& r, uint32_t ancho)
     }
     std::vector<std::u16string> lineas;
     if (ancho > 0)
-        lineas = parte_texto(r.texto, r.tipo_letra, ancho);
+        lineas = pndimtext_parte_texto(r.texto, r.tipo_letra, ancho);
     if (lineas.size() <= r.num_filas)
         return pndimtext_panel_lineas(lineas, r);
     // The bar takes its thickness from the lines' room; broken at the full
     // width, their ends would be hidden under it.
     const uint32_t barra = pnpaleta_ancho_barra_scroll();
-    lineas = parte_texto(r.texto, r.tipo_letra, ancho > barra ? ancho - barra : 1);
+    lineas = pndimtext_parte_texto(r.texto, r.tipo_letra, ancho > barra ? ancho - barra : 1);
     Panel_t* panel = pndimtext_panel_lineas(lineas, r);
     Panel_t* scroll = panel_creaConDisposicionConScrollVertical("scroll_pndimtext", dispborde_creaDisposicionEnBordes(),
                                                                 alto_minimo_scroll);
@@ -214,7 +213,7 @@ Panel_t* pndimtext_crea(const WCHAR* texto, uint32_t tipo_letra, uint32_t justif
                         uint32_t num_filas)
 {
     auto* r = vk::make<pndimtext_t>();
-    r->texto = widestr_nousar_copia(texto != nullptr ? texto : u"", vk_modulo, __LINE__);
+    r->texto.reset(vk::copy_or_empty(texto));
     r->tipo_letra = tipo_letra;
     r->justificacion = justificacion;
     r->color = color;
@@ -240,7 +239,8 @@ Panel_t* pndimtext_crea(const WCHAR* texto, uint32_t tipo_letra, uint32_t justif
 
 } // namespace
 
-std::vector<std::u16string> vk::pndimtext::parte_texto(const WCHAR* texto, uint32_t tipo_letra, uint32_t ancho)
+std::vector<std::u16string> vk::pndimtext::pndimtext_parte_texto(const WCHAR* texto, uint32_t tipo_letra,
+                                                                 uint32_t ancho)
 {
     std::vector<std::u16string> lineas;
     const vk::OwnedTexts parrafos{parrafos_texto_a_array_con_saltos_de_linea_u(texto, VK_PARRAFOS_SIN_LIMITE)};

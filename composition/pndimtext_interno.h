@@ -11,5 +11,5 @@ namespace vk::pndimtext {
 /// paragraph on its own, broken after its last space that still fits, or
 /// before the first character that does not. A character wider than the
 /// line is a line of its own; a surrogate pair is never split.
-std::vector<std::u16string> parte_texto(const WCHAR* texto, uint32_t tipo_letra, uint32_t ancho);
+std::vector<std::u16string> pndimtext_parte_texto(const WCHAR* texto, uint32_t tipo_letra, uint32_t ancho);
 } // namespace vk::pndimtext

@@ -3,6 +3,7 @@
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/pndispmovil.h"
 #include "vormika/pnpanel.h"
@@ -34,7 +35,7 @@ constexpr double proporcion_minima_al_mostrar = 0.01;
 
 struct pndispmovil_t
 {
-    char* nombre = nullptr;
+    vk::OwnedAnsi nombre;
     qzbool horizontal = FALSO;
     Panel_t* panel1 = nullptr;
     Panel_t* panel2 = nullptr;
@@ -52,7 +53,6 @@ struct pndispmovil_t
 
     ~pndispmovil_t()
     {
-        qzarstr_destruye(&nombre);
         if (opciones != nullptr) {
             for (uint32_t i = 0; i < arbmenu_numOpciones(opciones); ++i)
                 arbmenu_setActivo(arbmenu_getOpcion(opciones, i), FALSO);
@@ -74,7 +74,7 @@ pndispmovil_t* crea(qzbool horizontal, const char* nombre, Panel_t* panel1, Pane
     REQUIRE_NOT_NULL_OR(panel2, nullptr);
     REQUIRE_OR(proporcion >= 0. && proporcion <= 1., nullptr);
     auto* rec = vk::make<pndispmovil_t>();
-    rec->nombre = nombre != nullptr ? cad_copia_cadena(nombre) : nullptr;
+    rec->nombre.reset(nombre != nullptr ? cad_copia_cadena(nombre) : nullptr);
     rec->horizontal = horizontal;
     rec->panel1 = panel1;
     rec->panel2 = panel2;

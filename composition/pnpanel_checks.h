@@ -54,7 +54,7 @@ VK_TYPE_TAG(i_datos_panel_check_con_boton_edicion_t);
 
 /// Where the button's text, tooltip and icon come from; at most one source
 /// of each. Texts are copied; callbacks and the icon are taken over.
-struct pnpanel_fuentes_boton_edicion_t
+struct FuentesBotonEdicion
 {
     callback_t* callback_texto_tooltip = nullptr;
     callback_t* callback_texto_u_tooltip = nullptr;
@@ -69,7 +69,7 @@ struct pnpanel_fuentes_boton_edicion_t
 /// A new record: copies of the texts, the sources as given, a state text of
 /// at most 50 characters and none yet, callbacks owned, no components.
 i_datos_panel_check_con_boton_edicion_t*
-pnpanel_crea_datos_panel_check_con_boton_edicion(const WCHAR* texto_check, const pnpanel_fuentes_boton_edicion_t& f,
+pnpanel_crea_datos_panel_check_con_boton_edicion(const WCHAR* texto_check, const FuentesBotonEdicion& f,
                                                  callback_t* callback_boton_pulsado);
 /// The destructor the record is tied with (address of the record pointer).
 void pnpanel_destruye_datos_panel_check_con_boton_edicion(void** dato);
@@ -86,7 +86,7 @@ void pnpanel_adaptador_boton_edicion_pulsado(Evento_t* evento, bloque_parametros
 void pnpanel_adaptador_check_edicion_marcado(Evento_t* evento, bloque_parametros_t* bloque);
 
 /// One check-and-edit-button control put into `grid`.
-struct pnpanel_opciones_boton_edicion_t
+struct OpcionesBotonEdicion
 {
     Panel_t* grid = nullptr;
     uint32_t fila = 0;
@@ -96,7 +96,7 @@ struct pnpanel_opciones_boton_edicion_t
     qzbool* valor_check = nullptr;
     const WCHAR* texto = nullptr;
     const WCHAR* ayuda = nullptr;
-    pnpanel_fuentes_boton_edicion_t fuentes;
+    FuentesBotonEdicion fuentes;
     callback_t* edicion = nullptr;
     bool pequeno = false;
     pnpanel_tipo_alineacion_edits_t alineacion = 0;
@@ -106,7 +106,7 @@ struct pnpanel_opciones_boton_edicion_t
 };
 /// Builds the control; answers its "editali" box (already in the grid),
 /// which owns the record.
-Panel_t* pnpanel_crea_check_con_boton_edicion(const pnpanel_opciones_boton_edicion_t& o);
+Panel_t* pnpanel_crea_check_con_boton_edicion(const OpcionesBotonEdicion& o);
 
 /// A horizontal box "editali": before1, before2, the edit (with its spin box
 /// in an "edit_spin" box when there is one) and after, centred vertically and

@@ -384,7 +384,7 @@ Eje mueve_eje(int32_t recordado, bool relativo, int32_t valor, uint32_t vista, u
     return {static_cast<int32_t>(destino), false};
 }
 
-pnscrollview_limites_t mueve(pnscrollview_t* sv, bool relativo, int32_t a, int32_t b)
+LimitesMovimiento mueve(pnscrollview_t* sv, bool relativo, int32_t a, int32_t b)
 {
     REQUIRE_NOT_NULL_OR(sv, {});
     if (relativo && a == 0 && b == 0)
@@ -394,7 +394,7 @@ pnscrollview_limites_t mueve(pnscrollview_t* sv, bool relativo, int32_t a, int32
     comp_getDimension(panel_getComp(sv->panel_asociado), &ancho, &alto);
     const Eje x = mueve_eje(sv->contenido_x, relativo, a, vista_ancho, ancho);
     const Eje y = mueve_eje(sv->contenido_y, relativo, b, vista_alto, alto);
-    const pnscrollview_limites_t limites{x.limite, y.limite};
+    const LimitesMovimiento limites{x.limite, y.limite};
     if (x.destino == sv->aplicado_x && y.destino == sv->aplicado_y)
         return limites;
     sv->aplicado_x = x.destino;
@@ -412,12 +412,12 @@ pnscrollview_limites_t mueve(pnscrollview_t* sv, bool relativo, int32_t a, int32
 
 } // namespace
 
-pnscrollview_limites_t vk::pnscrollview::mueve_relativo(pnscrollview_t* sv, int32_t dx, int32_t dy)
+LimitesMovimiento vk::pnscrollview::mueve_relativo(pnscrollview_t* sv, int32_t dx, int32_t dy)
 {
     return mueve(sv, true, dx, dy);
 }
 
-pnscrollview_limites_t vk::pnscrollview::mueve_absoluto(pnscrollview_t* sv, int32_t x, int32_t y)
+LimitesMovimiento vk::pnscrollview::mueve_absoluto(pnscrollview_t* sv, int32_t x, int32_t y)
 {
     return mueve(sv, false, x, y);
 }
@@ -429,7 +429,7 @@ void vk::pnscrollview::avanza(pnscrollview_t* sv, uint16_t orientacion, int32_t 
     const bool horizontal = orientacion == pnscrollview_orientacion::horizontal;
     for (int64_t i = 0; i < std::abs(static_cast<int64_t>(cantidad)); ++i) {
         lee_posicion(sv);
-        const pnscrollview_limites_t limites = mueve_relativo(sv, horizontal ? paso : 0, horizontal ? 0 : paso);
+        const LimitesMovimiento limites = mueve_relativo(sv, horizontal ? paso : 0, horizontal ? 0 : paso);
         if (limites.x && limites.y)
             break;
     }

@@ -56,7 +56,7 @@ struct pnscrollview_t
 };
 
 /// How far a move got on each axis.
-struct pnscrollview_limites_t
+struct LimitesMovimiento
 {
     bool x = false;
     bool y = false;
@@ -69,9 +69,9 @@ void calcula_barra(pnscrollbar_t* barra);
 /// Enables the arrow buttons by the thumb's stops.
 void activa_botones(pnscrollview_t* sv);
 /// Moves the content by (dx, dy) from the remembered position.
-pnscrollview_limites_t mueve_relativo(pnscrollview_t* sv, int32_t dx, int32_t dy);
+LimitesMovimiento mueve_relativo(pnscrollview_t* sv, int32_t dx, int32_t dy);
 /// Moves the content to (x, y).
-pnscrollview_limites_t mueve_absoluto(pnscrollview_t* sv, int32_t x, int32_t y);
+LimitesMovimiento mueve_absoluto(pnscrollview_t* sv, int32_t x, int32_t y);
 /// Steps pixel by pixel along one axis, `cantidad` pixels in its sign's
 /// direction.
 void avanza(pnscrollview_t* sv, uint16_t orientacion, int32_t cantidad);

@@ -77,7 +77,7 @@ void aplica_arrastre(pnscrollview_t* sv)
         dx = h != nullptr && h->requerido == CIERTO ? actual.x - sv->inicio_x : 0;
         dy = v != nullptr && v->requerido == CIERTO ? actual.y - sv->inicio_y : 0;
     }
-    const pnscrollview_limites_t limites = mueve_relativo(sv, dx, dy);
+    const LimitesMovimiento limites = mueve_relativo(sv, dx, dy);
     // At a limit the drag starts again from here, so that moving back moves
     // the content at once.
     if (limites.x || limites.y) {

@@ -12,7 +12,7 @@ using namespace vk::pnpanel;
 
 VK_MODULO(vk_modulo_pnpanel)
 
-pnpanel_redisp_t* vk::pnpanel::crea_redisp(Componente_t* comp)
+pnpanel_redisp_t* vk::pnpanel::pnpanel_crea_redisp(Componente_t* comp)
 {
     comp_bloquea_redisponer(CIERTO);
     auto* redisp = vk::make<pnpanel_redisp_t>();
@@ -22,7 +22,7 @@ pnpanel_redisp_t* vk::pnpanel::crea_redisp(Componente_t* comp)
 
 pnpanel_redisp_t* pnpanel_inicio_redisp(Componente_t* comp)
 {
-    return crea_redisp(comp);
+    return pnpanel_crea_redisp(comp);
 }
 
 // The toolkit's switch is one for the whole process, so a null token must not

@@ -119,7 +119,7 @@ Panel_t* crea_en_solapas(const char* nombre, std::initializer_list<Pagina> pagin
         *tab_out = tab;
     Panel_t* contenedor = panel_crea("pnpanel_solapas");
     panel_anade(contenedor, comp_tab);
-    pnpanel_aplica_tipo_alineacion(contenedor, pnpanel_alineacion::expandido);
+    vk::pnpanel::pnpanel_aplica_tipo_alineacion(contenedor, pnpanel_alineacion::expandido);
     return contenedor;
 }
 

@@ -180,8 +180,8 @@ Panel_t* pnpanel_referencia_u_con_edittext_u(const WCHAR* referencia, WCHAR** te
     return pnpanel_crea_referencia_con_edit(sttext_crea_u(referencia, vk_justifica::izquierda), edit, edit_creado);
 }
 
-Componente_t* pnpanel_crea_texto_con_aspecto(const WCHAR* texto, uint16_t ancho, qzbool negrita, uint32_t justificacion,
-                                             pnpanel_aspecto_texto_t aspecto)
+Componente_t* vk::pnpanel::pnpanel_crea_texto_con_aspecto(const WCHAR* texto, uint16_t ancho, qzbool negrita,
+                                                          uint32_t justificacion, AspectoTexto aspecto)
 {
     Componente_t* comp =
         ancho_16_fijo(ancho) ? sttext_creaEx_u(texto, justificacion, ancho) : sttext_crea_u(texto, justificacion);
@@ -191,8 +191,8 @@ Componente_t* pnpanel_crea_texto_con_aspecto(const WCHAR* texto, uint16_t ancho,
     return comp;
 }
 
-Componente_t* pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, uint32_t justificacion,
-                                          pnpanel_aspecto_texto_t aspecto, uint16_t ancho, uint16_t ancho_maximo)
+Componente_t* vk::pnpanel::pnpanel_crea_texto_parrafos(const WCHAR* texto, qzbool negrita, uint32_t justificacion,
+                                                       AspectoTexto aspecto, uint16_t ancho, uint16_t ancho_maximo)
 {
     if (!tiene_salto(texto)) {
         Componente_t* comp = pnpanel_crea_texto_con_aspecto(texto, ancho, negrita, justificacion, aspecto);
@@ -217,12 +217,12 @@ bool vk::pnpanel::tiene_salto(const WCHAR* texto)
     return false;
 }
 
-qzbool pnpanel_texto_supera_ancho(const WCHAR* texto, uint16_t ancho)
+qzbool vk::pnpanel::pnpanel_texto_supera_ancho(const WCHAR* texto, uint16_t ancho)
 {
     return ancho_16_fijo(ancho) && widestr_longitud(texto) > ancho ? CIERTO : FALSO;
 }
 
-void pnpanel_ajusta_ancho_texto(Componente_t* texto, uint16_t ancho)
+void vk::pnpanel::pnpanel_ajusta_ancho_texto(Componente_t* texto, uint16_t ancho)
 {
     REQUIRE_NOT_NULL(texto);
     if (pnpanel_texto_supera_ancho(comp_getTexto_u(texto), ancho) == CIERTO)

@@ -24,7 +24,7 @@ VK_MODULO(vk_modulo_pnpanel)
 namespace {
 
 /// The dialog's own look of a row text, and no fixed width.
-constexpr pnpanel_aspecto_texto_t aspecto_normal = 0;
+constexpr AspectoTexto aspecto_normal = 0;
 constexpr uint16_t sin_ancho_fijo = 0;
 /// A tab is shown as this many spaces.
 constexpr const WCHAR* espacios_tabulador = u"     ";
@@ -42,7 +42,7 @@ uint32_t alineacion_vertical(bool una_linea)
     return una_linea ? vk_alinea::centro_vertical : vk_alinea::arriba;
 }
 
-Panel_t* crea_contenido_tooltip(const WCHAR* titulo, const WCHAR* texto, uint32_t ancho, bool una_linea)
+Panel_t* pnpanel_crea_contenido_tooltip(const WCHAR* titulo, const WCHAR* texto, uint32_t ancho, bool una_linea)
 {
     Panel_t* caja = panel_creaConDisposicion("tooltip", dispcaja_creaCajaVertical());
     const uint16_t ancho_maximo = cambtipo_ulong_a_ushort_max(ancho);
@@ -50,7 +50,7 @@ Panel_t* crea_contenido_tooltip(const WCHAR* titulo, const WCHAR* texto, uint32_
         panel_anade(caja, pnpanel_crea_texto_parrafos(titulo, CIERTO, vk_justifica::izquierda, aspecto_normal,
                                                       sin_ancho_fijo, ancho_maximo));
     if (texto != nullptr) {
-        WCHAR* copia = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+        WCHAR* copia = vk::copy_or_null(texto);
         widestr_nousar_reemplaza_todas_cadenas(&copia, u"\t", espacios_tabulador);
         const vk::OwnedWide sin_tabuladores{copia};
         panel_anade(caja, pnpanel_crea_texto_parrafos(sin_tabuladores, FALSO, vk_justifica::izquierda, aspecto_normal,
@@ -72,7 +72,7 @@ struct OpcionesTooltip
     bool con_fondo = true;
 };
 
-Panel_t* crea_panel_tooltip(const OpcionesTooltip& o)
+Panel_t* pnpanel_crea_panel_tooltip(const OpcionesTooltip& o)
 {
     Panel_t* ayu = panel_creaConDisposicion("ayu", dispborde_creaDisposicionEnBordes());
     const bool una_linea = es_una_linea(o.titulo, o.texto, o.ancho);
@@ -86,7 +86,7 @@ Panel_t* crea_panel_tooltip(const OpcionesTooltip& o)
         panel_setEnBorde(ayu, imagen, vk_borde::oeste);
     }
     if (o.titulo != nullptr || o.texto != nullptr)
-        panel_setEnBorde(ayu, crea_contenido_tooltip(o.titulo, o.texto, o.ancho, una_linea), vk_borde::centro);
+        panel_setEnBorde(ayu, pnpanel_crea_contenido_tooltip(o.titulo, o.texto, o.ancho, una_linea), vk_borde::centro);
     if (o.con_fondo)
         pnfondo_set_apariencia_panel_tooltip(ayu);
     return ayu;
@@ -103,7 +103,7 @@ void aplica_fondo_segun_check(Evento_t*, Componente_t* check, Panel_t* panel)
 
 Panel_t* pnpanel_panel_tooltip_u(const WCHAR* texto, uint32_t ancho)
 {
-    return crea_panel_tooltip({.texto = texto, .ancho = ancho});
+    return pnpanel_crea_panel_tooltip({.texto = texto, .ancho = ancho});
 }
 
 Panel_t* pnpanel_panel_tooltip(const char* texto, uint32_t ancho)
@@ -113,7 +113,7 @@ Panel_t* pnpanel_panel_tooltip(const char* texto, uint32_t ancho)
 
 Panel_t* pnpanel_panel_tooltip_sin_fondo_u(const WCHAR* texto, uint32_t ancho)
 {
-    return crea_panel_tooltip({.texto = texto, .ancho = ancho, .con_fondo = false});
+    return pnpanel_crea_panel_tooltip({.texto = texto, .ancho = ancho, .con_fondo = false});
 }
 
 Panel_t* pnpanel_panel_tooltip_sin_fondo(const char* texto, uint32_t ancho)
@@ -123,7 +123,7 @@ Panel_t* pnpanel_panel_tooltip_sin_fondo(const char* texto, uint32_t ancho)
 
 Panel_t* pnpanel_panel_tooltip_con_titulo_u(const WCHAR* titulo, const WCHAR* texto, uint32_t ancho)
 {
-    return crea_panel_tooltip({.titulo = titulo, .texto = texto, .ancho = ancho});
+    return pnpanel_crea_panel_tooltip({.titulo = titulo, .texto = texto, .ancho = ancho});
 }
 
 Panel_t* pnpanel_panel_tooltip_con_titulo(const char* titulo, const char* texto, uint32_t ancho)
@@ -133,12 +133,12 @@ Panel_t* pnpanel_panel_tooltip_con_titulo(const char* titulo, const char* texto,
 
 Panel_t* pnpanel_panel_tooltip_sin_fondo_con_titulo_u(const WCHAR* titulo, const WCHAR* texto, uint32_t ancho)
 {
-    return crea_panel_tooltip({.titulo = titulo, .texto = texto, .ancho = ancho, .con_fondo = false});
+    return pnpanel_crea_panel_tooltip({.titulo = titulo, .texto = texto, .ancho = ancho, .con_fondo = false});
 }
 
 Panel_t* pnpanel_panel_tooltip_con_imagen_u(Imagen_t* imagen, const WCHAR* texto, uint32_t ancho)
 {
-    return crea_panel_tooltip({.imagen = imagen, .texto = texto, .ancho = ancho});
+    return pnpanel_crea_panel_tooltip({.imagen = imagen, .texto = texto, .ancho = ancho});
 }
 
 Panel_t* pnpanel_panel_tooltip_con_imagen(Imagen_t* imagen, const char* texto, uint32_t ancho)

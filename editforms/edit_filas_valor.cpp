@@ -221,7 +221,7 @@ i_edit_t* pnpanel_ed_texto_multilinea_u(const char* nombre, const WCHAR* titulo,
                                         uint32_t columnas, EditText_t** out)
 {
     i_edit_t* edit = crea_edit(i_EDIT_TEXTO_MULTILINEA);
-    Componente_t* area = pnpanel_crea_area_texto_con_dato(nombre, valor, filas, columnas);
+    Componente_t* area = vk::pnpanel::pnpanel_crea_area_texto_con_dato(nombre, valor, filas, columnas);
     edit->entidad_ed_texto.titulo.reset(vk::copy_or_null(titulo));
     edit->entidad_ed_texto.num_caracteres = cambtipo_unsigned_long_a_unsigned_short(columnas);
     edit->entidad_ed_texto.comp_edit = area;

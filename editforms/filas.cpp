@@ -68,7 +68,7 @@ TituloFila titulo_de(const ContextoFila& c, uint32_t modo, uint32_t aspecto)
 void pnpanel_ajusta_texto_check(Componente_t* check, qzbool negrita, uint16_t longitud_maxima_textos)
 {
     REQUIRE_NOT_NULL(check);
-    if (pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
+    if (vk::pnpanel::pnpanel_texto_supera_ancho(comp_getTexto_u(check), longitud_maxima_textos) == CIERTO)
         check_establaceAnchoMaximoParaMultilinea(check_getCheck(check), longitud_maxima_textos);
     check_setNegrita(check_getCheck(check), negrita);
 }
@@ -192,13 +192,13 @@ void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c)
     i_datos_boton_edit_t& b = e->entidad_ed_boton;
     Componente_t* check = es_check ? e->entidad_ed_check.comp_check : nullptr;
     const WCHAR* texto = es_check ? e->entidad_ed_check.texto_check : e->entidad_ed_sttext_y_boton.texto;
-    const pnpanel_fuentes_boton_edicion_t fuentes{.callback_texto_u_tooltip = b.callback_tooltip_u_boton,
-                                                  .texto_tooltip = b.texto_tooltip_boton,
-                                                  .callback_texto = b.callback_texto_boton,
-                                                  .callback_texto_u = b.callback_texto_u_boton,
-                                                  .texto_boton = b.texto_boton,
-                                                  .callback_icono = b.callback_icono_boton,
-                                                  .icono = std::exchange(b.icono_boton, nullptr)};
+    const FuentesBotonEdicion fuentes{.callback_texto_u_tooltip = b.callback_tooltip_u_boton,
+                                      .texto_tooltip = b.texto_tooltip_boton,
+                                      .callback_texto = b.callback_texto_boton,
+                                      .callback_texto_u = b.callback_texto_u_boton,
+                                      .texto_boton = b.texto_boton,
+                                      .callback_icono = b.callback_icono_boton,
+                                      .icono = std::exchange(b.icono_boton, nullptr)};
     auto* datos = pnpanel_crea_datos_panel_check_con_boton_edicion(texto, fuentes, b.callback_boton);
     // The description keeps its callbacks: it destroys them itself.
     datos->es_propietario_callbacks = FALSO;
@@ -219,8 +219,8 @@ void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c)
         vk::on_action<pnpanel_check_edicion_marcado>(check, datos);
         pnpanel_ajusta_texto_check(check, c.negrita, c.longitud_maxima_textos);
     } else {
-        titulo = pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
-        pnpanel_ajusta_ancho_texto(titulo, c.longitud_maxima_textos);
+        titulo = vk::pnpanel::pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
+        vk::pnpanel::pnpanel_ajusta_ancho_texto(titulo, c.longitud_maxima_textos);
     }
     pnpanel_pon_titulo_fila_edit(titulo_de(c, i_modo_titulo::celda, pnpanel_aspecto_titulo::normal), titulo, CIERTO);
     ArrPuntero lista = es_check ? e->edcomponentes2 : e->edcomponentes1;
@@ -331,8 +331,9 @@ void vk::edit::pnpanel_crea_fila_titulos_columnas(const ContextoFila& c)
     for (uint32_t k = 0; k < std::size(titulos); ++k) {
         if (titulos[k] == nullptr)
             continue;
-        Componente_t* texto = pnpanel_crea_texto_con_aspecto(titulos[k], c.longitud_minima_textos, FALSO, centrada, 0);
-        pnpanel_ajusta_ancho_texto(texto, c.longitud_maxima_textos);
+        Componente_t* texto =
+            vk::pnpanel::pnpanel_crea_texto_con_aspecto(titulos[k], c.longitud_minima_textos, FALSO, centrada, 0);
+        vk::pnpanel::pnpanel_ajusta_ancho_texto(texto, c.longitud_maxima_textos);
         pnpanel_pon_en_tabla_edits(pnpanel_encapsula_celda_edit(texto, vk_alinea::izquierda), i_tipo_celda::normal,
                                    FALSO, tabla, tabla->fila_actual, tabla->columna_edit + k, tabla->columna_edit + k,
                                    c.edit->edcomponentes1, FALSO);

@@ -290,7 +290,7 @@ void vk::edit::pnpanel_crea_titulo_fila_edit(const TituloFila& t, const WCHAR* t
 {
     Componente_t* comp = comp_dado;
     if (comp == nullptr && texto != nullptr && crear == CIERTO)
-        comp = pnpanel_crea_texto_parrafos(texto, negrita, 0, t.aspecto, ancho_min, ancho_max);
+        comp = vk::pnpanel::pnpanel_crea_texto_parrafos(texto, negrita, 0, t.aspecto, ancho_min, ancho_max);
     pnpanel_pon_titulo_fila_edit(t, comp, FALSO);
 }
 
@@ -406,7 +406,7 @@ Panel_t* vk::edit::pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t
     } else if (panel != nullptr) {
         pnpanel_alinea_panel_segun_modo(panel, modo, alineacion);
     }
-    return resultado != nullptr ? pnpanel_comprueba_alineacion_caja(resultado, alineacion_caja) : nullptr;
+    return resultado != nullptr ? vk::pnpanel::pnpanel_comprueba_alineacion_caja(resultado, alineacion_caja) : nullptr;
 }
 
 void pnpanel_alinea_caja_valor(Panel_t* caja, uint32_t alineacion, qzbool pegado)

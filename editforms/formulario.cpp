@@ -788,7 +788,7 @@ Panel_t* pnpanel_crea_panel_edits(const char* nombre, bool vertical, ArrPuntero 
 
     namespace al = pnpanel_alineacion;
     if (f.vertical) {
-        pnpanel_aplica_tipo_alineacion(f.panel, al::arriba_ancho_pegado);
+        vk::pnpanel::pnpanel_aplica_tipo_alineacion(f.panel, al::arriba_ancho_pegado);
     } else {
         const bool centrado_v = f.estado.centrado_en_la_vertical == CIERTO;
         switch (f.estado.alineacion_textos) {
@@ -797,12 +797,13 @@ Panel_t* pnpanel_crea_panel_edits(const char* nombre, bool vertical, ArrPuntero 
         case derecha:
         case centrado:
         case centrado_encima:
-            pnpanel_aplica_tipo_alineacion(f.panel,
-                                           centrado_v ? al::centro_izquierda_margen : al::arriba_izquierda_margen);
+            vk::pnpanel::pnpanel_aplica_tipo_alineacion(f.panel, centrado_v ? al::centro_izquierda_margen
+                                                                            : al::arriba_izquierda_margen);
             break;
         case izquierda_completo:
         case derecha_completo:
-            pnpanel_aplica_tipo_alineacion(f.panel, centrado_v ? al::expandido_margen : al::arriba_ancho_margen);
+            vk::pnpanel::pnpanel_aplica_tipo_alineacion(f.panel,
+                                                        centrado_v ? al::expandido_margen : al::arriba_ancho_margen);
             break;
         default: REPORT_UNHANDLED();
         }

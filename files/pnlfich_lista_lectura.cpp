@@ -244,10 +244,10 @@ int compara_tm(const struct tm& a, const struct tm& b)
 /// A stable merge sort that only asks whether one row goes before another:
 /// the date order leaves rows without a date level with everything, which
 /// is no strict order for the standard sorts.
-template <class Compara>
-void ordena(std::vector<i_datos_fichero_t*>& filas, Compara compara)
+template <class T, class Compara>
+void ordena(std::vector<T>& filas, Compara compara)
 {
-    std::vector<i_datos_fichero_t*> auxiliar(filas.size());
+    std::vector<T> auxiliar(filas.size());
     for (size_t ancho = 1; ancho < filas.size(); ancho *= 2) {
         for (size_t inicio = 0; inicio < filas.size(); inicio += 2 * ancho) {
             const size_t medio = std::min(inicio + ancho, filas.size());
@@ -262,6 +262,50 @@ void ordena(std::vector<i_datos_fichero_t*>& filas, Compara compara)
         }
         filas.swap(auxiliar);
     }
+}
+
+/// What the date order asks of a row, side by side for all rows, so that
+/// sorting many of them does not go through every row's record at each
+/// comparison. The date is packed so that its order is that of its fields.
+struct ClaveFecha
+{
+    bool seleccionable = false;
+    bool con_fecha = false;
+    int64_t fecha = 0;
+    i_datos_fichero_t* fila = nullptr;
+};
+
+ClaveFecha clave_fecha(i_datos_fichero_t* f)
+{
+    const std::tm& t = f->fecha;
+    int64_t fecha = t.tm_year;
+    fecha = fecha * 16 + t.tm_mon;
+    fecha = fecha * 32 + t.tm_mday;
+    fecha = fecha * 32 + t.tm_hour;
+    fecha = fecha * 64 + t.tm_min;
+    fecha = fecha * 64 + t.tm_sec;
+    return {f->es_seleccionable == CIERTO, f->con_fecha, fecha, f};
+}
+
+/// The date order of pnlfich_compara_fecha, on the keys.
+int compara_clave_fecha(const ClaveFecha& a, const ClaveFecha& b)
+{
+    if (a.seleccionable != b.seleccionable)
+        return a.seleccionable ? -1 : 1;
+    if (!a.con_fecha || !b.con_fecha || a.fecha == b.fecha)
+        return 0;
+    return b.fecha < a.fecha ? -1 : 1;
+}
+
+void ordena_por_fecha(std::vector<i_datos_fichero_t*>& filas)
+{
+    std::vector<ClaveFecha> claves;
+    claves.reserve(filas.size());
+    for (i_datos_fichero_t* f : filas)
+        claves.push_back(clave_fecha(f));
+    ordena(claves, compara_clave_fecha);
+    for (size_t i = 0; i < filas.size(); ++i)
+        filas[i] = claves[i].fila;
 }
 
 } // namespace
@@ -332,7 +376,7 @@ ArrPuntero pnlfich_obtiene_ficheros_directorio(ArrCADENA_u filtros, const WCHAR*
             if (env_esta_definido_ENPRUEBA() != CIERTO)
                 *hay_version_que_mostrar = FALSO;
         } else {
-            ordena(filas, pnlfich_compara_fecha);
+            ordena_por_fecha(filas);
         }
     }
     for (i_datos_fichero_t* f : filas)

@@ -3,6 +3,7 @@
 #include "support/handler.h"
 #include "support/image.h"
 #include "support/message.h"
+#include "support/text.h"
 
 #include "resources/icons.h"
 #include "resources/messages.h"
@@ -58,11 +59,6 @@ Componente_t* con_tooltip(Componente_t* boton)
 {
     comp_setToolTip_u(boton, tooltip());
     return boton;
-}
-
-void destruye_texto(void** texto)
-{
-    qzarstr_destruye(reinterpret_cast<char**>(texto));
 }
 
 void muestra_texto(Evento_t* evento, const char* texto)
@@ -142,14 +138,14 @@ Componente_t* btnayuda_creaToolbarAyuda(const char* nombre, const char* textoAyu
     char* copia = cad_copia_cadena(textoAyuda);
     Componente_t* boton =
         tbboton_creaEx_u(nombre, icono_help16(), nullptr, tooltip(), vk::action_receiver<muestra_texto>(copia), 0);
-    comp_destruyeDato(boton, tipo_texto, copia, &destruye_texto);
+    comp_destruyeDato(boton, tipo_texto, copia, &vk::destroy_tied_ansi);
     return boton;
 }
 
 Componente_t* btnayuda_creaToolbarAyuda_u(const char* nombre, const WCHAR* textoAyuda)
 {
     REQUIRE_NOT_NULL_OR(textoAyuda, nullptr);
-    WCHAR* copia = widestr_nousar_copia(textoAyuda, vk_modulo, __LINE__);
+    WCHAR* copia = vk::copy_or_null(textoAyuda);
     Componente_t* boton =
         tbboton_creaEx_u(nombre, icono_help16(), nullptr, tooltip(), vk::action_receiver<muestra_texto_u>(copia), 0);
     comp_destruyeDato(boton, tipo_texto_u, copia, &widestr_fun_destruye);
@@ -178,7 +174,7 @@ Componente_t* btnayuda_creaBotonAyudaConImagen_u(const char*, const WCHAR* texto
         REQUIRE_NOT_NULL_OR(textoAyuda, nullptr);
     }
     REQUIRE_NOT_NULL_OR(imagen, nullptr);
-    WCHAR* copia = widestr_nousar_copia(textoAyuda, vk_modulo, __LINE__);
+    WCHAR* copia = vk::copy_or_null(textoAyuda);
     Imagen_t* propia = *imagen;
     Componente_t* boton =
         pnpanel_boton_ayuda(pnpanel_icono_ayuda(), vk::action_receiver<dialogo_con_imagen>(copia, propia));

@@ -30,12 +30,6 @@ struct imagen_posicionada_t
 };
 VK_TYPE_TAG(imagen_posicionada_t);
 
-struct gruimagen_t
-{
-    uint32_t disposicion = disposicion_grupo::horizontal;
-    ArrPuntero imagenes_posicionadas = nullptr;
-};
-
 namespace {
 
 constexpr uint16_t margen_izquierdo = 2;
@@ -50,6 +44,16 @@ void destruye_posicionada(void** dato)
     vk::destroy(p);
 }
 
+} // namespace
+
+struct gruimagen_t
+{
+    uint32_t disposicion = disposicion_grupo::horizontal;
+    vk::OwnedRecords<&destruye_posicionada> imagenes_posicionadas;
+};
+
+namespace {
+
 imagen_posicionada_t* posicionada(const gruimagen_t* g, uint32_t i)
 {
     return static_cast<imagen_posicionada_t*>(
@@ -61,7 +65,7 @@ imagen_posicionada_t* posicionada(const gruimagen_t* g, uint32_t i)
 gruimagen_t* gruimagen_crea()
 {
     auto* g = vk::make<gruimagen_t>();
-    g->imagenes_posicionadas = arr_CreaPunteroConTipo(0, vk::type_tag<imagen_posicionada_t>::value);
+    g->imagenes_posicionadas.reset(arr_CreaPunteroConTipo(0, vk::type_tag<imagen_posicionada_t>::value));
     return g;
 }
 
@@ -148,6 +152,5 @@ void gruimagen_destruye(gruimagen_t** grupo_imagenes)
     REQUIRE_NOT_NULL(grupo_imagenes);
     if (*grupo_imagenes == nullptr)
         return;
-    arr_DestruyeEstructurasConTipo(&(*grupo_imagenes)->imagenes_posicionadas, &destruye_posicionada);
     vk::destroy(grupo_imagenes);
 }

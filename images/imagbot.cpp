@@ -347,7 +347,7 @@ Panel_t* crea_ribbon(const char* nombre, Imagen_t* imagen, const BotonImagen& o)
 
 } // namespace
 
-Panel_t* vk::imagbot::crea_boton_imagen(const char* nombre, Imagen_t* imagen, const BotonImagen& o)
+Panel_t* vk::imagbot::imagbot_crea_boton_imagen(const char* nombre, Imagen_t* imagen, const BotonImagen& o)
 {
     const bool pulsado = o.pulsado == CIERTO;
     switch (o.aspecto) {

@@ -45,5 +45,5 @@ namespace vk::imagbot {
 /// button without one counts as small and not an icon). The result is the
 /// button's outer panel, named `nombre` (copied); null, after an internal
 /// error, for a look out of range.
-Panel_t* crea_boton_imagen(const char* nombre, Imagen_t* imagen, const BotonImagen& opciones);
+Panel_t* imagbot_crea_boton_imagen(const char* nombre, Imagen_t* imagen, const BotonImagen& opciones);
 } // namespace vk::imagbot

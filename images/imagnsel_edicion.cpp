@@ -131,9 +131,9 @@ Panel_t* imagnsel_panel_edicion_con_valor_defecto(imagnsel_t* imagnsel, imagnsel
     panel_anadePanel(capas, panel_crea("ninguna"));
     panel_anadePanel(capas, pnselimg_panel_imagen(imagen_predefinida, ancho, alto));
     pnselimg_t* control_imagen = nullptr;
-    panel_anadePanel(capas,
-                     panel_imagen_de_disco_con_valor_defecto(&imagnsel->imagnfic, &imagnsel_programa->imagnfic,
-                                                             imagnsel_defecto->imagnfic, ancho, alto, &control_imagen));
+    panel_anadePanel(capas, pnselimg_panel_imagen_de_disco_con_valor_defecto(
+                                &imagnsel->imagnfic, &imagnsel_programa->imagnfic, imagnsel_defecto->imagnfic, ancho,
+                                alto, &control_imagen));
 
     auto* capa_anterior = vk::make<uint32_t>();
     *capa_anterior = VK_NINGUNO;

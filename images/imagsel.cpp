@@ -35,6 +35,9 @@ constexpr const char* tipo_entrada = "struct imagsel_t *";
 /// Look of the selector button of mode 1.
 constexpr uint32_t estilo_boton_seleccionado = 2;
 
+/// An array of entries held by the selector's builders.
+using Entradas = vk::OwnedRecords<&destruye_entrada>;
+
 } // namespace
 
 /// The selector's working choice: the caller's variable changes only on
@@ -60,8 +63,7 @@ imagsel_t* entrada(ArrPuntero array, uint32_t i)
 
 void destruye_array(void** array)
 {
-    auto* a = reinterpret_cast<ArrPuntero*>(array);
-    arr_DestruyeEstructurasConTipo(a, &destruye_entrada);
+    vk::destroy_records<&destruye_entrada>(reinterpret_cast<ArrPuntero*>(array));
 }
 
 void acepta_eleccion(Evento_t*, uint32_t* eleccion, i_datos_panel_t* seleccionado)
@@ -108,7 +110,7 @@ Panel_t* boton_de_imagen(ArrPuntero array, uint32_t i, qzbool pulsado, i_datos_p
     const func_boton_t constructor = &boton_de_imagen;
     ReceptorAccion_t* receptor = vk::action_receiver<pulsa_imagen>(array, i, seleccionado, dinamicos, constructor,
                                                                    aspecto, margen_extra, cerrar_al_pulsar);
-    Panel_t* boton = crea_boton_imagen(
+    Panel_t* boton = imagbot_crea_boton_imagen(
         std::to_string(i).c_str(), imagen_copia(datos_imagen->imagen),
         {.texto = u"", .tooltip = datos_imagen->texto, .pulsado = pulsado, .aspecto = aspecto, .receptor = receptor});
     if (margen_extra == CIERTO) {
@@ -196,14 +198,13 @@ Panel_t* crea_rejilla_fija(uint32_t* eleccion, uint32_t modo, imagsel_func_texto
                            imagsel_func_imagen_valor_t func_imagen_valor, uint32_t filas, uint32_t columnas,
                            std::initializer_list<uint32_t> valores)
 {
-    ArrPuntero datos_imagenes = arr_CreaPunteroConTipo(0, tipo_entrada);
+    Entradas datos_imagenes{arr_CreaPunteroConTipo(0, tipo_entrada)};
     for (uint32_t valor : valores) {
         if (valor != arr_NumElemsPuntero(datos_imagenes) || func_imagen_valor == nullptr) {
             if (func_imagen_valor == nullptr)
                 REPORT_TEXT("(func_imagen_valor) != NULL");
             else
                 REPORT_TEXT("valor == arr_NumElemsPunteroST(datos_imagenes, imagsel_t)");
-            arr_DestruyeEstructurasConTipo(&datos_imagenes, &destruye_entrada);
             return nullptr;
         }
         Imagen_t* imagen = func_imagen_valor(valor);
@@ -212,7 +213,8 @@ Panel_t* crea_rejilla_fija(uint32_t* eleccion, uint32_t modo, imagsel_func_texto
         else
             imagsel_append_imagen_u(datos_imagenes, nullptr, imagen);
     }
-    return crea_selector(&datos_imagenes, eleccion,
+    ArrPuntero entregado = datos_imagenes.release();
+    return crea_selector(&entregado, eleccion,
                          {.modo = modo, .filas = filas, .columnas = columnas, .aspecto = imagbot_aspecto::foto_gris});
 }
 
@@ -236,7 +238,7 @@ void imagsel_append_imagen_u(ArrEstructura_imagsel_t array, const WCHAR* texto, 
         REQUIRE_NOT_NULL(array);
     }
     auto* e = vk::make<imagsel_t>();
-    e->texto = widestr_nousar_copia_opcional(texto, vk_modulo, __LINE__);
+    e->texto = vk::copy_or_null(texto);
     e->imagen = imagen;
     arr_AppendPunteroConTipo(array, e, tipo_entrada);
 }
@@ -245,6 +247,8 @@ Panel_t* vk::imagsel::crea_selector(ArrEstructura_imagsel_t* datos_imagenes, uin
                                     const OpcionesSelector& o)
 {
     REQUIRE_NOT_NULL_OR(datos_imagenes, nullptr);
+    // Taken over: a selector that cannot be built destroys it.
+    Entradas array{*datos_imagenes};
     const Rejilla r{o.filas, o.columnas, o.aspecto, o.margen_extra, o.cerrar_al_pulsar};
     Panel_t* panel = nullptr;
     switch (o.modo) {
@@ -252,12 +256,9 @@ Panel_t* vk::imagsel::crea_selector(ArrEstructura_imagsel_t* datos_imagenes, uin
     case imagsel_modo::boton_y_dialogo: panel = crea_boton_seleccion(eleccion, *datos_imagenes, r); break;
     default: REPORT_UNHANDLED(); break;
     }
-    ArrPuntero array = *datos_imagenes;
-    if (panel == nullptr) {
-        arr_DestruyeEstructurasConTipo(&array, &destruye_entrada);
+    if (panel == nullptr)
         return nullptr;
-    }
-    comp_destruyeDato(panel_getComp(panel), tipo_array, array, &destruye_array);
+    comp_destruyeDato(panel_getComp(panel), tipo_array, array.release(), &destruye_array);
     return panel;
 }
 
@@ -269,8 +270,7 @@ Panel_t* imagsel_panel(ArrEstructura_imagsel_t* datos_imagenes, uint32_t modo, u
     if (num_imagenes == 0 || columnas == 0) {
         REPORT_TEXT(num_imagenes == 0 ? "num_imagenes > 0" : "columnas > 0");
         // The array was handed over: a refused one is destroyed, not lost.
-        ArrPuntero rechazado = *datos_imagenes;
-        arr_DestruyeEstructurasConTipo(&rechazado, &destruye_entrada);
+        const Entradas rechazado{*datos_imagenes};
         return nullptr;
     }
     const auto filas = static_cast<uint32_t>(CEIL(static_cast<double>(num_imagenes) / columnas));

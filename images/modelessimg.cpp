@@ -91,7 +91,7 @@ Panel_t* crea_panel(const OpcionesPanel& o)
 
 // The window and its owner each hold this link; whichever dies first lets
 // the other know, and the last one frees it.
-struct i_enlace_ventana_t
+struct EnlaceVentana
 {
     Dialogo_t* ventana = nullptr;
     uint32_t referencias = 2;
@@ -99,11 +99,11 @@ struct i_enlace_ventana_t
 
 } // namespace
 
-VK_TYPE_TAG(i_enlace_ventana_t);
+VK_TYPE_TAG(EnlaceVentana);
 
 namespace {
 
-void suelta(i_enlace_ventana_t** enlace)
+void suelta(EnlaceVentana** enlace)
 {
     if (--(*enlace)->referencias == 0)
         vk::destroy(enlace);
@@ -113,7 +113,7 @@ void suelta(i_enlace_ventana_t** enlace)
 // The owner died: so does the window, unless it went first.
 void destruye_desde_propietario(void** dato)
 {
-    auto* enlace = static_cast<i_enlace_ventana_t*>(*dato);
+    auto* enlace = static_cast<EnlaceVentana*>(*dato);
     *dato = nullptr;
     if (enlace->ventana != nullptr) {
         Dialogo_t* ventana = enlace->ventana;
@@ -125,7 +125,7 @@ void destruye_desde_propietario(void** dato)
 // The window died (with its parent dialog, or above).
 void olvida_desde_ventana(void** dato)
 {
-    auto* enlace = static_cast<i_enlace_ventana_t*>(*dato);
+    auto* enlace = static_cast<EnlaceVentana*>(*dato);
     *dato = nullptr;
     enlace->ventana = nullptr;
     suelta(&enlace);
@@ -203,9 +203,9 @@ void modelessimg_lanza_dialogo(Componente_t* propietario, char* nombre, const WC
                                  .titulo = titulo});
     dialogo_setPuedeSobrepasarTamanoMaximo(ventana, FALSO);
     dialogo_setPanel(ventana, panel);
-    auto* enlace = vk::make<i_enlace_ventana_t>();
+    auto* enlace = vk::make<EnlaceVentana>();
     enlace->ventana = ventana;
-    comp_destruyeDato(panel_getComp(panel), vk::type_tag<i_enlace_ventana_t>::value, enlace, &olvida_desde_ventana);
+    comp_destruyeDato(panel_getComp(panel), vk::type_tag<EnlaceVentana>::value, enlace, &olvida_desde_ventana);
     comp_destruyeDato(propietario, tipo_ventana, enlace, &destruye_desde_propietario);
     if (receptor != nullptr)
         comp_anadeReceptorComp(panel_getComp(panel), receptor);

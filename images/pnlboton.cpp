@@ -2,6 +2,7 @@
 #include "support/check.h"
 #include "support/handler.h"
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "vormika/pnlboton.h"
 #include "vormika/pnpanel.h"
@@ -83,11 +84,6 @@ void pnlBoton_edita(Evento_t* evento, pnlBoton_func_edita_t edita, void* copia, 
     edita(contexto);
 }
 
-void destruye_contexto(void** contexto)
-{
-    qzarstr_destruye(reinterpret_cast<char**>(contexto));
-}
-
 // The button of the edit action: a toolbar button with icon and text, an icon
 // button, or a text button.
 Componente_t* crea_boton_edicion(char* nombre, const WCHAR* texto, const WCHAR* tooltip, Imagen_t* icono,
@@ -144,7 +140,7 @@ Panel_t* pnlBoton_nousar_LanzarDialogoSinCheck(char* nombre, const WCHAR* texto,
     if (!valido) {
         imagen_destruye_opcional(&icono);
         if (libera_contexto == CIERTO)
-            destruye_contexto(&contexto);
+            vk::destroy_tied_ansi(&contexto);
     }
     REQUIRE_NOT_NULL_OR(datosEditar, nullptr);
     REQUIRE_NOT_NULL_OR(*datosEditar, nullptr);
@@ -156,6 +152,6 @@ Panel_t* pnlBoton_nousar_LanzarDialogoSinCheck(char* nombre, const WCHAR* texto,
                                              vk::action_receiver<pnlBoton_edita>(edita, copia_datos, contexto));
     panel_anade(panel, boton);
     if (libera_contexto == CIERTO)
-        comp_destruyeDato(boton, tipo_contexto, contexto, &destruye_contexto);
+        comp_destruyeDato(boton, tipo_contexto, contexto, &vk::destroy_tied_ansi);
     return panel;
 }

@@ -93,12 +93,12 @@ struct pnlmapa_t
 };
 
 /// What the map's window holds of the record, told when the window dies.
-struct i_pnlmapa_ventana_t
+struct VentanaMapa
 {
     uint64_t id = 0;
 };
 
-VK_TYPE_TAG(i_pnlmapa_ventana_t);
+VK_TYPE_TAG(VentanaMapa);
 
 namespace {
 
@@ -371,7 +371,7 @@ void pnlmapa_ventana_cerrada(Evento_t*, uint64_t id)
 // The window dies with the dialog it was opened over, and the map view with it.
 void olvida_ventana(void** dato)
 {
-    auto* ventana = static_cast<i_pnlmapa_ventana_t*>(*dato);
+    auto* ventana = static_cast<VentanaMapa*>(*dato);
     if (pnlmapa_t* mapa = vivo(ventana->id)) {
         if (mapa->arbmenu_mapa != nullptr)
             arbmenu_setPulsado(mapa->arbmenu_mapa, FALSO);
@@ -380,7 +380,7 @@ void olvida_ventana(void** dato)
         mapa->mostrado = FALSO;
         termina_marcado(mapa);
     }
-    vk::destroy(reinterpret_cast<i_pnlmapa_ventana_t**>(dato));
+    vk::destroy(reinterpret_cast<VentanaMapa**>(dato));
 }
 
 Panel_t* crea_panel_mapa(pnlmapa_t* mapa)
@@ -410,9 +410,9 @@ void crea_ventana(pnlmapa_t* mapa, Evento_t* evento)
     Panel_t* panel = crea_panel_mapa(mapa);
     dialogo_setPanel(mapa->dialogoMapa, panel);
     vk::on_event<pnlmapa_ventana_cerrada>(panel_getComp(panel), vk_evento::ventana_cerrada, mapa->id);
-    auto* ventana = vk::make<i_pnlmapa_ventana_t>();
+    auto* ventana = vk::make<VentanaMapa>();
     ventana->id = mapa->id;
-    comp_destruyeDato(panel_getComp(panel), vk::type_tag<i_pnlmapa_ventana_t>::value, ventana, &olvida_ventana);
+    comp_destruyeDato(panel_getComp(panel), vk::type_tag<VentanaMapa>::value, ventana, &olvida_ventana);
     dialogo_setIcono(mapa->dialogoMapa, imagen_nousar_carga_recurso(pnlmapa_icono_recurso_1, 0, vk_modulo, "1"));
     dialogo_construir_oculto_sin_redisponer(mapa->dialogoMapa);
 }

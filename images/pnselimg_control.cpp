@@ -35,7 +35,7 @@ VK_MESSAGE(msg_pnselimg_borrar, "pnselimg.msg", 459, 138941,
            {.es = u"Eliminar la imagen seleccionada", .en = u"Delete the selected image"})
 
 VK_TYPE_TAG(pnselimg_t);
-VK_TYPE_TAG(i_edicion_imagen_t);
+VK_TYPE_TAG(EdicionImagen);
 
 namespace {
 
@@ -108,7 +108,7 @@ Panel_t* panel_imagen(const char* nombre, Imagen_t* imagen, uint32_t ancho, uint
     return panel;
 }
 
-void borra(Evento_t*, i_edicion_imagen_t* edicion)
+void borra(Evento_t*, EdicionImagen* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     imagnfic_t* en_blanco = imagnfic_crea_vacia_en_blanco();
@@ -118,7 +118,7 @@ void borra(Evento_t*, i_edicion_imagen_t* edicion)
 }
 
 // A valid choice from disk replaces the working copy's picture.
-void elige(Dialogo_t* padre, i_edicion_imagen_t* edicion)
+void elige(Dialogo_t* padre, EdicionImagen* edicion)
 {
     imagnfic_t* elegida = nullptr;
     if (pnselimg_se_selecciona_imagen_de_disco(padre, &elegida) == CIERTO) {
@@ -128,19 +128,18 @@ void elige(Dialogo_t* padre, i_edicion_imagen_t* edicion)
     refresca(edicion);
 }
 
-void selecciona(Evento_t* evento, i_edicion_imagen_t* edicion)
+void selecciona(Evento_t* evento, EdicionImagen* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     elige(dialogo_getDialogoAccion(evento), edicion);
 }
 
-void suelta(Evento_t* evento, i_edicion_imagen_t* edicion, qzbool celda_extra,
-            callback_t* callback_arrastradas_imagenes)
+void suelta(Evento_t* evento, EdicionImagen* edicion, qzbool celda_extra, callback_t* callback_arrastradas_imagenes)
 {
     REQUIRE_NOT_NULL(edicion);
     if (celda_extra == CIERTO) {
         REQUIRE_NOT_NULL(callback_arrastradas_imagenes);
-        i_arrastra_imagenes_t arrastraimg{evento, edicion->copia_de_imagen_de_disco, edicion->area};
+        ArrastreImagenes arrastraimg{evento, edicion->copia_de_imagen_de_disco, edicion->area};
         callback_nousar_lanza_void_dato(callback_arrastradas_imagenes, &arrastraimg);
         return;
     }
@@ -163,10 +162,10 @@ struct OpcionesEdicion
 };
 
 Panel_t* panel_edicion(imagnfic_t* copia_de_imagen_de_disco_para_edicion, uint32_t ancho, uint32_t alto,
-                       i_edicion_imagen_t** edicion_out, const OpcionesEdicion& o)
+                       EdicionImagen** edicion_out, const OpcionesEdicion& o)
 {
     REQUIRE_NOT_NULL_OR(copia_de_imagen_de_disco_para_edicion, nullptr);
-    auto* edicion = vk::make<i_edicion_imagen_t>();
+    auto* edicion = vk::make<EdicionImagen>();
     edicion->copia_de_imagen_de_disco = copia_de_imagen_de_disco_para_edicion;
     Panel_t* imagen =
         panel_imagen("usuario", imagen_a_mostrar(copia_de_imagen_de_disco_para_edicion), ancho, alto, &edicion->area);
@@ -190,7 +189,7 @@ Panel_t* panel_edicion(imagnfic_t* copia_de_imagen_de_disco_para_edicion, uint32
     return panel;
 }
 
-void ver_ampliado(Dialogo_t* padre, i_edicion_imagen_t* edicion)
+void ver_ampliado(Dialogo_t* padre, EdicionImagen* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     uint32_t ancho = 0, alto = 0;
@@ -204,19 +203,19 @@ void ver_ampliado(Dialogo_t* padre, i_edicion_imagen_t* edicion)
     refresca(edicion);
 }
 
-void pulsa_ampliar(Evento_t* evento, i_edicion_imagen_t* edicion)
+void pulsa_ampliar(Evento_t* evento, EdicionImagen* edicion)
 {
     ver_ampliado(dialogo_getDialogoAccion(evento), edicion);
 }
 
-void doble_click_ampliar(Evento_t* evento, i_edicion_imagen_t* edicion)
+void doble_click_ampliar(Evento_t* evento, EdicionImagen* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     ver_ampliado(comp_getDialogo(edicion->area), edicion);
     evtraton_consume(evento);
 }
 
-Panel_t* panel_ampliar(i_edicion_imagen_t* edicion)
+Panel_t* panel_ampliar(EdicionImagen* edicion)
 {
     comp_setCursorComponente(edicion->area, cursor_ampliar);
     comp_anadeReceptorRaton(edicion->area, rcpraton_creaConDato(nullptr, &vk::adapter<doble_click_ampliar>, nullptr,
@@ -257,7 +256,7 @@ void vk::pnselimg::muestra(imagnfic_t* copia_imagen, Componente_t* area)
     comp_dibuja(area);
 }
 
-void vk::pnselimg::refresca(i_edicion_imagen_t* edicion)
+void vk::pnselimg::refresca(EdicionImagen* edicion)
 {
     REQUIRE_NOT_NULL(edicion);
     muestra(edicion->copia_de_imagen_de_disco, edicion->area);
@@ -265,14 +264,14 @@ void vk::pnselimg::refresca(i_edicion_imagen_t* edicion)
                     imagnfic_es_imagen_vacia_o_en_blanco(edicion->copia_de_imagen_de_disco) == CIERTO ? FALSO : CIERTO);
 }
 
-Panel_t* vk::pnselimg::crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
-                                                  const OpcionesControlImagen& o)
+Panel_t* vk::pnselimg::pnselimg_crea_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
+                                                           const OpcionesControlImagen& o)
 {
     REQUIRE_NOT_NULL_OR(imagen_de_disco, nullptr);
     Panel_t* panel = panel_creaConDisposicion("Imagen", dispborde_creaDisposicionEnBordes());
     auto* copia_trabajo = reinterpret_cast<imagnfic_t*>(nousar_CreaDatoAsociado(
         panel, reinterpret_cast<void**>(imagen_de_disco), &crea_vacia, &copia, &destruye, &iguales));
-    i_edicion_imagen_t* edicion = nullptr;
+    EdicionImagen* edicion = nullptr;
     Panel_t* edita = panel_edicion(copia_trabajo, ancho, alto, &edicion,
                                    {.celda_extra = o.celda_extra, .callback = o.callback_arrastradas_imagenes});
     REQUIRE_NOT_NULL_OR(edita, panel);
@@ -302,19 +301,19 @@ Panel_t* pnselimg_panel_visualizacion_imagen_de_disco(const imagnfic_t* registro
 Panel_t* pnselimg_panel_imagen_de_disco(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
                                         pnselimg_t** control_imagen)
 {
-    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.control = control_imagen});
+    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.control = control_imagen});
 }
 
 Panel_t* pnselimg_imagen_disco_con_ver_ampliado(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto)
 {
-    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.con_ver_ampliado = CIERTO});
+    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto, {.con_ver_ampliado = CIERTO});
 }
 
 Panel_t* pnselimg_imagen_disco_ctrl_con_ver_ampliado(imagnfic_t** imagen_de_disco, uint32_t ancho, uint32_t alto,
                                                      pnselimg_t** control_imagen)
 {
-    return crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto,
-                                      {.control = control_imagen, .con_ver_ampliado = CIERTO});
+    return pnselimg_crea_panel_imagen_de_disco(imagen_de_disco, ancho, alto,
+                                               {.control = control_imagen, .con_ver_ampliado = CIERTO});
 }
 
 qzbool pnselimg_hay_imagen_de_disco(pnselimg_t* control_imagen)

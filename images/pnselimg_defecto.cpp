@@ -25,15 +25,15 @@ struct i_dato_opciones_t
 /// The value the panel puts the default into: a record of its own, so that
 /// returning to the default changes the caller's record only on accept. It
 /// takes the accepted record before the panel saves it as the program value.
-struct i_valor_mostrado_t
+struct ValorMostrado
 {
     imagnfic_t* registro = nullptr;
-    ~i_valor_mostrado_t() { imagnfic_destruye(&registro); }
+    ~ValorMostrado() { imagnfic_destruye(&registro); }
 };
 
 } // namespace
 VK_TYPE_TAG(i_dato_opciones_t);
-VK_TYPE_TAG(i_valor_mostrado_t);
+VK_TYPE_TAG(ValorMostrado);
 
 namespace {
 
@@ -97,7 +97,7 @@ void copia_en(imagnfic_t** destino, const imagnfic_t* origen)
 }
 
 // Runs after the control wrote the caller's record.
-void toma_aceptado(Evento_t*, i_valor_mostrado_t* mostrado, imagnfic_t** imagen_de_disco)
+void toma_aceptado(Evento_t*, ValorMostrado* mostrado, imagnfic_t** imagen_de_disco)
 {
     REQUIRE_NOT_NULL(mostrado);
     REQUIRE_NOT_NULL(imagen_de_disco);
@@ -106,17 +106,18 @@ void toma_aceptado(Evento_t*, i_valor_mostrado_t* mostrado, imagnfic_t** imagen_
 
 } // namespace
 
-Panel_t* vk::pnselimg::panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
-                                                               imagnfic_t** imagen_de_disco_programa,
-                                                               const imagnfic_t* imagen_defecto, uint32_t ancho,
-                                                               uint32_t alto, pnselimg_t** control_out)
+Panel_t* vk::pnselimg::pnselimg_panel_imagen_de_disco_con_valor_defecto(imagnfic_t** imagen_de_disco,
+                                                                        imagnfic_t** imagen_de_disco_programa,
+                                                                        const imagnfic_t* imagen_defecto,
+                                                                        uint32_t ancho, uint32_t alto,
+                                                                        pnselimg_t** control_out)
 {
     REQUIRE_NOT_NULL_OR(imagen_de_disco, nullptr);
     REQUIRE_NOT_NULL_OR(imagen_de_disco_programa, nullptr);
     pnselimg_t* control_imagen = nullptr;
     Panel_t* imagen = pnselimg_panel_imagen_de_disco(imagen_de_disco, ancho, alto, &control_imagen);
     REQUIRE_NOT_NULL_OR(control_imagen, imagen);
-    auto* mostrado = vk::make<i_valor_mostrado_t>();
+    auto* mostrado = vk::make<ValorMostrado>();
     copia_en(&mostrado->registro, *imagen_de_disco);
     vk::on_event<toma_aceptado>(panel_getComp(imagen), vk_evento::aceptado, mostrado, imagen_de_disco);
     auto* actual = vk::make<i_dato_opciones_t>();

@@ -98,8 +98,8 @@ WCHAR* dialogo_fichero(Dialogo_t* padre, const WCHAR* carpeta, const WCHAR* nomb
             todos += u';';
         todos += tipo_de(t)->patron;
     }
-    vk::OwnedWide descripcion{widestr_nousar_copia(nousar_original_u(msg_entorno_imagenes), vk_modulo, __LINE__)};
-    vk::OwnedWide patron{widestr_nousar_copia(todos.c_str(), vk_modulo, __LINE__)};
+    vk::OwnedWide descripcion{vk::copy_or_null(nousar_original_u(msg_entorno_imagenes))};
+    vk::OwnedWide patron{vk::copy_or_null(todos.c_str())};
     FiltroFicheros_t* filtros = pnlFiW95_CreaFiltro(descripcion, patron);
     for (uint32_t t : orden_filtros)
         pnlFiW95_AppendFiltro(filtros, nousar_msglocal_original_u(tipo_de(t)->nombre), tipo_de(t)->patron);

@@ -42,7 +42,7 @@ struct i_datos_panel_imagenes_t
     uint32_t alto = 0;
     Panel_t* panel_capas = nullptr;
     callback_t* callback_arrastradas_imagenes = nullptr;
-    ArrPuntero copia = nullptr;
+    vk::OwnedRecords<&vk::destroy_image> copia;
     ~i_datos_panel_imagenes_t();
 };
 
@@ -85,7 +85,6 @@ void copia_en(ArrPuntero destino, ArrPuntero origen)
 i_datos_panel_imagenes_t::~i_datos_panel_imagenes_t()
 {
     callback_nousar_destruye(&callback_arrastradas_imagenes);
-    arr_DestruyeEstructurasConTipo(&copia, &vk::destroy_image);
 }
 
 // A cell writes its picture into its slot (or appends it, for the extra
@@ -129,7 +128,7 @@ Panel_t* crea_grid(ArrPuntero array, uint32_t num_celdas, uint32_t columnas, uin
         const bool extra = i >= n;
         auto* datos_panel = vk::make<i_datos_panel_imagen_t>();
         datos_panel->registro = extra ? imagnfic_crea_vacia() : imagnfic_crea_imagen(imagen_en(array, i));
-        Panel_t* celda = crea_panel_imagen_de_disco(
+        Panel_t* celda = pnselimg_crea_panel_imagen_de_disco(
             &datos_panel->registro, ancho, alto,
             {.celda_extra = extra ? CIERTO : FALSO,
              .callback_arrastradas_imagenes = extra ? callback_arrastradas_imagenes : nullptr});
@@ -177,7 +176,7 @@ void construye(Panel_t* panel_capas, i_datos_panel_imagenes_t* datos_panel_image
 
 // Files dropped on the extra cell: what the cells hold is taken first, the
 // pictures are appended up to the maximum, and the grid is built again.
-void suelta_en_celda_extra(i_arrastra_imagenes_t* arrastraimg, i_datos_panel_imagenes_t* datos_panel_imagenes)
+void suelta_en_celda_extra(ArrastreImagenes* arrastraimg, i_datos_panel_imagenes_t* datos_panel_imagenes)
 {
     REQUIRE_NOT_NULL(arrastraimg);
     REQUIRE_NOT_NULL(datos_panel_imagenes);
@@ -226,7 +225,7 @@ Panel_t* editor_con_adicion(ArrPuntero array, uint32_t columnas, uint32_t ancho,
     datos_panel_imagenes->panel_capas = capas;
     datos_panel_imagenes->callback_arrastradas_imagenes =
         vk::callback<suelta_en_celda_extra>(nullptr, datos_panel_imagenes);
-    datos_panel_imagenes->copia = arr_CreaPunteroConTipo(0);
+    datos_panel_imagenes->copia.reset(arr_CreaPunteroConTipo(0));
     copia_en(datos_panel_imagenes->copia, array);
     vk::tie(panel_getComp(capas), datos_panel_imagenes);
     construye(capas, datos_panel_imagenes);

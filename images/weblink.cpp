@@ -54,7 +54,7 @@ Panel_t* crea_visor(const WCHAR* pagina, const OpcionesVisor& o)
 Componente_t* weblink_control_enlace_web_ex_u(const WCHAR* texto, const WCHAR* direccion, uint32_t tipo_letra,
                                               uint32_t justificacion)
 {
-    WCHAR* copia = widestr_nousar_copia_opcional(direccion, vk_modulo, __LINE__);
+    WCHAR* copia = vk::copy_or_null(direccion);
     Componente_t* enlace = sttext_crea_enlace_sencillo_u(texto, vk::action_receiver<weblink_abre_direccion>(copia));
     comp_destruyeDato(enlace, tipo_direccion, copia, &widestr_fun_destruye);
     StText_t* sttext = sttext_getStText(enlace);

@@ -174,12 +174,12 @@ void** copia_de(datos_panel_t* datos_panel, Nivel nivel)
     return nivel == Nivel::usuario ? &datos_panel->datos_usuario_edicion : &datos_panel->datos_obra_edicion;
 }
 
-modo_t modo_de(Nivel nivel)
+comptrio_modo_t modo_de(Nivel nivel)
 {
     return nivel == Nivel::usuario ? modo::usuario : modo::obra;
 }
 
-bool muestra_nivel(modo_t m, Nivel nivel)
+bool muestra_nivel(comptrio_modo_t m, Nivel nivel)
 {
     if (nivel == Nivel::usuario)
         return m == modo::usuario || m == modo::programa_usuario || m == modo::usuario_obra;
@@ -253,7 +253,7 @@ void eleccion_inicial(Panel_t* contenedor, datos_panel_t* datos_panel)
         panel_anadePanel(contenedor, panel);
 }
 
-void muestra_modo(Panel_t* contenedor, datos_panel_t* datos_panel, modo_t m)
+void muestra_modo(Panel_t* contenedor, datos_panel_t* datos_panel, comptrio_modo_t m)
 {
     const bool con_programa = m == modo::programa || m == modo::programa_usuario || m == modo::programa_obra;
     if (con_programa)

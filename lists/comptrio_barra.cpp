@@ -81,7 +81,7 @@ vk::OwnedWide ayuda_de_tres(vk_func_mensaje_t primera, vk_func_mensaje_t segunda
 
 /// The buttons of one bar, tied to the bar. The six toggles are in the order
 /// of the modes they show, so that mode m ticks toggle m - 1.
-struct botones_comptrio_t
+struct BotonesComparacion
 {
     std::array<Componente_t*, modo::ultimo> interruptores{};
     Componente_t* crea_usuario = nullptr;
@@ -95,9 +95,9 @@ struct botones_comptrio_t
 } // namespace vk::comptrio
 
 template <>
-struct vk::type_tag<vk::comptrio::botones_comptrio_t>
+struct vk::type_tag<vk::comptrio::BotonesComparacion>
 {
-    static constexpr const char* value = "struct botones_comptrio_t *";
+    static constexpr const char* value = "struct BotonesComparacion *";
 };
 
 namespace vk::comptrio {
@@ -109,7 +109,7 @@ void activa(Componente_t* boton, bool activo)
     comp_setActivo(boton, activo ? CIERTO : FALSO);
 }
 
-void actualiza_activos(const botones_comptrio_t* barra, const datos_panel_t* datos_panel)
+void actualiza_activos(const BotonesComparacion* barra, const datos_panel_t* datos_panel)
 {
     const bool programa = datos_panel->datos_programa_edicion != nullptr;
     const bool usuario = datos_panel->datos_usuario_edicion != nullptr;
@@ -127,11 +127,11 @@ void actualiza_activos(const botones_comptrio_t* barra, const datos_panel_t* dat
     activa(barra->borra_obra, obra);
 }
 
-void actualiza_marcas(const botones_comptrio_t* barra, const datos_panel_t* datos_panel)
+void actualiza_marcas(const BotonesComparacion* barra, const datos_panel_t* datos_panel)
 {
     for (Componente_t* interruptor : barra->interruptores)
         comp_setMarcado(interruptor, FALSO);
-    const modo_t m = datos_panel->modo;
+    const comptrio_modo_t m = datos_panel->modo;
     if (m > modo::ultimo) {
         REPORT_UNHANDLED();
         return;
@@ -140,7 +140,7 @@ void actualiza_marcas(const botones_comptrio_t* barra, const datos_panel_t* dato
         comp_setMarcado(barra->interruptores[m - 1], CIERTO);
 }
 
-void comptrio_actualiza_barra(Evento_t*, botones_comptrio_t* barra, datos_panel_t* datos_panel, qzbool con_activos)
+void comptrio_actualiza_barra(Evento_t*, BotonesComparacion* barra, datos_panel_t* datos_panel, qzbool con_activos)
 {
     REQUIRE_NOT_NULL(barra);
     REQUIRE_NOT_NULL(datos_panel);
@@ -149,7 +149,7 @@ void comptrio_actualiza_barra(Evento_t*, botones_comptrio_t* barra, datos_panel_
     actualiza_marcas(barra, datos_panel);
 }
 
-void comptrio_muestra(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, modo_t m)
+void comptrio_muestra(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, comptrio_modo_t m)
 {
     REQUIRE_NOT_NULL(datos_panel);
     muestra_modo(contenedor, datos_panel, m);
@@ -218,7 +218,7 @@ Componente_t* boton_icono(Panel_t* caja, const char* nombre, Imagen_t* icono, Re
 
 Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
 {
-    auto* barra = vk::make<botones_comptrio_t>();
+    auto* barra = vk::make<BotonesComparacion>();
     Panel_t* botones = caja_horizontal("botones");
     Panel_t* carpeta = caja_horizontal("btns_carpeta");
     Panel_t* compara = caja_horizontal("btns_compara");
@@ -226,7 +226,8 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
     Panel_t* borra = caja_horizontal("btns_borra");
 
     auto& t = barra->interruptores;
-    const auto ver = [&](const char* nombre, Imagen_t* icono, modo_t m, const WCHAR* tooltip, const WCHAR* ayuda) {
+    const auto ver = [&](const char* nombre, Imagen_t* icono, comptrio_modo_t m, const WCHAR* tooltip,
+                         const WCHAR* ayuda) {
         Panel_t* caja = m <= modo::obra ? carpeta : compara;
         t[m - 1] = boton_icono(caja, nombre, icono, vk::action_receiver<comptrio_muestra>(contenedor, datos_panel, m),
                                CIERTO, tooltip, ayuda);

@@ -91,7 +91,7 @@ vk::OwnedWide ayuda_copia(vk_func_mensaje_t origen, vk_func_mensaje_t destino)
 
 } // namespace
 
-Panel_t* panel_comparacion(datos_panel_t* datos_panel, modo_t m)
+Panel_t* panel_comparacion(datos_panel_t* datos_panel, comptrio_modo_t m)
 {
     const bool apilado = datos_panel->orientacion == comptrio_orientacion::apilado;
     Panel_t* compara =

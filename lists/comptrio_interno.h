@@ -8,16 +8,16 @@
 namespace vk::comptrio {
 
 /// What the panel shows.
-using modo_t = uint32_t;
+using comptrio_modo_t = uint32_t;
 namespace modo {
-inline constexpr modo_t ninguno = 0; // no level: the empty panel, if any
-inline constexpr modo_t programa = 1;
-inline constexpr modo_t usuario = 2;
-inline constexpr modo_t obra = 3;
-inline constexpr modo_t programa_usuario = 4;
-inline constexpr modo_t programa_obra = 5;
-inline constexpr modo_t usuario_obra = 6;
-inline constexpr modo_t ultimo = usuario_obra;
+inline constexpr comptrio_modo_t ninguno = 0; // no level: the empty panel, if any
+inline constexpr comptrio_modo_t programa = 1;
+inline constexpr comptrio_modo_t usuario = 2;
+inline constexpr comptrio_modo_t obra = 3;
+inline constexpr comptrio_modo_t programa_usuario = 4;
+inline constexpr comptrio_modo_t programa_obra = 5;
+inline constexpr comptrio_modo_t usuario_obra = 6;
+inline constexpr comptrio_modo_t ultimo = usuario_obra;
 } // namespace modo
 
 /// The levels the user edits.
@@ -49,7 +49,7 @@ struct datos_panel_t
     comptrio_fncptr_copia_t fncptr_copia = nullptr;
     comptrio_fncptr_panel_vacio_t fncptr_panel_vacio = nullptr;
     void* dato_panel_vacio = nullptr;
-    modo_t modo = modo::ninguno;
+    comptrio_modo_t modo = modo::ninguno;
     uint16_t orientacion = 0;
     qzbool datos_siempre_presentes = FALSO;
 };
@@ -57,9 +57,9 @@ struct datos_panel_t
 /// The record's working copy of a level: the slot its edit panels get.
 void** copia_de(datos_panel_t* datos_panel, Nivel nivel);
 /// The mode that shows one level alone.
-modo_t modo_de(Nivel nivel);
+comptrio_modo_t modo_de(Nivel nivel);
 /// 1 when `modo` shows `nivel`, alone or compared.
-bool muestra_nivel(modo_t modo, Nivel nivel);
+bool muestra_nivel(comptrio_modo_t modo, Nivel nivel);
 
 /// Titles of the level panels, in the current language.
 const WCHAR* titulo_programa();
@@ -77,10 +77,10 @@ Panel_t* panel_de_nivel(datos_panel_t* datos_panel, Nivel nivel);
 void eleccion_inicial(Panel_t* contenedor, datos_panel_t* datos_panel);
 /// Shows a level or a comparison in place of what the container holds;
 /// nothing changes when the data shown are refused.
-void muestra_modo(Panel_t* contenedor, datos_panel_t* datos_panel, modo_t modo);
+void muestra_modo(Panel_t* contenedor, datos_panel_t* datos_panel, comptrio_modo_t modo);
 /// Two levels side by side (or stacked), with the buttons that copy one over
 /// the other.
-Panel_t* panel_comparacion(datos_panel_t* datos_panel, modo_t modo);
+Panel_t* panel_comparacion(datos_panel_t* datos_panel, comptrio_modo_t modo);
 /// The bar of view, compare, create and delete buttons over the container.
 Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel);
 

@@ -14,7 +14,7 @@ struct dato_asociado
     void* dato = nullptr;
     ArrPuntero array = nullptr;
     ArrPuntero array_array = nullptr;
-    ArrULong array_ulong = nullptr;
+    vk::OwnedULongs array_ulong;
     ApunOrde apunorde = nullptr;
     callback_t* callback = nullptr;
     vk_func_destruye_elemento_t func_destruye = nullptr;
@@ -88,7 +88,7 @@ void ebadtaso_append_dato_asociado_ArrULong(ArrPuntero array, ArrULong valores)
 {
     REQUIRE_NOT_NULL(array);
     auto* r = vk::make<dato_asociado>();
-    r->array_ulong = valores;
+    r->array_ulong.reset(valores);
     anade(array, r);
 }
 
@@ -127,8 +127,6 @@ void ebadtaso_destruye(dato_asociado** dato_asociado)
         }
         arr_DestruyeEstructurasConTipo(&r->array_array, nullptr);
     }
-    if (r->array_ulong != nullptr)
-        arr_DestruyeULong(&r->array_ulong);
     if (r->apunorde != nullptr)
         apunorde_nousar_destruye(&r->apunorde);
     if (r->callback != nullptr)

@@ -27,10 +27,10 @@ VK_MESSAGE(msg_edarrp2d_valores_crecientes, "edarrp2d.msg", 4, 65966,
 /// number of points the table keeps.
 struct edarrp2d_datos_panel_t
 {
-    WCHAR* titulo_x = nullptr;
+    vk::OwnedWide titulo_x;
     double minimo_x = 0, maximo_x = 0, precision_x = 0;
     uint32_t unidad_x = 0;
-    WCHAR* titulo_y = nullptr;
+    vk::OwnedWide titulo_y;
     double minimo_y = 0, maximo_y = 0, precision_y = 0;
     uint32_t unidad_y = 0;
     uint32_t minimo_puntos = 0;
@@ -46,15 +46,15 @@ constexpr uint32_t decimales_portapapeles = 3;
 constexpr uint32_t ancho_edit = 5;
 constexpr const char* tipo_punto = vk_tipo_punto;
 
-edarrp2d_datos_panel_t* edarrp2d_crea_datos_panel(const edarrp2d_opciones_t& o)
+edarrp2d_datos_panel_t* edarrp2d_crea_datos_panel(const OpcionesTablaPuntos& o)
 {
     auto* datos_panel = vk::make<edarrp2d_datos_panel_t>();
-    datos_panel->titulo_x = widestr_nousar_copia(o.titulo_x != nullptr ? o.titulo_x : u"", vk_modulo, __LINE__);
+    datos_panel->titulo_x.reset(vk::copy_or_empty(o.titulo_x));
     datos_panel->minimo_x = o.minimo_x;
     datos_panel->maximo_x = o.maximo_x;
     datos_panel->precision_x = o.precision_x;
     datos_panel->unidad_x = o.unidad_x;
-    datos_panel->titulo_y = widestr_nousar_copia(o.titulo_y != nullptr ? o.titulo_y : u"", vk_modulo, __LINE__);
+    datos_panel->titulo_y.reset(vk::copy_or_empty(o.titulo_y));
     datos_panel->minimo_y = o.minimo_y;
     datos_panel->maximo_y = o.maximo_y;
     datos_panel->precision_y = o.precision_y;
@@ -67,8 +67,6 @@ void edarrp2d_destruye_datos_panel(edarrp2d_datos_panel_t** datos_panel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     REQUIRE_NOT_NULL(*datos_panel);
-    widestr_nousar_destruye(&(*datos_panel)->titulo_x, vk_modulo, __LINE__);
-    widestr_nousar_destruye(&(*datos_panel)->titulo_y, vk_modulo, __LINE__);
     vk::destroy(datos_panel);
 }
 
@@ -211,7 +209,7 @@ void edarrp2d_actualiza_punto(ArrCADENA_u campos, void* registro)
 
 } // namespace
 
-Panel_t* vk::edarrp2d::crea_panel_edicion(const edarrp2d_opciones_t& o)
+Panel_t* vk::edarrp2d::crea_panel_edicion(const OpcionesTablaPuntos& o)
 {
     Lista_t* lista = nullptr;
     Componente_t* comp =

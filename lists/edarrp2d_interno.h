@@ -4,7 +4,7 @@
 #include "vormika/edarrp2d.h"
 
 /// The edit panel's settings of one call, shared by its exports.
-struct edarrp2d_opciones_t
+struct OpcionesTablaPuntos
 {
     ArrPunto2D puntos = nullptr;
     const WCHAR* titulo = nullptr;
@@ -21,5 +21,5 @@ struct edarrp2d_opciones_t
 
 namespace vk::edarrp2d {
 /// The edit panel behind the three edit exports.
-Panel_t* crea_panel_edicion(const edarrp2d_opciones_t& opciones);
+Panel_t* crea_panel_edicion(const OpcionesTablaPuntos& opciones);
 } // namespace vk::edarrp2d

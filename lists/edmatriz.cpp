@@ -33,7 +33,7 @@ constexpr Ajustes ajustes_precios{-1e9, 1e9, 0.0001, VK_SIN_UNIDAD};
 /// An editable boolean matrix with no true cell needs the user's word.
 qzbool booleanos_con_contenido(Lista_t* lista)
 {
-    const char* tipo_fila = nombres_de(edmatriz_tipo_t::booleanos).tipo_fila;
+    const char* tipo_fila = nombres_de(TipoMatriz::booleanos).tipo_fila;
     const uint32_t num_filas = lista_getNumFilas(lista);
     for (uint32_t i = 0; i < num_filas; ++i) {
         const auto* linea = static_cast<const i_linea_QZBOOLs_t*>(lista_filaObtener2(lista, i, tipo_fila));
@@ -69,10 +69,10 @@ Panel_t* crea_panel(const Opciones& o, ArrPuntero filas, Lista_t** lista_creada)
     if (o.editable == CIERTO) {
         pnlstbt_func_copiar_al_portapapeles_t copia = nullptr;
         pnlstbt_func_actualizar_desde_portapapeles_t actualiza = nullptr;
-        if (o.tipo == edmatriz_tipo_t::cadenas) {
+        if (o.tipo == TipoMatriz::cadenas) {
             copia = &copia_al_portapapeles_cadenas;
             actualiza = &actualiza_desde_portapapeles_cadenas;
-        } else if (o.tipo == edmatriz_tipo_t::doubles) {
+        } else if (o.tipo == TipoMatriz::doubles) {
             copia = &copia_al_portapapeles_doubles;
             actualiza = &actualiza_desde_portapapeles_doubles;
         }
@@ -103,7 +103,7 @@ void edita(Dialogo_t* padre, const char* titulo, const Opciones& o)
         destruye_filas(&filas, o.tipo);
         return;
     }
-    if (o.tipo == edmatriz_tipo_t::booleanos && o.editable == CIERTO && o.vacio_permitido != CIERTO)
+    if (o.tipo == TipoMatriz::booleanos && o.editable == CIERTO && o.vacio_permitido != CIERTO)
         vk::can_finish<booleanos_con_contenido>(panel_getComp(panel), lista);
     if (dlgokcan_lanzaDialogoCambios("ed_matriz", padre, vk::Wide{titulo}, panel, CIERTO) == vk_respuesta_aceptar)
         escribe_filas(filas, o);
@@ -119,7 +119,7 @@ void edita_doubles(Dialogo_t* padre, const char* titulo, Opciones o)
 
 void destruye_filas_doubles(void** filas)
 {
-    destruye_filas(reinterpret_cast<ArrPuntero*>(filas), edmatriz_tipo_t::doubles);
+    destruye_filas(reinterpret_cast<ArrPuntero*>(filas), TipoMatriz::doubles);
 }
 
 /// Each time the dialog holding a number panel is accepted, the list has
@@ -127,7 +127,7 @@ void destruye_filas_doubles(void** filas)
 void escribe_al_aceptar(Evento_t*, ArrPuntero filas, ArrDouble valores)
 {
     Opciones o;
-    o.tipo = edmatriz_tipo_t::doubles;
+    o.tipo = TipoMatriz::doubles;
     o.doubles = valores;
     escribe_filas(filas, o);
 }
@@ -135,7 +135,7 @@ void escribe_al_aceptar(Evento_t*, ArrPuntero filas, ArrDouble valores)
 Panel_t* panel_doubles(ArrCADENA titulos_filas, ArrCADENA titulos_columnas, ArrDouble valores, ArrBool compatibles,
                        ArrULong colores, qzbool editable, bool por_colores)
 {
-    const Opciones o{.tipo = edmatriz_tipo_t::doubles,
+    const Opciones o{.tipo = TipoMatriz::doubles,
                      .titulos_filas = titulos_filas,
                      .titulos_columnas = titulos_columnas,
                      .doubles = valores,
@@ -171,7 +171,7 @@ void edmatriz_edita_matriz_QZBOOLs(Dialogo_t* padre, const char* titulo, ArrCADE
                                    ArrCADENA titulos_columnas, ArrBool valores, qzbool editable, qzbool vacio_permitido)
 {
     vk::edmatriz::edita(padre, titulo,
-                        {.tipo = edmatriz_tipo_t::booleanos,
+                        {.tipo = TipoMatriz::booleanos,
                          .titulos_filas = titulos_filas,
                          .titulos_columnas = titulos_columnas,
                          .booleanos = valores,
@@ -184,7 +184,7 @@ void edmatriz_edita_matriz_cadenas_u(Dialogo_t* padre, const char* titulo, ArrCA
                                      qzbool editable, fncptr_bpunicode_texto_edicion_es_compatible_ANSI es_compatible)
 {
     vk::edmatriz::edita(padre, titulo,
-                        {.tipo = edmatriz_tipo_t::cadenas,
+                        {.tipo = TipoMatriz::cadenas,
                          .titulos_filas = titulos_filas,
                          .titulos_columnas = titulos_columnas,
                          .cadenas = valores,
@@ -211,7 +211,7 @@ void edmatriz_edita_matriz_doubles(Dialogo_t* padre, const char* titulo, ArrCADE
                                    double maximo, double precision, uint32_t unidad, qzbool editable)
 {
     vk::edmatriz::edita_doubles(padre, titulo,
-                                {.tipo = edmatriz_tipo_t::doubles,
+                                {.tipo = TipoMatriz::doubles,
                                  .titulos_filas = titulos_filas,
                                  .titulos_columnas = titulos_columnas,
                                  .doubles = valores,

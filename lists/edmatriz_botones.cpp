@@ -41,7 +41,7 @@ D* celda(const Editor* editor, uint32_t i, uint32_t j)
     if (celdas == nullptr)
         return nullptr;
     return static_cast<D*>(
-        arr_GetPunteroConTipo(celdas, j, editor->tipo == edmatriz_tipo_t::cadenas ? tipo_dat_cadena : tipo_dat_double));
+        arr_GetPunteroConTipo(celdas, j, editor->tipo == TipoMatriz::cadenas ? tipo_dat_cadena : tipo_dat_double));
 }
 
 /// The cells were changed by the editor itself: shown again, and told to the
@@ -59,7 +59,7 @@ void edmatriz_receptor_iguala_valores(Evento_t*, Editor* editor)
     if (num_filas == 0)
         return;
     switch (editor->tipo) {
-    case edmatriz_tipo_t::booleanos: {
+    case TipoMatriz::booleanos: {
         auto* primera = static_cast<i_linea_QZBOOLs_t*>(fila(editor, 0));
         REQUIRE_TEXT_OR(primera != nullptr, "(linea_QZBOOLs) != NULL", );
         const qzbool valor = arr_GetBOOL(primera->celdas, 0);
@@ -68,19 +68,18 @@ void edmatriz_receptor_iguala_valores(Evento_t*, Editor* editor)
                 arr_InicializaBOOL(linea->celdas, valor);
         break;
     }
-    case edmatriz_tipo_t::cadenas: {
+    case TipoMatriz::cadenas: {
         const dat_cadena* primera = celda<dat_cadena>(editor, 0, 0);
         REQUIRE_TEXT_OR(primera != nullptr, "(dat_cadena) != NULL", );
-        const vk::OwnedWide texto{widestr_nousar_copia(primera->texto, vk_modulo, __LINE__)};
+        const vk::OwnedWide texto{vk::copy_or_null(primera->texto)};
         for (uint32_t i = 0; i < num_filas; ++i)
             for (uint32_t j = 0; j < editor->num_columnas; ++j)
                 if (dat_cadena* c = celda<dat_cadena>(editor, i, j); c != nullptr && c != primera) {
-                    libera_cadena(c);
-                    c->texto = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+                    c->texto.reset(vk::copy_or_null(texto));
                 }
         break;
     }
-    case edmatriz_tipo_t::doubles: {
+    case TipoMatriz::doubles: {
         const dat_double* primera = celda<dat_double>(editor, 0, 0);
         REQUIRE_TEXT_OR(primera != nullptr, "(dat_double) != NULL", );
         const double valor = primera->valor;
@@ -100,11 +99,10 @@ void edmatriz_receptor_borra_valores(Evento_t*, Editor* editor)
     const uint32_t num_filas = lista_getNumFilas(editor->lista);
     for (uint32_t i = 0; i < num_filas; ++i)
         for (uint32_t j = 0; j < editor->num_columnas; ++j) {
-            if (editor->tipo == edmatriz_tipo_t::cadenas) {
+            if (editor->tipo == TipoMatriz::cadenas) {
                 dat_cadena* c = celda<dat_cadena>(editor, i, j);
                 if (c != nullptr && c->compatible == FALSO) {
-                    libera_cadena(c);
-                    c->texto = widestr_nousar_copia(u"", vk_modulo, __LINE__);
+                    c->texto.reset(vk::copy_or_empty(nullptr));
                 }
             } else if (dat_double* c = celda<dat_double>(editor, i, j); c != nullptr && c->compatible == FALSO) {
                 c->valor = 0.0;
@@ -115,7 +113,7 @@ void edmatriz_receptor_borra_valores(Evento_t*, Editor* editor)
 
 bool es_hallazgo(const Editor* editor, uint32_t i, uint32_t j, Busqueda modo)
 {
-    if (editor->tipo == edmatriz_tipo_t::doubles) {
+    if (editor->tipo == TipoMatriz::doubles) {
         const dat_double* c = celda<dat_double>(editor, i, j);
         return c != nullptr && c->compatible != CIERTO && (modo == Busqueda::cualquiera || tiene_valor(c));
     }
@@ -149,11 +147,11 @@ void busca(Editor* editor, Busqueda modo)
             }
     Dialogo_t* dialogo = lista_getDialogo(editor->lista);
     if (modo == Busqueda::cualquiera) {
-        if (editor->tipo == edmatriz_tipo_t::cadenas)
+        if (editor->tipo == TipoMatriz::cadenas)
             dlgavis_informacion_u(dialogo, u"No se ha encontrado ninguna incompatibilidad desde la posición actual.");
         else
             dlgavis_informacion(dialogo, "No se ha encontrado ninguna incompatibilidad desde la posición actual.");
-    } else if (editor->tipo == edmatriz_tipo_t::cadenas) {
+    } else if (editor->tipo == TipoMatriz::cadenas) {
         dlgavis_informacion_u(dialogo,
                               u"No se ha encontrado ninguna incompatibilidad con valor desde la posición actual.");
     } else {
@@ -185,7 +183,7 @@ Panel_t* crea_botones(Editor* editor, bool con_compatibles)
     Panel_t* botones = panel_creaConDisposicion("botones edicion", dispcaja_creaCajaHorizontal());
     panel_anade(botones,
                 boton<edmatriz_receptor_iguala_valores>("iguala_valores", msg_edmatriz_iguala_valores, editor));
-    if (con_compatibles && editor->tipo != edmatriz_tipo_t::booleanos) {
+    if (con_compatibles && editor->tipo != TipoMatriz::booleanos) {
         panel_anade(botones,
                     boton<edmatriz_receptor_borra_valores>("borra_valores", msg_edmatriz_borra_valores, editor));
         panel_anade(botones, boton<edmatriz_receptor_buscar_incompatible>("buscar_incompatible",

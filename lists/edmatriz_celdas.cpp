@@ -22,7 +22,7 @@ using es_compatible_t = fncptr_bpunicode_texto_edicion_es_compatible_ANSI;
 
 dat_cadena* celda_cadena(void* fila, uint32_t j)
 {
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::cadenas);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::cadenas);
     REQUIRE_NOT_NULL_OR(celdas, nullptr);
     auto* celda = static_cast<dat_cadena*>(arr_GetPunteroConTipo(celdas, j, tipo_dat_cadena));
     REQUIRE_TEXT_OR(celda != nullptr, "(dat_cadena) != NULL", nullptr);
@@ -31,7 +31,7 @@ dat_cadena* celda_cadena(void* fila, uint32_t j)
 
 dat_double* celda_double(void* fila, uint32_t j)
 {
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::doubles);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::doubles);
     REQUIRE_NOT_NULL_OR(celdas, nullptr);
     auto* celda = static_cast<dat_double*>(arr_GetPunteroConTipo(celdas, j, tipo_dat_double));
     REQUIRE_TEXT_OR(celda != nullptr, "(dat_double) != NULL", nullptr);
@@ -69,7 +69,7 @@ void valor_double(Lista_t* lista, uint32_t fila, uint32_t columna, void* registr
 
 // Receivers: what the user entered in matrix column j of the selected row.
 
-void* fila_editada(Evento_t* evento, Lista_t*& lista, uint32_t& indice, edmatriz_tipo_t tipo)
+void* fila_editada(Evento_t* evento, Lista_t*& lista, uint32_t& indice, TipoMatriz tipo)
 {
     lista = lista_getLista(evtaccion_getComponente(evento));
     REQUIRE_NOT_NULL_OR(lista, nullptr);
@@ -81,8 +81,7 @@ void receptor_QZBOOL(Evento_t* evento, uint32_t j)
 {
     Lista_t* lista = nullptr;
     uint32_t indice = 0;
-    auto* linea_QZBOOLs =
-        static_cast<i_linea_QZBOOLs_t*>(fila_editada(evento, lista, indice, edmatriz_tipo_t::booleanos));
+    auto* linea_QZBOOLs = static_cast<i_linea_QZBOOLs_t*>(fila_editada(evento, lista, indice, TipoMatriz::booleanos));
     REQUIRE_NOT_NULL(linea_QZBOOLs);
     arr_SetBOOL(linea_QZBOOLs->celdas, j, lista_getValorExtBool(lista, indice, j + 1));
 }
@@ -91,20 +90,19 @@ void receptor_cadena(Evento_t* evento, uint32_t j)
 {
     Lista_t* lista = nullptr;
     uint32_t indice = 0;
-    void* linea_cadenas = fila_editada(evento, lista, indice, edmatriz_tipo_t::cadenas);
+    void* linea_cadenas = fila_editada(evento, lista, indice, TipoMatriz::cadenas);
     REQUIRE_NOT_NULL(linea_cadenas);
     dat_cadena* celda = celda_cadena(linea_cadenas, j);
     if (celda == nullptr)
         return;
-    libera_cadena(celda);
-    celda->texto = lista_getCadenaExt_u(lista, indice, j + 1);
+    celda->texto.reset(lista_getCadenaExt_u(lista, indice, j + 1));
 }
 
 void receptor_double(Evento_t* evento, uint32_t j)
 {
     Lista_t* lista = nullptr;
     uint32_t indice = 0;
-    void* linea_doubles = fila_editada(evento, lista, indice, edmatriz_tipo_t::doubles);
+    void* linea_doubles = fila_editada(evento, lista, indice, TipoMatriz::doubles);
     REQUIRE_NOT_NULL(linea_doubles);
     if (dat_double* celda = celda_double(linea_doubles, j))
         celda->valor = lista_getValorExtDouble(lista, indice, j + 1);
@@ -136,13 +134,12 @@ WCHAR* tooltip_cadena(uint32_t* indice_fila, Lista_t* lista, uint32_t j,
                       es_compatible_t fncptr_bpunicode_texto_edicion_es_compatible_ANSI)
 {
     REQUIRE_NOT_NULL_OR(indice_fila, nullptr);
-    void* fila = lista_filaObtener2(lista, *indice_fila, nombres_de(edmatriz_tipo_t::cadenas).tipo_fila);
+    void* fila = lista_filaObtener2(lista, *indice_fila, nombres_de(TipoMatriz::cadenas).tipo_fila);
     const dat_cadena* celda = fila != nullptr ? celda_cadena(fila, j) : nullptr;
     if (celda == nullptr)
         return nullptr;
     if (incompatible(celda->compatible))
-        return tiene_valor(celda) ? widestr_nousar_copia(u"Se da valor a una incompatibilidad!", vk_modulo, __LINE__)
-                                  : nullptr;
+        return tiene_valor(celda) ? vk::copy_or_null(u"Se da valor a una incompatibilidad!") : nullptr;
     REQUIRE_NOT_NULL_OR(fncptr_bpunicode_texto_edicion_es_compatible_ANSI, nullptr);
     vk::OwnedAnsi mensaje;
     if (fncptr_bpunicode_texto_edicion_es_compatible_ANSI(celda->texto, mensaje.out()) == CIERTO)
@@ -158,7 +155,7 @@ qzbool fila_cadenas_se_puede_finalizar(Lista_t* lista, uint32_t, void* registro,
 {
     const auto fncptr_bpunicode_texto_edicion_es_compatible_ANSI = reinterpret_cast<es_compatible_t>(dato);
     REQUIRE_NOT_NULL_OR(fncptr_bpunicode_texto_edicion_es_compatible_ANSI, FALSO);
-    const ArrPuntero celdas = celdas_de(registro, edmatriz_tipo_t::cadenas);
+    const ArrPuntero celdas = celdas_de(registro, TipoMatriz::cadenas);
     REQUIRE_NOT_NULL_OR(celdas, FALSO);
     for (uint32_t j = 0; j < arr_NumElemsPuntero(celdas); ++j) {
         const dat_cadena* celda = celda_cadena(registro, j);
@@ -209,15 +206,15 @@ void anade_columnas(Editor* editor, const Opciones& o)
         const char* titulo = arr_GetCADENA(o.titulos_columnas, j);
         Columna_t* columna = nullptr;
         switch (o.tipo) {
-        case edmatriz_tipo_t::booleanos:
+        case TipoMatriz::booleanos:
             columna = lista_nousar_columnaCreaCalculadaCheckBox2(titulo, nombres.tipo_columna, &valor_QZBOOL, nullptr,
                                                                  nullptr);
             break;
-        case edmatriz_tipo_t::cadenas:
+        case TipoMatriz::cadenas:
             columna = lista_nousar_columnaCreaCalculada2U(vk::Wide{titulo}, nombres.tipo_columna, vk_campo::texto_u,
                                                           &valor_cadena, nullptr, nullptr, FALSO);
             break;
-        case edmatriz_tipo_t::doubles:
+        case TipoMatriz::doubles:
             columna = lista_nousar_columnaCreaCalculadaNum2(titulo, nombres.tipo_columna, vk_campo::real, o.minimo,
                                                             o.maximo, o.precision, o.unidad, nullptr, &valor_double,
                                                             nullptr, nullptr, FALSO);
@@ -227,10 +224,10 @@ void anade_columnas(Editor* editor, const Opciones& o)
         lista_columnaAnade(lista, columna);
         lista_columnaSetEditable(columna, editable);
         switch (o.tipo) {
-        case edmatriz_tipo_t::booleanos:
+        case TipoMatriz::booleanos:
             lista_anadeReceptorDeColumna(columna, vk::action_receiver<receptor_QZBOOL>(j));
             break;
-        case edmatriz_tipo_t::cadenas: {
+        case TipoMatriz::cadenas: {
             lista_anadeReceptorDeColumna(columna, vk::action_receiver<receptor_cadena>(j));
             callback_t* color = vk::callback<color_cadena>(nullptr, j);
             lista_nousar_columnaColorFondo(columna, CIERTO, vk_color_lista::ninguno, 0, &color, FALSO);
@@ -238,7 +235,7 @@ void anade_columnas(Editor* editor, const Opciones& o)
             lista_columnaSetTooltipParaCelda_u(columna, &tooltip);
             break;
         }
-        case edmatriz_tipo_t::doubles: {
+        case TipoMatriz::doubles: {
             lista_anadeReceptorDeColumna(columna, vk::action_receiver<receptor_double>(j));
             callback_t* color = vk::callback<color_double>(nullptr, j, o.por_colores ? CIERTO : FALSO);
             lista_nousar_columnaColorFondo(columna, CIERTO, vk_color_lista::ninguno, 0, &color, FALSO);
@@ -247,7 +244,7 @@ void anade_columnas(Editor* editor, const Opciones& o)
         }
     }
     lista_columnaOrganiza(lista, titulos);
-    if (o.tipo == edmatriz_tipo_t::cadenas)
+    if (o.tipo == TipoMatriz::cadenas)
         lista_nousar_setFuncionSePuedeFinalizar(lista, nombres.tipo_fila, &fila_cadenas_se_puede_finalizar,
                                                 &lista_se_puede_finalizar, dato_funcion(o.es_compatible));
 }

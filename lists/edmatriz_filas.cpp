@@ -4,6 +4,7 @@
 #include "lists/edmatriz_interno.h"
 
 #include "support/check.h"
+#include "support/text.h"
 
 #include "platform/fundal.h"
 #include "platform/qzarstr.h"
@@ -14,6 +15,21 @@
 VK_MODULO("edmatriz (VORMIKA.DLL)")
 
 namespace vk::edmatriz {
+
+void destruye_cadena(void** elemento)
+{
+    auto** celda = reinterpret_cast<dat_cadena**>(elemento);
+    REQUIRE_TEXT_OR(celda != nullptr, "(dat_cadena) != NULL", );
+    REQUIRE_TEXT_OR(*celda != nullptr, "(*dat_cadena) != NULL", );
+    vk::destroy(celda);
+}
+
+void destruye_double(void** elemento)
+{
+    auto** celda = reinterpret_cast<dat_double**>(elemento);
+    REQUIRE_TEXT_OR(celda != nullptr, "(dat_double) != NULL", );
+    vk::destroy(celda);
+}
 
 namespace {
 
@@ -27,18 +43,9 @@ void* copia_cadena(const void* elemento)
     const auto* celda = static_cast<const dat_cadena*>(elemento);
     REQUIRE_TEXT_OR(celda != nullptr, "(dat_cadena) != NULL", nullptr);
     auto* copia = vk::make<dat_cadena>();
-    copia->texto = widestr_nousar_copia(celda->texto, vk_modulo, __LINE__);
+    copia->texto.reset(vk::copy_or_null(celda->texto));
     copia->compatible = celda->compatible;
     return copia;
-}
-
-void destruye_cadena(void** elemento)
-{
-    auto** celda = reinterpret_cast<dat_cadena**>(elemento);
-    REQUIRE_TEXT_OR(celda != nullptr, "(dat_cadena) != NULL", );
-    REQUIRE_TEXT_OR(*celda != nullptr, "(*dat_cadena) != NULL", );
-    widestr_nousar_destruye(&(*celda)->texto, vk_modulo, __LINE__);
-    vk::destroy(celda);
 }
 
 void* copia_double(const void* elemento)
@@ -48,13 +55,6 @@ void* copia_double(const void* elemento)
     auto* copia = vk::make<dat_double>();
     *copia = *celda;
     return copia;
-}
-
-void destruye_double(void** elemento)
-{
-    auto** celda = reinterpret_cast<dat_double**>(elemento);
-    REQUIRE_TEXT_OR(celda != nullptr, "(dat_double) != NULL", );
-    vk::destroy(celda);
 }
 
 qzbool cadenas_iguales(const void* a, const void* b)
@@ -92,7 +92,7 @@ void* copia_linea_QZBOOLs(const void* elemento)
     const auto* linea = static_cast<const i_linea_QZBOOLs_t*>(elemento);
     REQUIRE_NOT_NULL_OR(linea, nullptr);
     auto* copia = nueva_fila<i_linea_QZBOOLs_t>(linea->titulo);
-    copia->celdas = arr_CopiaBOOL(linea->celdas);
+    copia->celdas.reset(arr_CopiaBOOL(linea->celdas));
     return copia;
 }
 
@@ -101,7 +101,7 @@ void* copia_linea_cadenas(const void* elemento)
     const auto* linea = static_cast<const i_linea_cadenas_t*>(elemento);
     REQUIRE_NOT_NULL_OR(linea, nullptr);
     auto* copia = nueva_fila<i_linea_cadenas_t>(linea->titulo);
-    copia->celdas = arr_CopiaEstructurasConTipo(linea->celdas, &copia_cadena);
+    copia->celdas.reset(arr_CopiaEstructurasConTipo(linea->celdas, &copia_cadena));
     return copia;
 }
 
@@ -110,7 +110,7 @@ void* copia_linea_doubles(const void* elemento)
     const auto* linea = static_cast<const i_linea_doubles_t*>(elemento);
     REQUIRE_NOT_NULL_OR(linea, nullptr);
     auto* copia = nueva_fila<i_linea_doubles_t>(linea->titulo);
-    copia->celdas = arr_CopiaEstructurasConTipo(linea->celdas, &copia_double);
+    copia->celdas.reset(arr_CopiaEstructurasConTipo(linea->celdas, &copia_double));
     return copia;
 }
 
@@ -119,7 +119,6 @@ void destruye_linea_QZBOOLs(void** elemento)
     auto** linea = reinterpret_cast<i_linea_QZBOOLs_t**>(elemento);
     REQUIRE_NOT_NULL(linea);
     REQUIRE_NOT_NULL(*linea);
-    arr_DestruyeBOOL(&(*linea)->celdas);
     vk::destroy(linea);
 }
 
@@ -128,7 +127,6 @@ void destruye_linea_cadenas(void** elemento)
     auto** linea = reinterpret_cast<i_linea_cadenas_t**>(elemento);
     REQUIRE_NOT_NULL(linea);
     REQUIRE_NOT_NULL(*linea);
-    arr_DestruyeEstructurasConTipo(&(*linea)->celdas, &destruye_cadena);
     vk::destroy(linea);
 }
 
@@ -137,7 +135,6 @@ void destruye_linea_doubles(void** elemento)
     auto** linea = reinterpret_cast<i_linea_doubles_t**>(elemento);
     REQUIRE_NOT_NULL(linea);
     REQUIRE_NOT_NULL(*linea);
-    arr_DestruyeEstructurasConTipo(&(*linea)->celdas, &destruye_double);
     vk::destroy(linea);
 }
 
@@ -181,21 +178,21 @@ uint32_t color(const Opciones& o, uint32_t k)
 uint32_t num_valores(const Opciones& o)
 {
     switch (o.tipo) {
-    case edmatriz_tipo_t::booleanos: return arr_NumElemsBOOL(o.booleanos);
-    case edmatriz_tipo_t::cadenas: return arr_NumElemsCADENA_u(o.cadenas);
-    case edmatriz_tipo_t::doubles: return arr_NumElemsDouble(o.doubles);
+    case TipoMatriz::booleanos: return arr_NumElemsBOOL(o.booleanos);
+    case TipoMatriz::cadenas: return arr_NumElemsCADENA_u(o.cadenas);
+    case TipoMatriz::doubles: return arr_NumElemsDouble(o.doubles);
     }
     return 0;
 }
 
 } // namespace
 
-Nombres nombres_de(edmatriz_tipo_t tipo)
+Nombres nombres_de(TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::booleanos: return {"i_linea_QZBOOLs_t", "struct i_linea_QZBOOLs_t", "edmatriz_QZBOOLs"};
-    case edmatriz_tipo_t::cadenas: return {"i_linea_cadenas_t", "struct i_linea_cadenas_t", "edmatriz_cadenas"};
-    case edmatriz_tipo_t::doubles: return {"i_linea_doubles_t", "struct i_linea_doubles_t", "edmatriz_doubles"};
+    case TipoMatriz::booleanos: return {"i_linea_QZBOOLs_t", "struct i_linea_QZBOOLs_t", "edmatriz_QZBOOLs"};
+    case TipoMatriz::cadenas: return {"i_linea_cadenas_t", "struct i_linea_cadenas_t", "edmatriz_cadenas"};
+    case TipoMatriz::doubles: return {"i_linea_doubles_t", "struct i_linea_doubles_t", "edmatriz_doubles"};
     }
     REPORT_UNHANDLED();
     return {"", "", ""};
@@ -224,30 +221,30 @@ ArrPuntero crea_filas(const Opciones& o)
     for (uint32_t i = 0; i < num_filas; ++i) {
         const char* titulo = arr_GetCADENA(o.titulos_filas, i);
         switch (o.tipo) {
-        case edmatriz_tipo_t::booleanos: {
+        case TipoMatriz::booleanos: {
             auto* linea = nueva_fila<i_linea_QZBOOLs_t>(titulo);
-            linea->celdas = arr_CreaBOOL(num_columnas);
+            linea->celdas.reset(arr_CreaBOOL(num_columnas));
             for (uint32_t j = 0; j < num_columnas; ++j, ++k)
                 arr_SetBOOL(linea->celdas, j, arr_GetBOOL(o.booleanos, k));
             arr_AppendPunteroConTipo(filas, linea, nombres.tipo_fila);
             break;
         }
-        case edmatriz_tipo_t::cadenas: {
+        case TipoMatriz::cadenas: {
             auto* linea = nueva_fila<i_linea_cadenas_t>(titulo);
-            linea->celdas = arr_CreaPunteroConTipo(0, tipo_dat_cadena);
+            linea->celdas.reset(arr_CreaPunteroConTipo(0, tipo_dat_cadena));
             for (uint32_t j = 0; j < num_columnas; ++j, ++k) {
                 auto* celda = vk::make<dat_cadena>();
                 const WCHAR* texto = arr_GetCADENA_u(o.cadenas, k);
-                celda->texto = widestr_nousar_copia(texto != nullptr ? texto : u"", vk_modulo, __LINE__);
+                celda->texto.reset(vk::copy_or_empty(texto));
                 celda->compatible = compatible(o, k);
                 arr_AppendPunteroConTipo(linea->celdas, celda, tipo_dat_cadena);
             }
             arr_AppendPunteroConTipo(filas, linea, nombres.tipo_fila);
             break;
         }
-        case edmatriz_tipo_t::doubles: {
+        case TipoMatriz::doubles: {
             auto* linea = nueva_fila<i_linea_doubles_t>(titulo);
-            linea->celdas = arr_CreaPunteroConTipo(0, tipo_dat_double);
+            linea->celdas.reset(arr_CreaPunteroConTipo(0, tipo_dat_double));
             for (uint32_t j = 0; j < num_columnas; ++j, ++k) {
                 auto* celda = vk::make<dat_double>();
                 celda->valor = arr_GetDouble(o.doubles, k);
@@ -272,7 +269,7 @@ void escribe_filas(ArrPuntero filas, const Opciones& o)
     for (uint32_t i = 0; i < num_filas; ++i) {
         void* fila = arr_GetPunteroConTipo(filas, i, tipo_fila);
         REQUIRE_NOT_NULL(fila);
-        if (o.tipo == edmatriz_tipo_t::booleanos) {
+        if (o.tipo == TipoMatriz::booleanos) {
             const ArrBool celdas = static_cast<i_linea_QZBOOLs_t*>(fila)->celdas;
             for (uint32_t j = 0; j < arr_NumElemsBOOL(celdas); ++j, ++k)
                 arr_SetBOOL(o.booleanos, k, arr_GetBOOL(celdas, j));
@@ -280,7 +277,7 @@ void escribe_filas(ArrPuntero filas, const Opciones& o)
         }
         const ArrPuntero celdas = celdas_de(fila, o.tipo);
         for (uint32_t j = 0; j < arr_NumElemsPuntero(celdas); ++j, ++k) {
-            if (o.tipo == edmatriz_tipo_t::cadenas)
+            if (o.tipo == TipoMatriz::cadenas)
                 arr_SetCADENA_u(o.cadenas, k,
                                 static_cast<dat_cadena*>(arr_GetPunteroConTipo(celdas, j, tipo_dat_cadena))->texto);
             else
@@ -290,68 +287,63 @@ void escribe_filas(ArrPuntero filas, const Opciones& o)
     }
 }
 
-void destruye_filas(ArrPuntero* filas, edmatriz_tipo_t tipo)
+void destruye_filas(ArrPuntero* filas, TipoMatriz tipo)
 {
     arr_DestruyeEstructurasConTipo(filas, destruye_fila_de(tipo));
 }
 
-vk_func_copia_elemento_t copia_fila_de(edmatriz_tipo_t tipo)
+vk_func_copia_elemento_t copia_fila_de(TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::booleanos: return &copia_linea_QZBOOLs;
-    case edmatriz_tipo_t::cadenas: return &copia_linea_cadenas;
-    case edmatriz_tipo_t::doubles: return &copia_linea_doubles;
+    case TipoMatriz::booleanos: return &copia_linea_QZBOOLs;
+    case TipoMatriz::cadenas: return &copia_linea_cadenas;
+    case TipoMatriz::doubles: return &copia_linea_doubles;
     }
     return nullptr;
 }
 
-vk_func_destruye_elemento_t destruye_fila_de(edmatriz_tipo_t tipo)
+vk_func_destruye_elemento_t destruye_fila_de(TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::booleanos: return &destruye_linea_QZBOOLs;
-    case edmatriz_tipo_t::cadenas: return &destruye_linea_cadenas;
-    case edmatriz_tipo_t::doubles: return &destruye_linea_doubles;
+    case TipoMatriz::booleanos: return &destruye_linea_QZBOOLs;
+    case TipoMatriz::cadenas: return &destruye_linea_cadenas;
+    case TipoMatriz::doubles: return &destruye_linea_doubles;
     }
     return nullptr;
 }
 
-vk_lista_compara_fila_t compara_fila_de(edmatriz_tipo_t tipo)
+vk_lista_compara_fila_t compara_fila_de(TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::booleanos: return &compara_linea_QZBOOLs;
-    case edmatriz_tipo_t::cadenas: return &compara_linea_cadenas;
-    case edmatriz_tipo_t::doubles: return &compara_linea_doubles;
+    case TipoMatriz::booleanos: return &compara_linea_QZBOOLs;
+    case TipoMatriz::cadenas: return &compara_linea_cadenas;
+    case TipoMatriz::doubles: return &compara_linea_doubles;
     }
     return nullptr;
 }
 
-ArrPuntero celdas_de(void* fila, edmatriz_tipo_t tipo)
+ArrPuntero celdas_de(void* fila, TipoMatriz tipo)
 {
     switch (tipo) {
-    case edmatriz_tipo_t::cadenas: {
+    case TipoMatriz::cadenas: {
         auto* linea_cadenas = static_cast<i_linea_cadenas_t*>(fila);
         REQUIRE_NOT_NULL_OR(linea_cadenas, nullptr);
         return linea_cadenas->celdas;
     }
-    case edmatriz_tipo_t::doubles: {
+    case TipoMatriz::doubles: {
         auto* linea_doubles = static_cast<i_linea_doubles_t*>(fila);
         REQUIRE_NOT_NULL_OR(linea_doubles, nullptr);
         return linea_doubles->celdas;
     }
-    case edmatriz_tipo_t::booleanos: break;
+    case TipoMatriz::booleanos: break;
     }
     return nullptr;
-}
-
-void libera_cadena(dat_cadena* celda)
-{
-    widestr_nousar_destruye(&celda->texto, vk_modulo, __LINE__);
 }
 
 ArrCADENA_u copia_al_portapapeles_cadenas(void* fila)
 {
     ArrCADENA_u campos = arr_CreaCADENA_u(0);
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::cadenas);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::cadenas);
     for (uint32_t j = 0; celdas != nullptr && j < arr_NumElemsPuntero(celdas); ++j)
         arr_AppendCADENA_u(campos, static_cast<dat_cadena*>(arr_GetPunteroConTipo(celdas, j, tipo_dat_cadena))->texto);
     return campos;
@@ -360,7 +352,7 @@ ArrCADENA_u copia_al_portapapeles_cadenas(void* fila)
 ArrCADENA_u copia_al_portapapeles_doubles(void* fila)
 {
     ArrCADENA_u campos = arr_CreaCADENA_u(0);
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::doubles);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::doubles);
     for (uint32_t j = 0; celdas != nullptr && j < arr_NumElemsPuntero(celdas); ++j) {
         const auto* celda = static_cast<dat_double*>(arr_GetPunteroConTipo(celdas, j, tipo_dat_double));
         WCHAR* texto = datportap_cadena_dato_double(celda->valor, decimales_portapapeles);
@@ -371,7 +363,7 @@ ArrCADENA_u copia_al_portapapeles_doubles(void* fila)
 
 void actualiza_desde_portapapeles_cadenas(ArrCADENA_u campos, void* fila)
 {
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::cadenas);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::cadenas);
     REQUIRE_NOT_NULL(celdas);
     const uint32_t n = std::min(arr_NumElemsCADENA_u(campos), arr_NumElemsPuntero(celdas));
     for (uint32_t i = 0; i < n; ++i) {
@@ -379,14 +371,13 @@ void actualiza_desde_portapapeles_cadenas(ArrCADENA_u campos, void* fila)
         if (datportap_dato_es_cadena(campo) != CIERTO)
             return;
         auto* celda = static_cast<dat_cadena*>(arr_GetPunteroConTipo(celdas, i, tipo_dat_cadena));
-        libera_cadena(celda);
-        celda->texto = widestr_nousar_copia(campo, vk_modulo, __LINE__);
+        celda->texto.reset(vk::copy_or_null(campo));
     }
 }
 
 void actualiza_desde_portapapeles_doubles(ArrCADENA_u campos, void* fila)
 {
-    const ArrPuntero celdas = celdas_de(fila, edmatriz_tipo_t::doubles);
+    const ArrPuntero celdas = celdas_de(fila, TipoMatriz::doubles);
     REQUIRE_NOT_NULL(celdas);
     const uint32_t n = std::min(arr_NumElemsCADENA_u(campos), arr_NumElemsPuntero(celdas));
     for (uint32_t i = 0; i < n; ++i) {

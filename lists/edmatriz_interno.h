@@ -5,18 +5,25 @@
 #include "vormika/edmatriz.h"
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "platform/velkit/lista.h"
 
 #include <cstddef>
 
 /// What the cells of one editor hold.
-enum class edmatriz_tipo_t { booleanos, cadenas, doubles };
+enum class TipoMatriz { booleanos, cadenas, doubles };
+
+namespace vk::edmatriz {
+/// The destroyers of the cells, which the rows' arrays of cells call.
+void destruye_cadena(void** elemento);
+void destruye_double(void** elemento);
+} // namespace vk::edmatriz
 
 /// One text cell.
 struct dat_cadena
 {
-    WCHAR* texto = nullptr;
+    vk::OwnedWide texto;
     qzbool compatible = CIERTO;
 };
 
@@ -33,17 +40,17 @@ struct dat_double
 struct i_linea_QZBOOLs_t
 {
     const char* titulo = nullptr;
-    ArrBool celdas = nullptr;
+    vk::OwnedBools celdas;
 };
 struct i_linea_cadenas_t
 {
     const char* titulo = nullptr;
-    ArrPuntero celdas = nullptr; // of dat_cadena
+    vk::OwnedRecords<&vk::edmatriz::destruye_cadena> celdas;
 };
 struct i_linea_doubles_t
 {
     const char* titulo = nullptr;
-    ArrPuntero celdas = nullptr; // of dat_double
+    vk::OwnedRecords<&vk::edmatriz::destruye_double> celdas;
 };
 static_assert(offsetof(i_linea_QZBOOLs_t, titulo) == 0 && offsetof(i_linea_cadenas_t, titulo) == 0 &&
               offsetof(i_linea_doubles_t, titulo) == 0);
@@ -63,12 +70,12 @@ struct Nombres
     const char* tipo_columna;
     const char* nombre_lista;
 };
-Nombres nombres_de(edmatriz_tipo_t tipo);
+Nombres nombres_de(TipoMatriz tipo);
 
 /// One editor, tied to its panel: what its buttons, cells and checks need.
 struct Editor
 {
-    edmatriz_tipo_t tipo = edmatriz_tipo_t::booleanos;
+    TipoMatriz tipo = TipoMatriz::booleanos;
     Lista_t* lista = nullptr;
     uint32_t num_columnas = 0;
     fncptr_bpunicode_texto_edicion_es_compatible_ANSI es_compatible = nullptr;
@@ -77,7 +84,7 @@ struct Editor
 /// The values and settings of one call.
 struct Opciones
 {
-    edmatriz_tipo_t tipo = edmatriz_tipo_t::booleanos;
+    TipoMatriz tipo = TipoMatriz::booleanos;
     ArrCADENA titulos_filas = nullptr;
     ArrCADENA titulos_columnas = nullptr;
     ArrBool booleanos = nullptr;
@@ -100,13 +107,12 @@ struct Opciones
 ArrPuntero crea_filas(const Opciones& o);
 /// Writes the rows back into the caller's array of the kind.
 void escribe_filas(ArrPuntero filas, const Opciones& o);
-void destruye_filas(ArrPuntero* filas, edmatriz_tipo_t tipo);
-vk_func_copia_elemento_t copia_fila_de(edmatriz_tipo_t tipo);
-vk_func_destruye_elemento_t destruye_fila_de(edmatriz_tipo_t tipo);
-vk_lista_compara_fila_t compara_fila_de(edmatriz_tipo_t tipo);
+void destruye_filas(ArrPuntero* filas, TipoMatriz tipo);
+vk_func_copia_elemento_t copia_fila_de(TipoMatriz tipo);
+vk_func_destruye_elemento_t destruye_fila_de(TipoMatriz tipo);
+vk_lista_compara_fila_t compara_fila_de(TipoMatriz tipo);
 /// The cells of a row of the kind (booleans have none).
-ArrPuntero celdas_de(void* fila, edmatriz_tipo_t tipo);
-void libera_cadena(dat_cadena* celda);
+ArrPuntero celdas_de(void* fila, TipoMatriz tipo);
 /// The clipboard functions of the kind (null for booleans).
 ArrCADENA_u copia_al_portapapeles_cadenas(void* fila);
 ArrCADENA_u copia_al_portapapeles_doubles(void* fila);

@@ -42,17 +42,17 @@ vk::OwnedTexts estados()
 }
 
 /// The array the list shows; a refresh replaces it.
-struct gestservic_servicios_t
+struct Servicios
 {
     ArrPuntero servicios = nullptr;
 };
 
 void destruye_servicios(void** dato)
 {
-    auto* servicios = static_cast<gestservic_servicios_t*>(*dato);
+    auto* servicios = static_cast<Servicios*>(*dato);
     if (servicios != nullptr)
         arr_DestruyeEstructurasConTipo(&servicios->servicios, qzservic_destruye);
-    vk::destroy(reinterpret_cast<gestservic_servicios_t**>(dato));
+    vk::destroy(reinterpret_cast<Servicios**>(dato));
 }
 
 /// The selected service, or null when no row is selected.
@@ -64,7 +64,7 @@ const qzservic_t* seleccionado(Lista_t* lista)
     return static_cast<const qzservic_t*>(lista_filaObtener2(lista, indice, tipo_servicio));
 }
 
-void refresca(Lista_t* lista, gestservic_servicios_t* servicios)
+void refresca(Lista_t* lista, Servicios* servicios)
 {
     REQUIRE_NOT_NULL(servicios);
     ArrPuntero nuevos = qzservic_obtener_lista_de_servicios();
@@ -74,7 +74,7 @@ void refresca(Lista_t* lista, gestservic_servicios_t* servicios)
     lista_nousar_cambiaDatos(lista, nuevos, tipo_servicio, CIERTO, FALSO);
 }
 
-void gestservic_receptor_parar(Evento_t*, Lista_t* lista, gestservic_servicios_t* servicios)
+void gestservic_receptor_parar(Evento_t*, Lista_t* lista, Servicios* servicios)
 {
     const qzservic_t* servicio = seleccionado(lista);
     if (servicio == nullptr)
@@ -83,7 +83,7 @@ void gestservic_receptor_parar(Evento_t*, Lista_t* lista, gestservic_servicios_t
         refresca(lista, servicios);
 }
 
-void gestservic_receptor_arrancar(Evento_t*, Lista_t* lista, gestservic_servicios_t* servicios)
+void gestservic_receptor_arrancar(Evento_t*, Lista_t* lista, Servicios* servicios)
 {
     const qzservic_t* servicio = seleccionado(lista);
     if (servicio == nullptr)
@@ -92,7 +92,7 @@ void gestservic_receptor_arrancar(Evento_t*, Lista_t* lista, gestservic_servicio
         refresca(lista, servicios);
 }
 
-void gestservic_receptor_refrescar(Evento_t*, Lista_t* lista, gestservic_servicios_t* servicios)
+void gestservic_receptor_refrescar(Evento_t*, Lista_t* lista, Servicios* servicios)
 {
     refresca(lista, servicios);
 }
@@ -110,7 +110,7 @@ qzbool gestservic_se_puede_borrar(Lista_t* lista)
 
 template <auto H>
 Componente_t* boton(const char* nombre, vk_func_icono_t icono, const char* nombre_icono, const WCHAR* texto,
-                    Lista_t* lista, gestservic_servicios_t* servicios)
+                    Lista_t* lista, Servicios* servicios)
 {
     return tbboton_creaEx_u(nombre, imagen_nousar_carga_recurso(icono, 0, vk_modulo, nombre_icono), texto, texto,
                             vk::action_receiver<H>(lista, servicios), 0);
@@ -120,7 +120,7 @@ Componente_t* boton(const char* nombre, vk_func_icono_t icono, const char* nombr
 
 Panel_t* gestservic_panel_servicios()
 {
-    auto* servicios = vk::make<gestservic_servicios_t>();
+    auto* servicios = vk::make<Servicios>();
     servicios->servicios = qzservic_obtener_lista_de_servicios();
     if (servicios->servicios == nullptr)
         servicios->servicios = arr_CreaPunteroConTipo(0, tipo_servicio);

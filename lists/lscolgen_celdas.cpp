@@ -52,22 +52,21 @@ bool con_dato_extra(const lscolgen_t* c)
     return c->dato_extra != nullptr;
 }
 
-void pon_mensaje(WCHAR** msg, WCHAR* texto)
+/// Hands the message to the caller that asked for one.
+void pon_mensaje(WCHAR** msg, vk::OwnedWide texto)
 {
     if (msg != nullptr)
-        *msg = texto;
-    else
-        widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
+        *msg = texto.release();
 }
 
-WCHAR* copia_mensaje(vk_func_mensaje_t mensaje)
+vk::OwnedWide copia_mensaje(vk_func_mensaje_t mensaje)
 {
-    return widestr_nousar_copia(nousar_msglocal_original_u(mensaje), vk_modulo, __LINE__);
+    return vk::OwnedWide{vk::copy_or_null(nousar_msglocal_original_u(mensaje))};
 }
 
-WCHAR* mensaje_rango(double minimo, double maximo)
+vk::OwnedWide mensaje_rango(double minimo, double maximo)
 {
-    return copiaforu_nousar_formatea(nousar_msglocal_original_u(msg_lscolgen_fuera_de_rango), minimo, maximo);
+    return vk::formatted(nousar_msglocal_original_u(msg_lscolgen_fuera_de_rango), minimo, maximo);
 }
 
 // The held value of a real-number column with the caller's getter.
@@ -179,13 +178,13 @@ namespace vk::lscolgen::celdas {
 double get_double(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_DOUBLE, 0.0);
-    return valor_double(columna_generica, subestructura(columna_generica, dato));
+    return valor_double(columna_generica, lscolgen_obtiene_subestructura(columna_generica, dato));
 }
 
 void set_double(void* dato, void* registro, double valor)
 {
     COLUMNA_DE_TIPO(i_TIPO_DOUBLE, );
-    escribe_double(columna_generica, subestructura(columna_generica, dato), valor);
+    escribe_double(columna_generica, lscolgen_obtiene_subestructura(columna_generica, dato), valor);
 }
 
 qzbool valido_double(double valor, void* registro, WCHAR** msg)
@@ -202,7 +201,7 @@ qzbool valido_double(double valor, void* registro, WCHAR** msg)
 qzbool editable_double(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_DOUBLE, FALSO);
-    void* sub = subestructura(columna_generica, dato);
+    void* sub = lscolgen_obtiene_subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica))
         return columna_generica->func_es_editable_double_dato_extra != nullptr
                    ? columna_generica->func_es_editable_double_dato_extra(sub, columna_generica->dato_extra)
@@ -217,7 +216,7 @@ qzbool editable_double(void* dato, void* registro)
 WCHAR* get_udc(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_DOUBLE_UDC, nullptr);
-    const double valor = valor_double(columna_generica, subestructura(columna_generica, dato));
+    const double valor = valor_double(columna_generica, lscolgen_obtiene_subestructura(columna_generica, dato));
     return qzudcuso_texto_valor_panel(columna_generica->uso_unidad, valor);
 }
 
@@ -248,7 +247,7 @@ qzbool valido_udc(const WCHAR* texto, void* registro, WCHAR** msg)
     switch (columna_generica->tipo_control_signo) {
     case lscolgen_control_signo::distinto_de_cero:
         if (std::fabs(v) < z) {
-            pon_mensaje(msg, toolkit_TextoDistintoCero_ParaMsgError(titulo));
+            pon_mensaje(msg, vk::OwnedWide{toolkit_TextoDistintoCero_ParaMsgError(titulo)});
             return FALSO;
         }
         if (msg != nullptr)
@@ -256,13 +255,13 @@ qzbool valido_udc(const WCHAR* texto, void* registro, WCHAR** msg)
         return CIERTO;
     case lscolgen_control_signo::mayor_que_cero:
         if (std::fabs(v) < z || v < -z) {
-            pon_mensaje(msg, toolkit_TextoMayorQueCero_ParaMsgError(titulo));
+            pon_mensaje(msg, vk::OwnedWide{toolkit_TextoMayorQueCero_ParaMsgError(titulo)});
             return FALSO;
         }
         return CIERTO;
     case lscolgen_control_signo::mayor_o_igual_que_cero:
         if (v < -z) {
-            pon_mensaje(msg, toolkit_TextoMayorIgualQueCero_ParaMsgError(titulo));
+            pon_mensaje(msg, vk::OwnedWide{toolkit_TextoMayorIgualQueCero_ParaMsgError(titulo)});
             return FALSO;
         }
         return CIERTO;
@@ -274,7 +273,7 @@ void set_udc(void* dato, void* registro, const WCHAR* texto_numero)
 {
     COLUMNA_DE_TIPO(i_TIPO_DOUBLE_UDC, );
     REQUIRE(num_EsNumeroReal_u(texto_numero) == CIERTO);
-    void* sub = subestructura(columna_generica, dato);
+    void* sub = lscolgen_obtiene_subestructura(columna_generica, dato);
     double valor = 0;
     const qzbool es_valido = qzudcuso_valida_texto_numero(columna_generica->uso_unidad, texto_numero, &valor);
     REQUIRE(es_valido == CIERTO);
@@ -287,14 +286,14 @@ char* get_cadena(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_CADENA, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->func_get_cadena, nullptr);
-    return columna_generica->func_get_cadena(subestructura(columna_generica, dato));
+    return columna_generica->func_get_cadena(lscolgen_obtiene_subestructura(columna_generica, dato));
 }
 
 void set_cadena(void* dato, void* registro, const char* texto)
 {
     COLUMNA_DE_TIPO(i_TIPO_CADENA, );
     REQUIRE_NOT_NULL(columna_generica->func_set_cadena);
-    columna_generica->func_set_cadena(subestructura(columna_generica, dato), texto);
+    columna_generica->func_set_cadena(lscolgen_obtiene_subestructura(columna_generica, dato), texto);
 }
 
 qzbool valido_cadena(const char* texto, void* registro, WCHAR** msg)
@@ -308,14 +307,14 @@ WCHAR* get_cadena_u(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_CADENA_u, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->func_get_cadena_u, nullptr);
-    return columna_generica->func_get_cadena_u(subestructura(columna_generica, dato));
+    return columna_generica->func_get_cadena_u(lscolgen_obtiene_subestructura(columna_generica, dato));
 }
 
 void set_cadena_u(void* dato, void* registro, const WCHAR* texto)
 {
     COLUMNA_DE_TIPO(i_TIPO_CADENA_u, );
     REQUIRE_NOT_NULL(columna_generica->func_set_cadena_u);
-    columna_generica->func_set_cadena_u(subestructura(columna_generica, dato), texto);
+    columna_generica->func_set_cadena_u(lscolgen_obtiene_subestructura(columna_generica, dato), texto);
 }
 
 qzbool valido_cadena_u(const WCHAR* texto, void* registro, WCHAR** msg)
@@ -331,7 +330,8 @@ uint32_t get_enum(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_POPUP_ENUM, VK_NINGUNO);
     REQUIRE_NOT_NULL_OR(columna_generica->func_get_ulong, VK_NINGUNO);
-    return posicion_de(columna_generica, columna_generica->func_get_ulong(subestructura(columna_generica, dato)));
+    return posicion_de(columna_generica,
+                       columna_generica->func_get_ulong(lscolgen_obtiene_subestructura(columna_generica, dato)));
 }
 
 void set_enum(void* dato, void* registro, uint32_t posicion)
@@ -340,7 +340,7 @@ void set_enum(void* dato, void* registro, uint32_t posicion)
     REQUIRE_NOT_NULL(columna_generica->func_set_ulong);
     uint32_t valor = 0;
     REQUIRE(valor_de_posicion(columna_generica, posicion, valor));
-    columna_generica->func_set_ulong(subestructura(columna_generica, dato), valor);
+    columna_generica->func_set_ulong(lscolgen_obtiene_subestructura(columna_generica, dato), valor);
 }
 
 qzbool valido_enum(uint32_t posicion, void* registro, WCHAR** msg)
@@ -358,13 +358,13 @@ qzbool valido_enum(uint32_t posicion, void* registro, WCHAR** msg)
 uint32_t get_ulong(void* dato, void* registro)
 {
     COLUMNA_CON(columna_generica->tipo == t::i_TIPO_POPUP_ULONG || columna_generica->tipo == t::i_TIPO_ULONG, 0u);
-    return valor_ulong(columna_generica, subestructura(columna_generica, dato));
+    return valor_ulong(columna_generica, lscolgen_obtiene_subestructura(columna_generica, dato));
 }
 
 void set_ulong(void* dato, void* registro, uint32_t valor)
 {
     COLUMNA_CON(columna_generica->tipo == t::i_TIPO_POPUP_ULONG || columna_generica->tipo == t::i_TIPO_ULONG, );
-    void* sub = subestructura(columna_generica, dato);
+    void* sub = lscolgen_obtiene_subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica)) {
         REQUIRE_NOT_NULL(columna_generica->func_set_ulong_dato_extra);
         columna_generica->func_set_ulong_dato_extra(sub, columna_generica->dato_extra, valor);
@@ -388,13 +388,13 @@ qzbool valido_ulong(uint32_t valor, void* registro, WCHAR** msg)
 int32_t get_long(void* dato, void* registro)
 {
     COLUMNA_CON(columna_generica->tipo == t::i_TIPO_LONG, 0);
-    return valor_long(columna_generica, subestructura(columna_generica, dato));
+    return valor_long(columna_generica, lscolgen_obtiene_subestructura(columna_generica, dato));
 }
 
 void set_long(void* dato, void* registro, int32_t valor)
 {
     COLUMNA_CON(columna_generica->tipo == t::i_TIPO_LONG, );
-    void* sub = subestructura(columna_generica, dato);
+    void* sub = lscolgen_obtiene_subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica)) {
         REQUIRE_NOT_NULL(columna_generica->func_set_long_dato_extra);
         columna_generica->func_set_long_dato_extra(sub, columna_generica->dato_extra, valor);
@@ -420,13 +420,13 @@ qzbool valido_long(int32_t valor, void* registro, WCHAR** msg)
 qzbool get_bool(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_BOOL, FALSO);
-    return valor_bool(columna_generica, subestructura(columna_generica, dato));
+    return valor_bool(columna_generica, lscolgen_obtiene_subestructura(columna_generica, dato));
 }
 
 void set_bool(void* dato, void* registro, qzbool valor)
 {
     COLUMNA_DE_TIPO(i_TIPO_BOOL, );
-    void* sub = subestructura(columna_generica, dato);
+    void* sub = lscolgen_obtiene_subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica)) {
         REQUIRE_NOT_NULL(columna_generica->func_set_bool_dato_extra);
         columna_generica->func_set_bool_dato_extra(sub, columna_generica->dato_extra, valor);
@@ -450,7 +450,7 @@ qzbool valido_bool(qzbool valor, void* registro, WCHAR** msg)
 qzbool editable_bool(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_BOOL, FALSO);
-    void* sub = subestructura(columna_generica, dato);
+    void* sub = lscolgen_obtiene_subestructura(columna_generica, dato);
     if (con_dato_extra(columna_generica))
         return columna_generica->func_es_editable_bool_dato_extra != nullptr
                    ? columna_generica->func_es_editable_bool_dato_extra(sub, columna_generica->dato_extra)
@@ -464,7 +464,7 @@ const struct tm* get_fecha(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_CBFECHA, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->func_get_cbfecha, nullptr);
-    return columna_generica->func_get_cbfecha(subestructura(columna_generica, dato));
+    return columna_generica->func_get_cbfecha(lscolgen_obtiene_subestructura(columna_generica, dato));
 }
 
 void set_fecha(void* dato, void* registro, const struct tm* fecha)
@@ -472,7 +472,7 @@ void set_fecha(void* dato, void* registro, const struct tm* fecha)
     COLUMNA_DE_TIPO(i_TIPO_CBFECHA, );
     REQUIRE_NOT_NULL(columna_generica->func_get_cbfecha);
     REQUIRE_NOT_NULL(fecha);
-    struct tm* destino = columna_generica->func_get_cbfecha(subestructura(columna_generica, dato));
+    struct tm* destino = columna_generica->func_get_cbfecha(lscolgen_obtiene_subestructura(columna_generica, dato));
     REQUIRE_NOT_NULL(destino);
     // A date is its day, month and year; the rest of the record stays.
     destino->tm_mday = fecha->tm_mday;
@@ -485,7 +485,7 @@ void set_fecha(void* dato, void* registro, const struct tm* fecha)
 WCHAR* get_callback(void* dato, void* registro)
 {
     COLUMNA_DE_TIPO(i_TIPO_DOUBLE_CALLBACK, nullptr);
-    void* estructura = subestructura(columna_generica, dato);
+    void* estructura = lscolgen_obtiene_subestructura(columna_generica, dato);
     REQUIRE_NOT_NULL_OR(estructura, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica->callback_get_double, nullptr);
     const double* valor = double_de_callback(columna_generica, estructura);
@@ -514,14 +514,14 @@ qzbool valido_callback(const WCHAR* texto, void* registro, WCHAR** msg)
 void set_callback(void* dato, void* registro, const WCHAR* texto_numero)
 {
     COLUMNA_DE_TIPO(i_TIPO_DOUBLE_CALLBACK, );
-    void* sub = subestructura(columna_generica, dato);
+    void* sub = lscolgen_obtiene_subestructura(columna_generica, dato);
     REQUIRE_NOT_NULL(columna_generica->callback_set_double);
     REQUIRE(num_EsNumeroReal_u(texto_numero) == CIERTO);
     double valor = cnv_convierte(widestr_nousar_atof(texto_numero), columna_generica->unidad, FALSO);
     callback_nousar_lanza_void_const_dato_ST_dato_ST(columna_generica->callback_set_double, sub, &valor);
 }
 
-int compara_double_callback(void* estructura1, void* estructura2, void* registro)
+int lscolgen_compara_double_callback(void* estructura1, void* estructura2, void* registro)
 {
     REQUIRE_NOT_NULL_OR(estructura1, 0);
     REQUIRE_NOT_NULL_OR(estructura2, 0);
@@ -530,8 +530,10 @@ int compara_double_callback(void* estructura1, void* estructura2, void* registro
     REQUIRE_NOT_NULL_OR(columna_generica->callback_get_double, 0);
     REQUIRE_TEXT_OR(columna_generica->tipo == t::i_TIPO_DOUBLE_CALLBACK,
                     "columna_generica->tipo == i_TIPO_DOUBLE_CALLBACK", 0);
-    const double* a = double_de_callback(columna_generica, subestructura(columna_generica, estructura1));
-    const double* b = double_de_callback(columna_generica, subestructura(columna_generica, estructura2));
+    const double* a =
+        double_de_callback(columna_generica, lscolgen_obtiene_subestructura(columna_generica, estructura1));
+    const double* b =
+        double_de_callback(columna_generica, lscolgen_obtiene_subestructura(columna_generica, estructura2));
     REQUIRE_OR(a != nullptr && b != nullptr, 0);
     return qzarmath_compara_doubles(*a, *b, columna_generica->precision);
 }
@@ -539,12 +541,12 @@ int compara_double_callback(void* estructura1, void* estructura2, void* registro
 // The order of two rows. Comparisons within a tolerance are no strict order;
 // the list sorts with a stable sort that only asks "less".
 
-int compara_filas(void* dato1, void* dato2, void* registro)
+int lscolgen_compara_filas(void* dato1, void* dato2, void* registro)
 {
     auto* c = static_cast<lscolgen_t*>(registro);
     REQUIRE_TEXT_OR(c != nullptr, "(columna_generica) != NULL", 0);
-    void* a = subestructura(c, dato1);
-    void* b = subestructura(c, dato2);
+    void* a = lscolgen_obtiene_subestructura(c, dato1);
+    void* b = lscolgen_obtiene_subestructura(c, dato2);
     switch (c->tipo) {
     case t::i_TIPO_DOUBLE: return qzarmath_compara_doubles(valor_double(c, a), valor_double(c, b), tolerancia_double);
     case t::i_TIPO_DOUBLE_UDC:

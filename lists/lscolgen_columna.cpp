@@ -55,8 +55,8 @@ vk::OwnedWide titulo_con_unidad(const lscolgen_t* c)
             simbolo = qzudcuso_texto_de_unidades(c->uso_unidad);
     }
     if (simbolo != nullptr)
-        return vk::formatted(formato_titulo_con_unidad, c->titulo, simbolo);
-    return vk::OwnedWide{widestr_nousar_copia(c->titulo, vk_modulo, __LINE__)};
+        return vk::formatted(formato_titulo_con_unidad, c->titulo.get(), simbolo);
+    return vk::OwnedWide{vk::copy_or_null(c->titulo)};
 }
 
 Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructura_t fila, qzbool editable)
@@ -67,41 +67,42 @@ Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructur
     switch (c->tipo) {
     case t::i_TIPO_DOUBLE:
         return lista_nousar_columnaCreaGenDouble_u(titulo_con_unidad(c), offset, fila, &get_double, &set_double,
-                                                   &valido_double, nullptr, &editable_double, &compara_filas, c->minimo,
-                                                   c->maximo, c->precision, c->unidad, editable, opcion, c);
+                                                   &valido_double, nullptr, &editable_double, &lscolgen_compara_filas,
+                                                   c->minimo, c->maximo, c->precision, c->unidad, editable, opcion, c);
     case t::i_TIPO_DOUBLE_UDC:
         return lista_nousar_columnaCreaGenericaUConDatoExtra_u(titulo_con_unidad(c), offset, nullptr, &get_udc,
-                                                               &set_udc, &valido_udc, nullptr, nullptr, &compara_filas,
-                                                               editable, opcion, c);
+                                                               &set_udc, &valido_udc, nullptr, nullptr,
+                                                               &lscolgen_compara_filas, editable, opcion, c);
     case t::i_TIPO_CADENA:
         return lista_nousar_columnaCreaGenCadena_u(c->titulo, offset, fila, &get_cadena, &set_cadena, &valido_cadena,
-                                                   nullptr, nullptr, &compara_filas, editable, opcion, c);
+                                                   nullptr, nullptr, &lscolgen_compara_filas, editable, opcion, c);
     case t::i_TIPO_CADENA_u:
         return lista_nousar_columnaCreaGenCadena_U(c->titulo, offset, fila, &get_cadena_u, &set_cadena_u,
-                                                   &valido_cadena_u, nullptr, nullptr, &compara_filas, editable, opcion,
-                                                   c);
+                                                   &valido_cadena_u, nullptr, nullptr, &lscolgen_compara_filas,
+                                                   editable, opcion, c);
     case t::i_TIPO_POPUP_ENUM: {
         const vk::OwnedTexts textos{textos_de_enum(c)};
         if (textos == nullptr)
             return nullptr;
         return lista_nousar_columnaCreaGenPopupArr_u(c->titulo, offset, fila, textos, &get_enum, &set_enum,
-                                                     &valido_enum, nullptr, nullptr, &compara_filas, editable, opcion,
-                                                     c);
+                                                     &valido_enum, nullptr, nullptr, &lscolgen_compara_filas, editable,
+                                                     opcion, c);
     }
     case t::i_TIPO_POPUP_ULONG:
         return lista_nousar_columnaCreaGenPopupArr_u(c->titulo, offset, fila, c->textos_popup, &get_ulong, &set_ulong,
-                                                     &valido_ulong, nullptr, nullptr, &compara_filas, editable, opcion,
-                                                     c);
+                                                     &valido_ulong, nullptr, nullptr, &lscolgen_compara_filas, editable,
+                                                     opcion, c);
     case t::i_TIPO_BOOL:
         return lista_nousar_columnaCreaGenBoolUnicode(c->titulo, offset, fila, &get_bool, &set_bool, &valido_bool,
-                                                      nullptr, &editable_bool, &compara_filas, editable, opcion, c);
+                                                      nullptr, &editable_bool, &lscolgen_compara_filas, editable,
+                                                      opcion, c);
     case t::i_TIPO_ULONG:
         return lista_nousar_columnaCreaGenULong_u(
-            c->titulo, offset, fila, &get_ulong, &set_ulong, &valido_ulong, nullptr, nullptr, &compara_filas,
+            c->titulo, offset, fila, &get_ulong, &set_ulong, &valido_ulong, nullptr, nullptr, &lscolgen_compara_filas,
             static_cast<double>(c->minimo_ulong), static_cast<double>(c->maximo_ulong), editable, opcion, c);
     case t::i_TIPO_LONG:
         return lista_nousar_columnaCreaGenLong_u(c->titulo, offset, fila, &get_long, &set_long, &valido_long, nullptr,
-                                                 nullptr, &compara_filas, static_cast<double>(c->minimo_long),
+                                                 nullptr, &lscolgen_compara_filas, static_cast<double>(c->minimo_long),
                                                  static_cast<double>(c->maximo_long), editable, opcion, c);
     case t::i_TIPO_NORMAL_DOUBLE:
         // The record's offset is still the double field's offset in the row.
@@ -111,18 +112,18 @@ Columna_t* crea_por_tipo(lscolgen_t* c, size_t offset, vk_lista_fila_a_estructur
     case t::i_TIPO_CBFECHA:
         // Dates sort by the record's rule, day by day.
         return lista_nousar_columnaCreaGenTM_u(c->titulo, offset, fila, &get_fecha, &set_fecha, nullptr, nullptr,
-                                               &compara_filas, editable, opcion, FALSO, c);
+                                               &lscolgen_compara_filas, editable, opcion, FALSO, c);
     case t::i_TIPO_DOUBLE_CALLBACK:
         return lista_nousar_columnaCreaGenericaUConDatoExtra_u(c->titulo, offset, nullptr, &get_callback, &set_callback,
                                                                &valido_callback, nullptr, nullptr,
-                                                               &compara_double_callback, editable, opcion, c);
+                                                               &lscolgen_compara_double_callback, editable, opcion, c);
     default: REPORT_UNHANDLED(); return nullptr;
     }
 }
 
 } // namespace
 
-void* vk::lscolgen::subestructura(const lscolgen_t* columna, void* estructura)
+void* vk::lscolgen::lscolgen_obtiene_subestructura(const lscolgen_t* columna, void* estructura)
 {
     void* actual = estructura;
     const uint32_t n = columna->subestructuras != nullptr ? arr_NumElemsULong(columna->subestructuras) : 0;
@@ -136,11 +137,12 @@ void* vk::lscolgen::subestructura_de_fila(const lscolgen_t* columna, Lista_t* li
     void* registro = lista_filaObtener2(lista, fila, lscolgen_tipo_fila);
     if (registro == nullptr)
         return nullptr;
-    return subestructura(columna, lee_puntero(registro, offset));
+    return lscolgen_obtiene_subestructura(columna, lee_puntero(registro, offset));
 }
 
-Columna_t* vk::lscolgen::crea_columna_lista(lscolgen_t* columna_generica, size_t offset_estructura,
-                                            vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t no_editable)
+Columna_t* vk::lscolgen::lscolgen_crea_columna_lista(lscolgen_t* columna_generica, size_t offset_estructura,
+                                                     vk_lista_fila_a_estructura_t fila_a_estructura,
+                                                     uint32_t no_editable)
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     qzbool editable = FALSO;
@@ -167,15 +169,15 @@ Columna_t* vk::lscolgen::crea_columna_lista(lscolgen_t* columna_generica, size_t
     return columna;
 }
 
-lscolgen_t* vk::lscolgen::crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional, uint32_t tipo,
-                                                size_t offset_estructura)
+lscolgen_t* vk::lscolgen::lscolgen_crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional,
+                                                         uint32_t tipo, size_t offset_estructura)
 {
     auto* c = vk::make<lscolgen_t>();
-    c->titulo = widestr_nousar_copia(titulo, vk_modulo, __LINE__);
-    c->tooltip_opcional = widestr_nousar_copia(tooltip_opcional, vk_modulo, __LINE__);
+    c->titulo.reset(vk::copy_or_null(titulo));
+    c->tooltip_opcional.reset(vk::copy_or_null(tooltip_opcional));
     c->tipo = tipo;
     c->offset_estructura = offset_estructura;
-    c->subestructuras = arr_CreaULong(0);
+    c->subestructuras.reset(arr_CreaULong(0));
     return c;
 }
 
@@ -184,16 +186,11 @@ void lscolgen_destruye(lscolgen_t** columna)
     REQUIRE_NOT_NULL(columna);
     REQUIRE_NOT_NULL(*columna);
     lscolgen_t* c = *columna;
-    widestr_nousar_destruye(&c->titulo, vk_modulo, __LINE__);
-    widestr_nousar_destruye(&c->tooltip_opcional, vk_modulo, __LINE__);
-    arr_DestruyeULong(&c->valores_enum);
-    arr_DestruyeCADENA_u(&c->textos_popup);
     if (c->func_destruye_dato_extra != nullptr && c->dato_extra != nullptr)
         c->func_destruye_dato_extra(&c->dato_extra);
     callback_nousar_destruye(&c->callback_para_celda_boton);
     callback_nousar_destruye(&c->callback_get_double);
     callback_nousar_destruye(&c->callback_set_double);
-    arr_DestruyeULong(&c->subestructuras);
     vk::destroy(columna);
 }
 
@@ -201,14 +198,14 @@ Columna_t* lscolgen_nousar_columna_crea_generica(lscolgen_t* columna_generica, s
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
-    return vk::lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 0);
+    return vk::lscolgen::lscolgen_crea_columna_lista(columna_generica, offset_estructura, nullptr, 0);
 }
 
 Columna_t* lscolgen_nousar_columna_crea_generica_no_editable(lscolgen_t* columna_generica, size_t offset_estructura)
 {
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
-    return vk::lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, 1);
+    return vk::lscolgen::lscolgen_crea_columna_lista(columna_generica, offset_estructura, nullptr, 1);
 }
 
 Columna_t*
@@ -218,8 +215,8 @@ lscolgen_nousar_columna_crea_generica_ptr(lscolgen_t* columna_generica, size_t o
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
     REQUIRE_NOT_NULL_OR(func_obtiene_estructura_a_partir_de_fila, nullptr);
     REQUIRE_TEXT_OR(columna_generica->func_tooltip == nullptr, "columna_generica->func_tooltip == NULL", nullptr);
-    return vk::lscolgen::crea_columna_lista(columna_generica, offset_estructura,
-                                            func_obtiene_estructura_a_partir_de_fila, 0);
+    return vk::lscolgen::lscolgen_crea_columna_lista(columna_generica, offset_estructura,
+                                                     func_obtiene_estructura_a_partir_de_fila, 0);
 }
 
 namespace {
@@ -229,7 +226,8 @@ void append_columna(lscolgen_t* columna_generica, Lista_t* lista, size_t offset_
 {
     REQUIRE_NOT_NULL(columna_generica);
     REQUIRE_NOT_NULL(lista);
-    Columna_t* columna = vk::lscolgen::crea_columna_lista(columna_generica, offset_estructura, nullptr, no_editable);
+    Columna_t* columna =
+        vk::lscolgen::lscolgen_crea_columna_lista(columna_generica, offset_estructura, nullptr, no_editable);
     if (columna == nullptr)
         return;
     if (columna_generica->func_tooltip != nullptr)

@@ -48,7 +48,7 @@ struct Double
 
 lscolgen_t* crea_double(const WCHAR* titulo, const WCHAR* tooltip, uint32_t tipo, const Double& d)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip, tipo, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip, tipo, 0);
     c->minimo = d.minimo;
     c->maximo = d.maximo;
     c->precision = d.precision;
@@ -73,7 +73,7 @@ void append_texto(Lista_t* lista, lscolgen_t* c, size_t offset, Get get, Set set
     c->func_compara = compara;
     c->es_editable = editable;
     c->opcion_columna = opcion;
-    Columna_t* columna = vk::lscolgen::crea_columna_lista(c, offset, nullptr, 0);
+    Columna_t* columna = vk::lscolgen::lscolgen_crea_columna_lista(c, offset, nullptr, 0);
     if (columna == nullptr) {
         lscolgen_destruye(&c);
         return;
@@ -136,7 +136,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_DOUBLE_udc_u(const WCHAR* titulo, const
                                                       lscolgen_func_es_valido_double_t es_valido,
                                                       lscolgen_func_es_editable_t es_editable)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_DOUBLE_UDC, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_DOUBLE_UDC, 0);
     c->uso_unidad = uso_unidad;
     c->con_control_signo = con_control_signo;
     c->tipo_control_signo = tipo_control_signo;
@@ -182,7 +182,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_CADENA(const char* titulo, const char* 
                                                 lscolgen_func_get_cadena_t get, lscolgen_func_set_cadena_t set,
                                                 lscolgen_func_es_valido_cadena_t es_valido, qzbool editable)
 {
-    lscolgen_t* c = crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_CADENA, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_CADENA, 0);
     c->es_editable = editable;
     c->func_get_cadena = get;
     c->func_set_cadena = set;
@@ -194,7 +194,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_CADENA_u(const WCHAR* titulo, const WCH
                                                   lscolgen_func_get_cadena_u_t get, lscolgen_func_set_cadena_u_t set,
                                                   lscolgen_func_es_valido_cadena_u_t es_valido, qzbool editable)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_CADENA_u, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_CADENA_u, 0);
     c->es_editable = editable;
     c->func_get_cadena_u = get;
     c->func_set_cadena_u = set;
@@ -209,8 +209,9 @@ lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ENUM(const char* titulo, const ch
                                                     lscolgen_func_es_valido_ulong_t es_valido,
                                                     lscolgen_func_get_texto_t texto)
 {
-    lscolgen_t* c = crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_POPUP_ENUM, 0);
-    c->valores_enum = copia_ulongs(valores);
+    lscolgen_t* c =
+        lscolgen_crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_POPUP_ENUM, 0);
+    c->valores_enum.reset(copia_ulongs(valores));
     c->func_get_ulong = get;
     c->func_set_ulong = set;
     c->func_es_valido_ulong = es_valido;
@@ -224,8 +225,8 @@ lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ENUM_u(const WCHAR* titulo, const
                                                       lscolgen_func_es_valido_ulong_t es_valido,
                                                       lscolgen_func_get_texto_u_t texto)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ENUM, 0);
-    c->valores_enum = copia_ulongs(valores);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ENUM, 0);
+    c->valores_enum.reset(copia_ulongs(valores));
     c->func_get_ulong = get;
     c->func_set_ulong = set;
     c->func_es_valido_ulong = es_valido;
@@ -247,8 +248,8 @@ lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ULONG_u(const WCHAR* titulo, cons
                                                        lscolgen_func_set_ulong_t set,
                                                        lscolgen_func_es_valido_ulong_t es_valido)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ULONG, 0);
-    c->textos_popup = copia_textos(textos);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ULONG, 0);
+    c->textos_popup.reset(copia_textos(textos));
     c->func_get_ulong = get;
     c->func_set_ulong = set;
     c->func_es_valido_ulong = es_valido;
@@ -269,8 +270,8 @@ lscolgen_t* lscolgen_nousar_crea_columna_POPUP_ULONG_dato_extra_u(
     lscolgen_func_set_ulong_dato_extra_t set, lscolgen_func_es_valido_ulong_dato_extra_t es_valido, void* dato_extra,
     lscolgen_func_destruye_dato_extra_t destruye)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ULONG, 0);
-    c->textos_popup = copia_textos(textos);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_POPUP_ULONG, 0);
+    c->textos_popup.reset(copia_textos(textos));
     c->func_get_ulong_dato_extra = get;
     c->func_set_ulong_dato_extra = set;
     c->func_es_valido_ulong_dato_extra = es_valido;
@@ -294,7 +295,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_BOOL_u(const WCHAR* titulo, const WCHAR
                                                 lscolgen_func_es_valido_bool_t es_valido,
                                                 lscolgen_func_es_editable_t es_editable)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_BOOL, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_BOOL, 0);
     c->func_get_bool = get;
     c->func_set_bool = set;
     c->func_es_valido_bool = es_valido;
@@ -309,7 +310,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_BOOL_dato_extra_u(const WCHAR* titulo, 
                                                            void* dato_extra,
                                                            lscolgen_func_destruye_dato_extra_t destruye)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_BOOL, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_BOOL, 0);
     c->func_get_bool_dato_extra = get;
     c->func_set_bool_dato_extra = set;
     c->func_es_valido_bool_dato_extra = es_valido;
@@ -325,7 +326,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_ULONG_u(const WCHAR* titulo, const WCHA
                                                  lscolgen_func_set_ulong_t set,
                                                  lscolgen_func_es_valido_ulong_t es_valido)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_ULONG, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_ULONG, 0);
     c->minimo_ulong = minimo;
     c->maximo_ulong = maximo;
     c->func_get_ulong = get;
@@ -338,7 +339,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_LONG_u(const WCHAR* titulo, const WCHAR
                                                 int32_t maximo, lscolgen_func_get_long_t get,
                                                 lscolgen_func_set_long_t set, lscolgen_func_es_valido_long_t es_valido)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_LONG, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_LONG, 0);
     c->minimo_long = minimo;
     c->maximo_long = maximo;
     c->func_get_long = get;
@@ -358,7 +359,7 @@ lscolgen_t* lscolgen_nousar_crea_columna_CBFECHA(const char* titulo, const char*
 lscolgen_t* lscolgen_nousar_crea_columna_CBFECHA_u(const WCHAR* titulo, const WCHAR* tooltip_opcional,
                                                    lscolgen_func_get_cbfecha_t fecha)
 {
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_CBFECHA, 0);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_CBFECHA, 0);
     c->func_get_cbfecha = fecha;
     return c;
 }
@@ -371,8 +372,8 @@ void lscolgen_nousar_append_columna_generica_estructura_cadena(
     lscolgen_func_compara_t func_compara, qzbool editable, qzbool opcion_columna, Columna_t** columna)
 {
     REQUIRE_NOT_NULL(lista);
-    lscolgen_t* c =
-        crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_CADENA, offset_estructura);
+    lscolgen_t* c = lscolgen_crea_columna_generica(vk::Wide{titulo}, vk::Wide{tooltip_opcional}, t::i_TIPO_CADENA,
+                                                   offset_estructura);
     append_texto(lista, c, offset_estructura, get, set, es_valido, func_compara, editable, opcion_columna, columna);
 }
 
@@ -382,7 +383,7 @@ void lscolgen_nousar_append_columna_generica_estructura_cadena_u(
     lscolgen_func_compara_t func_compara, qzbool editable, qzbool opcion_columna, Columna_t** columna)
 {
     REQUIRE_NOT_NULL(lista);
-    lscolgen_t* c = crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_CADENA_u, offset_estructura);
+    lscolgen_t* c = lscolgen_crea_columna_generica(titulo, tooltip_opcional, t::i_TIPO_CADENA_u, offset_estructura);
     append_texto(lista, c, offset_estructura, get, set, es_valido, func_compara, editable, opcion_columna, columna);
 }
 
@@ -438,6 +439,5 @@ void lscolgen_nousar_append_get_subestructura(lscolgen_t* columna_generica, size
     REQUIRE_NOT_NULL(columna_generica);
     ArrULong ampliado = copia_ulongs(columna_generica->subestructuras, 1);
     arr_SetULong(ampliado, arr_NumElemsULong(ampliado) - 1, cambtipo_size_t_a_unsigned_long(offset));
-    arr_DestruyeULong(&columna_generica->subestructuras);
-    columna_generica->subestructuras = ampliado;
+    columna_generica->subestructuras.reset(ampliado);
 }

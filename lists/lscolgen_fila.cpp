@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* nombre_dialogo_boton = "edita_como_boton";
 
-void pulsa_boton_celda(Evento_t* evento, lscolgen_t* columna_generica, uint64_t offset_estructura)
+void lscolgen_pulsa_boton_celda(Evento_t* evento, lscolgen_t* columna_generica, uint64_t offset_estructura)
 {
     REQUIRE_NOT_NULL(columna_generica);
     REQUIRE_NOT_NULL(columna_generica->callback_para_celda_boton);
@@ -37,7 +37,7 @@ void pulsa_boton_celda(Evento_t* evento, lscolgen_t* columna_generica, uint64_t 
         lista_filaActualizar(lista, fila);
 }
 
-WCHAR* tooltip_celda(uint32_t* fila, Lista_t* lista, uint64_t offset_estructura, lscolgen_t* columna_generica)
+WCHAR* lscolgen_tooltip_celda(uint32_t* fila, Lista_t* lista, uint64_t offset_estructura, lscolgen_t* columna_generica)
 {
     REQUIRE_NOT_NULL_OR(fila, nullptr);
     REQUIRE_NOT_NULL_OR(columna_generica, nullptr);
@@ -51,7 +51,7 @@ WCHAR* tooltip_celda(uint32_t* fila, Lista_t* lista, uint64_t offset_estructura,
 
 ReceptorAccion_t* vk::lscolgen::receptor_boton_celda(lscolgen_t* columna_generica, size_t offset_estructura)
 {
-    return vk::action_receiver<pulsa_boton_celda>(columna_generica, static_cast<uint64_t>(offset_estructura));
+    return vk::action_receiver<lscolgen_pulsa_boton_celda>(columna_generica, static_cast<uint64_t>(offset_estructura));
 }
 
 qzbool vk::lscolgen::es_boton_visible(void* dato, uint32_t fila)
@@ -68,8 +68,8 @@ void vk::lscolgen::pon_tooltip_celda(lscolgen_t* columna_generica, size_t offset
     REQUIRE_NOT_NULL(columna_generica->func_tooltip);
     REQUIRE_TEXT_OR(columna_generica->tooltip_opcional == nullptr, "columna_generica->tooltip_opcional == NULL", );
     // The first value is the slot the list fills with the row's address.
-    callback_t* cb =
-        vk::callback<tooltip_celda>(nullptr, lista, static_cast<uint64_t>(offset_estructura), columna_generica);
+    callback_t* cb = vk::callback<lscolgen_tooltip_celda>(nullptr, lista, static_cast<uint64_t>(offset_estructura),
+                                                          columna_generica);
     lista_columnaSetTooltipParaCelda_u(columna, &cb);
 }
 

@@ -6,6 +6,7 @@
 #include "vormika/lscolgen.h"
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include "platform/velkit/edit.h"
 
@@ -14,14 +15,14 @@ namespace vk::lscolgen {
 /// are copied (the tooltip may be null). Every typed constructor starts here.
 /// The record is the caller's, destroyed with lscolgen_destruye once the list
 /// it became a column of is gone.
-lscolgen_t* crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional, uint32_t tipo,
-                                  size_t offset_estructura);
+lscolgen_t* lscolgen_crea_columna_generica(const WCHAR* titulo, const WCHAR* tooltip_opcional, uint32_t tipo,
+                                           size_t offset_estructura);
 } // namespace vk::lscolgen
 
 struct lscolgen_t
 {
-    WCHAR* titulo = nullptr;
-    WCHAR* tooltip_opcional = nullptr;
+    vk::OwnedWide titulo;
+    vk::OwnedWide tooltip_opcional;
     qzbool unidades_en_cabecera = FALSO;
     lscolgen_func_tooltip_t func_tooltip = nullptr;
     qzbool se_establece_como_boton = FALSO;
@@ -41,8 +42,8 @@ struct lscolgen_t
     uint32_t maximo_ulong = 0;
     int32_t minimo_long = 0;
     int32_t maximo_long = 0;
-    ArrULong valores_enum = nullptr;
-    ArrCADENA_u textos_popup = nullptr;
+    vk::OwnedULongs valores_enum;
+    vk::OwnedTexts textos_popup;
     callback_t* callback_get_double = nullptr;
     callback_t* callback_set_double = nullptr;
 
@@ -86,7 +87,7 @@ struct lscolgen_t
     lscolgen_func_get_texto_u_t func_get_texto_u = nullptr;
 
     size_t offset_estructura = 0;
-    ArrULong subestructuras = nullptr;
+    vk::OwnedULongs subestructuras;
     void* dato_extra = nullptr;
     lscolgen_func_destruye_dato_extra_t func_destruye_dato_extra = nullptr;
     lscolgen_func_se_puede_finalizar_t func_se_puede_finalizar = nullptr;
@@ -97,14 +98,14 @@ VK_TYPE_TAG(lscolgen_t);
 namespace vk::lscolgen {
 
 /// The end of the record's chain of pointer fields, starting at `estructura`.
-void* subestructura(const lscolgen_t* columna, void* estructura);
+void* lscolgen_obtiene_subestructura(const lscolgen_t* columna, void* estructura);
 /// The sub-structure of row `fila` of `lista`, through the structure pointer
 /// at `offset` of the row; null for a row outside the list.
 void* subestructura_de_fila(const lscolgen_t* columna, Lista_t* lista, uint32_t fila, size_t offset);
 
 /// The list column of a record (the factory).
-Columna_t* crea_columna_lista(lscolgen_t* columna, size_t offset_estructura,
-                              vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t no_editable);
+Columna_t* lscolgen_crea_columna_lista(lscolgen_t* columna, size_t offset_estructura,
+                                       vk_lista_fila_a_estructura_t fila_a_estructura, uint32_t no_editable);
 
 /// Wires the record's per-cell tooltips on `columna` of `lista`.
 void pon_tooltip_celda(lscolgen_t* columna_generica, size_t offset_estructura, Lista_t* lista, Columna_t* columna);
@@ -155,9 +156,9 @@ void set_callback(void* dato, void* registro, const WCHAR* texto);
 qzbool valido_callback(const WCHAR* texto, void* registro, WCHAR** msg);
 
 /// The order of two rows for types 0 to 11.
-int compara_filas(void* dato1, void* dato2, void* registro);
+int lscolgen_compara_filas(void* dato1, void* dato2, void* registro);
 /// The order of two rows of a callback column, on the held values.
-int compara_double_callback(void* dato1, void* dato2, void* registro);
+int lscolgen_compara_double_callback(void* dato1, void* dato2, void* registro);
 } // namespace celdas
 
 } // namespace vk::lscolgen

@@ -22,9 +22,9 @@ VK_MESSAGE(msg_pnlscolsubstr_no_es_numero, "pnlscolsubstr.msg", 4, 360149,
 
 namespace {
 
-struct datos_columna_t
+struct DatosColumna
 {
-    WCHAR* titulo = nullptr;
+    vk::OwnedWide titulo;
     uint32_t offset = 0;
     qzbool es_subestructura = CIERTO;
     uint32_t offset_en_subestructura = 0;
@@ -37,16 +37,15 @@ constexpr double maximo_ulong = 4294967295.0;
 void destruye_datos(void** datos)
 {
     REQUIRE_TEXT_OR(datos != nullptr, "(datos_columna) != NULL", );
-    auto** datos_columna = reinterpret_cast<datos_columna_t**>(datos);
+    auto** datos_columna = reinterpret_cast<DatosColumna**>(datos);
     REQUIRE_NOT_NULL(*datos_columna);
-    widestr_nousar_destruye(&(*datos_columna)->titulo, vk_modulo, __LINE__);
     vk::destroy(datos_columna);
 }
 
 // The address of the value of a row.
 void* direccion_valor(void* fila, void* datos)
 {
-    auto* datos_columna = static_cast<datos_columna_t*>(datos);
+    auto* datos_columna = static_cast<DatosColumna*>(datos);
     REQUIRE_NOT_NULL_OR(datos_columna, nullptr);
     REQUIRE_TEXT_OR(fila != nullptr, "(estructura) != NULL", nullptr);
     void* estructura = nullptr;
@@ -57,7 +56,7 @@ void* direccion_valor(void* fila, void* datos)
 
 qzbool es_editable(void* fila, void* datos)
 {
-    auto* datos_columna = static_cast<datos_columna_t*>(datos);
+    auto* datos_columna = static_cast<DatosColumna*>(datos);
     REQUIRE_NOT_NULL_OR(datos_columna, FALSO);
     return datos_columna->func_es_editable == nullptr ? CIERTO : datos_columna->func_es_editable(fila);
 }
@@ -72,7 +71,7 @@ WCHAR* lee_texto(void* valor)
 WCHAR* get_texto(void* fila, void* datos)
 {
     void* valor = direccion_valor(fila, datos);
-    return valor != nullptr ? widestr_nousar_copia(lee_texto(valor), vk_modulo, __LINE__) : nullptr;
+    return valor != nullptr ? vk::copy_or_null(lee_texto(valor)) : nullptr;
 }
 
 void set_texto(void* fila, void* datos, const WCHAR* texto)
@@ -81,7 +80,7 @@ void set_texto(void* fila, void* datos, const WCHAR* texto)
     REQUIRE_NOT_NULL(valor);
     WCHAR* viejo = lee_texto(valor);
     widestr_nousar_destruye(&viejo, vk_modulo, __LINE__);
-    WCHAR* nuevo = widestr_nousar_copia(texto, vk_modulo, __LINE__);
+    WCHAR* nuevo = vk::copy_or_null(texto);
     std::memcpy(valor, &nuevo, sizeof nuevo);
 }
 
@@ -138,8 +137,7 @@ qzbool valido_ulong(const WCHAR* texto, void* datos, WCHAR** mensaje_error)
     uint32_t valor = 0;
     if (lee_numero(texto, &valor) == CIERTO)
         return CIERTO;
-    *mensaje_error =
-        widestr_nousar_copia(nousar_msglocal_original_u(msg_pnlscolsubstr_no_es_numero), vk_modulo, __LINE__);
+    *mensaje_error = vk::copy_or_null(nousar_msglocal_original_u(msg_pnlscolsubstr_no_es_numero));
     return FALSO;
 }
 
@@ -173,8 +171,8 @@ struct Funciones
 Columna_t* crea_columna(pnlscolsubstr_func_es_editable_t func_es_editable, const WCHAR* titulo, size_t offset,
                         size_t offset_en_subestructura, qzbool flag1, qzbool flag2, const Funciones& f)
 {
-    auto* datos_columna = vk::make<datos_columna_t>();
-    datos_columna->titulo = widestr_nousar_copia(titulo, vk_modulo, __LINE__);
+    auto* datos_columna = vk::make<DatosColumna>();
+    datos_columna->titulo.reset(vk::copy_or_null(titulo));
     datos_columna->offset = cambtipo_size_t_a_unsigned_long(offset);
     datos_columna->offset_en_subestructura = cambtipo_size_t_a_unsigned_long(offset_en_subestructura);
     datos_columna->func_es_editable = func_es_editable;

@@ -72,7 +72,7 @@ void destruye_datos_atados(void** dato)
 }
 
 /// Checks the record's rules; each broken one is reported by its own text.
-bool cumple_reglas(const pnlstbt_opciones_t& o)
+bool cumple_reglas(const OpcionesLista& o)
 {
     bool bien = true;
     auto regla = [&bien](bool cumple, const char* texto) {
@@ -108,7 +108,7 @@ bool cumple_reglas(const pnlstbt_opciones_t& o)
     return bien;
 }
 
-pnlstbt_datos_t* pnlstbt_crea_datos(const pnlstbt_opciones_t& o)
+pnlstbt_datos_t* pnlstbt_crea_datos(const OpcionesLista& o)
 {
     if (!cumple_reglas(o))
         return nullptr;
@@ -117,7 +117,7 @@ pnlstbt_datos_t* pnlstbt_crea_datos(const pnlstbt_opciones_t& o)
     Lista_t* otra = nullptr;
     if (lista_esta_sincronizada_verticalmente_con_otra_lista(o.lista, &otra) == CIERTO)
         d->lista_sincronizada = otra;
-    d->tipo_fila = cad_copia_cadena(o.tipo_fila != nullptr ? o.tipo_fila : "");
+    d->tipo_fila.reset(cad_copia_cadena(o.tipo_fila != nullptr ? o.tipo_fila : ""));
     d->fncptr_copiar_al_portapapeles = o.copiar;
     d->fncptr_pegar_desde_portapapeles = o.pegar;
     d->fncptr_actualizar_desde_portapapeles = o.actualizar;
@@ -175,7 +175,7 @@ struct Barra
     ArrPuntero menu_contextual;
 };
 
-void anade(Barra& barra, Componente_t* boton, bool en_menu)
+void pnlstbt_anade_boton(Barra& barra, Componente_t* boton, bool en_menu)
 {
     toolbar_anadeBoton(barra.toolbar, boton);
     ++barra.num_botones;
@@ -192,7 +192,7 @@ Componente_t* boton_estandar(Barra& barra, pnlstbt_datos_t* d, const char* nombr
     Componente_t* boton = tbboton_creaEx_u(nombre, imagen, texto, nousar_msglocal_original_u(tooltip), nullptr, 0);
     vk::on_action<receptor_foco>(boton, d->lista);
     (vk::on_action<H>(boton, d), ...);
-    anade(barra, boton, en_menu);
+    pnlstbt_anade_boton(barra, boton, en_menu);
     return boton;
 }
 
@@ -201,7 +201,7 @@ template <auto H>
 void boton_de_lista(Barra& barra, Lista_t* lista, const char* nombre, Imagen_t* imagen, const WCHAR* tooltip)
 {
     Componente_t* boton = tbboton_creaEx_u(nombre, imagen, u"", tooltip, vk::action_receiver<H>(lista), 0);
-    anade(barra, boton, true);
+    pnlstbt_anade_boton(barra, boton, true);
 }
 
 void corta(Evento_t*, Lista_t* lista)
@@ -228,7 +228,7 @@ struct BotonesClave
     Componente_t* editar = nullptr;
 };
 
-Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const pnlstbt_opciones_t& o, qzbool cortar, qzbool copiar,
+Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const OpcionesLista& o, qzbool cortar, qzbool copiar,
                                     qzbool pegar, qzbool asignacion_multiple)
 {
     REQUIRE_TEXT_OR(d->lista != nullptr, "(datosLista->lista) != NULL", nullptr);
@@ -290,7 +290,7 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const pnlstbt_opciones_t
         toolbar_anadeSeparador(barra.toolbar);
     for (Componente_t* b : o.botones_extra)
         if (b != nullptr)
-            anade(barra, b, false);
+            pnlstbt_anade_boton(barra, b, false);
     const uint32_t num_array = o.array_botones != nullptr ? arr_NumElemsPuntero(o.array_botones) : 0;
     for (uint32_t i = 0; i < num_array; ++i) {
         auto* b = static_cast<Componente_t*>(arr_GetPunteroConTipo(o.array_botones, i));
@@ -300,7 +300,7 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const pnlstbt_opciones_t
         }
         if (i == 0 && barra.num_botones != 0)
             toolbar_anadeSeparador(barra.toolbar);
-        anade(barra, b, false);
+        pnlstbt_anade_boton(barra, b, false);
     }
     if (o.menu != nullptr && barra.num_botones != 0)
         toolbar_anadeSeparador(barra.toolbar);
@@ -350,7 +350,6 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const pnlstbt_opciones_t
 pnlstbt_datos_t::~pnlstbt_datos_t()
 {
     *vivo = false;
-    qzarstr_destruye(&tipo_fila);
     if (liberaDatosUsuario != nullptr && datosParaBotones != nullptr)
         liberaDatosUsuario(&datosParaBotones);
 }
@@ -360,7 +359,7 @@ void vk::pnlstbt::receptor_foco(Evento_t*, Lista_t* lista)
     comp_setFoco(lista_getComp(lista));
 }
 
-Panel_t* vk::pnlstbt::crea_lista_botones(const pnlstbt_opciones_t& o)
+Panel_t* vk::pnlstbt::pnlstbt_crea_lista_botones(const OpcionesLista& o)
 {
     REQUIRE_NOT_NULL_OR(o.lista, nullptr);
     if (o.con_editar == CIERTO) {

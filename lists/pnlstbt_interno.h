@@ -4,6 +4,7 @@
 #include "vormika/pnlstbt.h"
 
 #include "support/memory.h"
+#include "support/text.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ struct pnlstbt_datos_t
 
     Lista_t* lista = nullptr;
     Lista_t* lista_sincronizada = nullptr;
-    char* tipo_fila = nullptr;
+    vk::OwnedAnsi tipo_fila;
     pnlstbt_func_copiar_al_portapapeles_t fncptr_copiar_al_portapapeles = nullptr;
     pnlstbt_func_pegar_desde_portapapeles_t fncptr_pegar_desde_portapapeles = nullptr;
     pnlstbt_func_actualizar_desde_portapapeles_t fncptr_actualizar_desde_portapapeles = nullptr;
@@ -59,7 +60,7 @@ VK_TYPE_TAG(pnlstbt_datos_t);
 
 /// Everything the exports may hand the builder; what a variant does not
 /// offer stays null or FALSO.
-struct pnlstbt_opciones_t
+struct OpcionesLista
 {
     const char* nombre = nullptr;
     Lista_t* lista = nullptr;
@@ -101,7 +102,7 @@ struct pnlstbt_opciones_t
 
 namespace vk::pnlstbt {
 /// The one builder behind every export.
-Panel_t* crea_lista_botones(const pnlstbt_opciones_t& opciones);
+Panel_t* pnlstbt_crea_lista_botones(const OpcionesLista& opciones);
 
 /// Adds the clipboard buttons the record's functions call for.
 void anade_botones_portapapeles(pnlstbt_datos_t* datosLista, Componente_t* toolbar, uint32_t& num_botones);

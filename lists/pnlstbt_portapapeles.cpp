@@ -54,7 +54,7 @@ constexpr WCHAR tabulador = u'\t';
 /// The fields of line `i`, split from a copy of it.
 ArrCADENA_u campos_de_linea(ArrCADENA_u lineas, uint32_t i)
 {
-    WCHAR* linea = widestr_nousar_copia(arr_GetCADENA_u(lineas, i), vk_modulo, __LINE__);
+    WCHAR* linea = vk::copy_or_null(arr_GetCADENA_u(lineas, i));
     return separa_campos_por_tabulador(&linea);
 }
 
@@ -188,8 +188,7 @@ char* primer_campo_ansi(ArrCADENA_u campos)
 
 WCHAR* primer_campo(ArrCADENA_u campos)
 {
-    return widestr_nousar_copia(arr_NumElemsCADENA_u(campos) == 0 ? u"" : arr_GetCADENA_u(campos, 0), vk_modulo,
-                                __LINE__);
+    return vk::copy_or_null(arr_NumElemsCADENA_u(campos) == 0 ? u"" : arr_GetCADENA_u(campos, 0));
 }
 
 } // namespace
@@ -251,7 +250,7 @@ WCHAR* vk::pnlstbt::une_campos_con_tabulador(ArrCADENA_u campos)
         if (const WCHAR* campo = arr_GetCADENA_u(campos, i))
             linea += campo;
     }
-    return widestr_nousar_copia(linea.c_str(), vk_modulo, __LINE__);
+    return vk::copy_or_null(linea.c_str());
 }
 
 ArrCADENA_u vk::pnlstbt::copia_cadena(void* fila)

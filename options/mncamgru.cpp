@@ -257,8 +257,6 @@ void mncamgru_destruye(mncamgru_t** datos_cambio_grupo)
         return;
     if (d->destruir_menu == CIERTO && d->menu != nullptr)
         arbmenu_destruye(&d->menu);
-    if (d->titulos_grupos_opcional != nullptr)
-        arr_DestruyeCADENA_u(&d->titulos_grupos_opcional);
     arbmenu_destruye(&d->opciones_retenidas);
     vk::destroy(datos_cambio_grupo);
 }
@@ -276,9 +274,7 @@ void mncamgru_define_grupos_con_textos(mncamgru_t* datos_cambio_grupo, ArrCADENA
     REQUIRE_NOT_NULL(datos_cambio_grupo);
     REQUIRE_NOT_NULL(titulos);
     ArrCADENA_u copia = arr_CopiaCADENA_u(titulos);
-    if (datos_cambio_grupo->titulos_grupos_opcional != nullptr)
-        arr_DestruyeCADENA_u(&datos_cambio_grupo->titulos_grupos_opcional);
-    datos_cambio_grupo->titulos_grupos_opcional = copia;
+    datos_cambio_grupo->titulos_grupos_opcional.reset(copia);
     datos_cambio_grupo->num_grupos = arr_NumElemsCADENA_u(copia);
     datos_cambio_grupo->indice_grupo_actual = indice;
     refresca(datos_cambio_grupo);

@@ -4,13 +4,15 @@
 
 #include "vormika/mncamgru.h"
 
+#include "support/memory.h"
+
 struct CajaSeleccion_t;
 
 struct mncamgru_t
 {
     uint32_t num_grupos = 0;
     uint32_t indice_grupo_actual = 0;
-    ArrCADENA_u titulos_grupos_opcional = nullptr;
+    vk::OwnedTexts titulos_grupos_opcional;
     mncamgru_func_se_cambia_de_grupo_t func_se_cambia_de_grupo = nullptr;
     mncamgru_func_se_selecciona_otro_grupo_t func_se_selecciona_otro_grupo = nullptr;
     void* dato = nullptr;

@@ -45,7 +45,7 @@ void pnseleccion_receptor_aceptado(Evento_t*, DatosSeleccionReferencia* registro
     // No option offered or none chosen: the caller's text stays.
     if (registro->indice >= registro->referencias.size())
         return;
-    *referencia = widestr_nousar_copia(registro->referencias[registro->indice].c_str(), vk_modulo, __LINE__);
+    *referencia = vk::copy_or_null(registro->referencias[registro->indice].c_str());
 }
 
 uint32_t indice_de(const std::vector<std::u16string>& referencias, const WCHAR* inicial)

@@ -54,13 +54,13 @@ Resumen resume(const radiogru_t* grupo)
     return r;
 }
 
-bool hay_columna_prefijo(const radiogru_t* grupo, const Resumen& r)
+bool radiogru_hay_columna_prefijo(const radiogru_t* grupo, const Resumen& r)
 {
     return grupo->con_linea_separadora_entre_cada_radio || r.icono;
 }
 
 /// The kind of container a request gives for these options.
-uint32_t tipo_contenedor_efectivo(const Resumen& r, uint32_t pedido, bool devuelto)
+uint32_t radiogru_tipo_contenedor_efectivo(const Resumen& r, uint32_t pedido, bool devuelto)
 {
     if (pedido != contenedor::capas)
         return pedido;
@@ -76,7 +76,7 @@ std::vector<Celdas> calcula_celdas(radiogru_t* grupo, uint32_t presentacion, uin
 {
     const auto n = static_cast<uint32_t>(grupo->botones.size());
     std::vector<Celdas> celdas(n);
-    const bool prefijo = hay_columna_prefijo(grupo, r);
+    const bool prefijo = radiogru_hay_columna_prefijo(grupo, r);
     const bool debajo = grupo->atributo_con_vormika_asociados_debajo_de_cada_boton;
     const bool hay_contenedor = tipo_contenedor != contenedor::ninguno;
     // With panels beside their radios, each column of radios is followed by
@@ -140,7 +140,7 @@ std::vector<Celdas> calcula_celdas(radiogru_t* grupo, uint32_t presentacion, uin
     return celdas;
 }
 
-void tamano_grid(const std::vector<Celdas>& celdas, uint32_t presentacion, uint32_t* filas, uint32_t* columnas)
+void radiogru_tamano_grid(const std::vector<Celdas>& celdas, uint32_t presentacion, uint32_t* filas, uint32_t* columnas)
 {
     *filas = 1;
     *columnas = 1;
@@ -156,8 +156,8 @@ void tamano_grid(const std::vector<Celdas>& celdas, uint32_t presentacion, uint3
 }
 
 /// Puts a component into the radios' panel over the cells given.
-void coloca(radiogru_t* grupo, Componente_t* comp, uint32_t fila_ini, uint32_t columna_ini, uint32_t fila_fin,
-            uint32_t columna_fin)
+void radiogru_coloca_en_contenedor(radiogru_t* grupo, Componente_t* comp, uint32_t fila_ini, uint32_t columna_ini,
+                                   uint32_t fila_fin, uint32_t columna_fin)
 {
     Panel_t* panel = grupo->contenedor_panel_radios.panel_principal_radios;
     if (grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == contenedor_radios::tabla_usuario) {
@@ -175,7 +175,7 @@ bool es_tabla(const radiogru_t* grupo)
     return grupo->contenedor_panel_radios.tipo_contenedor_panel_radios == contenedor_radios::tabla_usuario;
 }
 
-void crea_contenedor_radios(radiogru_t* grupo, uint32_t presentacion, uint32_t filas, uint32_t columnas)
+void radiogru_crea_contenedor_radios(radiogru_t* grupo, uint32_t presentacion, uint32_t filas, uint32_t columnas)
 {
     auto& c = grupo->contenedor_panel_radios;
     if (presentacion == presentacion::botones_imagen) {
@@ -241,7 +241,7 @@ void alinea_radios(radiogru_t* grupo, Panel_t* panel, uint32_t presentacion, uin
 
 /// Frames, aligns and wraps the radios' panel; the caller's grid placed as
 /// a result of its own stays as it is.
-Panel_t* termina_panel_radios(radiogru_t* grupo, uint32_t presentacion, uint32_t posicion, bool sin_envoltorio)
+Panel_t* radiogru_termina_panel_radios(radiogru_t* grupo, uint32_t presentacion, uint32_t posicion, bool sin_envoltorio)
 {
     Panel_t* panel = grupo->contenedor_panel_radios.panel_principal_radios;
     if (es_tabla(grupo))
@@ -291,7 +291,8 @@ void crea_prefijo(radiogru_t* grupo, const i_boton_t* b, const Celdas& c, bool s
     if (b->margen_izquierdo != 0)
         panel_setMargen(caja, b->margen_izquierdo, 0);
     REQUIRE_TEXT_OR(c.columna_ini > 0, "ind_columna_ini > 0", );
-    coloca(grupo, panel_getComp(caja), c.fila_ini, c.columna_ini - 1, c.fila_fin, c.columna_ini - 1);
+    radiogru_coloca_en_contenedor(grupo, panel_getComp(caja), c.fila_ini, c.columna_ini - 1, c.fila_fin,
+                                  c.columna_ini - 1);
 }
 
 void decora_radio(const i_boton_t* b, Componente_t* comp)
@@ -307,7 +308,7 @@ void decora_radio(const i_boton_t* b, Componente_t* comp)
 }
 
 /// The two-layer panel of an option: an empty layer and its own panel.
-Panel_t* crea_panel_en_capas_boton(i_boton_t* b, bool debajo)
+Panel_t* radiogru_crea_panel_en_capas_boton(i_boton_t* b, bool debajo)
 {
     Panel_t* capas =
         panel_creaConDisposicion(b->nombre.c_str(), dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible());
@@ -319,7 +320,7 @@ Panel_t* crea_panel_en_capas_boton(i_boton_t* b, bool debajo)
     return capas;
 }
 
-void crea_contenedor_asociados(radiogru_t* grupo, i_datos_panel_capas_t* capas)
+void radiogru_crea_contenedor_vormika_asociados(radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
     switch (capas->tipo_contenedor) {
     case contenedor::ninguno: break;
@@ -370,8 +371,8 @@ void radiogru_lanza_panel_asociado(Evento_t* evento, radiogru_t* grupo, i_datos_
 }
 
 /// The option's panel into the container; `capa` counts the layers given.
-void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint32_t i, const Celdas& c,
-                          std::unordered_map<Panel_t*, uint32_t>& anteriores, uint32_t& capa)
+void radiogru_anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint32_t i, const Celdas& c,
+                                   std::unordered_map<Panel_t*, uint32_t>& anteriores, uint32_t& capa)
 {
     i_boton_t* b = grupo->botones[i];
     auto& d = b->datos_panel_asociado;
@@ -393,8 +394,8 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
             d.ind_panel_en_capas = primero.ind_panel_en_capas;
             return;
         }
-        coloca(grupo, panel_getComp(crea_panel_en_capas_boton(b, debajo)), c.fila_panel, c.columna_panel, c.fila_panel,
-               c.columna_panel);
+        radiogru_coloca_en_contenedor(grupo, panel_getComp(radiogru_crea_panel_en_capas_boton(b, debajo)), c.fila_panel,
+                                      c.columna_panel, c.fila_panel, c.columna_panel);
         d.ind_panel_en_capas = capa++;
         return;
     case contenedor::capas: {
@@ -452,8 +453,8 @@ void anade_panel_asociado(radiogru_t* grupo, i_datos_panel_capas_t* capas, uint3
     }
 }
 
-void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celdas& c, Componente_t** comp,
-                std::unordered_set<Panel_t*>& vistos)
+void radiogru_crea_radio_boton(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celdas& c,
+                               Componente_t** comp, std::unordered_set<Panel_t*>& vistos)
 {
     i_boton_t* b = grupo->botones[i];
     radiogru_radiogrp_t* control = grupo->radiogrp;
@@ -488,12 +489,13 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
             REPORT_TEXT("panel_asociado_compartido == FALSO");
             b->datos_panel_asociado.panel_asociado_opcional = nullptr;
         } else if (propio != nullptr) {
-            capas = crea_panel_en_capas_boton(b, false);
+            capas = radiogru_crea_panel_en_capas_boton(b, false);
             b->datos_panel_asociado.ind_panel_en_capas = i;
         }
         panel_alinear(radio, vk_alinea::izquierda);
-        coloca(grupo, panel_getComp(grupanel_panel_comp(panel_getComp(radio), capas, estilo_grupanel_radio)),
-               c.fila_ini, c.columna_ini, c.fila_fin, c.columna_fin);
+        radiogru_coloca_en_contenedor(
+            grupo, panel_getComp(grupanel_panel_comp(panel_getComp(radio), capas, estilo_grupanel_radio)), c.fila_ini,
+            c.columna_ini, c.fila_fin, c.columna_fin);
         break;
     }
     case presentacion::desplegable: {
@@ -508,35 +510,35 @@ void crea_radio(radiogru_t* grupo, uint32_t presentacion, uint32_t i, const Celd
 
 void radiogru_recibe_seleccion(Evento_t*, radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
-    aplica_seleccion(grupo, capas);
+    radiogru_aplica_seleccion(grupo, capas);
 }
 
 /// Every radio or entry, the container filled, and the receivers that keep
 /// them all following the selection.
-void crea_radios(radiogru_t* grupo, uint32_t presentacion, const std::vector<Celdas>& celdas,
-                 i_datos_panel_capas_t* capas, const Resumen& r)
+void radiogru_crea_radios(radiogru_t* grupo, uint32_t presentacion, const std::vector<Celdas>& celdas,
+                          i_datos_panel_capas_t* capas, const Resumen& r)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     if (presentacion == presentacion::desplegable)
         panel_anadeEnGrid(grupo->contenedor_panel_radios.panel_principal_radios, 0, 0, control->comp_cajasel);
     grupo->indice_boton_seleccionado_en_edicion_anterior = grupo->indice_boton_seleccionado_en_edicion;
-    crea_contenedor_asociados(grupo, capas);
+    radiogru_crea_contenedor_vormika_asociados(grupo, capas);
     std::unordered_map<Panel_t*, uint32_t> anteriores;
     std::unordered_set<Panel_t*> vistos;
     uint32_t capa = 0;
     Componente_t* ancla = control->comp_cajasel;
     for (uint32_t i = 0; i < grupo->botones.size(); ++i) {
         Componente_t* comp = nullptr;
-        crea_radio(grupo, presentacion, i, celdas[i], &comp, vistos);
+        radiogru_crea_radio_boton(grupo, presentacion, i, celdas[i], &comp, vistos);
         if (comp != nullptr)
             ancla = comp;
         if (r.panel && presentacion != presentacion::lista_grupanel)
-            anade_panel_asociado(grupo, capas, i, celdas[i], anteriores, capa);
+            radiogru_anade_panel_asociado(grupo, capas, i, celdas[i], anteriores, capa);
     }
     if (grupo->botones.empty() || ancla == nullptr)
         return;
     registra_finalizar(grupo, ancla);
-    conecta_radiogrp(grupo, ancla);
+    radiogru_conecta_radiogrp(grupo, ancla);
 }
 
 /// Connects what follows the selection once the panel is whole.
@@ -544,7 +546,7 @@ void conecta_seguimiento(radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
     if (grupo->botones.empty())
         return;
-    aplica_seleccion(grupo, capas);
+    radiogru_aplica_seleccion(grupo, capas);
     vk::on_selection<radiogru_recibe_seleccion>(comp_control(grupo), grupo, capas);
     anade_aceptar(grupo, panel_getComp(grupo->contenedor_panel_radios.panel_principal_radios));
 }
@@ -597,7 +599,7 @@ void radiogru_panel_tooltips(radiogru_t* grupo, uint32_t presentacion, uint32_t 
 }
 
 /// The builder both families share.
-Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o, i_datos_panel_capas_t* capas)
+Panel_t* radiogru_crea_panel(radiogru_t* grupo, const OpcionesPanelGrupo& o, i_datos_panel_capas_t* capas)
 {
     REQUIRE_TEXT_OR(!grupo->construido, "radio_grupo->radiogrp == NULL", nullptr);
     grupo->construido = true;
@@ -607,8 +609,8 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
     Panel_t* resultado = nullptr;
     if (grupo->botones.empty() && o.presentacion != presentacion::desplegable) {
         capas->tipo_contenedor = contenedor::ninguno;
-        crea_contenedor_radios(grupo, o.presentacion, 1, 1);
-        resultado = termina_panel_radios(grupo, o.presentacion, o.posicion, o.en_grid_usuario);
+        radiogru_crea_contenedor_radios(grupo, o.presentacion, 1, 1);
+        resultado = radiogru_termina_panel_radios(grupo, o.presentacion, o.posicion, o.en_grid_usuario);
     } else {
         uint32_t num_filas = o.num_filas;
         if (num_filas == 0) {
@@ -617,15 +619,15 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
             REPORT_TEXT("num_filas > 0");
             num_filas = filas_automaticas(grupo);
         }
-        grupo->radiogrp = crea_radiogrp(grupo, o.presentacion);
+        grupo->radiogrp = radiogru_crea_radiogrp(grupo, o.presentacion);
         if (grupo->radiogrp == nullptr)
             return nullptr;
         const std::vector<Celdas> celdas = calcula_celdas(grupo, o.presentacion, num_filas, r, capas->tipo_contenedor);
         uint32_t filas = 1, columnas = 1;
-        tamano_grid(celdas, o.presentacion, &filas, &columnas);
-        crea_contenedor_radios(grupo, o.presentacion, filas, columnas);
-        crea_radios(grupo, o.presentacion, celdas, capas, r);
-        Panel_t* radios = termina_panel_radios(grupo, o.presentacion, o.posicion, o.en_grid_usuario);
+        radiogru_tamano_grid(celdas, o.presentacion, &filas, &columnas);
+        radiogru_crea_contenedor_radios(grupo, o.presentacion, filas, columnas);
+        radiogru_crea_radios(grupo, o.presentacion, celdas, capas, r);
+        Panel_t* radios = radiogru_termina_panel_radios(grupo, o.presentacion, o.posicion, o.en_grid_usuario);
         const bool hay_contenedor = capas->tipo_contenedor != contenedor::ninguno;
         if (r.imagen && o.presentacion != presentacion::botones_imagen)
             resultado = une_panel_imagenes(grupo, o.presentacion, radios, hay_contenedor, o.con_tamano_iconos);
@@ -642,13 +644,13 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const radiogru_opciones_panel& o
         }
         conecta_seguimiento(grupo, capas);
     }
-    comp_destruyeDato(panel_getComp(resultado), "struct radiogru_t *", grupo, destruye_radiogru);
+    comp_destruyeDato(panel_getComp(resultado), "struct radiogru_t *", grupo, radiogru_destruye_radiogru);
     return resultado;
 }
 
 // Titles.
 
-Panel_t* panel_titulo_y_datos(radiogru_t* grupo, Panel_t* panel, uint32_t presentacion, bool negrita)
+Panel_t* radiogru_panel_titulo_y_datos(radiogru_t* grupo, Panel_t* panel, uint32_t presentacion, bool negrita)
 {
     const WCHAR* titulo = ptr(grupo->titulo_radiogrupo_opcional);
     Componente_t* texto = negrita ? sttext_creaNegrita_u(titulo) : sttext_creaSimple_u(titulo);
@@ -689,7 +691,7 @@ Panel_t* radiogru_pon_titulo(radiogru_t* grupo, Panel_t* panel, uint32_t present
             panel_alinear(panel, vk_alinea::derecha);
         if (estilo == titulo::negrita_sombreado)
             pnpanel_sombrea_panel(panel);
-        return panel_titulo_y_datos(grupo, panel, presentacion, estilo != titulo::texto);
+        return radiogru_panel_titulo_y_datos(grupo, panel, presentacion, estilo != titulo::texto);
     case titulo::encima:
     case titulo::encima_indentado: pnpanel_pon_titulo_a_panel_u(titulo, &panel); return panel;
     case titulo::encima_negrita:
@@ -701,7 +703,7 @@ Panel_t* radiogru_pon_titulo(radiogru_t* grupo, Panel_t* panel, uint32_t present
     }
 }
 
-bool titulo_antes_que_contenedor(uint32_t estilo, uint32_t posicion)
+bool radiogru_titulo_antes_que_contenedor(uint32_t estilo, uint32_t posicion)
 {
     if (estilo <= titulo::negrita_sombreado)
         return posicion == posicion::abajo || posicion == posicion::abajo_en_bordes;
@@ -736,7 +738,8 @@ Componente_t* componente_contenedor(const i_datos_panel_capas_t* capas)
     }
 }
 
-void situa_contenedor(i_datos_panel_capas_t* capas, Panel_t* holder, bool en_bordes, uint32_t posicion, bool con_linea)
+void radiogru_situa_contenedor(i_datos_panel_capas_t* capas, Panel_t* holder, bool en_bordes, uint32_t posicion,
+                               bool con_linea)
 {
     Componente_t* comp = componente_contenedor(capas);
     Panel_t* panel = panel_getPanel(comp);
@@ -787,7 +790,7 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
         Panel_t* l = linea_de(tipo_linea, false);
         if (l != nullptr)
             panel_anadePanel(caja, l);
-        situa_contenedor(capas, caja, false, posicion, l != nullptr);
+        radiogru_situa_contenedor(capas, caja, false, posicion, l != nullptr);
         return caja;
     }
     case posicion::derecha:
@@ -797,7 +800,7 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
         Panel_t* l = linea_de(tipo_linea, true);
         if (l != nullptr)
             panel_anadePanel(caja, l);
-        situa_contenedor(capas, caja, false, posicion, l != nullptr);
+        radiogru_situa_contenedor(capas, caja, false, posicion, l != nullptr);
         return caja;
     }
     case posicion::abajo_en_bordes: {
@@ -805,7 +808,7 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
             panel_creaConDisposicion("linea_horizontal_con_panel_capas", dispborde_creaDisposicionEnBordes());
         if (Panel_t* l = linea_de(tipo_linea, false))
             panel_setEnBorde(holder, l, vk_borde::norte);
-        situa_contenedor(capas, holder, true, posicion, false);
+        radiogru_situa_contenedor(capas, holder, true, posicion, false);
         return pnpanel_crea_en_bordes_2_norte_centro("radiogru_y_capas", panel, holder,
                                                      pnpanel_margen_celdas::sin_margen);
     }
@@ -814,7 +817,7 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
             panel_creaConDisposicion("linea_vertical_con_panel_capas", dispborde_creaDisposicionEnBordes());
         if (Panel_t* l = linea_de(tipo_linea, true))
             panel_setEnBorde(holder, l, vk_borde::oeste);
-        situa_contenedor(capas, holder, true, posicion, false);
+        radiogru_situa_contenedor(capas, holder, true, posicion, false);
         return pnpanel_crea_en_bordes_2_oeste_centro("radiogru_y_capas", panel, holder,
                                                      pnpanel_margen_celdas::sin_margen);
     }
@@ -833,10 +836,10 @@ i_datos_panel_capas_t* nuevo_registro_capas(radiogru_t* grupo, uint32_t tipo)
 
 /// Fixes every option's cells row by row before a one-row build; an option
 /// that has cells already is reported and keeps them.
-void coloca_por_columnas(radiogru_t* grupo, uint32_t columnas)
+void radiogru_coloca_por_columnas(radiogru_t* grupo, uint32_t columnas)
 {
     REQUIRE(columnas > 0);
-    const bool prefijo = hay_columna_prefijo(grupo, resume(grupo));
+    const bool prefijo = radiogru_hay_columna_prefijo(grupo, resume(grupo));
     for (uint32_t i = 0; i < grupo->botones.size(); ++i) {
         i_boton_t* b = grupo->botones[i];
         if (b->ind_fila_ini != ninguno) {
@@ -862,16 +865,16 @@ uint32_t vk::radiogru::filas_automaticas(const radiogru_t* grupo)
     return std::max<uint32_t>(1, n);
 }
 
-void vk::radiogru::aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas)
+void vk::radiogru::radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
     const uint32_t s = grupo->indice_boton_seleccionado_en_edicion;
     const bool hay = s != ninguno && s < grupo->botones.size();
     const uint32_t capa = hay ? grupo->botones[s]->datos_panel_asociado.ind_panel_en_capas : ninguno;
-    actualiza_botones_imagen(grupo);
+    radiogru_actualiza_botones_imagen(grupo);
     actualiza_imagenes(grupo);
     if (grupo->panel_tooltips != nullptr)
         dispcapa_muestraCapa(grupo->panel_tooltips, hay ? s : ninguno);
-    aplica_eds_asociados(grupo, valor_de_indice(grupo, s));
+    radiogru_aplica_eds_asociados(grupo, valor_de_indice(grupo, s));
     switch (capas->tipo_contenedor) {
     case contenedor::ninguno:
         for (i_boton_t* b : grupo->botones) {
@@ -936,7 +939,7 @@ void vk::radiogru::aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* ca
     }
 }
 
-Panel_t* vk::radiogru::panel_generico(radiogru_t* grupo, const radiogru_opciones_panel& o)
+Panel_t* vk::radiogru::radiogru_panel_generico(radiogru_t* grupo, const OpcionesPanelGrupo& o)
 {
     if (!valido(grupo, __LINE__))
         return nullptr;
@@ -945,10 +948,10 @@ Panel_t* vk::radiogru::panel_generico(radiogru_t* grupo, const radiogru_opciones
     if (o.exige_panel_capas && o.panel_capas == nullptr)
         REPORT_TEXT("(panel_capas_vormika_asociados) != NULL");
     if (o.columnas_fijas != 0 && !grupo->construido)
-        coloca_por_columnas(grupo, o.columnas_fijas);
+        radiogru_coloca_por_columnas(grupo, o.columnas_fijas);
     const Resumen r = resume(grupo);
     const uint32_t tipo =
-        o.panel_capas != nullptr ? tipo_contenedor_efectivo(r, contenedor::capas, true) : contenedor::ninguno;
+        o.panel_capas != nullptr ? radiogru_tipo_contenedor_efectivo(r, contenedor::capas, true) : contenedor::ninguno;
     i_datos_panel_capas_t* capas = nuevo_registro_capas(grupo, tipo);
     grupo->titulo_dialogo_imagen = copia(o.titulo_dialogo);
     grupo->columnas_dialogo_imagen = o.columnas_dialogo;
@@ -971,18 +974,19 @@ Panel_t* vk::radiogru::panel_generico(radiogru_t* grupo, const radiogru_opciones
     return panel;
 }
 
-Panel_t* vk::radiogru::crea_panel_con_capas(radiogru_t* grupo, const radiogru_opciones_panel& o)
+Panel_t* vk::radiogru::radiogru_crea_panel_con_capas(radiogru_t* grupo, const OpcionesPanelGrupo& o)
 {
     if (!valido(grupo, __LINE__))
         return nullptr;
     const Resumen r = resume(grupo);
-    i_datos_panel_capas_t* capas = nuevo_registro_capas(grupo, tipo_contenedor_efectivo(r, o.contenedor, false));
+    i_datos_panel_capas_t* capas =
+        nuevo_registro_capas(grupo, radiogru_tipo_contenedor_efectivo(r, o.contenedor, false));
     Panel_t* panel = radiogru_crea_panel(grupo, o, capas);
     if (panel == nullptr) {
         vk::destroy(&capas);
         return nullptr;
     }
-    if (titulo_antes_que_contenedor(grupo->tipo_titulo, o.posicion)) {
+    if (radiogru_titulo_antes_que_contenedor(grupo->tipo_titulo, o.posicion)) {
         panel = radiogru_pon_titulo(grupo, panel, o.presentacion, capas->tipo_contenedor);
         panel = radiogru_coloca_contenedor(panel, capas, o.posicion, o.tipo_linea);
     } else {
@@ -1016,7 +1020,7 @@ Panel_t* radiogru_anade_en_panel_grid(radiogru_t* grupo, Panel_t* panel_grid)
         c.tipo_contenedor_panel_radios = contenedor_radios::grid_usuario;
         c.panel_grid_usuario = panel_grid;
     }
-    return panel_generico(grupo, {.num_filas = filas_automaticas(grupo), .en_grid_usuario = true});
+    return radiogru_panel_generico(grupo, {.num_filas = filas_automaticas(grupo), .en_grid_usuario = true});
 }
 
 CajaSeleccion_t* radiogru_convierte_a_cajasel(radiogru_t* grupo)
@@ -1025,13 +1029,13 @@ CajaSeleccion_t* radiogru_convierte_a_cajasel(radiogru_t* grupo)
         return nullptr;
     REQUIRE_TEXT_OR(!grupo->construido, "radio_grupo->radiogrp == NULL", nullptr);
     grupo->construido = true;
-    grupo->radiogrp = crea_radiogrp(grupo, presentacion::desplegable);
+    grupo->radiogrp = radiogru_crea_radiogrp(grupo, presentacion::desplegable);
     Componente_t* caja = grupo->radiogrp->comp_cajasel;
     std::unordered_set<Panel_t*> vistos;
     for (uint32_t i = 0; i < grupo->botones.size(); ++i)
-        crea_radio(grupo, presentacion::desplegable, i, {}, nullptr, vistos);
+        radiogru_crea_radio_boton(grupo, presentacion::desplegable, i, {}, nullptr, vistos);
     if (!grupo->botones.empty())
-        conecta_radiogrp(grupo, caja);
-    comp_destruyeDato(caja, "struct radiogru_t *", grupo, destruye_radiogru);
+        radiogru_conecta_radiogrp(grupo, caja);
+    comp_destruyeDato(caja, "struct radiogru_t *", grupo, radiogru_destruye_radiogru);
     return cajasel_getCajaSeleccion(caja);
 }

@@ -17,26 +17,23 @@ VK_MODULO("radiogru (VORMIKA.DLL)")
 /// The strings of an ANSI string choice, as wide copies, and the chosen one.
 struct i_datos_panel_cadena_t
 {
-    ArrCADENA_u cadenas = nullptr;
+    vk::OwnedTexts cadenas;
+    /// Written in place by the choice's box.
     WCHAR* cadena = nullptr;
     char** cadena_caller = nullptr;
-    ~i_datos_panel_cadena_t()
-    {
-        arr_DestruyeCADENA_u(&cadenas);
-        widestr_nousar_destruye(&cadena, "radiogru", __LINE__);
-    }
+    ~i_datos_panel_cadena_t() { widestr_nousar_destruye(&cadena, "radiogru", __LINE__); }
 };
 VK_TYPE_TAG(i_datos_panel_cadena_t);
 
 namespace {
 
 /// Rows are aligned as asked unless some option brings a panel.
-uint32_t alineacion_ed(radiogru_t* grupo, uint32_t pedida)
+uint32_t radiogru_alineacion_ed_segun_vormika(radiogru_t* grupo, uint32_t pedida)
 {
     return hay_panel(grupo) ? 0 : pedida;
 }
 
-i_edit_t* crea_ed_sttext_y_panel(const WCHAR* titulo, Panel_t* panel, uint32_t alineacion, radiogru_t* grupo)
+i_edit_t* radiogru_crea_ed_sttext_y_panel(const WCHAR* titulo, Panel_t* panel, uint32_t alineacion, radiogru_t* grupo)
 {
     i_edit_t* fila = pnpanel_ed_sttext_y_panel_u(titulo, panel, alineacion);
     pnpanel_set_comp_edicion_principal_ed_panel(fila, comp_control(grupo));
@@ -44,7 +41,7 @@ i_edit_t* crea_ed_sttext_y_panel(const WCHAR* titulo, Panel_t* panel, uint32_t a
     return fila;
 }
 
-i_edit_t* crea_ed_panel(const WCHAR* titulo, Panel_t* panel, radiogru_t* grupo)
+i_edit_t* radiogru_crea_ed_panel(const WCHAR* titulo, Panel_t* panel, radiogru_t* grupo)
 {
     i_edit_t* fila = pnpanel_ed_panel(panel);
     pnpanel_set_comp_edicion_principal_ed_panel(fila, comp_control(grupo));
@@ -59,9 +56,9 @@ void limpia_titulo(radiogru_t* grupo)
     radiogru_set_titulo_u(grupo, nullptr, titulo::texto);
 }
 
-i_edit_t* crea_ed_qzbool(const WCHAR* titulo, qzbool* item, const WCHAR* falso, Imagen_t* icono_falso,
-                         const WCHAR* cierto, Imagen_t* icono_cierto, bool vertical, uint32_t tipo_titulo,
-                         radiogru_t** grupo_out)
+i_edit_t* radiogru_crea_ed_qzbool_falso_cierto(const WCHAR* titulo, qzbool* item, const WCHAR* falso,
+                                               Imagen_t* icono_falso, const WCHAR* cierto, Imagen_t* icono_cierto,
+                                               bool vertical, uint32_t tipo_titulo, radiogru_t** grupo_out)
 {
     radiogru_t* grupo = radiogru_nousar_crea_qzbool("ed", item, nullptr, nullptr, "QZBOOL");
     radiogru_nousar_anade_u(grupo, "FALSO", icono_falso, falso, nullptr, nullptr, nullptr, ninguno, ninguno, 0, nullptr,
@@ -74,7 +71,7 @@ i_edit_t* crea_ed_qzbool(const WCHAR* titulo, qzbool* item, const WCHAR* falso, 
     return vertical ? radiogru_ed_vertical_u(titulo, grupo, tipo_titulo) : radiogru_ed_horizontal_u(titulo, grupo);
 }
 
-uint32_t posicion_cadena(ArrCADENA_u cadenas, const WCHAR* cadena, bool exacta)
+uint32_t radiogru_posicion_cadena(ArrCADENA_u cadenas, const WCHAR* cadena, bool exacta)
 {
     if (cadena == nullptr)
         return 0;
@@ -92,7 +89,7 @@ void radiogru_acepta_cadena(Evento_t*, ArrCADENA_u cadenas, pnpanel_datos_panel_
 {
     if (arr_NumElemsCADENA_u(cadenas) == 0 || caja->valor >= arr_NumElemsCADENA_u(cadenas))
         return;
-    WCHAR* nueva = widestr_nousar_copia(arr_GetCADENA_u(cadenas, caja->valor), "radiogru", __LINE__);
+    WCHAR* nueva = vk::copy_or_null(arr_GetCADENA_u(cadenas, caja->valor));
     widestr_nousar_destruye(cadena, "radiogru", __LINE__);
     *cadena = nueva;
 }
@@ -101,9 +98,7 @@ void radiogru_acepta_cadena_ansi(Evento_t*, i_datos_panel_cadena_t* datos)
 {
     if (arr_NumElemsCADENA_u(datos->cadenas) == 0)
         return;
-    char* nueva = glifora2_UNICODE_a_ANSI(datos->cadena);
-    char* copia = cad_copia_cadena(nueva);
-    glifora2_destruye_ANSI(&nueva);
+    char* copia = cad_copia_cadena(vk::Ansi{datos->cadena});
     qzarstr_destruye(datos->cadena_caller);
     *datos->cadena_caller = copia;
 }
@@ -113,7 +108,7 @@ void radiogru_acepta_cadena_ansi(Evento_t*, i_datos_panel_cadena_t* datos)
 radiogru_t* grupo_de_cadenas(const char* nombre, ArrCADENA_u cadenas, WCHAR** cadena, bool exacta,
                              pnpanel_datos_panel_ulong_t** caja)
 {
-    *caja = pnpanel_crea_datos_panel_ulong(posicion_cadena(cadenas, *cadena, exacta));
+    *caja = pnpanel_crea_datos_panel_ulong(radiogru_posicion_cadena(cadenas, *cadena, exacta));
     radiogru_t* grupo = radiogru_nousar_crea_ulong(nombre, &(*caja)->valor, nullptr, nullptr, "ULONG");
     const uint32_t n = arr_NumElemsCADENA_u(cadenas);
     for (uint32_t i = 0; i < n; ++i)
@@ -146,7 +141,8 @@ i_edit_t* radiogru_ed_seleccion_cadena(const char* nombre, const WCHAR* titulo, 
         return nullptr;
     if (grupo_out != nullptr)
         *grupo_out = grupo;
-    return titulo != nullptr ? crea_ed_sttext_y_panel(titulo, panel, 1, grupo) : crea_ed_panel(titulo, panel, grupo);
+    return titulo != nullptr ? radiogru_crea_ed_sttext_y_panel(titulo, panel, 1, grupo)
+                             : radiogru_crea_ed_panel(titulo, panel, grupo);
 }
 
 } // namespace
@@ -157,18 +153,18 @@ i_edit_t* radiogru_ed_vertical_u(const WCHAR* titulo, radiogru_t* grupo, uint32_
         return nullptr;
     if (titulo == nullptr) {
         radiogru_set_titulo_u(grupo, nullptr, tipo_titulo);
-        return crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
+        return radiogru_crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
     }
     switch (tipo_titulo) {
     case titulo::texto:
     case titulo::negrita:
-        return crea_ed_sttext_y_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
+        return radiogru_crea_ed_sttext_y_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
     case titulo::negrita_sombreado:
     case titulo::grupo:
     case titulo::grupo_con_borde:
     case titulo::grupo_indentado:
         radiogru_set_titulo_u(grupo, titulo, tipo_titulo);
-        return crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
+        return radiogru_crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
     case titulo::encima:
     case titulo::encima_indentado:
     case titulo::encima_negrita:
@@ -177,13 +173,13 @@ i_edit_t* radiogru_ed_vertical_u(const WCHAR* titulo, radiogru_t* grupo, uint32_
         const bool negrita = tipo_titulo >= titulo::encima_negrita;
         i_edit_t* fila_titulo = negrita ? pnpanel_ed_titulo_negrita_u(titulo) : pnpanel_ed_titulo_u(titulo);
         i_edit_t* fila =
-            crea_ed_sttext_y_panel(nullptr, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
+            radiogru_crea_ed_sttext_y_panel(nullptr, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
         pnpanel_ed_set_titulo_campo_para_tooltip_rango(fila, titulo);
         return pnpanel_ed_multiedit_2(fila_titulo, fila);
     }
     default:
         REPORT_UNHANDLED();
-        return crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
+        return radiogru_crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);
     }
 }
 
@@ -197,13 +193,13 @@ i_edit_t* radiogru_ed_horizontal_u(const WCHAR* titulo, radiogru_t* grupo)
     if (!valido(grupo, __LINE__))
         return nullptr;
     limpia_titulo(grupo);
-    Panel_t* panel = crea_panel_con_capas(grupo, {.num_filas = 1,
-                                                  .contenedor = contenedor::capas,
-                                                  .tipo_linea = linea::sin_linea,
-                                                  .posicion = posicion::derecha_centrado});
+    Panel_t* panel = radiogru_crea_panel_con_capas(grupo, {.num_filas = 1,
+                                                           .contenedor = contenedor::capas,
+                                                           .tipo_linea = linea::sin_linea,
+                                                           .posicion = posicion::derecha_centrado});
     if (titulo != nullptr)
-        return crea_ed_sttext_y_panel(titulo, panel, alineacion_ed(grupo, 2), grupo);
-    return crea_ed_panel(titulo, panel, grupo);
+        return radiogru_crea_ed_sttext_y_panel(titulo, panel, radiogru_alineacion_ed_segun_vormika(grupo, 2), grupo);
+    return radiogru_crea_ed_panel(titulo, panel, grupo);
 }
 
 i_edit_t* radiogru_ed_horizontal(const char* titulo, radiogru_t* grupo)
@@ -217,8 +213,8 @@ i_edit_t* radiogru_ed_horizontal_u_capas_abajo_sin_linea_separacion(const WCHAR*
     if (!valido(grupo, __LINE__))
         return nullptr;
     radiogru_set_titulo_u(grupo, titulo, tipo_titulo);
-    return crea_ed_panel(titulo, radiogru_panel_horizontal_con_panel_capas_sin_linea_separacion_abajo_en_bordes(grupo),
-                         grupo);
+    return radiogru_crea_ed_panel(
+        titulo, radiogru_panel_horizontal_con_panel_capas_sin_linea_separacion_abajo_en_bordes(grupo), grupo);
 }
 
 i_edit_t* radiogru_ed_popup_u(const WCHAR* titulo, radiogru_t* grupo)
@@ -228,8 +224,8 @@ i_edit_t* radiogru_ed_popup_u(const WCHAR* titulo, radiogru_t* grupo)
     limpia_titulo(grupo);
     Panel_t* panel = radiogru_panel_popup_con_capas_derecha(grupo);
     if (titulo != nullptr)
-        return crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
-    return crea_ed_panel(titulo, panel, grupo);
+        return radiogru_crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
+    return radiogru_crea_ed_panel(titulo, panel, grupo);
 }
 
 i_edit_t* radiogru_ed_popup(const char* titulo, radiogru_t* grupo)
@@ -246,10 +242,10 @@ i_edit_t* popup_capas_abajo(const WCHAR* titulo, const WCHAR* ayuda, radiogru_t*
     limpia_titulo(grupo);
     Panel_t* capas = nullptr;
     Panel_t* panel = radiogru_panel_popup_con_capas(grupo, &capas);
-    i_edit_t* fila1 = crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
+    i_edit_t* fila1 = radiogru_crea_ed_sttext_y_panel(titulo, panel, 1, grupo);
     if (ayuda != nullptr)
         pnpanel_ed_set_boton_ayuda_texto_edit_u(fila1, ayuda);
-    i_edit_t* fila2 = pnpanel_ed_sttext_y_panel_u(nullptr, capas, alineacion_ed(grupo, 1));
+    i_edit_t* fila2 = pnpanel_ed_sttext_y_panel_u(nullptr, capas, radiogru_alineacion_ed_segun_vormika(grupo, 1));
     return pnpanel_ed_multiedit_2(fila1, fila2);
 }
 
@@ -268,7 +264,8 @@ i_edit_t* popup_con_ed_capas(const WCHAR* titulo, radiogru_t* grupo, i_edit_t** 
     Panel_t* panel = radiogru_panel_popup_con_capas(grupo, ed_capas != nullptr ? &capas : nullptr);
     if (ed_capas != nullptr)
         *ed_capas = pnpanel_ed_panel(capas);
-    i_edit_t* fila = crea_ed_sttext_y_panel(titulo, panel, importacion ? alineacion_ed(grupo, 1) : 1, grupo);
+    i_edit_t* fila = radiogru_crea_ed_sttext_y_panel(
+        titulo, panel, importacion ? radiogru_alineacion_ed_segun_vormika(grupo, 1) : 1, grupo);
     if (importacion)
         pnpanel_ed_set_boton_adicional_importacion_edit_u(fila, tooltip, accion, nullptr);
     return fila;
@@ -317,7 +314,8 @@ i_edit_t* radiogru_ed_check_y_popup_u(const char* nombre_check, const WCHAR* tit
 i_edit_t* radiogru_ed_horizontal_qzbool_falso_cierto_u(const WCHAR* titulo, qzbool* item, const WCHAR* texto_falso,
                                                        const WCHAR* texto_cierto, radiogru_t** grupo)
 {
-    return crea_ed_qzbool(titulo, item, texto_falso, nullptr, texto_cierto, nullptr, false, titulo::texto, grupo);
+    return radiogru_crea_ed_qzbool_falso_cierto(titulo, item, texto_falso, nullptr, texto_cierto, nullptr, false,
+                                                titulo::texto, grupo);
 }
 
 i_edit_t* radiogru_ed_vertical_qzbool_falso_cierto_con_iconos_u(const WCHAR* titulo, qzbool* item,
@@ -325,7 +323,8 @@ i_edit_t* radiogru_ed_vertical_qzbool_falso_cierto_con_iconos_u(const WCHAR* tit
                                                                 const WCHAR* texto_cierto, Imagen_t* icono_cierto,
                                                                 uint32_t tipo_titulo, radiogru_t** grupo)
 {
-    return crea_ed_qzbool(titulo, item, texto_falso, icono_falso, texto_cierto, icono_cierto, true, tipo_titulo, grupo);
+    return radiogru_crea_ed_qzbool_falso_cierto(titulo, item, texto_falso, icono_falso, texto_cierto, icono_cierto,
+                                                true, tipo_titulo, grupo);
 }
 
 i_edit_t* radiogru_ed_seleccion_de_cadenas_u(const char* nombre, const WCHAR* titulo, ArrCADENA_u cadenas,
@@ -355,7 +354,7 @@ Panel_t* radiogru_panel_seleccion_cadena(const char* nombre, ArrCADENA cadenas, 
     REQUIRE_TEXT_OR(cadena != nullptr, "(cadena_seleccionada) != NULL", nullptr);
     REQUIRE_NOT_NULL_OR(cadenas, nullptr);
     auto* datos = vk::make<i_datos_panel_cadena_t>();
-    datos->cadenas = arr_CreaCADENA_u(0);
+    datos->cadenas.reset(arr_CreaCADENA_u(0));
     const uint32_t n = arr_NumElemsCADENA(cadenas);
     for (uint32_t i = 0; i < n; ++i)
         arr_AppendCADENA_u(datos->cadenas, vk::Wide{arr_GetCADENA(cadenas, i)});

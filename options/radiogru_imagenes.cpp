@@ -24,7 +24,7 @@ void radiogru_pulsa_boton_imagen(Evento_t* evento, radiogru_t* grupo, uint32_t i
 {
     // The pressed button is replaced by the move; its dialog is asked first.
     Dialogo_t* dialogo = dialogo_getDialogoAccion(evento);
-    cambia_boton_pulsado(grupo, indice);
+    radiogru_cambia_boton_pulsado(grupo, indice);
     if (grupo->callback_receptor_boton != nullptr)
         callback_nousar_lanza_void_dato(grupo->callback_receptor_boton, dialogo);
 }
@@ -53,7 +53,7 @@ void pon_en_dinamico(radiogru_t* grupo, uint32_t indice, bool pulsado)
     radiogru_radiogrp_t* control = grupo->radiogrp;
     if (indice >= control->botones_radiogrp.size())
         return;
-    Panel_t* boton = crea_boton_imagen(grupo, indice, pulsado);
+    Panel_t* boton = radiogru_crea_boton_imagen(grupo, indice, pulsado);
     if (boton != nullptr)
         panel_cambia_panel_dinamico(control->botones_radiogrp[indice].panel_dinamico, boton);
 }
@@ -74,7 +74,7 @@ void radiogru_lanza_seleccion_imagen(radiogru_t* grupo, Dialogo_t* padre)
     if (dlgokcan_lanzaDialogoAceptado_u("seleccion_imagen", padre, ptr(grupo->titulo_dialogo_imagen), contenido,
                                         FALSO) == vk_respuesta_aceptar &&
         eleccion != ninguno)
-        pon_seleccion(grupo, eleccion, true);
+        radiogru_pon_seleccion(grupo, eleccion, true);
 }
 
 void radiogru_abre_desde_raton(Evento_t* evento, radiogru_t* grupo)
@@ -159,7 +159,7 @@ Panel_t* radiogru_panel_menu_imagen(radiogru_t* grupo, bool con_tamano)
 
 } // namespace
 
-Panel_t* vk::radiogru::crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pulsado)
+Panel_t* vk::radiogru::radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pulsado)
 {
     const i_boton_t* b = grupo->botones[indice];
     const uint32_t aspecto = grupo->tipo_aspecto_boton_imagen;
@@ -177,17 +177,17 @@ Panel_t* vk::radiogru::crea_boton_imagen(radiogru_t* grupo, uint32_t indice, boo
         else
             REPORT_UNHANDLED();
     }
-    Panel_t* boton =
-        vk::imagbot::crea_boton_imagen(b->nombre.c_str(), imagen,
-                                       {.texto = caption,
-                                        .tooltip = ptr(tooltip),
-                                        .ayuda = ptr(b->ayuda),
-                                        .pulsado = pulsado ? CIERTO : FALSO,
-                                        .aspecto = static_cast<int32_t>(aspecto),
-                                        .receptor = vk::action_receiver<radiogru_pulsa_boton_imagen>(grupo, indice),
-                                        .activo = b->activo ? CIERTO : FALSO,
-                                        .con_color_propio = color != ninguno ? CIERTO : FALSO,
-                                        .color_propio = color});
+    Panel_t* boton = vk::imagbot::imagbot_crea_boton_imagen(
+        b->nombre.c_str(), imagen,
+        {.texto = caption,
+         .tooltip = ptr(tooltip),
+         .ayuda = ptr(b->ayuda),
+         .pulsado = pulsado ? CIERTO : FALSO,
+         .aspecto = static_cast<int32_t>(aspecto),
+         .receptor = vk::action_receiver<radiogru_pulsa_boton_imagen>(grupo, indice),
+         .activo = b->activo ? CIERTO : FALSO,
+         .con_color_propio = color != ninguno ? CIERTO : FALSO,
+         .color_propio = color});
     if (boton == nullptr)
         return nullptr;
     uint16_t w = 0;
@@ -213,7 +213,7 @@ void vk::radiogru::crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_
         comp_setActivo(*comp_radio, FALSO);
     Panel_t* dinamico = panel_crea_dinamico(b->nombre.c_str());
     control->botones_radiogrp.push_back({b, dinamico});
-    Panel_t* boton = crea_boton_imagen(grupo, indice, indice == control->indice_actual);
+    Panel_t* boton = radiogru_crea_boton_imagen(grupo, indice, indice == control->indice_actual);
     if (boton != nullptr)
         panel_cambia_panel_dinamico(dinamico, boton);
     Panel_t* principal = grupo->contenedor_panel_radios.panel_principal_radios;
@@ -226,7 +226,7 @@ void vk::radiogru::crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_
         vk::on_event<radiogru_copia_indice_actual>(panel_getComp(principal), vk_evento::aceptado, grupo);
 }
 
-void vk::radiogru::cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice)
+void vk::radiogru::radiogru_cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     REQUIRE_NOT_NULL(control);
@@ -242,14 +242,14 @@ void vk::radiogru::cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice)
     radiogrp_setEstado(control->radiogrp, indice);
 }
 
-void vk::radiogru::actualiza_botones_imagen(radiogru_t* grupo)
+void vk::radiogru::radiogru_actualiza_botones_imagen(radiogru_t* grupo)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     if (control == nullptr || control->tipo_presentacion != presentacion::botones_imagen)
         return;
     const uint32_t actual = radiogrp_getEstado(control->radiogrp);
     if (actual != control->indice_actual)
-        cambia_boton_pulsado(grupo, actual);
+        radiogru_cambia_boton_pulsado(grupo, actual);
 }
 
 void vk::radiogru::actualiza_imagenes(radiogru_t* grupo)

@@ -157,13 +157,13 @@ struct i_datos_ed_asociado_t;
 /// What joins a record of a row shown for some values to the component it
 /// shows: each side may die first; the one that dies first marks it, the
 /// other frees it.
-struct i_enlace_ed_asociado_t
+struct EnlaceEdAsociado
 {
     i_datos_ed_asociado_t* registro = nullptr;
     bool comp_vivo = true;
     bool registro_vivo = true;
 };
-VK_TYPE_TAG(i_enlace_ed_asociado_t);
+VK_TYPE_TAG(EnlaceEdAsociado);
 
 /// A row or component shown only for some values.
 struct i_datos_ed_asociado_t
@@ -173,7 +173,7 @@ struct i_datos_ed_asociado_t
     radiogru_func_visible_t func_visible = nullptr;
     std::optional<std::vector<uint32_t>> valores; // absent: every value
     uint32_t tipo_visibilidad = 0;
-    i_enlace_ed_asociado_t* enlace = nullptr;
+    EnlaceEdAsociado* enlace = nullptr;
     /// The row or component died before the group: nothing left to show.
     bool muerto = false;
 };
@@ -307,7 +307,7 @@ namespace vk::radiogru {
 /// Reports a null group; answers whether it is there.
 bool valido(radiogru_t* grupo, int linea);
 bool mismo_dato(radiogru_t* grupo, const char* nombre_dato, int linea);
-void destruye_radiogru(void** grupo);
+void radiogru_destruye_radiogru(void** grupo);
 bool hay_icono(const radiogru_t* grupo);
 bool hay_imagen(const radiogru_t* grupo);
 bool hay_panel(const radiogru_t* grupo);
@@ -316,27 +316,27 @@ bool hay_panel(const radiogru_t* grupo);
 const WCHAR* texto_o_tooltip(const i_boton_t* boton);
 
 // Values and the live control (radiogru_seleccion.cpp).
-uint32_t valor_nulo(const radiogru_t* grupo);
+uint32_t radiogru_valor_nulo(const radiogru_t* grupo);
 uint32_t valor_de_indice(const radiogru_t* grupo, uint32_t indice);
-uint32_t indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo);
-radiogru_radiogrp_t* crea_radiogrp(radiogru_t* grupo, uint32_t presentacion);
+uint32_t radiogru_indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo);
+radiogru_radiogrp_t* radiogru_crea_radiogrp(radiogru_t* grupo, uint32_t presentacion);
 /// The live control's own index of the selection.
 uint32_t indice_control(const radiogru_t* grupo);
-void conecta_radiogrp(radiogru_t* grupo, Componente_t* comp);
+void radiogru_conecta_radiogrp(radiogru_t* grupo, Componente_t* comp);
 void registra_finalizar(radiogru_t* grupo, Componente_t* ancla);
 void anade_aceptar(radiogru_t* grupo, Componente_t* comp);
-void aplica_eds_asociados(radiogru_t* grupo, uint32_t valor);
+void radiogru_aplica_eds_asociados(radiogru_t* grupo, uint32_t valor);
 /// Frees a record of a row shown for some values, leaving its link to the
 /// component when that is still alive.
 void destruye_ed_asociado(i_datos_ed_asociado_t* registro);
 /// Selects an index as code does (Part of the set-value road).
-void pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar);
+void radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar);
 Componente_t* comp_control(const radiogru_t* grupo);
 
 } // namespace vk::radiogru
 
 // Building (radiogru_construccion.cpp).
-struct radiogru_opciones_panel
+struct OpcionesPanelGrupo
 {
     uint32_t presentacion = vk::radiogru::presentacion::radios;
     uint32_t num_filas = 1;
@@ -361,17 +361,17 @@ struct radiogru_opciones_panel
 namespace vk::radiogru {
 /// Builder A: the group's title on the whole; the container (when asked
 /// for) handed back.
-Panel_t* panel_generico(radiogru_t* grupo, const radiogru_opciones_panel& opciones);
+Panel_t* radiogru_panel_generico(radiogru_t* grupo, const OpcionesPanelGrupo& opciones);
 /// Builder B: the container placed by the builder.
-Panel_t* crea_panel_con_capas(radiogru_t* grupo, const radiogru_opciones_panel& opciones);
+Panel_t* radiogru_crea_panel_con_capas(radiogru_t* grupo, const OpcionesPanelGrupo& opciones);
 uint32_t filas_automaticas(const radiogru_t* grupo);
 /// Everything that follows a change of selection.
-void aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas);
+void radiogru_aplica_seleccion(radiogru_t* grupo, i_datos_panel_capas_t* capas);
 
 // Pictures (radiogru_imagenes.cpp).
-Panel_t* crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pulsado);
-void cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice);
-void actualiza_botones_imagen(radiogru_t* grupo);
+Panel_t* radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t indice, bool pulsado);
+void radiogru_cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice);
+void radiogru_actualiza_botones_imagen(radiogru_t* grupo);
 /// Makes the hidden radio and the picture button of one option.
 void crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_t fila, uint32_t columna, uint32_t fila_fin,
                        uint32_t columna_fin, Componente_t** comp_radio);

@@ -50,28 +50,28 @@ Panel_t* imagenes(radiogru_t* grupo, uint32_t filas, uint32_t aspecto, Panel_t**
     if (!valido(grupo, __LINE__))
         return nullptr;
     grupo->tipo_aspecto_boton_imagen = aspecto;
-    return panel_generico(grupo,
-                          {.presentacion = presentacion::botones_imagen, .num_filas = filas, .panel_capas = capas});
+    return radiogru_panel_generico(
+        grupo, {.presentacion = presentacion::botones_imagen, .num_filas = filas, .panel_capas = capas});
 }
 
 Panel_t* boton_seleccion(radiogru_t* grupo, const WCHAR* titulo, uint32_t columnas, Panel_t** capas, bool tamano)
 {
-    return panel_generico(grupo, {.presentacion = presentacion::boton_seleccion_imagen,
-                                  .num_filas = filas_r(grupo),
-                                  .panel_capas = capas,
-                                  .titulo_dialogo = titulo,
-                                  .columnas_dialogo = columnas,
-                                  .con_tamano_iconos = tamano});
+    return radiogru_panel_generico(grupo, {.presentacion = presentacion::boton_seleccion_imagen,
+                                           .num_filas = filas_r(grupo),
+                                           .panel_capas = capas,
+                                           .titulo_dialogo = titulo,
+                                           .columnas_dialogo = columnas,
+                                           .con_tamano_iconos = tamano});
 }
 
 Panel_t* con_capas(radiogru_t* grupo, uint32_t presentacion, uint32_t filas, uint32_t tipo, uint32_t linea,
                    uint32_t posicion)
 {
-    return crea_panel_con_capas(grupo, {.presentacion = presentacion,
-                                        .num_filas = filas,
-                                        .contenedor = tipo,
-                                        .tipo_linea = linea,
-                                        .posicion = posicion});
+    return radiogru_crea_panel_con_capas(grupo, {.presentacion = presentacion,
+                                                 .num_filas = filas,
+                                                 .contenedor = tipo,
+                                                 .tipo_linea = linea,
+                                                 .posicion = posicion});
 }
 
 } // namespace
@@ -80,12 +80,13 @@ Panel_t* con_capas(radiogru_t* grupo, uint32_t presentacion, uint32_t filas, uin
 
 Panel_t* radiogru_panel_vertical(radiogru_t* grupo)
 {
-    return panel_generico(grupo, {.num_filas = filas_r(grupo)});
+    return radiogru_panel_generico(grupo, {.num_filas = filas_r(grupo)});
 }
 
 Panel_t* radiogru_panel_vertical_con_capas(radiogru_t* grupo, Panel_t** panel_capas)
 {
-    return panel_generico(grupo, {.num_filas = filas_r(grupo), .panel_capas = panel_capas, .exige_panel_capas = true});
+    return radiogru_panel_generico(
+        grupo, {.num_filas = filas_r(grupo), .panel_capas = panel_capas, .exige_panel_capas = true});
 }
 
 Panel_t* radiogru_panel_vertical_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo_titulo)
@@ -112,17 +113,17 @@ Panel_t* radiogru_panel_vertical_con_capas_y_titulo(radiogru_t* grupo, const cha
 
 Panel_t* radiogru_panel_vertical_gruvormika(radiogru_t* grupo)
 {
-    return panel_generico(grupo, {.presentacion = presentacion::lista_grupanel, .num_filas = filas_r(grupo)});
+    return radiogru_panel_generico(grupo, {.presentacion = presentacion::lista_grupanel, .num_filas = filas_r(grupo)});
 }
 
 Panel_t* radiogru_panel_horizontal(radiogru_t* grupo)
 {
-    return panel_generico(grupo, {.num_filas = 1});
+    return radiogru_panel_generico(grupo, {.num_filas = 1});
 }
 
 Panel_t* radiogru_panel_horizontal_con_capas(radiogru_t* grupo, Panel_t** panel_capas)
 {
-    return panel_generico(grupo, {.num_filas = 1, .panel_capas = panel_capas, .exige_panel_capas = true});
+    return radiogru_panel_generico(grupo, {.num_filas = 1, .panel_capas = panel_capas, .exige_panel_capas = true});
 }
 
 Panel_t* radiogru_panel_horizontal_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo, uint32_t tipo_titulo)
@@ -147,30 +148,30 @@ Panel_t* radiogru_panel_horizontal_con_capas_y_titulo(radiogru_t* grupo, const c
 
 Panel_t* radiogru_panel_grid_horizontal(radiogru_t* grupo, uint32_t num_columnas)
 {
-    return panel_generico(grupo, {.num_filas = 1, .columnas_fijas = columnas_fijas(num_columnas)});
+    return radiogru_panel_generico(grupo, {.num_filas = 1, .columnas_fijas = columnas_fijas(num_columnas)});
 }
 
 Panel_t* radiogru_panel_grid_horizontal_con_capas(radiogru_t* grupo, uint32_t num_columnas, Panel_t** panel_capas)
 {
-    return panel_generico(grupo,
-                          {.num_filas = 1, .panel_capas = panel_capas, .columnas_fijas = columnas_fijas(num_columnas)});
+    return radiogru_panel_generico(
+        grupo, {.num_filas = 1, .panel_capas = panel_capas, .columnas_fijas = columnas_fijas(num_columnas)});
 }
 
 Panel_t* radiogru_panel_columnas_con_capas(radiogru_t* grupo, uint32_t num_columnas, Panel_t** panel_capas)
 {
-    return panel_generico(
+    return radiogru_panel_generico(
         grupo,
         {.num_filas = filas_de_columnas(grupo, num_columnas), .panel_capas = panel_capas, .exige_panel_capas = true});
 }
 
 Panel_t* radiogru_panel_popup(radiogru_t* grupo)
 {
-    return panel_generico(grupo, {.presentacion = presentacion::desplegable});
+    return radiogru_panel_generico(grupo, {.presentacion = presentacion::desplegable});
 }
 
 Panel_t* radiogru_panel_popup_con_capas(radiogru_t* grupo, Panel_t** panel_capas)
 {
-    return panel_generico(grupo, {.presentacion = presentacion::desplegable, .panel_capas = panel_capas});
+    return radiogru_panel_generico(grupo, {.presentacion = presentacion::desplegable, .panel_capas = panel_capas});
 }
 
 Panel_t* radiogru_panel_popup_con_titulo_u(radiogru_t* grupo, const WCHAR* titulo)

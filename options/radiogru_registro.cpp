@@ -62,7 +62,7 @@ radiogru_texto desde_ansi(const char* ansi)
     return copia(vk::Wide{ansi});
 }
 
-radiogru_texto texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto)
+radiogru_texto radiogru_texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto)
 {
     const bool con_funcion = grupo->func_texto_alloc != nullptr || grupo->func_texto != nullptr ||
                              grupo->func_texto_alloc_u != nullptr || grupo->func_texto_u != nullptr;
@@ -132,7 +132,7 @@ void radiogru_anade_boton(radiogru_t* grupo, Opcion o)
     b->valor = o.valor;
     b->nombre = o.nombre != nullptr ? o.nombre : "";
     b->icono = o.icono;
-    b->texto = texto_boton(grupo, o.valor, o.texto);
+    b->texto = radiogru_texto_boton(grupo, o.valor, o.texto);
     b->tooltip = copia(o.tooltip);
     b->ayuda = copia(o.ayuda);
     b->imagen = o.imagen;
@@ -222,7 +222,7 @@ const WCHAR* vk::radiogru::texto_o_tooltip(const i_boton_t* boton)
     return u"";
 }
 
-void vk::radiogru::destruye_radiogru(void** dato)
+void vk::radiogru::radiogru_destruye_radiogru(void** dato)
 {
     auto** grupo = reinterpret_cast<radiogru_t**>(dato);
     if (grupo == nullptr || *grupo == nullptr)
@@ -489,5 +489,5 @@ void radiogru_destruye_vacio(radiogru_t** grupo)
     if (!valido(*grupo, __LINE__))
         return;
     REQUIRE_TEXT_OR(radiogru_esta_vacio(*grupo) == CIERTO, "radiogru_esta_vacio(*radio_grupo) == CIERTO", );
-    destruye_radiogru(reinterpret_cast<void**>(grupo));
+    radiogru_destruye_radiogru(reinterpret_cast<void**>(grupo));
 }

@@ -116,7 +116,7 @@ qzbool radiogru_se_puede_finalizar(radiogru_t* grupo)
     return CIERTO;
 }
 
-bool aplica_ed(const i_datos_ed_asociado_t* e, uint32_t valor, pnpanel_redisp_t* redisp)
+bool radiogru_aplica_ed_asociado(const i_datos_ed_asociado_t* e, uint32_t valor, pnpanel_redisp_t* redisp)
 {
     if (e->muerto)
         return false;
@@ -135,7 +135,7 @@ bool aplica_ed(const i_datos_ed_asociado_t* e, uint32_t valor, pnpanel_redisp_t*
 /// The component shown or hidden dies: its record forgets it.
 void radiogru_olvida_ed_asociado(void** dato)
 {
-    auto* enlace = static_cast<i_enlace_ed_asociado_t*>(*dato);
+    auto* enlace = static_cast<EnlaceEdAsociado*>(*dato);
     *dato = nullptr;
     if (enlace == nullptr)
         return;
@@ -159,9 +159,9 @@ i_datos_ed_asociado_t* nuevo_ed_asociado(i_edit_t* ed, Componente_t* comp, uint3
     registro->tipo_visibilidad = tipo_visibilidad;
     Componente_t* vigilado = ed != nullptr ? pnpanel_ed_get_comp_edicion_principal(ed) : comp;
     if (vigilado != nullptr) {
-        registro->enlace = vk::make<i_enlace_ed_asociado_t>();
+        registro->enlace = vk::make<EnlaceEdAsociado>();
         registro->enlace->registro = registro;
-        comp_destruyeDato(vigilado, vk::type_tag<i_enlace_ed_asociado_t>::value, registro->enlace,
+        comp_destruyeDato(vigilado, vk::type_tag<EnlaceEdAsociado>::value, registro->enlace,
                           radiogru_olvida_ed_asociado);
     }
     return registro;
@@ -176,7 +176,7 @@ uint32_t valor_actual(radiogru_t* grupo)
 
 } // namespace
 
-uint32_t vk::radiogru::valor_nulo(const radiogru_t* grupo)
+uint32_t vk::radiogru::radiogru_valor_nulo(const radiogru_t* grupo)
 {
     return grupo->dato.tipo_dato == tipo_dato::ulong ? ninguno : 0;
 }
@@ -184,11 +184,11 @@ uint32_t vk::radiogru::valor_nulo(const radiogru_t* grupo)
 uint32_t vk::radiogru::valor_de_indice(const radiogru_t* grupo, uint32_t indice)
 {
     if (indice == ninguno || indice >= grupo->botones.size())
-        return valor_nulo(grupo);
+        return radiogru_valor_nulo(grupo);
     return grupo->botones[indice]->valor;
 }
 
-uint32_t vk::radiogru::indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo)
+uint32_t vk::radiogru::radiogru_indice_boton_de_valor(const radiogru_t* grupo, uint32_t valor, bool conservar_inactivo)
 {
     if (grupo->botones.empty())
         return 0;
@@ -222,7 +222,7 @@ uint32_t vk::radiogru::indice_control(const radiogru_t* grupo)
     return radiogrp_getEstado(control->radiogrp);
 }
 
-radiogru_radiogrp_t* vk::radiogru::crea_radiogrp(radiogru_t* grupo, uint32_t presentacion)
+radiogru_radiogrp_t* vk::radiogru::radiogru_crea_radiogrp(radiogru_t* grupo, uint32_t presentacion)
 {
     REQUIRE_OR(presentacion <= presentacion::desplegable, nullptr);
     uint32_t inicial = 0;
@@ -231,15 +231,15 @@ radiogru_radiogrp_t* vk::radiogru::crea_radiogrp(radiogru_t* grupo, uint32_t pre
     else if (grupo->con_seleccion_inicial)
         inicial = grupo->seleccion_inicial;
     else
-        inicial = indice_boton_de_valor(grupo, radiogru_valor_de_dato(grupo), true);
+        inicial = radiogru_indice_boton_de_valor(grupo, radiogru_valor_de_dato(grupo), true);
     grupo->indice_boton_dato_para_dialogo_cambios = inicial;
     grupo->indice_boton_seleccionado_en_edicion = inicial;
     const bool con_defecto = grupo->dato.tipo_valor == tipo_valor::con_valores_por_defecto;
     uint32_t indice_defecto = 0;
     if (con_defecto) {
-        indice_defecto = indice_boton_de_valor(grupo, radiogru_valor_defecto_de_dato(grupo), false);
+        indice_defecto = radiogru_indice_boton_de_valor(grupo, radiogru_valor_defecto_de_dato(grupo), false);
         grupo->indice_boton_seleccionado_en_edicion_valor_programa =
-            indice_boton_de_valor(grupo, radiogru_valor_programa_de_dato(grupo), false);
+            radiogru_indice_boton_de_valor(grupo, radiogru_valor_programa_de_dato(grupo), false);
     }
     auto* control = vk::make<radiogru_radiogrp_t>();
     control->tipo_presentacion = presentacion;
@@ -275,7 +275,7 @@ radiogru_radiogrp_t* vk::radiogru::crea_radiogrp(radiogru_t* grupo, uint32_t pre
     return control;
 }
 
-void vk::radiogru::conecta_radiogrp(radiogru_t* grupo, Componente_t* comp)
+void vk::radiogru::radiogru_conecta_radiogrp(radiogru_t* grupo, Componente_t* comp)
 {
     Componente_t* control = comp_control(grupo);
     vk::on_selection<radiogru_sigue_seleccion>(control, grupo);
@@ -299,13 +299,13 @@ void vk::radiogru::anade_aceptar(radiogru_t* grupo, Componente_t* comp)
     vk::on_event<radiogru_acepta_valor>(comp, vk_evento::aceptado, grupo);
 }
 
-void vk::radiogru::aplica_eds_asociados(radiogru_t* grupo, uint32_t valor)
+void vk::radiogru::radiogru_aplica_eds_asociados(radiogru_t* grupo, uint32_t valor)
 {
     if (grupo->datos_eds_asociados.empty())
         return;
     pnpanel_redisp_t* redisp = pnpanel_inicio_redisp(comp_control(grupo));
     for (const i_datos_ed_asociado_t* e : grupo->datos_eds_asociados)
-        aplica_ed(e, valor, redisp);
+        radiogru_aplica_ed_asociado(e, valor, redisp);
     pnpanel_fin_redisp(&redisp);
 }
 
@@ -313,7 +313,7 @@ void vk::radiogru::destruye_ed_asociado(i_datos_ed_asociado_t* registro)
 {
     if (registro == nullptr)
         return;
-    if (i_enlace_ed_asociado_t* enlace = registro->enlace) {
+    if (EnlaceEdAsociado* enlace = registro->enlace) {
         enlace->registro_vivo = false;
         enlace->registro = nullptr;
         if (!enlace->comp_vivo)
@@ -322,7 +322,7 @@ void vk::radiogru::destruye_ed_asociado(i_datos_ed_asociado_t* registro)
     vk::destroy(&registro);
 }
 
-void vk::radiogru::pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
+void vk::radiogru::radiogru_pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notificar)
 {
     radiogru_radiogrp_t* control = grupo->radiogrp;
     if (control == nullptr) {
@@ -334,7 +334,7 @@ void vk::radiogru::pon_seleccion(radiogru_t* grupo, uint32_t indice, bool notifi
     case presentacion::radios:
     case presentacion::boton_seleccion_imagen:
     case presentacion::lista_grupanel: radiogrp_setEstado(control->radiogrp, indice); break;
-    case presentacion::botones_imagen: cambia_boton_pulsado(grupo, indice); break;
+    case presentacion::botones_imagen: radiogru_cambia_boton_pulsado(grupo, indice); break;
     case presentacion::desplegable:
         cajasel_setIndiceSeleccionado(cajasel_getCajaSeleccion(control->comp_cajasel), indice);
         break;
@@ -361,7 +361,7 @@ uint32_t radiogru_nousar_get_valor_seleccionado_como_ulong(radiogru_t* grupo)
     if (!valido(grupo, __LINE__))
         return ninguno;
     if (grupo->radiogrp == nullptr)
-        return grupo->construido ? valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
+        return grupo->construido ? radiogru_valor_nulo(grupo) : radiogru_valor_de_dato(grupo);
     REPORT_TEXT_UNLESS(
         grupo->indice_boton_seleccionado_en_edicion == indice_control(grupo),
         "radio_grupo->indice_boton_seleccionado_en_edicion == i_radiogrp_getEstado(radio_grupo->radiogrp)");
@@ -382,7 +382,7 @@ void radiogru_nousar_set_valor_seleccionado(radiogru_t* grupo, uint32_t valor, c
         return;
     const auto it = grupo->indice_de_valor.find(valor);
     const uint32_t indice = it != grupo->indice_de_valor.end() ? it->second : ninguno;
-    pon_seleccion(grupo, indice, notificar == CIERTO);
+    radiogru_pon_seleccion(grupo, indice, notificar == CIERTO);
 }
 
 void radiogru_nousar_append_ed_asociado(radiogru_t* grupo, i_edit_t* ed, Componente_t* comp, uint32_t valor,
@@ -401,7 +401,7 @@ void radiogru_nousar_append_ed_asociado(radiogru_t* grupo, i_edit_t* ed, Compone
     if (!registro->valores)
         registro->valores.emplace();
     registro->valores->push_back(valor);
-    aplica_ed(registro, valor_actual(grupo), nullptr);
+    radiogru_aplica_ed_asociado(registro, valor_actual(grupo), nullptr);
 }
 
 void radiogru_nousar_append_ed_asociado_func(radiogru_t* grupo, i_edit_t* ed, Componente_t* comp,

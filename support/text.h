@@ -21,6 +21,13 @@ using OwnedWide = Owned<WCHAR*, &destroy_text, const WCHAR*>;
 /// The same for an ANSI text, freed with qzarstr_destruye.
 using OwnedAnsi = Owned<char*, &qzarstr_destruye, const char*>;
 
+/// The destructor the toolkit calls for an ANSI text tied to a component
+/// (wide texts use widestr_fun_destruye).
+inline void destroy_tied_ansi(void** texto)
+{
+    qzarstr_destruye(reinterpret_cast<char**>(texto));
+}
+
 /// A wide copy of an ANSI text for the length of a call:
 ///     pnpanel_append_solapa_u(Wide{titulo}, panel, tab);
 class Wide : public Owned<WCHAR*, &glifora2_destruye_UNICODE, const WCHAR*>

@@ -66,6 +66,7 @@ std::string destino_de(const std::string& ruta)
 
 bool vk_host::graba_entero(const std::string& ruta, std::string_view bytes)
 {
+    termina_consulta();
     if (vk_host::escritura_protegida(ruta))
         return false;
     const std::string destino = destino_de(ruta);

@@ -98,10 +98,16 @@ void anade_utf8(std::string& salida, char32_t c)
 std::u16string vk_host::utf8_a_utf16(std::string_view texto)
 {
     std::u16string salida;
+    utf8_a_utf16(texto, salida);
+    return salida;
+}
+
+void vk_host::utf8_a_utf16(std::string_view texto, std::u16string& salida)
+{
+    salida.clear();
     salida.reserve(texto.size());
     for (size_t i = 0; i < texto.size();)
         anade_utf16(salida, decodifica(texto, i));
-    return salida;
 }
 
 std::u32string vk_host::utf8_a_utf32(std::string_view texto)
@@ -116,6 +122,13 @@ std::u32string vk_host::utf8_a_utf32(std::string_view texto)
 std::string vk_host::utf16_a_utf8(std::u16string_view texto)
 {
     std::string salida;
+    utf16_a_utf8(texto, salida);
+    return salida;
+}
+
+void vk_host::utf16_a_utf8(std::u16string_view texto, std::string& salida)
+{
+    salida.clear();
     salida.reserve(texto.size());
     for (size_t i = 0; i < texto.size(); ++i) {
         const char32_t u = texto[i];
@@ -130,7 +143,6 @@ std::string vk_host::utf16_a_utf8(std::u16string_view texto)
             anade_utf8(salida, u);
         }
     }
-    return salida;
 }
 
 char32_t vk_host::pliega_mayusculas(char32_t c)

@@ -45,6 +45,9 @@ char* copia_ansi(std::string_view texto);
 /// lone surrogate becomes U+FFFD.
 std::u16string utf8_a_utf16(std::string_view texto);
 std::string utf16_a_utf8(std::u16string_view texto);
+/// The same into `salida`, whose room is kept from one call to the next.
+void utf8_a_utf16(std::string_view texto, std::u16string& salida);
+void utf16_a_utf8(std::u16string_view texto, std::string& salida);
 /// The code points of a UTF-8 text, invalid bytes escaped as above.
 std::u32string utf8_a_utf32(std::string_view texto);
 
@@ -84,6 +87,11 @@ enum class Operacion : uint8_t {
 /// for a refused permission), as the machine would; `n` 0 lifts it. For
 /// tests of what a failed save leaves on disk.
 void falla_en(Operacion operacion, uint32_t n, int error);
+
+/// How long, in milliseconds, consecutive calls about one file may share
+/// its open (50 unless a test sets it); with 0 no call answers from the
+/// open an earlier one left.
+void vida_fichero_consultado(uint32_t milisegundos);
 
 } // namespace vk_host
 

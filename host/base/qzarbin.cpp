@@ -8,10 +8,9 @@
 #include "host/base/qzardir_interno.h"
 #include "support/check.h"
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,28 +99,10 @@ std::optional<Cabecera> lee_cabecera(Origen o)
 constexpr size_t largo_maximo_cabecera =
     firma.size() + 2 * sizeof(uint16_t) + 2 * (sizeof(uint16_t) + largo_maximo_texto);
 
-/// The first bytes of a file, as many as a header can take, or none when it
-/// cannot be opened. Telling a project file costs one open, one read and one
-/// close: no stream and its buffer, as nothing past the header is read.
-std::optional<std::string> primeros_bytes(const std::string& ruta)
-{
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string bytes(largo_maximo_cabecera, '\0');
-    // A file gives less than asked only at its end.
-    ssize_t n = 0;
-    do
-        n = ::read(fd, bytes.data(), bytes.size());
-    while (n < 0 && errno == EINTR);
-    const size_t leidos = n > 0 ? static_cast<size_t>(n) : 0;
-    ::close(fd);
-    bytes.resize(leidos);
-    return bytes;
-}
-
 FicheroLc_t* abre(const WCHAR* ruta)
 {
+    if (vk_host::fichero_consultado(ruta) != nullptr)
+        return vk_host::abre_fichero_consultado();
     const std::optional<std::string> r = vk_host::ruta_maquina(ruta);
     return r.has_value() ? f_lc_fopen(r->c_str(), "rb") : nullptr;
 }
@@ -164,11 +145,18 @@ std::u16string directorio_ejemplos_por_defecto()
 
 qzbool qzarbin_es_fichero_qzar_valido(const WCHAR* ruta)
 {
-    const std::optional<std::string> r = vk_host::ruta_maquina(ruta);
-    if (!r.has_value() || r->empty())
+    // Telling a project file reads no more than a header can take. The file
+    // stays open for the reader that usually follows; one that is no
+    // project file has nothing more to be asked.
+    vk_host::FicheroConsultado* f = vk_host::fichero_consultado(ruta);
+    if (f == nullptr)
+        f = vk_host::consulta_fichero(ruta);
+    if (f == nullptr)
         return FALSO;
-    const std::optional<std::string> bytes = primeros_bytes(*r);
-    return bytes.has_value() && lee_cabecera(Origen(*bytes)).has_value() ? CIERTO : FALSO;
+    if (lee_cabecera(Origen(vk_host::inicio_consultado(*f, largo_maximo_cabecera))).has_value())
+        return CIERTO;
+    vk_host::termina_consulta();
+    return FALSO;
 }
 
 FicheroLc_t* qzarbin_abre_fichero_para_lectura_u(const WCHAR* ruta, char** version, char** parche, uint16_t* marca)
@@ -193,13 +181,17 @@ FicheroLc_t* qzarbin_abre_fichero_para_lectura_u(const WCHAR* ruta, char** versi
 qzarsave_flujo_t qzarsave_registra_bin(FicheroLc_t* fichero)
 {
     REQUIRE_OR(fichero != nullptr, nullptr);
+    // Read in place, in pieces that grow with the file: most project files
+    // are small, and a short read is the end of the file, so that reading
+    // on would only be told so again.
     std::string resto;
-    std::array<char, 8192> trozo{};
-    // A short read is the end of the file: reading on would only be told so
-    // again.
-    for (size_t n = trozo.size(); n == trozo.size();) {
-        n = f_lc_fread(trozo.data(), 1, trozo.size(), fichero);
-        resto.append(trozo.data(), n);
+    for (size_t pedido = 512;; pedido = std::min<size_t>(2 * pedido, 1 << 20)) {
+        const size_t antes = resto.size();
+        resto.resize(antes + pedido);
+        const size_t n = f_lc_fread(resto.data() + antes, 1, pedido, fichero);
+        resto.resize(antes + n);
+        if (n < pedido)
+            break;
     }
     return qzarsave_crea_lectura(reinterpret_cast<const uint8_t*>(resto.data()), resto.size());
 }

@@ -100,6 +100,7 @@ bool es_punto_o_padre(std::string_view nombre)
 template <class F>
 bool busca_entrada(const WCHAR* ruta, F para)
 {
+    vk_host::termina_consulta();
     const auto r = vk_host::ruta_maquina(ruta);
     if (!r)
         return false;
@@ -118,6 +119,7 @@ bool busca_entrada(const WCHAR* ruta, F para)
 ArrCADENA_u subdirectorios(const WCHAR* ruta, bool con_ocultos)
 {
     std::vector<std::u16string> nombres;
+    vk_host::termina_consulta();
     const auto r = vk_host::ruta_maquina(ruta);
     if (r) {
         if (const Directorio d{::opendir(r->c_str())}) {
@@ -154,9 +156,19 @@ std::string directorio_de(const std::string& ruta)
 
 std::optional<std::string> vk_host::ruta_maquina(const WCHAR* ruta)
 {
-    if (ruta == nullptr || ruta[0] == 0 || std::u16string_view(ruta) == u"\\")
+    termina_consulta_salvo(ruta);
+    std::string maquina;
+    if (!ruta_maquina(ruta, maquina))
         return std::nullopt;
-    return utf16_a_utf8(ruta);
+    return maquina;
+}
+
+bool vk_host::ruta_maquina(const WCHAR* ruta, std::string& maquina)
+{
+    if (ruta == nullptr || ruta[0] == 0 || std::u16string_view(ruta) == u"\\")
+        return false;
+    utf16_a_utf8(ruta, maquina);
+    return true;
 }
 
 void vk_host::confina_escritura(std::string_view raiz)
@@ -289,6 +301,7 @@ qzbool qzdir_borra_directorio_y_subdirectorios_si_se_puede_UNICODE(const WCHAR* 
 {
     const auto r = vk_host::ruta_maquina(ruta);
     // rmdir refuses a link and a directory that is not empty.
+    vk_host::termina_consulta();
     const bool borrado = r && !vk_host::escritura_protegida(*r) && es_directorio_real(*r) && ::rmdir(r->c_str()) == 0;
     if (!borrado && no_borrados != nullptr)
         arr_AppendCADENA_u(no_borrados, ruta);
@@ -325,6 +338,7 @@ qzbool qzdir_borra_fichero_si_existe(const char* ruta)
         return CIERTO;
     if (vk_host::escritura_protegida(ruta))
         return FALSO;
+    vk_host::termina_consulta();
     return ::unlink(ruta) == 0 ? CIERTO : FALSO;
 }
 

@@ -60,5 +60,6 @@ int vk_host::renombra(const char* origen, const char* destino)
 
 int vk_host::crea_directorio(const char* ruta, mode_t modo)
 {
+    termina_consulta();
     return falla(Operacion::directorio) ? -1 : ::mkdir(ruta, modo);
 }

@@ -12,18 +12,22 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 VK_MODULO("qzarfich (host)")
 
+/// One tracked block: the record, then its name and its directory, so that
+/// a listing of many files costs one block a file.
 struct Fichero_t
 {
-    WCHAR* nombre = nullptr;
-    WCHAR* directorio = nullptr;
+    const WCHAR* nombre = nullptr;
+    const WCHAR* directorio = nullptr;
     bool con_fecha = false;
     int64_t fecha = 0;
+    size_t tamanyo = 0;
 };
 
 namespace {
@@ -76,9 +80,27 @@ bool coincide(const std::u32string& nombre, const std::u32string& patron)
     return false;
 }
 
-WCHAR* copia(const std::u16string& t)
+Fichero_t* crea_fichero(std::u16string_view nombre, std::u16string_view directorio, int64_t fecha)
 {
-    return vk_host::copia_wide(t);
+    const size_t tamanyo = sizeof(Fichero_t) + (nombre.size() + directorio.size() + 2) * sizeof(WCHAR);
+    void* bloque = qzarspy_nousar_malloc(tamanyo);
+    if (bloque == nullptr)
+        return nullptr;
+    auto* f = new (bloque) Fichero_t;
+    auto* textos = reinterpret_cast<WCHAR*>(f + 1);
+    const auto pon = [&textos](std::u16string_view t) {
+        WCHAR* inicio = textos;
+        std::copy(t.begin(), t.end(), textos);
+        textos[t.size()] = 0;
+        textos += t.size() + 1;
+        return inicio;
+    };
+    f->nombre = pon(nombre);
+    f->directorio = pon(directorio);
+    f->con_fecha = true;
+    f->fecha = fecha;
+    f->tamanyo = tamanyo;
+    return f;
 }
 
 } // namespace
@@ -86,6 +108,7 @@ WCHAR* copia(const std::u16string& t)
 ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patron, qzbool)
 {
     ArrPuntero ficheros = arr_CreaPunteroConTipo(0, vk_tipo_arr_ficheros);
+    vk_host::termina_consulta();
     const auto r = vk_host::ruta_maquina(directorio);
     if (!r)
         return ficheros;
@@ -122,13 +145,11 @@ ArrPuntero qzarfich_obtenerFicherosW(const WCHAR* directorio, const WCHAR* patro
     std::sort(encontrados.begin(), encontrados.end(),
               [](const Encontrado& a, const Encontrado& b) { return a.nombre < b.nombre; });
     const std::u16string dir = vk_host::utf8_a_utf16(base);
+    std::u16string nombre;
     for (const Encontrado& e : encontrados) {
-        auto* f = vk_host::crea<Fichero_t>();
-        f->nombre = copia(vk_host::utf8_a_utf16(e.nombre));
-        f->directorio = copia(dir);
-        f->con_fecha = true;
-        f->fecha = e.fecha;
-        arr_AppendPunteroConTipo(ficheros, f, vk_tipo_arr_ficheros);
+        vk_host::utf8_a_utf16(e.nombre, nombre);
+        if (Fichero_t* f = crea_fichero(nombre, dir, e.fecha))
+            arr_AppendPunteroConTipo(ficheros, f, vk_tipo_arr_ficheros);
     }
     return ficheros;
 }
@@ -160,9 +181,11 @@ int64_t qzarfich_fecha(const Fichero_t* fichero)
 void qzarfich_destruirFichero_u(Fichero_t** fichero)
 {
     REQUIRE(fichero != nullptr && *fichero != nullptr);
-    vk_host::libera((*fichero)->nombre, vk_modulo, __LINE__);
-    vk_host::libera((*fichero)->directorio, vk_modulo, __LINE__);
-    vk_host::destruye(fichero);
+    const size_t tamanyo = (*fichero)->tamanyo;
+    (*fichero)->~Fichero_t();
+    void* bloque = *fichero;
+    qzarspy_nousar_free_pp(&bloque, tamanyo);
+    *fichero = nullptr;
 }
 
 void qzarfich_destruyeFicheros(ArrPuntero* ficheros)

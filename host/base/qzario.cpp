@@ -1,8 +1,10 @@
-// Whole files in binary mode. Writing gathers the bytes and saves them on
-// closing, so that nothing of the old file is lost before the new one is
-// complete. While trappable reads are on, open files are recorded with the
-// trapped region they were opened in, so that a region that caught a fault
-// closes what its reader left open.
+// Whole files in binary mode. Reading goes straight to the descriptor with a
+// buffer of its own, so that a file costs its open, the reads its bytes need
+// and its close. Writing gathers the bytes and saves them on closing, so that
+// nothing of the old file is lost before the new one is complete. While
+// trappable reads are on, open files are recorded with the trapped region
+// they were opened in, so that a region that caught a fault closes what its
+// reader left open.
 #include "platform/qzario.h"
 #include "platform/trapable.h"
 
@@ -11,20 +13,33 @@
 #include "support/check.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 VK_MODULO("qzario (host)")
 
 struct FicheroLc_t
 {
+    /// Where a file being written is saved when it is closed.
     std::string ruta;
-    std::FILE* lectura = nullptr;
+    /// The file being read, or -1.
+    int fd = -1;
     bool escritura = false;
+    /// Being written: every byte so far. Being read: the bytes read from
+    /// the file ahead of the caller, handed out from `posicion` on.
     std::string bytes;
+    size_t posicion = 0;
+    /// Being read: the descriptor has nothing more to give.
+    bool fin = false;
+    /// A regular file gives less than asked only at its end, which spares
+    /// the read that would only say so.
+    bool regular = false;
     /// The depth of the trapped region it was opened in; 0 outside any.
     uint32_t region = 0;
 };
@@ -74,23 +89,80 @@ FicheroLc_t* f_lc_fopen(const char* ruta, const char* modo)
     REQUIRE_OR(ruta != nullptr && modo != nullptr, nullptr);
     const std::string_view m(modo);
     REQUIRE_OR(m == "rb" || m == "wb", nullptr);
+    vk_host::termina_consulta();
     if (ruta[0] == 0)
         return nullptr;
     if (m == "rb") {
-        std::FILE* f = std::fopen(ruta, "rb");
-        if (f == nullptr)
+        int fd = -1;
+        do
+            fd = ::open(ruta, O_RDONLY | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0)
             return nullptr;
-        return registra(vk_host::crea<FicheroLc_t>(std::string(ruta), f, false, std::string()));
+        auto* f = vk_host::crea<FicheroLc_t>();
+        f->fd = fd;
+        return registra(f);
     }
     if (vk_host::escritura_protegida(ruta))
         return nullptr;
-    return registra(vk_host::crea<FicheroLc_t>(std::string(ruta), nullptr, true, std::string()));
+    auto* f = vk_host::crea<FicheroLc_t>();
+    f->ruta = ruta;
+    f->escritura = true;
+    return registra(f);
+}
+
+FicheroLc_t* vk_host::abre_fichero_consultado()
+{
+    FicheroConsultado c = entrega_fichero_consultado();
+    if (c.fd < 0)
+        return nullptr;
+    auto* f = vk_host::crea<FicheroLc_t>();
+    f->fd = c.fd;
+    f->bytes = std::move(c.inicio);
+    f->fin = c.completo;
+    f->regular = true;
+    return registra(f);
 }
 
 size_t f_lc_fread(void* destino, size_t tamanyo, size_t num, FicheroLc_t* fichero)
 {
-    REQUIRE_OR(fichero != nullptr && fichero->lectura != nullptr, 0);
-    return destino != nullptr ? std::fread(destino, tamanyo, num, fichero->lectura) : 0;
+    REQUIRE_OR(fichero != nullptr && fichero->fd >= 0, 0);
+    if (destino == nullptr || tamanyo == 0 || num == 0)
+        return 0;
+    constexpr size_t trozo = 8192;
+    const size_t pedido = tamanyo * std::min(num, SIZE_MAX / tamanyo);
+    auto* salida = static_cast<char*>(destino);
+    FicheroLc_t& f = *fichero;
+    size_t dados = std::min(pedido, f.bytes.size() - f.posicion);
+    std::copy_n(f.bytes.data() + f.posicion, dados, salida);
+    f.posicion += dados;
+    while (dados < pedido && !f.fin) {
+        // A large request is read into place; a small one through the
+        // buffer, which keeps what is left for the requests that follow.
+        const size_t falta = pedido - dados;
+        const bool directo = falta >= trozo;
+        if (!directo)
+            f.bytes.resize(trozo);
+        char* hacia = directo ? salida + dados : f.bytes.data();
+        const size_t cabe = directo ? falta : trozo;
+        ssize_t n = 0;
+        do
+            n = ::read(f.fd, hacia, cabe);
+        while (n < 0 && errno == EINTR);
+        const size_t leidos = n > 0 ? static_cast<size_t>(n) : 0;
+        if (n <= 0 || (f.regular && leidos < cabe))
+            f.fin = true;
+        if (directo) {
+            dados += leidos;
+            continue;
+        }
+        f.bytes.resize(leidos);
+        const size_t tomados = std::min(leidos, falta);
+        std::copy_n(f.bytes.data(), tomados, salida + dados);
+        f.posicion = tomados;
+        dados += tomados;
+    }
+    return dados / tamanyo;
 }
 
 size_t f_lc_fwrite(const void* origen, size_t tamanyo, size_t num, FicheroLc_t* fichero)
@@ -104,11 +176,11 @@ size_t f_lc_fwrite(const void* origen, size_t tamanyo, size_t num, FicheroLc_t* 
 
 uint32_t qzdir_longitud_fichero_puntero(FicheroLc_t* fichero)
 {
-    REQUIRE_OR(fichero != nullptr && fichero->lectura != nullptr, 0);
+    REQUIRE_OR(fichero != nullptr && fichero->fd >= 0, 0);
     struct stat datos
     {
     };
-    if (::fstat(::fileno(fichero->lectura), &datos) != 0 || datos.st_size < 0)
+    if (::fstat(fichero->fd, &datos) != 0 || datos.st_size < 0)
         return 0;
     return datos.st_size > static_cast<off_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(datos.st_size);
 }
@@ -120,8 +192,8 @@ qzbool lc_fclose(FicheroLc_t** fichero)
     if (f->region > 0)
         olvida(f);
     bool hecho = true;
-    if (f->lectura != nullptr)
-        std::fclose(f->lectura);
+    if (f->fd >= 0)
+        ::close(f->fd);
     if (f->escritura)
         hecho = vk_host::graba_entero(f->ruta, f->bytes);
     vk_host::destruye(fichero);
@@ -158,8 +230,8 @@ void qzario_cierra_ficheros_abierto_en_contexto_trapable()
     // whatever the failed read had produced so far.
     for (FicheroLc_t* f : cerrar) {
         olvida(f);
-        if (f->lectura != nullptr)
-            std::fclose(f->lectura);
+        if (f->fd >= 0)
+            ::close(f->fd);
         vk_host::destruye(&f);
     }
 }

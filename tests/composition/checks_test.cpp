@@ -364,8 +364,8 @@ TEST_F(Checks, TwoSourcesOfTheTooltipAreAnError)
 {
     Edicion e;
     qzbool usa = CIERTO;
-    pnpanel_fuentes_boton_edicion_t f{.callback_texto_tooltip = vk::callback<texto_boton>(&e),
-                                      .callback_texto_u_tooltip = vk::callback<texto_boton>(&e)};
+    FuentesBotonEdicion f{.callback_texto_tooltip = vk::callback<texto_boton>(&e),
+                          .callback_texto_u_tooltip = vk::callback<texto_boton>(&e)};
     Panel_t* grid = panel_creaConDisposicion("grid", dispcaja_creaGrid(1, 2));
     pnpanel_crea_check_con_boton_edicion(
         {.grid = grid, .nombre = "x", .valor_check = &usa, .fuentes = f, .edicion = vk::callback<edita>(nullptr, &e)});

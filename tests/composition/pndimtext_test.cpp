@@ -51,7 +51,7 @@ TEST_F(SelfWrappingText, BreaksAfterTheLastSpaceOrBeforeTheCharacterThatDoesNotF
         {"a surrogate pair is never split", u"\U0001F600\U0001F600", 1, {u"\U0001F600", u"\U0001F600"}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(vk::pndimtext::parte_texto(c.texto.c_str(), vk_letra::normal, c.ancho), c.lineas) << c.que;
+        EXPECT_EQ(vk::pndimtext::pndimtext_parte_texto(c.texto.c_str(), vk_letra::normal, c.ancho), c.lineas) << c.que;
 }
 
 Componente_t* busca(Componente_t* c, const std::string& nombre)

@@ -196,19 +196,19 @@ TEST_F(Texts, AReferenceEditWritesTheCallersAnsiTextOnAccept)
 
 TEST_F(Texts, RowTextsByParagraphWidthAndAspect)
 {
-    Componente_t* dos = pnpanel_crea_texto_parrafos(u"primera\nsegunda", FALSO, 0, 0, 0, 65535);
+    Componente_t* dos = vk::pnpanel::pnpanel_crea_texto_parrafos(u"primera\nsegunda", FALSO, 0, 0, 0, 65535);
     EXPECT_STREQ(comp_getNombre(dos), "textos");
     ASSERT_EQ(comp_getNumHijos(dos), 2u);
     EXPECT_EQ(vktest::utf8(comp_getTexto_u(comp_getHijo(dos, 1))), "segunda");
 
-    Componente_t* corto = pnpanel_crea_texto_parrafos(u"corto", FALSO, 0, 0, 0, 10);
-    Componente_t* largo = pnpanel_crea_texto_parrafos(u"un texto bastante largo", FALSO, 0, 0, 0, 10);
+    Componente_t* corto = vk::pnpanel::pnpanel_crea_texto_parrafos(u"corto", FALSO, 0, 0, 0, 10);
+    Componente_t* largo = vk::pnpanel::pnpanel_crea_texto_parrafos(u"un texto bastante largo", FALSO, 0, 0, 0, 10);
     EXPECT_EQ(sttext_getAnchoMaximoPixels(sttext_getStText(corto)), VK_NINGUNO);
     EXPECT_NE(sttext_getAnchoMaximoPixels(sttext_getStText(largo)), VK_NINGUNO);
 
     // Width 65535 is no fixed width, like 0; 30 characters is wider than "x".
     const auto ancho = [](uint16_t caracteres) {
-        Componente_t* c = pnpanel_crea_texto_con_aspecto(u"x", caracteres, FALSO, 0, 0);
+        Componente_t* c = vk::pnpanel::pnpanel_crea_texto_con_aspecto(u"x", caracteres, FALSO, 0, 0);
         const int w = vk_host_widget(c)->sizeHint().width();
         comp_destruye(&c);
         return w;
@@ -222,11 +222,12 @@ TEST_F(Texts, RowTextsByParagraphWidthAndAspect)
                                   {3, 1, vk_letra::encabezado_negrita},
                                   {5, 1, vk_letra::nota}};
     for (const auto& [aspecto, negrita, letra] : letras) {
-        Componente_t* c = pnpanel_crea_texto_con_aspecto(u"t", 0, static_cast<qzbool>(negrita), 0, aspecto);
+        Componente_t* c =
+            vk::pnpanel::pnpanel_crea_texto_con_aspecto(u"t", 0, static_cast<qzbool>(negrita), 0, aspecto);
         EXPECT_EQ(sttext_getTipoLetra(sttext_getStText(c)), letra) << "aspect " << aspecto;
         destruye(c);
     }
-    Componente_t* malo = pnpanel_crea_texto_con_aspecto(u"t", 0, CIERTO, 0, 6);
+    Componente_t* malo = vk::pnpanel::pnpanel_crea_texto_con_aspecto(u"t", 0, CIERTO, 0, 6);
     expect_internal_error("aspecto < letras_aspecto.size()");
     ASSERT_NE(malo, nullptr) << "the text is still returned";
     EXPECT_EQ(sttext_getTipoLetra(sttext_getStText(malo)), vk_letra::normal);

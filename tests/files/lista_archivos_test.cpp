@@ -29,6 +29,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -188,6 +189,40 @@ TEST_F(FileList, ListsTheProjectFilesOfTheFiltersSelectableAndNewestFirst)
         EXPECT_EQ(std::u16string(pnlfich_get_directorio_indice_archivo_lista(control_, 0)), w(obras_) + u"/");
         u.press_cancel();
     });
+}
+
+// Each listing reads the files as they are on disk then, whatever an earlier
+// listing found, even when the two follow one another at once.
+TEST_F(FileList, AFileChangedOnDiskBetweenTwoListingsIsSeenByTheSecond)
+{
+    proyecto("vaciado.abc", {u"Emptied"});
+    proyecto("cerrado.abc", {u"Locked"});
+    std::ofstream(obras_ / "nuevo.abc") << "not a project yet";
+    edad("vaciado.abc", 3);
+    edad("cerrado.abc", 2);
+    // The project the second file becomes, written aside, so that every
+    // change below happens behind the host's back.
+    proyecto("molde", {u"Now a project"});
+    fs::rename(obras_ / "molde", temp_dir() / "molde");
+    // Only a user other than root can be refused a read.
+    const bool se_puede_negar = ::geteuid() != 0;
+    vktest::run_dialog(panel({}, w(obras_)), [&](vktest::User& u) {
+        ASSERT_EQ(nombres(), (std::vector<std::u16string>{u"cerrado.abc", u"vaciado.abc"}));
+        std::ofstream(obras_ / "vaciado.abc", std::ios::trunc).flush();
+        fs::copy_file(temp_dir() / "molde", obras_ / "nuevo.abc", fs::copy_options::overwrite_existing);
+        edad("nuevo.abc", 1);
+        if (se_puede_negar)
+            fs::permissions(obras_ / "cerrado.abc", fs::perms::none);
+        pnlFich_actualiza_lista_archivos_u(control_, w(obras_).c_str());
+        EXPECT_EQ(nombres(), (std::vector<std::u16string>{u"nuevo.abc", u"cerrado.abc"}));
+        EXPECT_EQ(vktest::utf8(pnlfich_get_descripcion_indice_archivo_lista(control_, 0)), "Now a project");
+        // A file that cannot be read is listed, selectable, with no description.
+        EXPECT_EQ(vktest::utf8(pnlfich_get_descripcion_indice_archivo_lista(control_, 1)),
+                  se_puede_negar ? "" : "Locked");
+        EXPECT_EQ(pnlfich_get_es_obra_seleccionable_indice_archivo_lista(control_, 1, nullptr), CIERTO);
+        u.press_cancel();
+    });
+    fs::permissions(obras_ / "cerrado.abc", fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FileList, DatesAreShownInTheTimeZoneInForceWhenTheListIsRead)

@@ -84,7 +84,7 @@ TEST_F(ImageButtons, FramedLooksSizeTheirFrameFromThePicture)
         {"100 x 100: 4 rings", [] { return picture(100, 100); }, nullptr, FALSO, 4},
     };
     for (const Caso& c : casos) {
-        Panel_t* p = vk::imagbot::crea_boton_imagen(
+        Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen(
             "b", c.imagen(), {.texto = c.texto, .pulsado = c.pulsado, .aspecto = imagbot_aspecto::foto});
         vktest::run_dialog(p, [&](vktest::User& u) {
             EXPECT_EQ(frame_of(u), c.marco) << c.que;
@@ -96,8 +96,8 @@ TEST_F(ImageButtons, FramedLooksSizeTheirFrameFromThePicture)
 TEST_F(ImageButtons, AnUnpressedSmallIconBecomesABitmapAndGetsNoBorderUntilPressed)
 {
     for (qzbool pulsado : {FALSO, CIERTO}) {
-        Panel_t* p =
-            vk::imagbot::crea_boton_imagen("b", icon16(), {.pulsado = pulsado, .aspecto = imagbot_aspecto::foto_gris});
+        Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen(
+            "b", icon16(), {.pulsado = pulsado, .aspecto = imagbot_aspecto::foto_gris});
         vktest::run_dialog(p, [&](vktest::User& u) {
             EXPECT_EQ(imagen_get_tipo(comp_getIcono(u.find("foto/b"))),
                       pulsado == CIERTO ? vk_tipo_imagen::ico : vk_tipo_imagen::bmp);
@@ -126,8 +126,8 @@ TEST_F(ImageButtons, ShadedButtonsGetAThinFrameOnlyAroundSmallPictures)
         {imagbot_aspecto::boton_seleccionado_en_fondo_blanco, 40, 2},
     };
     for (const Caso& c : casos) {
-        Panel_t* p = vk::imagbot::crea_boton_imagen("b", c.lado == 0 ? nullptr : picture(c.lado, c.lado),
-                                                    {.aspecto = c.aspecto});
+        Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen("b", c.lado == 0 ? nullptr : picture(c.lado, c.lado),
+                                                            {.aspecto = c.aspecto});
         vktest::run_dialog(p, [&](vktest::User& u) {
             EXPECT_EQ(u.geometry("b").top() - u.geometry("capsula").top(), c.marco)
                 << "look " << c.aspecto << ", side " << c.lado;
@@ -144,7 +144,7 @@ TEST_F(ImageButtons, TheConvertedIconKeepsItsDarkPixelsAndLosesItsBackground)
     dibujo.setPixel(8, 8, 0xFF000000);
     Imagen_t* icono = vk_imagen_desde_qimage(dibujo);
     icono->tipo = vk_tipo_imagen::png;
-    Panel_t* p = vk::imagbot::crea_boton_imagen("b", icono, {.aspecto = imagbot_aspecto::foto});
+    Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen("b", icono, {.aspecto = imagbot_aspecto::foto});
     vktest::run_dialog(p, [&](vktest::User& u) {
         const QImage mostrada = comp_getIcono(u.find("foto/b"))->imagen;
         EXPECT_EQ(qAlpha(mostrada.pixel(0, 0)), 0) << "the white it was laid on is transparent";
@@ -155,8 +155,8 @@ TEST_F(ImageButtons, TheConvertedIconKeepsItsDarkPixelsAndLosesItsBackground)
 
 TEST_F(ImageButtons, TheBevelRingsShadeFromTheBaseColour)
 {
-    Panel_t* p =
-        vk::imagbot::crea_boton_imagen("b", picture(10, 10), {.pulsado = CIERTO, .aspecto = imagbot_aspecto::foto});
+    Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen("b", picture(10, 10),
+                                                        {.pulsado = CIERTO, .aspecto = imagbot_aspecto::foto});
     vktest::run_dialog(p, [&](vktest::User& u) {
         uint32_t fondo = pnpaleta_color_rgbe_tema_fondo_panel();
         comp_getColorFondoRecursivamente(u.find("foto"), &fondo);
@@ -174,8 +174,8 @@ TEST_F(ImageButtons, TheBevelRingsShadeFromTheBaseColour)
 TEST_F(ImageButtons, WithoutGradientsTheBorderIsPlainOutlines)
 {
     pnpaleta_set_gradiente_imagbot(FALSO);
-    Panel_t* p =
-        vk::imagbot::crea_boton_imagen("b", picture(10, 10), {.pulsado = CIERTO, .aspecto = imagbot_aspecto::foto});
+    Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen("b", picture(10, 10),
+                                                        {.pulsado = CIERTO, .aspecto = imagbot_aspecto::foto});
     vktest::run_dialog(p, [&](vktest::User& u) {
         for (int i : {0, 1})
             EXPECT_EQ(rgb(u.pixel("foto", i, i)), base(CIERTO)) << "outline " << i;
@@ -188,8 +188,8 @@ TEST_F(ImageButtons, TheShadowPhotoIsPaintedOnlyWhilePressed)
 {
     pnpaleta_set_gradiente_imagbot(FALSO);
     for (qzbool pulsado : {FALSO, CIERTO}) {
-        Panel_t* p = vk::imagbot::crea_boton_imagen("b", picture(10, 10),
-                                                    {.pulsado = pulsado, .aspecto = imagbot_aspecto::foto_con_sombra});
+        Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen(
+            "b", picture(10, 10), {.pulsado = pulsado, .aspecto = imagbot_aspecto::foto_con_sombra});
         vktest::run_dialog(p, [&](vktest::User& u) {
             // On the button's face, inside its edge: the face shows the panel.
             const uint32_t dentro = rgb(u.pixel("foto", 4, 4));
@@ -207,7 +207,8 @@ TEST_F(ImageButtons, ACaptionGoesUnderThePictureAndNoCaptionGivesNoWrapper)
     for (int32_t aspecto : {imagbot_aspecto::simple, imagbot_aspecto::foto, imagbot_aspecto::boton_xp,
                             imagbot_aspecto::boton, imagbot_aspecto::boton_seleccionado_en_fondo_blanco}) {
         for (const WCHAR* texto : {static_cast<const WCHAR*>(nullptr), u"", u"Beam"}) {
-            Panel_t* p = vk::imagbot::crea_boton_imagen("b", picture(20, 20), {.texto = texto, .aspecto = aspecto});
+            Panel_t* p =
+                vk::imagbot::imagbot_crea_boton_imagen("b", picture(20, 20), {.texto = texto, .aspecto = aspecto});
             const bool con_texto = texto != nullptr && texto[0] != u'\0';
             EXPECT_STREQ(comp_getNombre(panel_getComp(p)), con_texto ? "boton" : "capsula") << aspecto;
             vktest::run_dialog(p, [&](vktest::User& u) {
@@ -227,12 +228,12 @@ TEST_F(ImageButtons, PressesRunTheReceiverOnlyWhileActive)
         for (qzbool activo : {CIERTO, FALSO}) {
             pulsaciones = 0;
             int* destino = &pulsaciones;
-            Panel_t* p = vk::imagbot::crea_boton_imagen("b", picture(20, 20),
-                                                        {.texto = u"Beam",
-                                                         .tooltip = u"A beam",
-                                                         .aspecto = aspecto,
-                                                         .receptor = vk::action_receiver<cuenta>(destino),
-                                                         .activo = activo});
+            Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen("b", picture(20, 20),
+                                                                {.texto = u"Beam",
+                                                                 .tooltip = u"A beam",
+                                                                 .aspecto = aspecto,
+                                                                 .receptor = vk::action_receiver<cuenta>(destino),
+                                                                 .activo = activo});
             // The shaded looks put the button on a background panel of its name.
             const bool sobre_fondo = aspecto == imagbot_aspecto::boton ||
                                      aspecto == imagbot_aspecto::boton_seleccionado_en_fondo_blanco ||
@@ -250,7 +251,7 @@ TEST_F(ImageButtons, PressesRunTheReceiverOnlyWhileActive)
 
 TEST_F(ImageButtons, TheRibbonLookIsTickedWhenPressed)
 {
-    Panel_t* p = vk::imagbot::crea_boton_imagen(
+    Panel_t* p = vk::imagbot::imagbot_crea_boton_imagen(
         "b", picture(32, 32), {.texto = u"Load", .pulsado = CIERTO, .aspecto = imagbot_aspecto::ribbon});
     vktest::run_dialog(p, [&](vktest::User& u) {
         EXPECT_TRUE(u.checked("b"));
@@ -263,7 +264,7 @@ TEST_F(ImageButtons, TheRibbonLookIsTickedWhenPressed)
 
 TEST_F(ImageButtons, ALookOutOfRangeIsAnInternalError)
 {
-    EXPECT_EQ(vk::imagbot::crea_boton_imagen("b", picture(20, 20), {.aspecto = 9}), nullptr);
+    EXPECT_EQ(vk::imagbot::imagbot_crea_boton_imagen("b", picture(20, 20), {.aspecto = 9}), nullptr);
     expect_internal_error("");
 }
 

@@ -212,21 +212,22 @@ TEST_F(ImageEditor, TheDefaultValueIsShownAndWrittenOnlyOnAccept)
         imagnfic_t* programa = nullptr;
         imagnfic_t* defecto = imagnfic_crea_imagen(verde);
         pnselimg_t* control = nullptr;
-        vktest::run_dialog(
-            vk::pnselimg::panel_imagen_de_disco_con_valor_defecto(&valor, &programa, defecto, 40, 40, &control),
-            [&](vktest::User& u) {
-                ASSERT_NE(control, nullptr);
-                trigger(u.find("ConValorDefecto"), "volver_defecto");
-                Imagen_t* mostrada = comp_getIcono(area_in(u.find("ConValorDefecto")));
-                ASSERT_NE(mostrada, nullptr);
-                EXPECT_EQ(imagen_getPixel(mostrada, 0, 0) & 0xFFFFFFu, 0x00FF00u) << "the default is shown";
-                EXPECT_EQ(colour_of(valor), 0xFF0000u) << "and not yet written";
-                trigger(u.find("ConValorDefecto"), "guardar_programa");
-                if (acepta)
-                    u.press_ok();
-                else
-                    u.press_cancel();
-            });
+        vktest::run_dialog(vk::pnselimg::pnselimg_panel_imagen_de_disco_con_valor_defecto(&valor, &programa, defecto,
+                                                                                          40, 40, &control),
+                           [&](vktest::User& u) {
+                               ASSERT_NE(control, nullptr);
+                               trigger(u.find("ConValorDefecto"), "volver_defecto");
+                               Imagen_t* mostrada = comp_getIcono(area_in(u.find("ConValorDefecto")));
+                               ASSERT_NE(mostrada, nullptr);
+                               EXPECT_EQ(imagen_getPixel(mostrada, 0, 0) & 0xFFFFFFu, 0x00FF00u)
+                                   << "the default is shown";
+                               EXPECT_EQ(colour_of(valor), 0xFF0000u) << "and not yet written";
+                               trigger(u.find("ConValorDefecto"), "guardar_programa");
+                               if (acepta)
+                                   u.press_ok();
+                               else
+                                   u.press_cancel();
+                           });
         EXPECT_EQ(colour_of(valor), acepta ? 0x00FF00u : 0xFF0000u);
         if (acepta) {
             ASSERT_NE(programa, nullptr);

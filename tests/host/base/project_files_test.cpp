@@ -16,8 +16,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -176,6 +179,99 @@ TEST_F(ProjectFiles, MutatedHeadersOpenWholeOrAreRefused)
     }
     // Some mutations only touch the data: those headers still open.
     EXPECT_GT(abiertos, 0u);
+}
+
+/// The descriptors the process has open.
+size_t descriptores()
+{
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
+// The questions asked of one file in a row share one open of it, and answer
+// about the file as opened, which is the one its reader then gets; the
+// sharing ends at a call about another file, a listing, a write, a removal
+// or with time, after which the file on disk answers. No descriptor stays.
+TEST_F(ProjectFiles, QuestionsInARowShareOneOpenUntilAnotherCallEndsIt)
+{
+    graba("p.obr", "1", "2", 0, 1);
+    graba("otro.obr", "1", "2", 0, 2);
+    const std::u16string p = w(ruta("p.obr"));
+    const uint64_t largo = qzdir_longitud64_fichero_u(p.c_str());
+    const size_t antes = descriptores();
+    // Another file, twice as long, put in its place behind the host's back.
+    const auto sustituye = [&] {
+        std::ofstream(ruta("nuevo"), std::ios::binary) << bytes(ruta("p.obr")) << bytes(ruta("p.obr"));
+        fs::rename(ruta("nuevo"), ruta("p.obr"));
+    };
+
+    ASSERT_EQ(qzdir_se_puede_leer_UNICODE(p.c_str()), CIERTO);
+    sustituye();
+    EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), largo);
+    EXPECT_EQ(qzarbin_es_fichero_qzar_valido(p.c_str()), CIERTO);
+    FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(p.c_str(), nullptr, nullptr, nullptr);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(qzdir_longitud_fichero_puntero(f), largo);
+    qzarsave_flujo_t datos = qzarsave_registra_bin(f);
+    EXPECT_EQ(qzarsave_lee_ulong(datos), 1u);
+    EXPECT_THROW(qzarsave_lee_ulong(datos), qzarsave_error_t);
+    qzarsave_libera(&datos);
+    lc_fclose(&f);
+    EXPECT_EQ(descriptores(), antes);
+    graba("p.obr", "1", "2", 0, 1);
+
+    const struct
+    {
+        const char* que;
+        std::function<void()> termina;
+        uint64_t largo;
+    } finales[] = {
+        {"a call about another file", [&] { qzdir_existe_fichero_UNICODE(w(ruta("otro.obr")).c_str()); }, 2 * largo},
+        {"a listing",
+         [&] {
+             ArrPuntero a = qzarfich_obtenerFicherosW(w(temp_dir()).c_str(), u"*.*", FALSO);
+             qzarfich_destruyeFicheros(&a);
+         },
+         2 * largo},
+        {"a write of the file itself", [&] { graba("p.obr", "1.0.0", "2", 0, 1); }, largo + 4},
+        {"a removal of the file itself", [&] { qzdir_borra_fichero_si_existe(ruta("p.obr").c_str()); }, 0},
+    };
+    for (const auto& fin : finales) {
+        SCOPED_TRACE(fin.que);
+        ASSERT_EQ(qzdir_se_puede_leer_UNICODE(p.c_str()), CIERTO);
+        sustituye();
+        fin.termina();
+        EXPECT_EQ(descriptores(), antes);
+        EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), fin.largo);
+        graba("p.obr", "1", "2", 0, 1);
+    }
+    // Once the sharing's time is over, the file on disk answers.
+    vk_host::vida_fichero_consultado(0);
+    ASSERT_EQ(qzdir_se_puede_leer_UNICODE(p.c_str()), CIERTO);
+    sustituye();
+    EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), 2 * largo);
+    EXPECT_EQ(descriptores(), antes);
+    vk_host::vida_fichero_consultado(50);
+
+    // An empty file and one that is no project file keep nothing open.
+    std::ofstream(ruta("vacio.obr")).flush();
+    std::ofstream(ruta("texto.obr")) << "plain text that is long enough";
+    for (const char* nombre : {"vacio.obr", "texto.obr"}) {
+        SCOPED_TRACE(nombre);
+        const std::u16string q = w(ruta(nombre));
+        EXPECT_EQ(qzdir_se_puede_leer_UNICODE(q.c_str()), CIERTO);
+        if (qzdir_longitud64_fichero_u(q.c_str()) > 0) {
+            EXPECT_EQ(qzarbin_es_fichero_qzar_valido(q.c_str()), FALSO);
+        }
+        EXPECT_EQ(descriptores(), antes);
+    }
+    // A pipe is no file to read, and asking does not wait for a writer.
+    ASSERT_EQ(::mkfifo(ruta("tubo.obr").c_str(), 0600), 0);
+    EXPECT_EQ(qzdir_se_puede_leer_UNICODE(w(ruta("tubo.obr")).c_str()), FALSO);
+    EXPECT_EQ(qzarbin_es_fichero_qzar_valido(w(ruta("tubo.obr")).c_str()), FALSO);
+    EXPECT_EQ(descriptores(), antes);
 }
 
 TEST_F(ProjectFiles, PatternsIgnoreCaseAndListOnlyFiles)
