@@ -33,6 +33,7 @@ struct TipoAlerta
     const char* nombre_icono;
 };
 
+/// By kind, in the order of pnpanel_tipo_alerta.
 constexpr std::array<TipoAlerta, 5> tipos_alerta = {{
     {vk_fondo_tema::error, vk_fondo_tema::error + 1, icono_recurso_error, "error"},
     {vk_fondo_tema::advertencia, vk_fondo_tema::advertencia + 1, icono_recurso_warning, "warning"},
@@ -40,14 +41,7 @@ constexpr std::array<TipoAlerta, 5> tipos_alerta = {{
     {vk_fondo_tema::correcto, vk_fondo_tema::correcto + 1, pnpanel_icono_recurso_ok, "ok"},
     {vk_fondo_tema::neutro, vk_fondo_tema::neutro + 1, nullptr, nullptr},
 }};
-
-/// Icon sizes of an alert.
-namespace tamano_alerta {
-constexpr uint32_t ninguno = 0;
-constexpr uint32_t automatico = 1;
-constexpr uint32_t mediano = 3;
-constexpr uint32_t grande = 4;
-} // namespace tamano_alerta
+static_assert(tipos_alerta.size() == pnpanel_tipo_alerta::neutra + 1);
 
 struct TamanoIcono
 {
@@ -56,9 +50,10 @@ struct TamanoIcono
     double separacion;
 };
 
-/// By icon size from 2 (0 and 1 are resolved before).
+/// By fixed icon size, from 16 pixels (none and automatic are resolved before).
 constexpr std::array<TamanoIcono, 3> tamanos_icono = {{{16, 1.0}, {24, 1.25}, {32, 1.5}}};
-constexpr uint32_t primer_tamano_fijo = 2;
+constexpr uint32_t primer_tamano_fijo = pnpanel_icono_alerta::de_16;
+static_assert(tamanos_icono.size() == pnpanel_icono_alerta::de_32 - primer_tamano_fijo + 1);
 
 /// Border widths by border mode: the first side's and the other three's.
 /// A mode of the dialog font's width has the font factor instead of pixels.
@@ -69,9 +64,8 @@ struct ModoBorde
     uint16_t otros;
 };
 constexpr std::array<ModoBorde, 4> modos_borde = {{{false, 0, 0}, {false, 1, 1}, {true, 0, 0}, {true, 0, 1}}};
+static_assert(modos_borde.size() == pnpanel_borde_alerta::barra_y_fino + 1);
 constexpr double factor_letra_borde = 1.1;
-/// A one-pixel border on every side.
-constexpr uint32_t borde_linea = 1;
 
 /// The margin between the cells of a border container: none, or the theme's.
 constexpr uint32_t sin_margen_celdas = 0;
@@ -92,11 +86,11 @@ Bordes bordes_de(uint32_t modo)
 
 uint32_t resuelve_tamano(uint32_t tamano, const WCHAR* texto, uint32_t ancho)
 {
-    if (tamano != tamano_alerta::automatico)
+    if (tamano != pnpanel_icono_alerta::automatico)
         return tamano;
     const bool corto =
         widestr_nousar_hay_texto(texto) == CIERTO && !tiene_salto(texto) && widestr_longitud(texto) <= ancho;
-    return corto ? tamano_alerta::mediano : tamano_alerta::grande;
+    return corto ? pnpanel_icono_alerta::de_24 : pnpanel_icono_alerta::de_32;
 }
 
 /// The icon of the alert at its size, or null; the caller's icon is always
@@ -104,9 +98,9 @@ uint32_t resuelve_tamano(uint32_t tamano, const WCHAR* texto, uint32_t ancho)
 Imagen_t* icono_alerta(const TipoAlerta& tipo, Imagen_t* propio, uint32_t tamano, uint16_t* separacion)
 {
     *separacion = 0;
-    if (tamano == tamano_alerta::ninguno || tamano - primer_tamano_fijo >= tamanos_icono.size()) {
+    if (tamano == pnpanel_icono_alerta::sin_icono || tamano - primer_tamano_fijo >= tamanos_icono.size()) {
         imagen_destruye_opcional(&propio);
-        REQUIRE_OR(tamano == tamano_alerta::ninguno, nullptr);
+        REQUIRE_OR(tamano == pnpanel_icono_alerta::sin_icono, nullptr);
         return nullptr;
     }
     const TamanoIcono& t = tamanos_icono[tamano - primer_tamano_fijo];
@@ -168,6 +162,6 @@ Panel_t* pnpanel_alert_ex(uint32_t tipo, const WCHAR* texto, uint32_t tipo_letra
 
 Panel_t* pnpanel_alert(uint32_t tipo, const WCHAR* texto, uint32_t ancho)
 {
-    return pnpanel_alert_ex(tipo, texto, vk_letra::normal, ancho, nullptr, nullptr, tamano_alerta::automatico,
-                            borde_linea);
+    return pnpanel_alert_ex(tipo, texto, vk_letra::normal, ancho, nullptr, nullptr, pnpanel_icono_alerta::automatico,
+                            pnpanel_borde_alerta::fino);
 }

@@ -76,7 +76,7 @@ void pnpanel_dibuja_texto_vertical(Evento_t* evento, Componente_t* area, Imagen_
 }
 
 // Unlocking is for good: the unlocked label has no receiver.
-void pnpanel_receptor_desbloquea(Evento_t*, Panel_t* panel, Panel_t* capas)
+void receptor_desbloquea(Evento_t*, Panel_t* panel, Panel_t* capas)
 {
     panel_setActivo(panel, CIERTO);
     dispcapa_muestraCapa(capas, capa_desbloqueada);
@@ -108,9 +108,9 @@ Panel_t* pnpanel_crea_panel_activacion(Panel_t* panel, const WCHAR* tooltip)
     Panel_t* capa0 = pnpanel_crea_texto_vertical(
         panel, bloqueado, nousar_msglocal_original_u(msg_pnpanel_edicion_bloqueada), tooltip, CIERTO, &area);
     comp_setCursor(area, vk_cursor::mano);
-    comp_anadeReceptorRaton(area, rcpraton_creaConDato(&vk::adapter<pnpanel_receptor_desbloquea>, nullptr, nullptr,
-                                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                       vk::block<pnpanel_receptor_desbloquea>(panel, capas)));
+    comp_anadeReceptorRaton(area, rcpraton_creaConDato(&vk::adapter<receptor_desbloquea>, nullptr, nullptr, nullptr,
+                                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                       vk::block<receptor_desbloquea>(panel, capas)));
     Panel_t* capa1 = pnpanel_crea_texto_vertical(
         panel, desbloqueado, nousar_msglocal_original_u(msg_pnpanel_edicion_desbloqueada), tooltip, FALSO, nullptr);
     panel_anadePanel(capas, capa0);

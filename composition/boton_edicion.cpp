@@ -19,6 +19,8 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/sttext.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -98,8 +100,9 @@ void destruye_texto(WCHAR* texto)
 
 // The record.
 
-Datos* pnpanel_crea_datos_panel_check_con_boton_edicion(const WCHAR* texto_check, const FuentesBotonEdicion& f,
-                                                        callback_t* callback_boton_pulsado)
+Datos* vk::pnpanel::pnpanel_crea_datos_panel_check_con_boton_edicion(const WCHAR* texto_check,
+                                                                     const FuentesBotonEdicion& f,
+                                                                     callback_t* callback_boton_pulsado)
 {
     Datos* d = vk::make<Datos>();
     d->texto_check = vk::copy_or_null(texto_check);
@@ -118,7 +121,7 @@ Datos* pnpanel_crea_datos_panel_check_con_boton_edicion(const WCHAR* texto_check
     return d;
 }
 
-void pnpanel_destruye_datos_panel_check_con_boton_edicion(void** dato)
+void vk::pnpanel::pnpanel_destruye_datos_panel_check_con_boton_edicion(void** dato)
 {
     REQUIRE_NOT_NULL(dato);
     auto** registro = reinterpret_cast<Datos**>(dato);
@@ -138,7 +141,8 @@ void pnpanel_destruye_datos_panel_check_con_boton_edicion(void** dato)
     vk::destroy(registro);
 }
 
-void pnpanel_actualiza_boton(Componente_t* boton, Imagen_t* icono, const WCHAR* texto, const WCHAR* tooltip)
+void vk::pnpanel::pnpanel_actualiza_boton(Componente_t* boton, Imagen_t* icono, const WCHAR* texto,
+                                          const WCHAR* tooltip)
 {
     REQUIRE_NOT_NULL(boton);
     if (icono != nullptr)
@@ -149,7 +153,7 @@ void pnpanel_actualiza_boton(Componente_t* boton, Imagen_t* icono, const WCHAR* 
         comp_setToolTip_u(boton, tooltip);
 }
 
-void pnpanel_refresca_boton_edicion(Datos* d)
+void vk::pnpanel::pnpanel_refresca_boton_edicion(Datos* d)
 {
     REQUIRE_NOT_NULL(d);
     vk::OwnedWide texto = texto_boton(d);
@@ -169,7 +173,7 @@ void pnpanel_refresca_boton_edicion(Datos* d)
 
 // The handlers.
 
-void pnpanel_boton_edicion_pulsado(Evento_t* evento, Datos* datos_panel_check_con_boton_edicion)
+void vk::pnpanel::pnpanel_boton_edicion_pulsado(Evento_t* evento, Datos* datos_panel_check_con_boton_edicion)
 {
     REQUIRE_NOT_NULL(datos_panel_check_con_boton_edicion);
     Datos* d = datos_panel_check_con_boton_edicion;
@@ -181,7 +185,7 @@ void pnpanel_boton_edicion_pulsado(Evento_t* evento, Datos* datos_panel_check_co
         pnpanel_refresca_boton_edicion(d);
 }
 
-void pnpanel_check_edicion_marcado(Evento_t* evento, Datos* datos)
+void vk::pnpanel::pnpanel_check_edicion_marcado(Evento_t* evento, Datos* datos)
 {
     REQUIRE_NOT_NULL(datos);
     if (comp_estaMarcado(datos->comp_check) != CIERTO)
@@ -193,19 +197,19 @@ void pnpanel_check_edicion_marcado(Evento_t* evento, Datos* datos)
         comp_setMarcado(datos->comp_check, FALSO);
 }
 
-void pnpanel_adaptador_boton_edicion_pulsado(Evento_t* evento, bloque_parametros_t* bloque)
+void vk::pnpanel::pnpanel_adaptador_boton_edicion_pulsado(Evento_t* evento, bloque_parametros_t* bloque)
 {
     vk::adapter<pnpanel_boton_edicion_pulsado>(evento, bloque);
 }
 
-void pnpanel_adaptador_check_edicion_marcado(Evento_t* evento, bloque_parametros_t* bloque)
+void vk::pnpanel::pnpanel_adaptador_check_edicion_marcado(Evento_t* evento, bloque_parametros_t* bloque)
 {
     vk::adapter<pnpanel_check_edicion_marcado>(evento, bloque);
 }
 
 // The control.
 
-Panel_t* pnpanel_crea_check_con_boton_edicion(const OpcionesBotonEdicion& o)
+Panel_t* vk::pnpanel::pnpanel_crea_check_con_boton_edicion(const OpcionesBotonEdicion& o)
 {
     Datos* d = pnpanel_crea_datos_panel_check_con_boton_edicion(o.texto, o.fuentes, o.edicion);
     if (o.grid == nullptr) {
@@ -251,7 +255,7 @@ Panel_t* pnpanel_crea_check_con_boton_edicion(const OpcionesBotonEdicion& o)
 
 // The boxes of a form row.
 
-void pnpanel_alinea_panel_edit(Panel_t* caja, pnpanel_tipo_alineacion_edits_t alineacion)
+void vk::pnpanel::pnpanel_alinea_panel_edit(Panel_t* caja, pnpanel_tipo_alineacion_edits_t alineacion)
 {
     switch (alineacion) {
     case 0:
@@ -265,7 +269,7 @@ void pnpanel_alinea_panel_edit(Panel_t* caja, pnpanel_tipo_alineacion_edits_t al
     }
 }
 
-Panel_t* pnpanel_crea_caja_edit_spin(Componente_t* edit, Componente_t* spin)
+Panel_t* vk::pnpanel::pnpanel_crea_caja_edit_spin(Componente_t* edit, Componente_t* spin)
 {
     Panel_t* caja = panel_creaConDisposicion("edit_spin", dispcaja_creaCajaHorizontal());
     panel_anade(caja, edit);
@@ -276,9 +280,9 @@ Panel_t* pnpanel_crea_caja_edit_spin(Componente_t* edit, Componente_t* spin)
     return caja;
 }
 
-Panel_t* pnpanel_crea_caja_editali(Componente_t* antes1, Componente_t* antes2, Componente_t* edit, Componente_t* spin,
-                                   Componente_t* despues, uint32_t alineacion_caja,
-                                   pnpanel_tipo_alineacion_edits_t alineacion)
+Panel_t* vk::pnpanel::pnpanel_crea_caja_editali(Componente_t* antes1, Componente_t* antes2, Componente_t* edit,
+                                                Componente_t* spin, Componente_t* despues, uint32_t alineacion_caja,
+                                                pnpanel_tipo_alineacion_edits_t alineacion)
 {
     Panel_t* caja = panel_creaConDisposicion("editali", dispcaja_creaCajaHorizontal());
     for (Componente_t* c : {antes1, antes2})

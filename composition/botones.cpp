@@ -26,6 +26,8 @@
 #include "platform/velkit/sttext.h"
 #include "platform/velkit/toolbar.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 VK_MESSAGE(msg_pnpanel_no_volver_a_mostrar, "pnpanel.msg", 44, 60071,
@@ -46,21 +48,21 @@ void destruye_callback(void** dato)
     callback_nousar_destruye(callback);
 }
 
-void pnpanel_receptor_ayuda_texto(Evento_t* evento, const WCHAR* titulo, const WCHAR* texto)
+void receptor_ayuda_texto(Evento_t* evento, const WCHAR* titulo, const WCHAR* texto)
 {
     dlgavis_ayuda_sin_icono(dialogo_getDialogoAccion(evento), titulo, texto);
 }
 
 // Takes no block: a block handed to it is a caller's mistake.
-void pnpanel_receptor_cancelar(Evento_t* evento, bloque_parametros_t* bloque)
+void receptor_cancelar(Evento_t* evento, bloque_parametros_t* bloque)
 {
     REQUIRE(bloque == nullptr);
     const qzbool finalizado = dialogo_finalizar(dialogo_getDialogoAccion(evento), vk_respuesta_cancelar, 0);
     REQUIRE(finalizado == CIERTO);
 }
 
-void pnpanel_receptor_dialogo_panel(Evento_t* evento, const char* nombre, const WCHAR* titulo,
-                                    callback_t* callback_panel, qzbool aceptado)
+void receptor_dialogo_panel(Evento_t* evento, const char* nombre, const WCHAR* titulo, callback_t* callback_panel,
+                            qzbool aceptado)
 {
     auto* panel = static_cast<Panel_t*>(callback_nousar_lanza_puntero(callback_panel));
     if (panel == nullptr)
@@ -75,9 +77,9 @@ void pnpanel_receptor_dialogo_panel(Evento_t* evento, const char* nombre, const 
 
 } // namespace
 
-Componente_t* pnpanel_crea_boton_cancelar(const WCHAR* texto)
+Componente_t* vk::pnpanel::pnpanel_crea_boton_cancelar(const WCHAR* texto)
 {
-    return boton_crea_u("botonCancelar", texto, rcpaccion_creaConDato(&pnpanel_receptor_cancelar, nullptr));
+    return boton_crea_u("botonCancelar", texto, rcpaccion_creaConDato(&receptor_cancelar, nullptr));
 }
 
 Imagen_t* pnpanel_icono_ayuda()
@@ -96,8 +98,7 @@ Componente_t* pnpanel_boton_panel_ayuda_texto(const WCHAR* titulo, const WCHAR* 
 {
     WCHAR* t = vk::copy_or_empty(titulo);
     WCHAR* x = vk::copy_or_null(texto);
-    Componente_t* boton =
-        pnpanel_boton_ayuda(pnpanel_icono_ayuda(), vk::action_receiver<pnpanel_receptor_ayuda_texto>(t, x));
+    Componente_t* boton = pnpanel_boton_ayuda(pnpanel_icono_ayuda(), vk::action_receiver<receptor_ayuda_texto>(t, x));
     comp_destruyeDato(boton, tipo_wchar, t, &widestr_fun_destruye);
     comp_destruyeDato(boton, tipo_wchar, x, &widestr_fun_destruye);
     return boton;
@@ -126,7 +127,7 @@ Componente_t* pnpanel_boton_con_callback_panel_u(const char* nombre, Imagen_t* i
     // The dialog is named after the button long after the caller's text is gone.
     char* copia_nombre = cad_copia_cadena(nombre != nullptr ? nombre : "");
     ReceptorAccion_t* receptor =
-        vk::action_receiver<pnpanel_receptor_dialogo_panel>(copia_nombre, copia_titulo, *callback_panel, aceptado);
+        vk::action_receiver<receptor_dialogo_panel>(copia_nombre, copia_titulo, *callback_panel, aceptado);
     Componente_t* boton = widestr_nousar_hay_texto(texto) == CIERTO
                               ? boton_creaConImagen_u(nombre, texto, imagen, 0, receptor)
                               : boton_creaIcono(nombre, imagen, receptor);
@@ -168,8 +169,8 @@ Panel_t* pnpanel_boton_edicion_con_icono_y_texto(const char* nombre, callback_t*
 
 // Panels with a button.
 
-Panel_t* pnpanel_panel_con_boton(Panel_t* panel, Componente_t* boton, qzbool con_linea, qzbool a_dcha,
-                                 uint32_t alineacion)
+Panel_t* vk::pnpanel::pnpanel_panel_con_boton(Panel_t* panel, Componente_t* boton, qzbool con_linea, qzbool a_dcha,
+                                              uint32_t alineacion)
 {
     Panel_t* celda = panel_creaConDisposicion("boton", dispcaja_creaCajaVertical());
     panel_anade(celda, boton);

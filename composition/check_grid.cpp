@@ -14,6 +14,8 @@
 #include "platform/velkit/panel.h"
 #include "platform/velkit/sttext.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {

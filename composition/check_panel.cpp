@@ -43,7 +43,7 @@ qzbool visible_persiana(qzbool valor, qzbool inverso)
     return valor;
 }
 
-void pnpanel_receptor_persiana(Evento_t*, qzbool inverso, Componente_t* check, Panel_t* panel)
+void receptor_persiana(Evento_t*, qzbool inverso, Componente_t* check, Panel_t* panel)
 {
     panel_set_visible_and_resize(panel, visible_persiana(comp_estaMarcado(check), inverso));
 }
@@ -168,8 +168,8 @@ Panel_t* pnpanel_check_con_panel_efecto_persiana(const char* nombre, qzbool* var
     if (panel != nullptr) {
         panel_setEnGrid(grid, 1, 0, panel);
         // The blind follows changes only; a shown dialog does not reset it.
-        vk::on_event<pnpanel_receptor_persiana>(check, vk_evento::marcado, inverso, check, panel);
-        vk::on_event<pnpanel_receptor_persiana>(check, vk_evento::desmarcado, inverso, check, panel);
+        vk::on_event<receptor_persiana>(check, vk_evento::marcado, inverso, check, panel);
+        vk::on_event<receptor_persiana>(check, vk_evento::desmarcado, inverso, check, panel);
     }
     panel_alinear(grid, vk_alinea::izquierda);
     if (check_out != nullptr)

@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -48,16 +50,16 @@ qzbool evalua(Sigue s, bool marcado)
     return FALSO;
 }
 
-void pnpanel_receptor_visibilidad_comp(Evento_t*, Componente_t* check, Componente_t* comp,
-                                       pnpanel_tipo_visibilidad_check_edit_t tipo)
+void receptor_visibilidad_comp(Evento_t*, Componente_t* check, Componente_t* comp,
+                               pnpanel_tipo_visibilidad_check_edit_t tipo)
 {
-    pnpanel_aplica_tipo_visibilidad_estado(comp, tipo, comp_estaMarcado(check));
+    aplica_tipo_visibilidad_estado(comp, tipo, comp_estaMarcado(check));
 }
 
 } // namespace
 
-bool pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool forzar_activo, qzbool estado,
-                                     qzbool* visible, qzbool* con_resize, qzbool* activo)
+bool vk::pnpanel::pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool forzar_activo,
+                                                  qzbool estado, qzbool* visible, qzbool* con_resize, qzbool* activo)
 {
     REQUIRE_NOT_NULL_OR(visible, false);
     REQUIRE_NOT_NULL_OR(con_resize, false);
@@ -75,7 +77,7 @@ bool pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo,
     return true;
 }
 
-void pnpanel_aplica_visibilidad_comp(Componente_t* comp, qzbool visible, qzbool con_resize, qzbool activo)
+void vk::pnpanel::pnpanel_aplica_visibilidad_comp(Componente_t* comp, qzbool visible, qzbool con_resize, qzbool activo)
 {
     REQUIRE_NOT_NULL(comp);
     // Hiding without re-layout keeps the room, so the dialog does not jump.
@@ -87,8 +89,8 @@ void pnpanel_aplica_visibilidad_comp(Componente_t* comp, qzbool visible, qzbool 
     comp_setActivo(comp, activo);
 }
 
-void pnpanel_aplica_tipo_visibilidad_estado(Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo,
-                                            qzbool estado)
+void vk::pnpanel::aplica_tipo_visibilidad_estado(Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo,
+                                                 qzbool estado)
 {
     // A type out of range is reported and leaves the component as it is.
     qzbool visible = CIERTO, con_resize = FALSO, activo = CIERTO;
@@ -96,7 +98,8 @@ void pnpanel_aplica_tipo_visibilidad_estado(Componente_t* comp, pnpanel_tipo_vis
         pnpanel_aplica_visibilidad_comp(comp, visible, con_resize, activo);
 }
 
-void pnpanel_asocia_comp_a_check(Componente_t* check, Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo)
+void vk::pnpanel::pnpanel_asocia_comp_a_check(Componente_t* check, Componente_t* comp,
+                                              pnpanel_tipo_visibilidad_check_edit_t tipo)
 {
     REQUIRE_NOT_NULL(check);
     REQUIRE_NOT_NULL(comp);
@@ -105,6 +108,6 @@ void pnpanel_asocia_comp_a_check(Componente_t* check, Componente_t* comp, pnpane
         REPORT_UNHANDLED();
         return;
     }
-    vk::follow_check<pnpanel_receptor_visibilidad_comp>(check, check, comp, tipo);
-    pnpanel_aplica_tipo_visibilidad_estado(comp, tipo, comp_estaMarcado(check));
+    vk::follow_check<receptor_visibilidad_comp>(check, check, comp, tipo);
+    aplica_tipo_visibilidad_estado(comp, tipo, comp_estaMarcado(check));
 }

@@ -38,7 +38,7 @@ static_assert(sizeof(pnpanel_datos_panel_ulong_t) == sizeof(pnpanel_datos_panel_
 static_assert(sizeof(pnpanel_datos_panel_ushort_t) == sizeof(pnpanel_datos_panel_qzbool_t));
 
 template <class Caja, class Valor>
-Caja* pnpanel_crea_caja(Valor valor)
+Caja* crea_caja(Valor valor)
 {
     auto* datos_panel = vk::make<Caja>();
     datos_panel->valor = valor;
@@ -46,7 +46,7 @@ Caja* pnpanel_crea_caja(Valor valor)
 }
 
 template <class Caja>
-void pnpanel_ata_caja(Componente_t* comp, Caja* datos_panel)
+void ata_caja(Componente_t* comp, Caja* datos_panel)
 {
     REQUIRE_NOT_NULL(comp);
     vk::tie(comp, datos_panel);
@@ -55,7 +55,7 @@ void pnpanel_ata_caja(Componente_t* comp, Caja* datos_panel)
 // Receiver first, then the tie: the write-back runs on the same component
 // that owns the box.
 template <auto Escribe, class Caja>
-void pnpanel_ata_caja_con_destino(Componente_t* comp, Caja* datos_panel)
+void ata_caja_con_destino(Componente_t* comp, Caja* datos_panel)
 {
     REQUIRE_NOT_NULL(comp);
     vk::on_event<Escribe>(comp, vk_evento::aceptado, datos_panel);
@@ -72,44 +72,44 @@ void pnpanel_destruye_datos_panel_cadena(pnpanel_datos_panel_cadena_t** datos_pa
 
 // What the toolkit and the arrays call: the address of the stored pointer.
 template <class Caja, void (*Destruye)(Caja**)>
-void pnpanel_destruye_caja_atada(void** dato)
+void destruye_caja_atada(void** dato)
 {
     Destruye(reinterpret_cast<Caja**>(dato));
 }
 
 template <class Caja, void (*Destruye)(Caja**)>
-void pnpanel_ata_caja_de_texto(Componente_t* comp, Caja* datos_panel)
+void ata_caja_de_texto(Componente_t* comp, Caja* datos_panel)
 {
     REQUIRE_NOT_NULL(comp);
-    comp_destruyeDato(comp, vk::type_tag<Caja>::value, datos_panel, &pnpanel_destruye_caja_atada<Caja, Destruye>);
+    comp_destruyeDato(comp, vk::type_tag<Caja>::value, datos_panel, &destruye_caja_atada<Caja, Destruye>);
 }
 
-void pnpanel_escribe_qzbool_invertido(Evento_t*, pnpanel_datos_panel_qzbool_invertido_t* datos_panel)
+void escribe_qzbool_invertido(Evento_t*, pnpanel_datos_panel_qzbool_invertido_t* datos_panel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     REQUIRE_NOT_NULL(datos_panel->dato_qzbool_original);
     *datos_panel->dato_qzbool_original = datos_panel->valor == CIERTO ? FALSO : CIERTO;
 }
 
-void pnpanel_escribe_qzbool_de_ArrBool(Evento_t*, pnpanel_datos_panel_qzbool_de_ArrBool_t* datos_panel)
+void escribe_qzbool_de_ArrBool(Evento_t*, pnpanel_datos_panel_qzbool_de_ArrBool_t* datos_panel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     arr_SetBOOL(datos_panel->array, datos_panel->indice, datos_panel->valor);
 }
 
-void pnpanel_escribe_enum_de_ArrEnum(Evento_t*, pnpanel_datos_panel_enum_de_ArrEnum_t* datos_panel)
+void escribe_enum_de_ArrEnum(Evento_t*, pnpanel_datos_panel_enum_de_ArrEnum_t* datos_panel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     arr_SetULong(datos_panel->array, datos_panel->indice, datos_panel->valor);
 }
 
-void pnpanel_escribe_double_de_ArrDouble(Evento_t*, pnpanel_datos_panel_double_de_ArrDouble_t* datos_panel)
+void escribe_double_de_ArrDouble(Evento_t*, pnpanel_datos_panel_double_de_ArrDouble_t* datos_panel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     arr_SetDouble(datos_panel->array, datos_panel->indice, datos_panel->valor);
 }
 
-void pnpanel_escribe_qzbool_de_2Enum(Evento_t*, pnpanel_datos_panel_qzbool_de_2Enum_t* datos_panel)
+void escribe_qzbool_de_2Enum(Evento_t*, pnpanel_datos_panel_qzbool_de_2Enum_t* datos_panel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     REQUIRE_NOT_NULL(datos_panel->dato_destino);
@@ -118,7 +118,7 @@ void pnpanel_escribe_qzbool_de_2Enum(Evento_t*, pnpanel_datos_panel_qzbool_de_2E
 
 // A variable holding neither value cannot be shown truthfully; the box starts
 // unticked so that it at least holds a value the write-back knows.
-qzbool pnpanel_valor_inicial_2Enum(const uint32_t* dato_destino, uint32_t valor_si, uint32_t valor_no)
+qzbool valor_inicial_2Enum(const uint32_t* dato_destino, uint32_t valor_si, uint32_t valor_no)
 {
     if (*dato_destino == valor_si)
         return CIERTO;
@@ -132,7 +132,7 @@ qzbool pnpanel_valor_inicial_2Enum(const uint32_t* dato_destino, uint32_t valor_
 
 pnpanel_datos_panel_ulong_t* pnpanel_crea_datos_panel_ulong(uint32_t valor)
 {
-    return pnpanel_crea_caja<pnpanel_datos_panel_ulong_t>(valor);
+    return crea_caja<pnpanel_datos_panel_ulong_t>(valor);
 }
 
 pnpanel_datos_panel_enum_t* pnpanel_nousar_crea_datos_panel_enum(uint32_t valor)
@@ -142,7 +142,7 @@ pnpanel_datos_panel_enum_t* pnpanel_nousar_crea_datos_panel_enum(uint32_t valor)
 
 pnpanel_datos_panel_ushort_t* pnpanel_crea_datos_panel_ushort(uint16_t valor)
 {
-    return pnpanel_crea_caja<pnpanel_datos_panel_ushort_t>(valor);
+    return crea_caja<pnpanel_datos_panel_ushort_t>(valor);
 }
 
 pnpanel_datos_panel_qzbool_t* pnpanel_crea_datos_panel_qzbool(qzbool valor)
@@ -152,12 +152,12 @@ pnpanel_datos_panel_qzbool_t* pnpanel_crea_datos_panel_qzbool(qzbool valor)
 
 pnpanel_datos_panel_uchar_t* pnpanel_crea_datos_panel_uchar(uint8_t valor)
 {
-    return pnpanel_crea_caja<pnpanel_datos_panel_uchar_t>(valor);
+    return crea_caja<pnpanel_datos_panel_uchar_t>(valor);
 }
 
 pnpanel_datos_panel_double_t* pnpanel_crea_datos_panel_double(double valor)
 {
-    return pnpanel_crea_caja<pnpanel_datos_panel_double_t>(valor);
+    return crea_caja<pnpanel_datos_panel_double_t>(valor);
 }
 
 pnpanel_datos_panel_cadena_t* pnpanel_crea_datos_panel_cadena(const char* texto)
@@ -219,7 +219,7 @@ pnpanel_nousar_crea_datos_panel_qzbool_de_2Enum(uint32_t* dato_destino, uint32_t
     datos_panel->dato_destino = dato_destino;
     datos_panel->valor_si = valor_si;
     datos_panel->valor_no = valor_no;
-    datos_panel->valor = pnpanel_valor_inicial_2Enum(dato_destino, valor_si, valor_no);
+    datos_panel->valor = valor_inicial_2Enum(dato_destino, valor_si, valor_no);
     return datos_panel;
 }
 
@@ -227,85 +227,84 @@ pnpanel_nousar_crea_datos_panel_qzbool_de_2Enum(uint32_t* dato_destino, uint32_t
 
 void pnpanel_comp_destruye_datos_panel_ulong(Componente_t* comp, pnpanel_datos_panel_ulong_t* datos_panel)
 {
-    pnpanel_ata_caja(comp, datos_panel);
+    ata_caja(comp, datos_panel);
 }
 
 void pnpanel_comp_destruye_datos_panel_enum(Componente_t* comp, pnpanel_datos_panel_enum_t* datos_panel)
 {
-    pnpanel_ata_caja(comp, datos_panel);
+    ata_caja(comp, datos_panel);
 }
 
 void pnpanel_comp_destruye_datos_panel_ushort(Componente_t* comp, pnpanel_datos_panel_ushort_t* datos_panel)
 {
-    pnpanel_ata_caja(comp, datos_panel);
+    ata_caja(comp, datos_panel);
 }
 
 void pnpanel_comp_destruye_datos_panel_qzbool(Componente_t* comp, pnpanel_datos_panel_qzbool_t* datos_panel)
 {
-    pnpanel_ata_caja(comp, datos_panel);
+    ata_caja(comp, datos_panel);
 }
 
 void pnpanel_comp_destruye_datos_panel_uchar(Componente_t* comp, pnpanel_datos_panel_uchar_t* datos_panel)
 {
-    pnpanel_ata_caja(comp, datos_panel);
+    ata_caja(comp, datos_panel);
 }
 
 void pnpanel_comp_destruye_datos_panel_double(Componente_t* comp, pnpanel_datos_panel_double_t* datos_panel)
 {
-    pnpanel_ata_caja(comp, datos_panel);
+    ata_caja(comp, datos_panel);
 }
 
 void pnpanel_comp_destruye_datos_panel_cadena(Componente_t* comp, pnpanel_datos_panel_cadena_t* datos_panel)
 {
-    pnpanel_ata_caja_de_texto<pnpanel_datos_panel_cadena_t, pnpanel_destruye_datos_panel_cadena>(comp, datos_panel);
+    ata_caja_de_texto<pnpanel_datos_panel_cadena_t, pnpanel_destruye_datos_panel_cadena>(comp, datos_panel);
 }
 
 void pnpanel_comp_destruye_datos_panel_cadena_u(Componente_t* comp, pnpanel_datos_panel_cadena_u_t* datos_panel)
 {
-    pnpanel_ata_caja_de_texto<pnpanel_datos_panel_cadena_u_t, pnpanel_destruye_datos_panel_cadena_u>(comp, datos_panel);
+    ata_caja_de_texto<pnpanel_datos_panel_cadena_u_t, pnpanel_destruye_datos_panel_cadena_u>(comp, datos_panel);
 }
 
 void pnpanel_comp_destruye_datos_panel_cadenas(Componente_t* comp, ArrPuntero array)
 {
     rcpcomun_nousar_destruyeDatoAsociadoArray(
-        comp, array, &pnpanel_destruye_caja_atada<pnpanel_datos_panel_cadena_t, pnpanel_destruye_datos_panel_cadena>);
+        comp, array, &destruye_caja_atada<pnpanel_datos_panel_cadena_t, pnpanel_destruye_datos_panel_cadena>);
 }
 
 void pnpanel_comp_destruye_datos_panel_cadenas_u(Componente_t* comp, ArrPuntero array)
 {
     rcpcomun_nousar_destruyeDatoAsociadoArray(
-        comp, array,
-        &pnpanel_destruye_caja_atada<pnpanel_datos_panel_cadena_u_t, pnpanel_destruye_datos_panel_cadena_u>);
+        comp, array, &destruye_caja_atada<pnpanel_datos_panel_cadena_u_t, pnpanel_destruye_datos_panel_cadena_u>);
 }
 
 void pnpanel_comp_destruye_datos_panel_qzbool_invertido(Componente_t* comp,
                                                         pnpanel_datos_panel_qzbool_invertido_t* datos_panel)
 {
-    pnpanel_ata_caja_con_destino<pnpanel_escribe_qzbool_invertido>(comp, datos_panel);
+    ata_caja_con_destino<escribe_qzbool_invertido>(comp, datos_panel);
 }
 
 void pnpanel_comp_acepta_y_destruye_datos_panel_qzbool_de_ArrBool(Componente_t* comp,
                                                                   pnpanel_datos_panel_qzbool_de_ArrBool_t* datos_panel)
 {
-    pnpanel_ata_caja_con_destino<pnpanel_escribe_qzbool_de_ArrBool>(comp, datos_panel);
+    ata_caja_con_destino<escribe_qzbool_de_ArrBool>(comp, datos_panel);
 }
 
 void pnpanel_comp_acepta_y_destruye_datos_panel_enum_de_ArrEnum(Componente_t* comp,
                                                                 pnpanel_datos_panel_enum_de_ArrEnum_t* datos_panel)
 {
-    pnpanel_ata_caja_con_destino<pnpanel_escribe_enum_de_ArrEnum>(comp, datos_panel);
+    ata_caja_con_destino<escribe_enum_de_ArrEnum>(comp, datos_panel);
 }
 
 void pnpanel_comp_acepta_y_destruye_datos_panel_double_de_ArrDouble(
     Componente_t* comp, pnpanel_datos_panel_double_de_ArrDouble_t* datos_panel)
 {
-    pnpanel_ata_caja_con_destino<pnpanel_escribe_double_de_ArrDouble>(comp, datos_panel);
+    ata_caja_con_destino<escribe_double_de_ArrDouble>(comp, datos_panel);
 }
 
 void pnpanel_comp_acepta_y_destruye_datos_panel_qzbool_de_2Enum(Componente_t* comp,
                                                                 pnpanel_datos_panel_qzbool_de_2Enum_t* datos_panel)
 {
-    pnpanel_ata_caja_con_destino<pnpanel_escribe_qzbool_de_2Enum>(comp, datos_panel);
+    ata_caja_con_destino<escribe_qzbool_de_2Enum>(comp, datos_panel);
 }
 
 // Destroying.

@@ -49,7 +49,7 @@ void al_pulsar(Componente_t* comp, A... argumentos)
 
 // The lock.
 
-void grupanel_receptor_bloqueo_pulsado(Evento_t*, i_datos_boton_bloquear_t* b)
+void receptor_bloqueo_pulsado(Evento_t*, i_datos_boton_bloquear_t* b)
 {
     REQUIRE_NOT_NULL(b);
     b->estado = b->estado == CIERTO ? FALSO : CIERTO;
@@ -57,7 +57,7 @@ void grupanel_receptor_bloqueo_pulsado(Evento_t*, i_datos_boton_bloquear_t* b)
     velkit_procesa_cambio_datos(b->icono);
 }
 
-void grupanel_receptor_bloqueo_aceptado(Evento_t*, i_datos_boton_bloquear_t* b)
+void receptor_bloqueo_aceptado(Evento_t*, i_datos_boton_bloquear_t* b)
 {
     REQUIRE_NOT_NULL(b);
     *b->bloqueado = b->estado;
@@ -85,7 +85,7 @@ void aplica_plegado(i_datos_boton_plegar_desplegar_t* p)
         comp_redisponeDialogoComponente(panel_getComp(p->panel), flag_redisposicion(p));
 }
 
-void grupanel_receptor_plegado_pulsado(Evento_t*, i_datos_boton_plegar_desplegar_t* p)
+void receptor_plegado_pulsado(Evento_t*, i_datos_boton_plegar_desplegar_t* p)
 {
     REQUIRE_NOT_NULL(p);
     p->desplegado = p->desplegado == CIERTO ? FALSO : CIERTO;
@@ -94,14 +94,14 @@ void grupanel_receptor_plegado_pulsado(Evento_t*, i_datos_boton_plegar_desplegar
 
 // A click on the arrow inside the second component reaches both receivers;
 // it folds once.
-void grupanel_receptor_plegado_otro_pulsado(Evento_t* evento, i_datos_boton_plegar_desplegar_t* p)
+void receptor_plegado_otro_pulsado(Evento_t* evento, i_datos_boton_plegar_desplegar_t* p)
 {
     REQUIRE_NOT_NULL(p);
     if (evtraton_getComponente(evento) != p->icono)
-        grupanel_receptor_plegado_pulsado(evento, p);
+        receptor_plegado_pulsado(evento, p);
 }
 
-void grupanel_receptor_plegado_destruido(Evento_t*, i_datos_boton_plegar_desplegar_t* p)
+void receptor_plegado_destruido(Evento_t*, i_datos_boton_plegar_desplegar_t* p)
 {
     REQUIRE_NOT_NULL(p);
     if (p->clave != nullptr)
@@ -110,8 +110,8 @@ void grupanel_receptor_plegado_destruido(Evento_t*, i_datos_boton_plegar_despleg
 
 // Help and action buttons.
 
-void grupanel_receptor_ayuda_panel(Evento_t* evento, const WCHAR* titulo, grupanel_func_panel_ayuda_t func_panel,
-                                   grupanel_func_panel_ayuda_1extra_t func_panel_1extra, void* extra)
+void receptor_ayuda_panel(Evento_t* evento, const WCHAR* titulo, grupanel_func_panel_ayuda_t func_panel,
+                          grupanel_func_panel_ayuda_1extra_t func_panel_1extra, void* extra)
 {
     Panel_t* panel = func_panel != nullptr ? func_panel() : func_panel_1extra(extra);
     if (panel == nullptr)
@@ -120,20 +120,20 @@ void grupanel_receptor_ayuda_panel(Evento_t* evento, const WCHAR* titulo, grupan
                      panel_esRedimensionable(panel), 1);
 }
 
-void grupanel_receptor_ayuda_imagen(Evento_t* evento, const WCHAR* titulo, Imagen_t* imagen)
+void receptor_ayuda_imagen(Evento_t* evento, const WCHAR* titulo, Imagen_t* imagen)
 {
     REQUIRE_NOT_NULL(imagen);
     dlgokcan_lanza_u(nombre_dialogo_ayuda, dialogo_getDialogoAccion(evento), titulo,
                      pnpanel_panel_imagen_hundida(imagen_copia(imagen)), FALSO, 1);
 }
 
-void grupanel_receptor_ayuda_dialogo(Evento_t* evento, grupanel_func_dialogo_ayuda_t func_dialogo)
+void receptor_ayuda_dialogo(Evento_t* evento, grupanel_func_dialogo_ayuda_t func_dialogo)
 {
     REQUIRE_NOT_NULL(func_dialogo);
     func_dialogo(dialogo_getDialogoAccion(evento));
 }
 
-void grupanel_receptor_boton_ex(Evento_t* evento, callback_t* callback)
+void receptor_boton_ex(Evento_t* evento, callback_t* callback)
 {
     REQUIRE_NOT_NULL(callback);
     callback_nousar_lanza_void_dato(callback, dialogo_getDialogoAccion(evento));
@@ -192,8 +192,8 @@ Componente_t* crea_boton_bloqueo(i_datos_boton_bloquear_t* b, const WCHAR* toolt
     comp_setCursor(icono, vk_cursor::mano);
     b->icono = icono;
     aplica_bloqueo(b);
-    al_pulsar<grupanel_receptor_bloqueo_pulsado>(icono, b);
-    vk::on_event<grupanel_receptor_bloqueo_aceptado>(icono, vk_evento::aceptado, b);
+    al_pulsar<receptor_bloqueo_pulsado>(icono, b);
+    vk::on_event<receptor_bloqueo_aceptado>(icono, vk_evento::aceptado, b);
     vk::tie(icono, b);
     return icono;
 }
@@ -212,7 +212,7 @@ Componente_t* crea_derecha(Derecha d)
         WCHAR* titulo = vk::copy_or_empty(d.titulo);
         Componente_t* boton = pnpanel_boton_ayuda(
             icono_ayuda(d.icono_ayuda),
-            vk::action_receiver<grupanel_receptor_ayuda_panel>(titulo, d.func_panel, d.func_panel_1extra, d.extra));
+            vk::action_receiver<receptor_ayuda_panel>(titulo, d.func_panel, d.func_panel_1extra, d.extra));
         comp_destruyeDato(boton, tipo_wchar, titulo, &widestr_fun_destruye);
         return boton;
     }
@@ -220,16 +220,15 @@ Componente_t* crea_derecha(Derecha d)
     if (d.imagen_ayuda != nullptr) {
         imagen_destruye_opcional(&d.icono_boton);
         WCHAR* titulo = vk::copy_or_empty(d.titulo);
-        Componente_t* boton = pnpanel_boton_ayuda(
-            pnpanel_icono_ayuda(), vk::action_receiver<grupanel_receptor_ayuda_imagen>(titulo, d.imagen_ayuda));
+        Componente_t* boton = pnpanel_boton_ayuda(pnpanel_icono_ayuda(),
+                                                  vk::action_receiver<receptor_ayuda_imagen>(titulo, d.imagen_ayuda));
         comp_destruyeDato(boton, tipo_wchar, titulo, &widestr_fun_destruye);
         comp_destruyeDato(boton, tipo_imagen, d.imagen_ayuda, &vk::destroy_image);
         return boton;
     }
     if (d.func_dialogo != nullptr) {
         imagen_destruye_opcional(&d.icono_boton);
-        return pnpanel_boton_ayuda(pnpanel_icono_ayuda(),
-                                   vk::action_receiver<grupanel_receptor_ayuda_dialogo>(d.func_dialogo));
+        return pnpanel_boton_ayuda(pnpanel_icono_ayuda(), vk::action_receiver<receptor_ayuda_dialogo>(d.func_dialogo));
     }
     if (!d.con_boton)
         return nullptr;
@@ -239,8 +238,7 @@ Componente_t* crea_derecha(Derecha d)
     }
     callback_t* callback = *d.callback_boton;
     *d.callback_boton = nullptr;
-    Componente_t* boton =
-        boton_creaIcono("btn_ex", d.icono_boton, vk::action_receiver<grupanel_receptor_boton_ex>(callback));
+    Componente_t* boton = boton_creaIcono("btn_ex", d.icono_boton, vk::action_receiver<receptor_boton_ex>(callback));
     if (d.tooltip_boton != nullptr)
         comp_setToolTip_u(boton, d.tooltip_boton);
     if (callback != nullptr)
@@ -278,10 +276,10 @@ Componente_t* grupanel_boton_plegar_desplegar(Panel_t* panel, Componente_t* otro
     p->modo_redisposicion = modo;
     p->icono = icono;
     aplica_plegado(p);
-    al_pulsar<grupanel_receptor_plegado_pulsado>(icono, p);
+    al_pulsar<receptor_plegado_pulsado>(icono, p);
     if (otro != nullptr)
-        al_pulsar<grupanel_receptor_plegado_otro_pulsado>(otro, p);
-    vk::on_event<grupanel_receptor_plegado_destruido>(icono, vk_evento::destruido, p);
+        al_pulsar<receptor_plegado_otro_pulsado>(otro, p);
+    vk::on_event<receptor_plegado_destruido>(icono, vk_evento::destruido, p);
     vk::tie(icono, p);
     return icono;
 }

@@ -57,8 +57,8 @@ void aplica_modo_check(Componente_t* check, grupanel_modo_check_t modo, Panel_t*
     }
 }
 
-void grupanel_receptor_check(Evento_t*, Componente_t* check, grupanel_modo_check_t modo, Panel_t* panel,
-                             i_datos_boton_bloquear_t* bloqueo)
+void receptor_check(Evento_t*, Componente_t* check, grupanel_modo_check_t modo, Panel_t* panel,
+                    i_datos_boton_bloquear_t* bloqueo)
 {
     REQUIRE_NOT_NULL(check);
     REQUIRE_NOT_NULL(panel);
@@ -168,7 +168,7 @@ Panel_t* crea_con_check(Check c)
     }
     if (gobernado != nullptr && c.modo != grupanel_check::sin_efecto) {
         aplica_modo_check(check, c.modo, gobernado, g.bloqueo);
-        vk::follow_check<grupanel_receptor_check>(check, check, c.modo, gobernado, g.bloqueo);
+        vk::follow_check<receptor_check>(check, check, c.modo, gobernado, g.bloqueo);
     }
     if (c.check != nullptr)
         *c.check = check;

@@ -17,6 +17,8 @@
 #include "platform/velkit/receptor.h"
 #include "platform/velkit/sttext.h"
 
+using namespace vk::pnpanel;
+
 VK_MODULO("pnpanel (VORMIKA.DLL)")
 
 VK_MESSAGE(msg_pnpanel_vacio, "pnpanel.msg", 154, 67112, {.es = u"Vacío", .en = u"Empty"})
@@ -47,7 +49,7 @@ Componente_t* texto_con_ancho_maximo(const WCHAR* texto, qzbool negrita)
 
 } // namespace
 
-Panel_t* pnpanel_crea_panel_imagen(Imagen_t* imagen, const OpcionesPanelImagen& opciones)
+Panel_t* vk::pnpanel::pnpanel_crea_panel_imagen(Imagen_t* imagen, const OpcionesPanelImagen& opciones)
 {
     if (opciones.transparente == CIERTO && imagen != nullptr)
         imagen_setTransparente(imagen, CIERTO, imagen_dame_color_fondo_rgb(imagen));
@@ -85,7 +87,7 @@ Panel_t* pnpanel_panel_imagen_transparente(Imagen_t* imagen)
     return pnpanel_crea_panel_imagen(imagen, {.transparente = CIERTO});
 }
 
-Panel_t* pnpanel_panel_imagen_con_texto_ex(Imagen_t* imagen, const WCHAR* texto, qzbool negrita)
+Panel_t* vk::pnpanel::pnpanel_panel_imagen_con_texto_ex(Imagen_t* imagen, const WCHAR* texto, qzbool negrita)
 {
     Panel_t* panel_imagen = pnpanel_panel_imagen(imagen);
     panel_alinear(panel_imagen, vk_alinea::arriba);
@@ -190,7 +192,7 @@ Panel_t* pnpanel_panel_simula_barra_botones_vacio()
     return panel;
 }
 
-Panel_t* pnpanel_panel_sin_datos_con_texto(const WCHAR* texto, qzbool con_borde)
+Panel_t* vk::pnpanel::pnpanel_panel_sin_datos_con_texto(const WCHAR* texto, qzbool con_borde)
 {
     Componente_t* t = sttext_creaSimple_u(texto != nullptr ? texto : nousar_msglocal_original_u(msg_pnpanel_vacio));
     sttext_setTipoLetra(sttext_getStText(t), vk_letra::pequena);

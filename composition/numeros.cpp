@@ -56,7 +56,7 @@ struct NumeroULong
     uint32_t* estado_defecto = nullptr;
 };
 
-Panel_t* pnpanel_panel_numero_ulong_en_celdas(const char* nombre, const NumeroULong& n)
+Panel_t* panel_numero_ulong_en_celdas(const char* nombre, const NumeroULong& n)
 {
     const WCHAR* titulo = o_vacio(n.titulo);
     const WCHAR* campo = n.titulo_campo != nullptr ? n.titulo_campo : titulo;
@@ -90,7 +90,7 @@ struct NumeroDouble
     const WCHAR* texto_unidad;
 };
 
-Panel_t* pnpanel_panel_numero_double_en_caja(const char* nombre, const NumeroDouble& n)
+Panel_t* panel_numero_double_en_caja(const char* nombre, const NumeroDouble& n)
 {
     Panel_t* panel = panel_creaConDisposicion("Double", dispcaja_creaCajaHorizontal());
     panel_set_margen_entre_celdas(panel, pnpaleta_tamano(vk_tamano::margen_celdas));
@@ -133,7 +133,7 @@ Panel_t* pnpanel_panel_numero_ulong_ajustado_izq_der_u(const char* nombre, const
                                                        uint32_t unidad, uint32_t paso, Componente_t** edit,
                                                        uint16_t ancho, qzbool con_unidades)
 {
-    return pnpanel_panel_numero_ulong_en_celdas(
+    return panel_numero_ulong_en_celdas(
         nombre, {titulo, variable, titulo_campo, minimo, maximo, unidad, paso, edit, ancho, con_unidades});
 }
 
@@ -151,27 +151,26 @@ Panel_t* pnpanel_panel_num_ulong_ajustado_izq_der_con_valor_defecto_u(
     const WCHAR* titulo_campo, uint32_t minimo, uint32_t maximo, uint32_t unidad, uint32_t paso, Componente_t** edit,
     uint16_t ancho, qzbool con_unidades)
 {
-    return pnpanel_panel_numero_ulong_en_celdas(nombre, {.titulo = titulo,
-                                                         .variable = variable,
-                                                         .titulo_campo = titulo_campo,
-                                                         .minimo = minimo,
-                                                         .maximo = maximo,
-                                                         .unidad = unidad,
-                                                         .paso = paso,
-                                                         .edit = edit,
-                                                         .ancho = ancho,
-                                                         .con_unidades = con_unidades,
-                                                         .con_defecto = true,
-                                                         .defecto = defecto,
-                                                         .estado_defecto = estado_defecto});
+    return panel_numero_ulong_en_celdas(nombre, {.titulo = titulo,
+                                                 .variable = variable,
+                                                 .titulo_campo = titulo_campo,
+                                                 .minimo = minimo,
+                                                 .maximo = maximo,
+                                                 .unidad = unidad,
+                                                 .paso = paso,
+                                                 .edit = edit,
+                                                 .ancho = ancho,
+                                                 .con_unidades = con_unidades,
+                                                 .con_defecto = true,
+                                                 .defecto = defecto,
+                                                 .estado_defecto = estado_defecto});
 }
 
 Panel_t* pnpanel_panel_numero_double_texto_u(const char* nombre, const WCHAR* titulo, double* variable,
                                              const WCHAR* titulo_campo, double minimo, double maximo, uint32_t unidad,
                                              double precision, Componente_t** edit, uint16_t ancho, qzbool con_unidades)
 {
-    return pnpanel_panel_numero_double_en_caja(nombre,
-                                               {titulo, variable, titulo_campo, minimo, maximo, unidad, precision, edit,
+    return panel_numero_double_en_caja(nombre, {titulo, variable, titulo_campo, minimo, maximo, unidad, precision, edit,
                                                 ancho, con_unidades == CIERTO ? cnv_strextunids(unidad) : nullptr});
 }
 
@@ -188,7 +187,7 @@ Panel_t* pnpanel_panel_numero_double_texto_sinconv_u(const char* nombre, const W
                                                      const WCHAR* texto_unidad, double precision, Componente_t** edit,
                                                      uint16_t ancho)
 {
-    return pnpanel_panel_numero_double_en_caja(
+    return panel_numero_double_en_caja(
         nombre, {titulo, variable, titulo_campo, minimo, maximo, VK_SIN_UNIDAD, precision, edit, ancho, texto_unidad});
 }
 

@@ -22,9 +22,8 @@ constexpr const char* tipo_item = "struct pnpanel_item_t *";
 
 // The caller's pointer ends up on a new record equal to the edited copy; the
 // copy itself stays with the panel until it dies.
-void pnpanel_acepta_item_cancelable(Evento_t*, void** item, void* copia_item_edicion,
-                                    vk_func_copia_elemento_t func_copia_item,
-                                    vk_func_destruye_elemento_t func_destruye_item)
+void acepta_item_cancelable(Evento_t*, void** item, void* copia_item_edicion, vk_func_copia_elemento_t func_copia_item,
+                            vk_func_destruye_elemento_t func_destruye_item)
 {
     REQUIRE_NOT_NULL(item);
     REQUIRE_NOT_NULL(func_copia_item);
@@ -34,8 +33,8 @@ void pnpanel_acepta_item_cancelable(Evento_t*, void** item, void* copia_item_edi
 }
 
 // The caller's array keeps its handle; its elements are all new.
-void pnpanel_acepta_ArrST_cancelable(Evento_t*, ArrPuntero array, ArrPuntero copia, vk_func_copia_elemento_t func_copia,
-                                     vk_func_destruye_elemento_t func_destruye)
+void acepta_ArrST_cancelable(Evento_t*, ArrPuntero array, ArrPuntero copia, vk_func_copia_elemento_t func_copia,
+                             vk_func_destruye_elemento_t func_destruye)
 {
     REQUIRE_NOT_NULL(array);
     if (func_copia == nullptr) {
@@ -71,8 +70,8 @@ void pnpanel_nousar_fin_panel_cancelable(Panel_t** panel, void** item, void* cop
 {
     if (pnpanel_hay_panel(panel) == CIERTO) {
         Componente_t* comp = panel_getComp(*panel);
-        vk::on_event<pnpanel_acepta_item_cancelable>(comp, vk_evento::aceptado, item, copia_item_edicion,
-                                                     func_copia_item, func_destruye_item);
+        vk::on_event<acepta_item_cancelable>(comp, vk_evento::aceptado, item, copia_item_edicion, func_copia_item,
+                                             func_destruye_item);
         comp_destruyeDato(comp, tipo_item, copia_item_edicion, func_destruye_item);
         return;
     }
@@ -91,8 +90,7 @@ void pnpanel_nousar_fin_panel_ArrST_cancelable(Panel_t** panel, ArrPuntero array
 {
     if (pnpanel_hay_panel(panel) == CIERTO) {
         Componente_t* comp = panel_getComp(*panel);
-        vk::on_event<pnpanel_acepta_ArrST_cancelable>(comp, vk_evento::aceptado, array, copia, func_copia,
-                                                      func_destruye);
+        vk::on_event<acepta_ArrST_cancelable>(comp, vk_evento::aceptado, array, copia, func_copia, func_destruye);
         // A copy that shares the caller's records never destroys them.
         rcpcomun_nousar_destruyeDatoAsociadoArray(comp, copia, func_copia != nullptr ? func_destruye : nullptr);
         return;

@@ -201,13 +201,13 @@ void pasada(pncambio_t* r, bool aceptando)
         libera_receptor(&r);
 }
 
-void pncambio_receptor_cambio(Evento_t*, pncambio_t* r)
+void receptor_cambio(Evento_t*, pncambio_t* r)
 {
     REQUIRE_NOT_NULL(r);
     pasada(r, true);
 }
 
-void pncambio_receptor_aceptado(Evento_t*, pncambio_t* r)
+void receptor_aceptado(Evento_t*, pncambio_t* r)
 {
     REQUIRE_NOT_NULL(r);
     r->aceptado = CIERTO;
@@ -224,14 +224,14 @@ void pncambio_receptor_aceptado(Evento_t*, pncambio_t* r)
     *r->dato_original_pp = copia;
 }
 
-void pncambio_receptor_destruido(Evento_t*, pncambio_t* r)
+void receptor_destruido(Evento_t*, pncambio_t* r)
 {
     REQUIRE_NOT_NULL(r);
     if (es_copia(r) && r->dato_trabajo != nullptr)
         r->func_destruye_dato(&r->dato_trabajo);
 }
 
-void pncambio_receptor_cambio_secundario(Evento_t*, PanelSecundario* s)
+void receptor_cambio_secundario(Evento_t*, PanelSecundario* s)
 {
     REQUIRE_NOT_NULL(s);
     if (s->panel == nullptr || s->receptor == nullptr)
@@ -270,7 +270,7 @@ Panel_t* crea_secundario(pncambio_t* r, const char* nombre, pncambio_func_panel_
     if (cb != nullptr)
         rcpcomun_nousar_destruyeDatoAsociadoCallback(comp, cb);
     if (regenera_principal)
-        vk::on_event<pncambio_receptor_cambio_secundario>(comp, vk_evento::cambio_datos, s);
+        vk::on_event<receptor_cambio_secundario>(comp, vk_evento::cambio_datos, s);
     return panel;
 }
 
@@ -350,9 +350,9 @@ Panel_t* pncambio_nousar_panel(const char* nombre, void* dato, void** dato_origi
     r->panel = panel_crea_dinamico(nombre);
     panel_cambia_panel_dinamico(r->panel, contenido);
     Componente_t* comp = panel_getComp(r->panel);
-    vk::on_event<pncambio_receptor_cambio>(comp, vk_evento::cambio_datos, r);
-    vk::on_event<pncambio_receptor_aceptado>(comp, vk_evento::aceptado, r);
-    vk::on_event<pncambio_receptor_destruido>(comp, vk_evento::destruido, r);
+    vk::on_event<receptor_cambio>(comp, vk_evento::cambio_datos, r);
+    vk::on_event<receptor_aceptado>(comp, vk_evento::aceptado, r);
+    vk::on_event<receptor_destruido>(comp, vk_evento::destruido, r);
     comp_destruyeDato(comp, vk::type_tag<pncambio_t>::value, r, &destruye_receptor);
     if (dato_trabajo_pp != nullptr)
         *dato_trabajo_pp = &r->dato_trabajo;
@@ -416,7 +416,7 @@ void pncambio_cambios_sobre_panel_tambien_genera_eventos_cambio(Panel_t* panel, 
     REQUIRE_NOT_NULL(panel);
     REQUIRE_NOT_NULL(receptor);
     rcpcomun_setReceptorCambioAceptaDatosPanel(panel);
-    vk::on_event<pncambio_receptor_cambio>(panel_getComp(panel), vk_evento::cambio_datos, receptor);
+    vk::on_event<receptor_cambio>(panel_getComp(panel), vk_evento::cambio_datos, receptor);
 }
 
 void pncambio_regenera_panel_datos(pncambio_t* receptor)

@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* tipo_item = "struct pndatcan_item_t *";
 
-void pndatcan_acepta_dato_cancelable(Evento_t*, void* item, void* copia_item_edicion,
-                                     pndatcan_func_modifica_item_t func_modifica_item)
+void acepta_dato_cancelable(Evento_t*, void* item, void* copia_item_edicion,
+                            pndatcan_func_modifica_item_t func_modifica_item)
 {
     REQUIRE_NOT_NULL(func_modifica_item);
     func_modifica_item(item, copia_item_edicion);
@@ -43,8 +43,7 @@ void pndatcan_nousar_fin_panel_dato_cancelable(Panel_t** panel, void* item, void
     REQUIRE_NOT_NULL(func_destruye_item);
     if (pnpanel_hay_panel(panel) == CIERTO) {
         Componente_t* comp = panel_getComp(*panel);
-        vk::on_event<pndatcan_acepta_dato_cancelable>(comp, vk_evento::aceptado, item, copia_item_edicion,
-                                                      func_modifica_item);
+        vk::on_event<acepta_dato_cancelable>(comp, vk_evento::aceptado, item, copia_item_edicion, func_modifica_item);
         comp_destruyeDato(comp, tipo_item, copia_item_edicion, func_destruye_item);
         return;
     }

@@ -174,7 +174,7 @@ Panel_t* pndimtext_panel_filas_reservadas(const pndimtext_t& r)
 
 // The component of the record's "caja", or null (reported) when the record
 // has lost it.
-Componente_t* pndimtext_caja(const pndimtext_t* pndimtext)
+Componente_t* caja_texto(const pndimtext_t* pndimtext)
 {
     REQUIRE_NOT_NULL_OR(pndimtext->panel, nullptr);
     Componente_t* caja = panel_getComp(pndimtext->panel);
@@ -182,15 +182,15 @@ Componente_t* pndimtext_caja(const pndimtext_t* pndimtext)
     return caja;
 }
 
-void pndimtext_valida(Evento_t*, pndimtext_t* r)
+void valida(Evento_t*, pndimtext_t* r)
 {
-    if (Componente_t* caja = pndimtext_caja(r); caja != nullptr)
+    if (Componente_t* caja = caja_texto(r); caja != nullptr)
         comp_valida(caja);
 }
 
 void pndimtext_redimensiona(Evento_t*, pndimtext_t* r)
 {
-    Componente_t* caja = pndimtext_caja(r);
+    Componente_t* caja = caja_texto(r);
     if (caja == nullptr)
         return;
     uint32_t ancho = 0, alto = 0;
@@ -231,7 +231,7 @@ Panel_t* pndimtext_crea(const WCHAR* texto, uint32_t tipo_letra, uint32_t justif
         panel_anadePanel(r->panel, pndimtext_panel_filas_reservadas(*r));
 
     Componente_t* caja = panel_getComp(r->panel);
-    vk::on_event<pndimtext_valida>(caja, vk_evento::mostrado, r);
+    vk::on_event<valida>(caja, vk_evento::mostrado, r);
     vk::on_event<pndimtext_redimensiona>(caja, vk_evento::redimensionado, r);
     comp_destruyeDato(caja, tipo_pndimtext, r, &destruye_pndimtext);
     return pnpanel_encapsula_panel_pegado(r->panel);

@@ -135,7 +135,7 @@ void aplica_visible(pndispmovil_t* rec, qzbool visible)
         comp_redisponeDialogoComponente(panel_getComp(split), 0);
 }
 
-void pndispmovil_receptor_cerrar(Evento_t*, pndispmovil_t* rec)
+void receptor_cerrar(Evento_t*, pndispmovil_t* rec)
 {
     REQUIRE_NOT_NULL(rec);
     pndispmovil_set_visible_panel_ocultable(rec, FALSO);
@@ -143,7 +143,7 @@ void pndispmovil_receptor_cerrar(Evento_t*, pndispmovil_t* rec)
         callback_nousar_lanza_void(rec->callback_accion_tras_cerrar_panel_opc);
 }
 
-void pndispmovil_receptor_mostrar_ocultar(Evento_t* evento, pndispmovil_t* rec)
+void receptor_mostrar_ocultar(Evento_t* evento, pndispmovil_t* rec)
 {
     REQUIRE_NOT_NULL(rec);
     pndispmovil_set_visible_panel_ocultable(rec, comp_estaMarcado(evtaccion_getComponente(evento)));
@@ -163,7 +163,7 @@ Panel_t* crea_cerrable(pndispmovil_t* rec)
 {
     Panel_t* boton = pnpanel_encapsula_panel_alineado(
         toolbar_panel_boton_aspecto_ribbon(
-            "cerrar", u"", vk::action_receiver<pndispmovil_receptor_cerrar>(rec), 0,
+            "cerrar", u"", vk::action_receiver<receptor_cerrar>(rec), 0,
             imagen_nousar_carga_recurso(pndispmovil_icono_recurso_cerrar, 0, vk_modulo, "cerrar"), nullptr, 0,
             vk_tamano_ribbon::pequeno, vk_estilo_ribbon::plano, nullptr),
         pnpanel_alineacion::arriba_derecha_pegado);
@@ -264,8 +264,7 @@ ArbolMenu_t* pndispmovil_boton_mostrar_ocultar_panel_ocultable(pndispmovil_t* pn
         REQUIRE_NOT_NULL_OR(pndispmovil, nullptr);
     }
     ArbolMenu_t* opcion = arbmenu_creaOpcionConVisibilidad_u(
-        nombre, u"", vk::action_receiver<pndispmovil_receptor_mostrar_ocultar>(pndispmovil), 0, 0, icono, tooltip,
-        CIERTO, 0, 0);
+        nombre, u"", vk::action_receiver<receptor_mostrar_ocultar>(pndispmovil), 0, 0, icono, tooltip, CIERTO, 0, 0);
     arbmenu_setPulsado(opcion, pndispmovil->visible);
     if (pndispmovil->opciones == nullptr)
         pndispmovil->opciones = arbmenu_creaMenu_u("pndispmovil_opciones", u"");

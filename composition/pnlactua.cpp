@@ -15,7 +15,7 @@ VK_MODULO("pnlactua (VORMIKA.DLL)")
 namespace {
 
 // Every change counts, so that the copy is always written back on accept.
-qzbool pnlactua_nunca_iguales(const void* dato1, const void* dato2)
+qzbool nunca_iguales(const void* dato1, const void* dato2)
 {
     REQUIRE_NOT_NULL_OR(dato1, FALSO);
     REQUIRE_NOT_NULL_OR(dato2, FALSO);
@@ -23,7 +23,7 @@ qzbool pnlactua_nunca_iguales(const void* dato1, const void* dato2)
 }
 
 // The children write first, so the callback sees what the user has typed.
-void pnlactua_receptor_cambio(Evento_t*, DatoAsociado_t* copia_trabajo, callback_t* callback, Panel_t* panel)
+void receptor_cambio(Evento_t*, DatoAsociado_t* copia_trabajo, callback_t* callback, Panel_t* panel)
 {
     comp_AceptaDatosComponenteHijosSinValidar(panel_getComp(panel));
     callback_nousar_lanza_void_dato(callback, copia_trabajo);
@@ -37,9 +37,7 @@ DatoAsociado_t* pnlactua_nousar_establece_notificacion_sobre_panel(Panel_t* pane
                                                                    callback_t* callback)
 {
     REQUIRE_NOT_NULL_OR(panel, nullptr);
-    DatoAsociado_t* copia_trabajo =
-        nousar_CreaDatoAsociado(panel, dato, nullptr, copia, destruye, &pnlactua_nunca_iguales);
-    vk::on_event<pnlactua_receptor_cambio>(panel_getComp(panel), vk_evento::cambio_datos, copia_trabajo, callback,
-                                           panel);
+    DatoAsociado_t* copia_trabajo = nousar_CreaDatoAsociado(panel, dato, nullptr, copia, destruye, &nunca_iguales);
+    vk::on_event<receptor_cambio>(panel_getComp(panel), vk_evento::cambio_datos, copia_trabajo, callback, panel);
     return copia_trabajo;
 }

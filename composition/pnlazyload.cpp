@@ -45,7 +45,7 @@ void construye(pnlazyload_t* lazy)
         pon_contenido(lazy, contenido, CIERTO);
 }
 
-void pnlazyload_receptor_mostrado(Evento_t*, pnlazyload_t* lazy)
+void receptor_mostrado(Evento_t*, pnlazyload_t* lazy)
 {
     REQUIRE_NOT_NULL(lazy);
     if (lazy->construido == CIERTO)
@@ -53,7 +53,7 @@ void pnlazyload_receptor_mostrado(Evento_t*, pnlazyload_t* lazy)
     construye(lazy);
 }
 
-void pnlazyload_receptor_ocultado(Evento_t*, pnlazyload_t* lazy)
+void receptor_ocultado(Evento_t*, pnlazyload_t* lazy)
 {
     REQUIRE_NOT_NULL(lazy);
     if (lazy->construido == CIERTO)
@@ -72,8 +72,8 @@ Panel_t* pnlazyload_panel(const char* nombre, callback_t* callback, qzbool regen
     lazy->panel = panel;
     Componente_t* comp = panel_getComp(panel);
     if (regenerar_cada_vez_que_se_muestre == CIERTO)
-        vk::on_event<pnlazyload_receptor_ocultado>(comp, vk_evento::ocultado, lazy);
-    vk::on_event<pnlazyload_receptor_mostrado>(comp, vk_evento::mostrado, lazy);
+        vk::on_event<receptor_ocultado>(comp, vk_evento::ocultado, lazy);
+    vk::on_event<receptor_mostrado>(comp, vk_evento::mostrado, lazy);
     vk::tie(comp, lazy);
     if (lazyload != nullptr)
         *lazyload = lazy;

@@ -3,6 +3,8 @@
 
 #include "vormika/vormika.h"
 
+namespace vk::pnpanel {
+
 /// A button "botonCancelar" showing `texto` that ends its dialog as not
 /// accepted.
 Componente_t* pnpanel_crea_boton_cancelar(const WCHAR* texto);
@@ -11,3 +13,5 @@ Componente_t* pnpanel_crea_boton_cancelar(const WCHAR* texto);
 /// below it; `alineacion` is the vertical alignment of the button's cell.
 Panel_t* pnpanel_panel_con_boton(Panel_t* panel, Componente_t* boton, qzbool con_linea, qzbool a_dcha,
                                  uint32_t alineacion);
+
+} // namespace vk::pnpanel

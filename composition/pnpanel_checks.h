@@ -8,6 +8,8 @@
 
 #include "platform/rellamo.h"
 
+namespace vk::pnpanel {
+
 /// The three flags of a type for a check state. Answers false, writing
 /// nothing, for a type above 8 (reported) or a null output (reported).
 /// `forzar_activo` CIERTO enables the component for the types that do not decide
@@ -19,11 +21,12 @@ bool pnpanel_estado_tipo_visibilidad(pnpanel_tipo_visibilidad_check_edit_t tipo,
 void pnpanel_aplica_visibilidad_comp(Componente_t* comp, qzbool visible, qzbool con_resize, qzbool activo);
 /// The rule of `tipo` for `estado`, forced, applied to `comp`; nothing when
 /// the type is out of range.
-void pnpanel_aplica_tipo_visibilidad_estado(Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo,
-                                            qzbool estado);
+void aplica_tipo_visibilidad_estado(Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool estado);
 /// Ties `comp` to `check`: the rule is applied now and whenever the check
 /// changes or is shown.
 void pnpanel_asocia_comp_a_check(Componente_t* check, Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo);
+
+} // namespace vk::pnpanel
 
 #pragma pack(push, 1)
 /// The record of one check-and-edit-button control, tied to its "editali"
@@ -66,6 +69,8 @@ struct FuentesBotonEdicion
     Imagen_t* icono = nullptr;
 };
 
+namespace vk::pnpanel {
+
 /// A new record: copies of the texts, the sources as given, a state text of
 /// at most 50 characters and none yet, callbacks owned, no components.
 i_datos_panel_check_con_boton_edicion_t*
@@ -84,6 +89,8 @@ void pnpanel_boton_edicion_pulsado(Evento_t* evento, i_datos_panel_check_con_bot
 void pnpanel_check_edicion_marcado(Evento_t* evento, i_datos_panel_check_con_boton_edicion_t* datos);
 void pnpanel_adaptador_boton_edicion_pulsado(Evento_t* evento, bloque_parametros_t* bloque);
 void pnpanel_adaptador_check_edicion_marcado(Evento_t* evento, bloque_parametros_t* bloque);
+
+} // namespace vk::pnpanel
 
 /// One check-and-edit-button control put into `grid`.
 struct OpcionesBotonEdicion
@@ -104,6 +111,8 @@ struct OpcionesBotonEdicion
     Componente_t** check = nullptr;
     Componente_t** boton = nullptr;
 };
+namespace vk::pnpanel {
+
 /// Builds the control; answers its "editali" box (already in the grid),
 /// which owns the record.
 Panel_t* pnpanel_crea_check_con_boton_edicion(const OpcionesBotonEdicion& o);
@@ -118,3 +127,5 @@ Panel_t* pnpanel_crea_caja_editali(Componente_t* antes1, Componente_t* antes2, C
 Panel_t* pnpanel_crea_caja_edit_spin(Componente_t* edit, Componente_t* spin);
 /// Aligns a row's box by a row alignment type (0 to 6).
 void pnpanel_alinea_panel_edit(Panel_t* caja, pnpanel_tipo_alineacion_edits_t alineacion);
+
+} // namespace vk::pnpanel

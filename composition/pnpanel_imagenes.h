@@ -16,6 +16,8 @@ struct OpcionesPanelImagen
     const WCHAR* tooltip = nullptr;
 };
 
+namespace vk::pnpanel {
+
 /// An image area "imagen" that takes `imagen` over, repainted whenever it is
 /// resized, stuck in a wrapper panel that is returned.
 Panel_t* pnpanel_crea_panel_imagen(Imagen_t* imagen, const OpcionesPanelImagen& opciones);
@@ -27,3 +29,5 @@ Panel_t* pnpanel_panel_imagen_con_texto_ex(Imagen_t* imagen, const WCHAR* texto,
 /// The text (copied), or the module's "Empty" when null, in the small font,
 /// centred in a panel that fills its room, framed when `con_borde` is CIERTO.
 Panel_t* pnpanel_panel_sin_datos_con_texto(const WCHAR* texto, qzbool con_borde);
+
+} // namespace vk::pnpanel

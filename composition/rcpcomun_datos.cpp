@@ -19,7 +19,7 @@ constexpr const char* tipo_item = "struct rcpcomun_item_t *";
 constexpr const char* tipo_callback = "struct callback_t *";
 
 // The record is packed: its pointers are handed on from aligned locals.
-void rcpcomun_destruye_dato_extra(i_dato_asociado_destruir_t** dato_asociado_destruir)
+void destruye_dato_extra(i_dato_asociado_destruir_t** dato_asociado_destruir)
 {
     if ((*dato_asociado_destruir)->dato_extra == nullptr)
         return;
@@ -31,7 +31,7 @@ void rcpcomun_destruye_dato_extra(i_dato_asociado_destruir_t** dato_asociado_des
 
 // The record itself is freed even when its extra datum could not be: that
 // datum was the caller's mistake, the record is ours.
-void rcpcomun_destruye_dato_asociado(void** dato)
+void destruye_dato_asociado(void** dato)
 {
     auto** dato_asociado_destruir = reinterpret_cast<i_dato_asociado_destruir_t**>(dato);
     REQUIRE_NOT_NULL(dato_asociado_destruir);
@@ -45,20 +45,19 @@ void rcpcomun_destruye_dato_asociado(void** dato)
             arr_DestruyeEstructurasConTipo(&array, registro->func_destruye_elemento);
         registro->array = array;
     }
-    rcpcomun_destruye_dato_extra(dato_asociado_destruir);
+    destruye_dato_extra(dato_asociado_destruir);
     vk::destroy(dato_asociado_destruir);
 }
 
-void rcpcomun_ata_dato_asociado(Componente_t* comp, const i_dato_asociado_destruir_t& contenido)
+void ata_dato_asociado(Componente_t* comp, const i_dato_asociado_destruir_t& contenido)
 {
     REQUIRE_NOT_NULL(comp);
     auto* registro = vk::make<i_dato_asociado_destruir_t>();
     *registro = contenido;
-    comp_destruyeDato(comp, vk::type_tag<i_dato_asociado_destruir_t>::value, registro,
-                      &rcpcomun_destruye_dato_asociado);
+    comp_destruyeDato(comp, vk::type_tag<i_dato_asociado_destruir_t>::value, registro, &destruye_dato_asociado);
 }
 
-void rcpcomun_destruye_callback(void** dato)
+void destruye_callback(void** dato)
 {
     callback_nousar_destruye(reinterpret_cast<callback_t**>(dato));
 }
@@ -68,19 +67,19 @@ void rcpcomun_destruye_callback(void** dato)
 void rcpcomun_nousar_destruyeDatoAsociadoArray(Componente_t* comp, ArrPuntero array,
                                                vk_func_destruye_elemento_t destruye)
 {
-    rcpcomun_ata_dato_asociado(comp, {array, FALSO, destruye, nullptr, nullptr, 0});
+    ata_dato_asociado(comp, {array, FALSO, destruye, nullptr, nullptr, 0});
 }
 
 void rcpcomun_nousar_destruyeDatoAsociadoArrayArray(Componente_t* comp, ArrPuntero array,
                                                     vk_func_destruye_elemento_t destruye)
 {
-    rcpcomun_ata_dato_asociado(comp, {array, CIERTO, destruye, nullptr, nullptr, 0});
+    ata_dato_asociado(comp, {array, CIERTO, destruye, nullptr, nullptr, 0});
 }
 
 void rcpcomun_nousar_destruyeDatoAsociadoBasico_1Extra(Componente_t* comp, void* dato, uint64_t extra,
                                                        rcpcomun_func_destruye_dato_con_1extra_t destruye)
 {
-    rcpcomun_ata_dato_asociado(comp, {nullptr, FALSO, nullptr, dato, destruye, extra});
+    ata_dato_asociado(comp, {nullptr, FALSO, nullptr, dato, destruye, extra});
 }
 
 void rcpcomun_nousar_destruyeDatoAsociadoBasico(Componente_t* comp, void* registro, vk_func_destruye_t destruye)
@@ -90,5 +89,5 @@ void rcpcomun_nousar_destruyeDatoAsociadoBasico(Componente_t* comp, void* regist
 
 void rcpcomun_nousar_destruyeDatoAsociadoCallback(Componente_t* comp, callback_t* callback)
 {
-    comp_destruyeDato(comp, tipo_callback, callback, &rcpcomun_destruye_callback);
+    comp_destruyeDato(comp, tipo_callback, callback, &destruye_callback);
 }

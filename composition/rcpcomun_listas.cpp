@@ -20,13 +20,12 @@ VK_MESSAGE(msg_rcpcomun_referencia_repetida, "rcpcomun.msg", 42, 65029,
 
 namespace {
 
-void rcpcomun_receptor_doble_click_acepta(Evento_t* evento)
+void receptor_doble_click_acepta(Evento_t* evento)
 {
     dlgokcan_finalizar(dialogo_getDialogoSeleccion(evento), vk_respuesta_aceptar);
 }
 
-qzbool rcpcomun_se_puede_finalizar_lista_referencias(Lista_t* lista, Columna_t* columna, qzbool no_blancos,
-                                                     qzbool no_repetidos)
+qzbool se_puede_finalizar_lista_referencias(Lista_t* lista, Columna_t* columna, qzbool no_blancos, qzbool no_repetidos)
 {
     Dialogo_t* dialogo = lista_getDialogo(lista);
     const vk::OwnedAnsiTexts textos{lista_getCadenasColumna(lista, lista_busca_columna(lista, columna))};
@@ -60,8 +59,7 @@ qzbool rcpcomun_se_puede_finalizar_lista_referencias(Lista_t* lista, Columna_t* 
 void rcpcomun_setReceptorDobleClickListaAceptada(Lista_t* lista)
 {
     REQUIRE_NOT_NULL(lista);
-    lista_anadeReceptorDobleClick(lista,
-                                  rcpitsel_creaConDato(0, &vk::adapter<rcpcomun_receptor_doble_click_acepta>, nullptr));
+    lista_anadeReceptorDobleClick(lista, rcpitsel_creaConDato(0, &vk::adapter<receptor_doble_click_acepta>, nullptr));
 }
 
 void rcpcomun_append_receptor_se_puede_finalizar_lista_referencias(Componente_t* comp, Lista_t* lista,
@@ -71,5 +69,5 @@ void rcpcomun_append_receptor_se_puede_finalizar_lista_referencias(Componente_t*
     REQUIRE_NOT_NULL(comp);
     REQUIRE_NOT_NULL(lista);
     REQUIRE_NOT_NULL(columna);
-    vk::can_finish<rcpcomun_se_puede_finalizar_lista_referencias>(comp, lista, columna, no_blancos, no_repetidos);
+    vk::can_finish<se_puede_finalizar_lista_referencias>(comp, lista, columna, no_blancos, no_repetidos);
 }

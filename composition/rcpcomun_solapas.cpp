@@ -12,7 +12,7 @@ VK_MODULO("rcpcomun (VORMIKA.DLL)")
 
 namespace {
 
-void rcpcomun_receptor_guarda_solapa_activa(Evento_t*, Tab_t* tab, uint32_t* indice_solapa_activa)
+void receptor_guarda_solapa_activa(Evento_t*, Tab_t* tab, uint32_t* indice_solapa_activa)
 {
     *indice_solapa_activa = tab_solapaActiva(tab);
 }
@@ -27,5 +27,5 @@ void rcpcomun_tab_setReceptorCambioGuardaSolapaActiva(Tab_t* tab, uint32_t* indi
     if (*indice_solapa_activa >= tab_numCarpetas(tab))
         *indice_solapa_activa = 0;
     tab_muestraSolapa(tab, *indice_solapa_activa);
-    vk::on_selection<rcpcomun_receptor_guarda_solapa_activa>(tab_getComponente(tab), tab, indice_solapa_activa);
+    vk::on_selection<receptor_guarda_solapa_activa>(tab_getComponente(tab), tab, indice_solapa_activa);
 }

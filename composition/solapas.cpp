@@ -21,6 +21,8 @@
 
 #include <initializer_list>
 
+using namespace vk::pnpanel;
+
 VK_MODULO(vk_modulo_pnpanel)
 
 namespace {
@@ -182,12 +184,12 @@ bool alguno_marcado(ArrPuntero_t* checks)
     return false;
 }
 
-void pnpanel_receptor_icono_check(Evento_t* evento, Tab_t* tab, uint32_t indice)
+void receptor_icono_check(Evento_t* evento, Tab_t* tab, uint32_t indice)
 {
     cambia_icono(tab, indice, comp_estaMarcado(evtaccion_getComponente(evento)) == CIERTO);
 }
 
-void pnpanel_receptor_icono_checks(Evento_t*, Tab_t* tab, uint32_t indice, ArrPuntero_t* checks)
+void receptor_icono_checks(Evento_t*, Tab_t* tab, uint32_t indice, ArrPuntero_t* checks)
 {
     cambia_icono(tab, indice, alguno_marcado(checks));
 }
@@ -540,7 +542,7 @@ void pnpanel_append_solapa_con_check_e_imagen_asociada_u(const WCHAR* titulo, Pa
     REQUIRE_NOT_NULL(check);
     REQUIRE_NOT_NULL(tab_getTab(tab));
     const uint32_t indice = anade_pagina_con_icono(panel, tab, titulo, comp_estaMarcado(check) == CIERTO);
-    vk::on_action<pnpanel_receptor_icono_check>(check, tab_getTab(tab), indice);
+    vk::on_action<receptor_icono_check>(check, tab_getTab(tab), indice);
 }
 
 void pnpanel_append_solapa_con_check_e_imagen_asociada(const char* titulo, Panel_t* panel, Componente_t* check,
@@ -556,6 +558,6 @@ void pnpanel_append_solapa_con_checks_e_imagen_asociada(const WCHAR* titulo, Pan
     const uint32_t indice = anade_pagina_con_icono(panel, tab, titulo, alguno_marcado(checks));
     const uint32_t n = checks != nullptr ? arr_NumElemsPuntero(checks) : 0;
     for (uint32_t i = 0; i < n; ++i)
-        vk::on_action<pnpanel_receptor_icono_checks>(
-            static_cast<Componente_t*>(arr_GetPunteroConTipo(checks, i, nullptr)), tab_getTab(tab), indice, checks);
+        vk::on_action<receptor_icono_checks>(static_cast<Componente_t*>(arr_GetPunteroConTipo(checks, i, nullptr)),
+                                             tab_getTab(tab), indice, checks);
 }

@@ -59,11 +59,11 @@ void pnpanel_ed_set_visible_ex(i_edit_t* edit, qzbool estado, pnpanel_tipo_visib
 void pnpanel_aplica_tipo_visibilidad_a_comp(Componente_t* comp, pnpanel_tipo_visibilidad_check_edit_t tipo,
                                             qzbool estado)
 {
-    pnpanel_aplica_tipo_visibilidad_estado(comp, tipo, estado);
+    vk::pnpanel::aplica_tipo_visibilidad_estado(comp, tipo, estado);
 }
 
 void pnpanel_append_receptores_tipo_visibilidad_a_componente(Componente_t* check, Componente_t* comp,
                                                              pnpanel_tipo_visibilidad_check_edit_t tipo)
 {
-    pnpanel_asocia_comp_a_check(check, comp, tipo);
+    vk::pnpanel::pnpanel_asocia_comp_a_check(check, comp, tipo);
 }

@@ -199,7 +199,7 @@ void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c)
                                       .texto_boton = b.texto_boton,
                                       .callback_icono = b.callback_icono_boton,
                                       .icono = std::exchange(b.icono_boton, nullptr)};
-    auto* datos = pnpanel_crea_datos_panel_check_con_boton_edicion(texto, fuentes, b.callback_boton);
+    auto* datos = vk::pnpanel::pnpanel_crea_datos_panel_check_con_boton_edicion(texto, fuentes, b.callback_boton);
     // The description keeps its callbacks: it destroys them itself.
     datos->es_propietario_callbacks = FALSO;
     Componente_t* sttext = nullptr;
@@ -210,13 +210,14 @@ void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c)
         datos->comp_sttext = sttext;
     }
     datos->comp_boton = b.comp_boton;
-    vk::on_action<pnpanel_boton_edicion_pulsado>(b.comp_boton, datos);
-    Panel_t* caja = pnpanel_crea_caja_editali(nullptr, nullptr, b.comp_boton, nullptr, sttext, 0, c.alineacion);
-    pnpanel_refresca_boton_edicion(datos);
+    vk::on_action<vk::pnpanel::pnpanel_boton_edicion_pulsado>(b.comp_boton, datos);
+    Panel_t* caja =
+        vk::pnpanel::pnpanel_crea_caja_editali(nullptr, nullptr, b.comp_boton, nullptr, sttext, 0, c.alineacion);
+    vk::pnpanel::pnpanel_refresca_boton_edicion(datos);
     Componente_t* titulo = check;
     if (es_check) {
         datos->comp_check = check;
-        vk::on_action<pnpanel_check_edicion_marcado>(check, datos);
+        vk::on_action<vk::pnpanel::pnpanel_check_edicion_marcado>(check, datos);
         pnpanel_ajusta_texto_check(check, c.negrita, c.longitud_maxima_textos);
     } else {
         titulo = vk::pnpanel::pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
@@ -229,7 +230,7 @@ void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c)
     if (es_check)
         pnpanel_asocia_fila_edit_a_check(check, e, lista, e->entidad_ed_check.tipo_visibilidad_edcomponentes2);
     comp_destruyeDato(titulo, vk::type_tag<i_datos_panel_check_con_boton_edicion_t>::value, datos,
-                      &pnpanel_destruye_datos_panel_check_con_boton_edicion);
+                      &vk::pnpanel::pnpanel_destruye_datos_panel_check_con_boton_edicion);
 }
 
 ResultadoFila vk::edit::pnpanel_crea_fila_check_y_panel(const ContextoFila& c)

@@ -84,7 +84,7 @@ void ata_a_check(i_edit_t* edit, Componente_t* comp, pnpanel_tipo_visibilidad_ch
 {
     if (i_es_edit_check(edit) != CIERTO || tipo == i_edit_defecto::tipo_visibilidad_extra || comp == nullptr)
         return;
-    pnpanel_asocia_comp_a_check(edit->entidad_ed_check.comp_check, comp, tipo);
+    vk::pnpanel::pnpanel_asocia_comp_a_check(edit->entidad_ed_check.comp_check, comp, tipo);
 }
 
 Componente_t* ultimo_componente(ArrPuntero lista)
@@ -348,15 +348,15 @@ void vk::edit::pnpanel_alinea_panel_segun_modo(Panel_t* panel, uint32_t modo, ui
     switch (modo) {
     case 0: return;
     case 1:
-    case 2: pnpanel_alinea_panel_edit(panel, alineacion); return;
+    case 2: vk::pnpanel::pnpanel_alinea_panel_edit(panel, alineacion); return;
     default: REPORT_UNHANDLED();
     }
 }
 
 Panel_t* pnpanel_crea_boton_adicional(i_datos_boton_edit_t* boton)
 {
-    pnpanel_actualiza_boton(boton->comp_boton, std::exchange(boton->icono_boton, nullptr), boton->texto_boton,
-                            boton->texto_tooltip_boton);
+    vk::pnpanel::pnpanel_actualiza_boton(boton->comp_boton, std::exchange(boton->icono_boton, nullptr),
+                                         boton->texto_boton, boton->texto_tooltip_boton);
     if (boton->callback_boton != nullptr)
         vk::on_action<lanza_callback_boton_adicional>(boton->comp_boton, boton->callback_boton);
     return pnpanel_encapsula_celda_edit(boton->comp_boton, vk_alinea::izquierda);
@@ -437,7 +437,8 @@ ResultadoFila vk::edit::pnpanel_pon_valor_fila_edit(const ContextoFila& c, uint3
         REQUIRE_OR(mostrar_boton_adicional_junto_al_panel == FALSO, r);
         const bool con_unidades =
             v.comp_unidades != nullptr || pnpanel_texto_unidades_edit(v.doble, v.texto_unidades) != nullptr;
-        Panel_t* caja = pnpanel_crea_caja_editali(texto_antes, v.antes, v.edit, v.spin, nullptr, 0, c.alineacion);
+        Panel_t* caja =
+            vk::pnpanel::pnpanel_crea_caja_editali(texto_antes, v.antes, v.edit, v.spin, nullptr, 0, c.alineacion);
         pnpanel_pon_en_tabla_edits(caja, con_unidades ? i_tipo_celda::con_unidades : i_tipo_celda::normal, FALSO, tabla,
                                    fila, columna_ini, columna_fin, lista, CIERTO);
         r.caja_unidades = pnpanel_pon_unidades_fila_edit(tabla, fila, v, negrita_unidades, lista);
@@ -449,7 +450,7 @@ ResultadoFila vk::edit::pnpanel_pon_valor_fila_edit(const ContextoFila& c, uint3
     if (v.antes != nullptr)
         panel_anade(caja, v.antes);
     if (v.spin != nullptr)
-        panel_anadePanel(caja, pnpanel_crea_caja_edit_spin(v.edit, v.spin));
+        panel_anadePanel(caja, vk::pnpanel::pnpanel_crea_caja_edit_spin(v.edit, v.spin));
     else if (v.edit != nullptr)
         panel_anade(caja, v.edit);
     if (Componente_t* unidades = pnpanel_crea_texto_unidades(v, negrita_unidades))

@@ -50,7 +50,7 @@ Estado efectivo(const i_edit_t* e)
 Estado regla(pnpanel_tipo_visibilidad_check_edit_t tipo, qzbool marcado)
 {
     Estado s;
-    pnpanel_estado_tipo_visibilidad(tipo, CIERTO, marcado, &s.visible, &s.con_resize, &s.activo);
+    vk::pnpanel::pnpanel_estado_tipo_visibilidad(tipo, CIERTO, marcado, &s.visible, &s.con_resize, &s.activo);
     return s;
 }
 
@@ -179,8 +179,8 @@ void vk::edit::pnpanel_aplica_tipo_visibilidad_edit(i_edit_t* edit, pnpanel_tipo
     else if (edit->panel_edits != nullptr && panel_esta_creado(edit->panel_edits) == CIERTO)
         redisp->comp = panel_getComp(edit->panel_edits);
     qzbool activo = edit->activo_propio;
-    if (pnpanel_estado_tipo_visibilidad(tipo, forzar_activo, estado, &edit->visible_propio, &edit->con_resize_propio,
-                                        &activo))
+    if (vk::pnpanel::pnpanel_estado_tipo_visibilidad(tipo, forzar_activo, estado, &edit->visible_propio,
+                                                     &edit->con_resize_propio, &activo))
         edit->activo_propio = activo;
     if (edit->tipo == i_MULTIEDIT)
         aplica_a_filas_de_multiedit(edit, efectivo(edit));

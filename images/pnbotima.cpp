@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* tipo_imagen = "struct Imagen_t *";
 
-void pnbotima_muestra_imagen_grande(Evento_t* evento, Imagen_t* imagen, const WCHAR* titulo)
+void muestra_imagen_grande(Evento_t* evento, Imagen_t* imagen, const WCHAR* titulo)
 {
     Panel_t* detalle = panel_creaConDisposicion("detalle", dispcaja_creaCajaVertical());
     panel_anade(detalle, areaimg_crea("detalle", imagen_copia_opcional(imagen)));
@@ -33,7 +33,7 @@ Componente_t* pnbotima_creaBotonImagenAbreImagenGrande(Imagen_t* icono, const WC
                                                        const WCHAR* titulo)
 {
     Componente_t* boton = boton_creaIconoPlanoConTamanyo(
-        "abreImagenGrande", icono, vk::action_receiver<pnbotima_muestra_imagen_grande>(imagen_grande, titulo), 0, 0);
+        "abreImagenGrande", icono, vk::action_receiver<muestra_imagen_grande>(imagen_grande, titulo), 0, 0);
     comp_destruyeDato(boton, tipo_imagen, imagen_grande, &vk::destroy_image);
     comp_puedeTenerFoco(boton, FALSO);
     if (tooltip != nullptr)

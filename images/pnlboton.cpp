@@ -44,14 +44,14 @@ Imagen_t* imagen_de(const i_boton_dos_imagenes_t* boton_dos_imagenes, qzbool est
     return imagen_copia_opcional(estado == CIERTO ? boton_dos_imagenes->imagen1 : boton_dos_imagenes->imagen0);
 }
 
-void pnlBoton_cambia_estado(Evento_t* evento, i_boton_dos_imagenes_t* boton_dos_imagenes)
+void cambia_estado(Evento_t* evento, i_boton_dos_imagenes_t* boton_dos_imagenes)
 {
     REQUIRE_NOT_NULL(boton_dos_imagenes);
     boton_dos_imagenes->estado = boton_dos_imagenes->estado == CIERTO ? FALSO : CIERTO;
     comp_setIcono(evtaccion_getComponente(evento), imagen_de(boton_dos_imagenes, boton_dos_imagenes->estado));
 }
 
-void pnlBoton_acepta_estado(Evento_t*, i_boton_dos_imagenes_t* boton_dos_imagenes)
+void acepta_estado(Evento_t*, i_boton_dos_imagenes_t* boton_dos_imagenes)
 {
     REQUIRE_NOT_NULL(boton_dos_imagenes);
     REQUIRE_NOT_NULL(boton_dos_imagenes->activo);
@@ -73,7 +73,7 @@ Componente_t* crea_toolbar_dos_imagenes(char* nombre, i_boton_dos_imagenes_t* bo
     return toolbar;
 }
 
-void pnlBoton_edita(Evento_t* evento, pnlBoton_func_edita_t edita, void* copia, void* contexto)
+void lanza_edicion(Evento_t* evento, pnlBoton_func_edita_t edita, void* copia, void* contexto)
 {
     REQUIRE_NOT_NULL(edita);
     auto* campos = static_cast<pnlBoton_contexto_edicion_t*>(contexto);
@@ -121,8 +121,8 @@ Panel_t* pnlBoton_panel_boton_dos_imagenes(char* nombre, Imagen_t* imagen1, Imag
     boton_dos_imagenes->estado = *activo;
     Componente_t* boton = nullptr;
     Componente_t* toolbar = crea_toolbar_dos_imagenes(nombre, boton_dos_imagenes, tooltip, &boton);
-    vk::on_action<pnlBoton_cambia_estado>(boton, boton_dos_imagenes);
-    vk::on_event<pnlBoton_acepta_estado>(boton, vk_evento::aceptado, boton_dos_imagenes);
+    vk::on_action<cambia_estado>(boton, boton_dos_imagenes);
+    vk::on_event<acepta_estado>(boton, vk_evento::aceptado, boton_dos_imagenes);
     vk::tie(boton, boton_dos_imagenes);
     toolbar_setFondoDegradado(toolbar, FALSO);
     Panel_t* panel = panel_creaConDisposicion("encapsula_toolbar", dispcaja_creaCajaVertical());
@@ -149,7 +149,7 @@ Panel_t* pnlBoton_nousar_LanzarDialogoSinCheck(char* nombre, const WCHAR* texto,
     if (copia_trabajo != nullptr)
         *copia_trabajo = copia_datos;
     Componente_t* boton = crea_boton_edicion(nombre, texto, tooltip, icono,
-                                             vk::action_receiver<pnlBoton_edita>(edita, copia_datos, contexto));
+                                             vk::action_receiver<lanza_edicion>(edita, copia_datos, contexto));
     panel_anade(panel, boton);
     if (libera_contexto == CIERTO)
         comp_destruyeDato(boton, tipo_contexto, contexto, &vk::destroy_tied_ansi);

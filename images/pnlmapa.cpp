@@ -283,7 +283,7 @@ void pon_receptor_marco(pnlmapa_t* mapa, vistaqzp_t* vista)
 
 // Marking on the map.
 
-void pnlmapa_raton_soltado(Evento_t* evento, uint64_t id)
+void raton_soltado(Evento_t* evento, uint64_t id)
 {
     pnlmapa_t* mapa = vivo(id);
     if (mapa == nullptr || mapa->vista_mapa == nullptr)
@@ -324,7 +324,7 @@ void pnlmapa_raton_soltado(Evento_t* evento, uint64_t id)
     termina_marcado(mapa);
 }
 
-void pnlmapa_raton_movido(Evento_t* evento, uint64_t id)
+void raton_movido(Evento_t* evento, uint64_t id)
 {
     pnlmapa_t* mapa = vivo(id);
     if (mapa == nullptr || mapa->vista_mapa == nullptr || mapa->arrastrando != CIERTO)
@@ -342,7 +342,7 @@ void pnlmapa_raton_movido(Evento_t* evento, uint64_t id)
     mapa->puntero_fuera = FALSO;
 }
 
-void pnlmapa_raton_fuera(Evento_t*, uint64_t id)
+void raton_fuera(Evento_t*, uint64_t id)
 {
     pnlmapa_t* mapa = vivo(id);
     if (mapa == nullptr || mapa->arrastrando != CIERTO)
@@ -356,7 +356,7 @@ void pnlmapa_raton_fuera(Evento_t*, uint64_t id)
 
 // The window.
 
-void pnlmapa_ventana_cerrada(Evento_t*, uint64_t id)
+void al_cerrar_ventana(Evento_t*, uint64_t id)
 {
     pnlmapa_t* mapa = vivo(id);
     if (mapa == nullptr)
@@ -390,11 +390,10 @@ Panel_t* crea_panel_mapa(pnlmapa_t* mapa)
         area, vistaqzp_nousar_crea_receptor_dibujo(dibuja_mapa, limites_mapa, como_dato(mapa->id)), 0, CIERTO);
     if (mapa->interactivo == CIERTO) {
         comp_setCursor(area, vk_cursor::cruz);
-        comp_anadeReceptorRaton(
-            area, rcpraton_creaConDato(nullptr, nullptr, nullptr, &vk::adapter<pnlmapa_raton_soltado>,
-                                       &vk::adapter<pnlmapa_raton_movido>, &vk::adapter<pnlmapa_raton_movido>,
-                                       &vk::adapter<pnlmapa_raton_fuera>, nullptr, nullptr, nullptr,
-                                       vk::block<pnlmapa_raton_soltado>(mapa->id)));
+        comp_anadeReceptorRaton(area, rcpraton_creaConDato(nullptr, nullptr, nullptr, &vk::adapter<raton_soltado>,
+                                                           &vk::adapter<raton_movido>, &vk::adapter<raton_movido>,
+                                                           &vk::adapter<raton_fuera>, nullptr, nullptr, nullptr,
+                                                           vk::block<raton_soltado>(mapa->id)));
         if (mapa->vista_activa != nullptr)
             pon_receptor_marco(mapa, mapa->vista_activa);
     }
@@ -409,7 +408,7 @@ void crea_ventana(pnlmapa_t* mapa, Evento_t* evento)
                                                nousar_msglocal_original_u(msg_pnlmapa_mapa));
     Panel_t* panel = crea_panel_mapa(mapa);
     dialogo_setPanel(mapa->dialogoMapa, panel);
-    vk::on_event<pnlmapa_ventana_cerrada>(panel_getComp(panel), vk_evento::ventana_cerrada, mapa->id);
+    vk::on_event<al_cerrar_ventana>(panel_getComp(panel), vk_evento::ventana_cerrada, mapa->id);
     auto* ventana = vk::make<VentanaMapa>();
     ventana->id = mapa->id;
     comp_destruyeDato(panel_getComp(panel), vk::type_tag<VentanaMapa>::value, ventana, &olvida_ventana);
@@ -417,7 +416,7 @@ void crea_ventana(pnlmapa_t* mapa, Evento_t* evento)
     dialogo_construir_oculto_sin_redisponer(mapa->dialogoMapa);
 }
 
-void pnlmapa_accion_opcion(Evento_t* evento, uint64_t id)
+void accion_opcion(Evento_t* evento, uint64_t id)
 {
     pnlmapa_t* mapa = vivo(id);
     if (mapa == nullptr)
@@ -453,11 +452,10 @@ ArbolMenu_t* pnlmapa_get_arbmenu(pnlmapa_t* mapa)
 {
     REQUIRE_NOT_NULL_OR(mapa, nullptr);
     if (mapa->arbmenu_mapa == nullptr) {
-        mapa->arbmenu_mapa =
-            arbmenu_creaOpcionConVisibilidad_u("pnl_botonMapa", nousar_msglocal_original_u(msg_pnlmapa_mapa),
-                                               vk::action_receiver<pnlmapa_accion_opcion>(mapa->id), 0, 0,
-                                               imagen_nousar_carga_recurso(pnlmapa_icono_recurso_1, 0, vk_modulo, "1"),
-                                               nousar_msglocal_original_u(msg_pnlmapa_ver_mapa), CIERTO, 0, 0);
+        mapa->arbmenu_mapa = arbmenu_creaOpcionConVisibilidad_u(
+            "pnl_botonMapa", nousar_msglocal_original_u(msg_pnlmapa_mapa), vk::action_receiver<accion_opcion>(mapa->id),
+            0, 0, imagen_nousar_carga_recurso(pnlmapa_icono_recurso_1, 0, vk_modulo, "1"),
+            nousar_msglocal_original_u(msg_pnlmapa_ver_mapa), CIERTO, 0, 0);
         arbmenu_setAyuda_u(mapa->arbmenu_mapa, nousar_msglocal_original_u(msg_pnlmapa_ayuda));
         mapa->menu_propio = arbmenu_creaMenu("pnlmapa", "");
         arbmenu_anade(mapa->menu_propio, mapa->arbmenu_mapa);

@@ -22,7 +22,7 @@ constexpr const char* tipo_direccion = "WCHAR *";
 /// Where the browser goes in the viewer's border layout.
 constexpr uint32_t borde_centro = 0;
 
-void weblink_abre_direccion(Evento_t* evento, const WCHAR* direccion)
+void abre_direccion(Evento_t* evento, const WCHAR* direccion)
 {
     dialogo_abre_documento_con_programa_asociado_u(dialogo_getDialogoAccion(evento), direccion);
 }
@@ -55,7 +55,7 @@ Componente_t* weblink_control_enlace_web_ex_u(const WCHAR* texto, const WCHAR* d
                                               uint32_t justificacion)
 {
     WCHAR* copia = vk::copy_or_null(direccion);
-    Componente_t* enlace = sttext_crea_enlace_sencillo_u(texto, vk::action_receiver<weblink_abre_direccion>(copia));
+    Componente_t* enlace = sttext_crea_enlace_sencillo_u(texto, vk::action_receiver<abre_direccion>(copia));
     comp_destruyeDato(enlace, tipo_direccion, copia, &widestr_fun_destruye);
     StText_t* sttext = sttext_getStText(enlace);
     sttext_justificacion(sttext, justificacion);

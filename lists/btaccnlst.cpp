@@ -19,7 +19,7 @@ VK_MESSAGE(msg_btaccnlst_pregunta, "btaccnlst.msg", 35, 224503,
 
 namespace {
 
-void btaccnlst_receptor_eliminar_todos(Evento_t* evento, Lista_t* lista)
+void receptor_eliminar_todos(Evento_t* evento, Lista_t* lista)
 {
     if (dlgavis_preguntar_u(dialogo_getDialogoAccion(evento), nousar_msglocal_original_u(msg_btaccnlst_pregunta)) == 1)
         lista_filaBorrarTodas(lista);
@@ -31,5 +31,5 @@ Componente_t* btaccnlst_boton_toolbar_eliminar_todos_elementos_lista(const char*
 {
     const WCHAR* texto = nousar_msglocal_original_u(msg_btaccnlst_eliminar_todos);
     return tbboton_creaEx_u(nombre, imagen_nousar_carga_recurso(icono_recurso_papele16, 0, vk_modulo, "papele16"),
-                            texto, texto, vk::action_receiver<btaccnlst_receptor_eliminar_todos>(lista), 0);
+                            texto, texto, vk::action_receiver<receptor_eliminar_todos>(lista), 0);
 }

@@ -73,8 +73,8 @@ void escribe_nivel(datos_panel_t* datos_panel, void** datos, void* copia)
         *datos = datos_panel->fncptr_copia(copia);
 }
 
-void comptrio_escribe_datos(Evento_t*, datos_panel_t* datos_panel, void* propietario_usuario, void* propietario_obra,
-                            comptrio_fncptr_dame_datos_t fncptr_dame_datos_comptrio)
+void escribe_datos(Evento_t*, datos_panel_t* datos_panel, void* propietario_usuario, void* propietario_obra,
+                   comptrio_fncptr_dame_datos_t fncptr_dame_datos_comptrio)
 {
     REQUIRE_NOT_NULL(datos_panel);
     if (datos_panel->existe_usuario == CIERTO) {
@@ -152,8 +152,8 @@ Panel_t* comptrio_panel_edicion_generico(const Argumentos& a)
 
     Componente_t* comp = panel_getComp(panel);
     vk::tie(comp, datos_panel);
-    vk::on_event<comptrio_escribe_datos>(comp, vk_evento::aceptado, datos_panel, a.propietario_usuario,
-                                         a.propietario_obra, fncptr_dame_datos_comptrio);
+    vk::on_event<escribe_datos>(comp, vk_evento::aceptado, datos_panel, a.propietario_usuario, a.propietario_obra,
+                                fncptr_dame_datos_comptrio);
     return panel;
 }
 

@@ -140,7 +140,7 @@ void actualiza_marcas(const BotonesComparacion* barra, const datos_panel_t* dato
         comp_setMarcado(barra->interruptores[m - 1], CIERTO);
 }
 
-void comptrio_actualiza_barra(Evento_t*, BotonesComparacion* barra, datos_panel_t* datos_panel, qzbool con_activos)
+void actualiza_barra(Evento_t*, BotonesComparacion* barra, datos_panel_t* datos_panel, qzbool con_activos)
 {
     REQUIRE_NOT_NULL(barra);
     REQUIRE_NOT_NULL(datos_panel);
@@ -149,13 +149,13 @@ void comptrio_actualiza_barra(Evento_t*, BotonesComparacion* barra, datos_panel_
     actualiza_marcas(barra, datos_panel);
 }
 
-void comptrio_muestra(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, comptrio_modo_t m)
+void muestra(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, comptrio_modo_t m)
 {
     REQUIRE_NOT_NULL(datos_panel);
     muestra_modo(contenedor, datos_panel, m);
 }
 
-void comptrio_crea(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, Nivel nivel)
+void crea_nivel(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, Nivel nivel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     // The edits of the panel shown go into their copy before it is copied.
@@ -172,7 +172,7 @@ void comptrio_crea(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, N
     muestra_modo(contenedor, datos_panel, modo_de(nivel));
 }
 
-void comptrio_borra(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, Nivel nivel)
+void borra_nivel(Evento_t*, Panel_t* contenedor, datos_panel_t* datos_panel, Nivel nivel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     bool borra = true;
@@ -229,8 +229,8 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
     const auto ver = [&](const char* nombre, Imagen_t* icono, comptrio_modo_t m, const WCHAR* tooltip,
                          const WCHAR* ayuda) {
         Panel_t* caja = m <= modo::obra ? carpeta : compara;
-        t[m - 1] = boton_icono(caja, nombre, icono, vk::action_receiver<comptrio_muestra>(contenedor, datos_panel, m),
-                               CIERTO, tooltip, ayuda);
+        t[m - 1] = boton_icono(caja, nombre, icono, vk::action_receiver<muestra>(contenedor, datos_panel, m), CIERTO,
+                               tooltip, ayuda);
     };
     const vk::OwnedWide ayuda_usuario =
         ayuda_de_tres(msg_comptrio_ayuda_usuario_1, msg_comptrio_ayuda_usuario_2, msg_comptrio_ayuda_usuario_3);
@@ -240,24 +240,24 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
         texto(msg_comptrio_ayuda_programa));
     ver("verDatosUsuario", tricobas_usuario(), modo::usuario, texto(msg_comptrio_ver_usuario), ayuda_usuario);
     ver("verDatosObra", tricobas_obra(), modo::obra, texto(msg_comptrio_ver_obra), ayuda_obra);
-    ver("comparaProgramaUsuario", triconos_icono_programa_usuario(), modo::programa_usuario,
+    ver("comparaProgramaUsuario", triconos::triconos_icono_programa_usuario(), modo::programa_usuario,
         texto(msg_comptrio_compara_programa_usuario), nullptr);
-    ver("comparaProgramaObra", triconos_icono_programa_obra(), modo::programa_obra,
+    ver("comparaProgramaObra", triconos::triconos_icono_programa_obra(), modo::programa_obra,
         texto(msg_comptrio_compara_programa_obra), nullptr);
-    ver("comparaUsuarioObra", triconos_icono_usuario_obra(), modo::usuario_obra,
+    ver("comparaUsuarioObra", triconos::triconos_icono_usuario_obra(), modo::usuario_obra,
         texto(msg_comptrio_compara_usuario_obra), nullptr);
 
-    barra->crea_usuario = boton_icono(crea, "creaDatosUsuario", triconos_icono_usuario_con_estrella(),
-                                      vk::action_receiver<comptrio_crea>(contenedor, datos_panel, Nivel::usuario),
-                                      FALSO, texto(msg_comptrio_crea_usuario), nullptr);
-    barra->crea_obra = boton_icono(crea, "creaDatosObra", triconos_icono_obra_con_estrella(),
-                                   vk::action_receiver<comptrio_crea>(contenedor, datos_panel, Nivel::obra), FALSO,
+    barra->crea_usuario = boton_icono(crea, "creaDatosUsuario", triconos::triconos_icono_usuario_con_estrella(),
+                                      vk::action_receiver<crea_nivel>(contenedor, datos_panel, Nivel::usuario), FALSO,
+                                      texto(msg_comptrio_crea_usuario), nullptr);
+    barra->crea_obra = boton_icono(crea, "creaDatosObra", triconos::triconos_icono_obra_con_estrella(),
+                                   vk::action_receiver<crea_nivel>(contenedor, datos_panel, Nivel::obra), FALSO,
                                    texto(msg_comptrio_crea_obra), nullptr);
-    barra->borra_usuario = boton_icono(borra, "borraDatosUsuario", triconos_icono_usuario_con_aspa(),
-                                       vk::action_receiver<comptrio_borra>(contenedor, datos_panel, Nivel::usuario),
-                                       FALSO, texto(msg_comptrio_borra_usuario), nullptr);
-    barra->borra_obra = boton_icono(borra, "borraDatosObra", triconos_icono_obra_con_aspa(),
-                                    vk::action_receiver<comptrio_borra>(contenedor, datos_panel, Nivel::obra), FALSO,
+    barra->borra_usuario = boton_icono(borra, "borraDatosUsuario", triconos::triconos_icono_usuario_con_aspa(),
+                                       vk::action_receiver<borra_nivel>(contenedor, datos_panel, Nivel::usuario), FALSO,
+                                       texto(msg_comptrio_borra_usuario), nullptr);
+    barra->borra_obra = boton_icono(borra, "borraDatosObra", triconos::triconos_icono_obra_con_aspa(),
+                                    vk::action_receiver<borra_nivel>(contenedor, datos_panel, Nivel::obra), FALSO,
                                     texto(msg_comptrio_borra_obra), nullptr);
 
     for (Panel_t* caja : {carpeta, compara, crea, borra})
@@ -272,10 +272,10 @@ Panel_t* barra_botones(Panel_t* contenedor, datos_panel_t* datos_panel)
     // After its own action, a view or compare button changes only what is
     // shown; a create or delete button also what can be pressed.
     for (Componente_t* interruptor : barra->interruptores)
-        vk::on_action<comptrio_actualiza_barra>(interruptor, barra, datos_panel, FALSO);
+        vk::on_action<actualiza_barra>(interruptor, barra, datos_panel, FALSO);
     for (Componente_t* boton : {barra->crea_usuario, barra->crea_obra, barra->borra_usuario, barra->borra_obra})
-        vk::on_action<comptrio_actualiza_barra>(boton, barra, datos_panel, CIERTO);
-    comptrio_actualiza_barra(nullptr, barra, datos_panel, CIERTO);
+        vk::on_action<actualiza_barra>(boton, barra, datos_panel, CIERTO);
+    actualiza_barra(nullptr, barra, datos_panel, CIERTO);
     vk::tie(panel_getComp(botones), barra);
     return botones;
 }

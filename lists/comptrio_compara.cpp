@@ -51,14 +51,14 @@ void sustituye(Panel_t* contder, datos_panel_t* datos_panel, Nivel nivel, const 
     pon_panel_de_nivel(contder, datos_panel, nivel);
 }
 
-void comptrio_copia_programa(Evento_t*, Panel_t* contder, datos_panel_t* datos_panel, Nivel nivel)
+void copia_programa(Evento_t*, Panel_t* contder, datos_panel_t* datos_panel, Nivel nivel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     REQUIRE_NOT_NULL(datos_panel->datos_programa_edicion);
     sustituye(contder, datos_panel, nivel, datos_panel->datos_programa_edicion);
 }
 
-void comptrio_copia_nivel(Evento_t*, Panel_t* origen, Panel_t* destino, datos_panel_t* datos_panel, Nivel nivel)
+void copia_nivel(Evento_t*, Panel_t* origen, Panel_t* destino, datos_panel_t* datos_panel, Nivel nivel)
 {
     REQUIRE_NOT_NULL(datos_panel);
     // The source's edits must be acceptable, and are taken into its copy,
@@ -110,7 +110,7 @@ Panel_t* panel_comparacion(datos_panel_t* datos_panel, comptrio_modo_t m)
             Panel_t* origen = desde == Nivel::usuario ? primero : segundo;
             Panel_t* destino = desde == Nivel::usuario ? segundo : primero;
             boton_icono(btncopy, nombre, icono(builder, recurso),
-                        vk::action_receiver<comptrio_copia_nivel>(origen, destino, datos_panel, desde), FALSO, nullptr,
+                        vk::action_receiver<copia_nivel>(origen, destino, datos_panel, desde), FALSO, nullptr,
                         ayuda_copia(parte_origen, parte_destino));
         };
         if (apilado) {
@@ -130,7 +130,7 @@ Panel_t* panel_comparacion(datos_panel_t* datos_panel, comptrio_modo_t m)
         segundo = lado_editable(datos_panel, nivel);
         boton_icono(btncopy, "arriba",
                     apilado ? icono(icono_recurso_f_abajo, "f_abajo") : icono(icono_recurso_f_sig, "f_sig"),
-                    vk::action_receiver<comptrio_copia_programa>(segundo, datos_panel, nivel), FALSO, nullptr, nullptr);
+                    vk::action_receiver<copia_programa>(segundo, datos_panel, nivel), FALSO, nullptr, nullptr);
     }
     panel_setEnProp(compara, primero, 0.5);
     panel_anadePanelMovil_externo(compara, btncopy);

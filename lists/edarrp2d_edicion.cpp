@@ -105,7 +105,7 @@ bool comprueba_creciente(Dialogo_t* dialogo, const WCHAR* titulo, double anterio
 
 // The toolbar's callbacks.
 
-void edarrp2d_anade_punto(Lista_t* lista, void* datos)
+void anade_punto(Lista_t* lista, void* datos)
 {
     auto* datos_panel = static_cast<edarrp2d_datos_panel_t*>(datos);
     REQUIRE_NOT_NULL(datos_panel);
@@ -135,7 +135,7 @@ void edarrp2d_anade_punto(Lista_t* lista, void* datos)
     lista_filaActualizar(lista, num_filas);
 }
 
-qzbool edarrp2d_se_puede_borrar(Lista_t* lista, void* datos)
+qzbool se_puede_borrar(Lista_t* lista, void* datos)
 {
     auto* datos_panel = static_cast<edarrp2d_datos_panel_t*>(datos);
     REQUIRE_NOT_NULL_OR(datos_panel, FALSO);
@@ -143,7 +143,7 @@ qzbool edarrp2d_se_puede_borrar(Lista_t* lista, void* datos)
 }
 
 /// The dialog accepts a table with enough points whose abscissae increase.
-qzbool edarrp2d_se_puede_finalizar(Lista_t* lista, edarrp2d_datos_panel_t* datos_panel)
+qzbool se_puede_finalizar(Lista_t* lista, edarrp2d_datos_panel_t* datos_panel)
 {
     REQUIRE_NOT_NULL_OR(lista, FALSO);
     REQUIRE_NOT_NULL_OR(datos_panel, FALSO);
@@ -164,7 +164,7 @@ qzbool edarrp2d_se_puede_finalizar(Lista_t* lista, edarrp2d_datos_panel_t* datos
 
 // The clipboard: a point is two portable numbers, x then y.
 
-ArrCADENA_u edarrp2d_copia_punto(void* registro)
+ArrCADENA_u copia_punto(void* registro)
 {
     const auto* p = static_cast<const punto_t*>(registro);
     REQUIRE_NOT_NULL_OR(p, arr_CreaCADENA_u(0));
@@ -192,7 +192,7 @@ void campos_a_punto(ArrCADENA_u campos, double* x, double* y)
     *y = campo_numerico(campos, 1);
 }
 
-void* edarrp2d_pega_punto(ArrCADENA_u campos)
+void* pega_punto(ArrCADENA_u campos)
 {
     double x = 0.0;
     double y = 0.0;
@@ -200,7 +200,7 @@ void* edarrp2d_pega_punto(ArrCADENA_u campos)
     return creapunto(x, y);
 }
 
-void edarrp2d_actualiza_punto(ArrCADENA_u campos, void* registro)
+void actualiza_punto(ArrCADENA_u campos, void* registro)
 {
     auto* punto = static_cast<punto_t*>(registro);
     REQUIRE_NOT_NULL(punto);
@@ -218,11 +218,11 @@ Panel_t* vk::edarrp2d::crea_panel_edicion(const OpcionesTablaPuntos& o)
     REQUIRE_NOT_NULL_OR(comp, nullptr);
     edarrp2d_datos_panel_t* datos_panel = edarrp2d_crea_datos_panel(o);
     Panel_t* panel = pnlstbt_nousar_creaListaBotones(
-        "ptos2D", lista, tipo_punto, &edarrp2d_copia_punto, &edarrp2d_pega_punto, &edarrp2d_actualiza_punto,
-        &edarrp2d_anade_punto, nullptr, CIERTO, &edarrp2d_se_puede_borrar, CIERTO, nullptr, FALSO, nullptr, CIERTO,
-        nullptr, FALSO, nullptr, nullptr, CIERTO, datos_panel, &libera_datos_panel, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr, nullptr, nullptr, CIERTO, CIERTO, CIERTO, FALSO);
-    vk::can_finish<edarrp2d_se_puede_finalizar>(panel_getComp(panel), lista, datos_panel);
+        "ptos2D", lista, tipo_punto, &copia_punto, &pega_punto, &actualiza_punto, &anade_punto, nullptr, CIERTO,
+        &se_puede_borrar, CIERTO, nullptr, FALSO, nullptr, CIERTO, nullptr, FALSO, nullptr, nullptr, CIERTO,
+        datos_panel, &libera_datos_panel, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        CIERTO, CIERTO, CIERTO, FALSO);
+    vk::can_finish<se_puede_finalizar>(panel_getComp(panel), lista, datos_panel);
     panel_setTituloMarco_u(panel, o.titulo, 1);
     if (o.lista != nullptr)
         *o.lista = lista;

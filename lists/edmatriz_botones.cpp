@@ -52,7 +52,7 @@ void cambiado(const Editor* editor)
     velkit_procesa_cambio_datos(lista_getComp(editor->lista));
 }
 
-void edmatriz_receptor_iguala_valores(Evento_t*, Editor* editor)
+void receptor_iguala_valores(Evento_t*, Editor* editor)
 {
     REQUIRE_NOT_NULL(editor);
     const uint32_t num_filas = lista_getNumFilas(editor->lista);
@@ -93,7 +93,7 @@ void edmatriz_receptor_iguala_valores(Evento_t*, Editor* editor)
     cambiado(editor);
 }
 
-void edmatriz_receptor_borra_valores(Evento_t*, Editor* editor)
+void receptor_borra_valores(Evento_t*, Editor* editor)
 {
     REQUIRE_NOT_NULL(editor);
     const uint32_t num_filas = lista_getNumFilas(editor->lista);
@@ -160,12 +160,12 @@ void busca(Editor* editor, Busqueda modo)
     }
 }
 
-void edmatriz_receptor_buscar_incompatible(Evento_t*, Editor* editor)
+void receptor_buscar_incompatible(Evento_t*, Editor* editor)
 {
     busca(editor, Busqueda::cualquiera);
 }
 
-void edmatriz_receptor_buscar_valor_incompatible(Evento_t*, Editor* editor)
+void receptor_buscar_valor_incompatible(Evento_t*, Editor* editor)
 {
     busca(editor, Busqueda::con_valor);
 }
@@ -181,15 +181,13 @@ Componente_t* boton(const char* nombre, vk_func_mensaje_t texto, Editor* editor)
 Panel_t* crea_botones(Editor* editor, bool con_compatibles)
 {
     Panel_t* botones = panel_creaConDisposicion("botones edicion", dispcaja_creaCajaHorizontal());
-    panel_anade(botones,
-                boton<edmatriz_receptor_iguala_valores>("iguala_valores", msg_edmatriz_iguala_valores, editor));
+    panel_anade(botones, boton<receptor_iguala_valores>("iguala_valores", msg_edmatriz_iguala_valores, editor));
     if (con_compatibles && editor->tipo != TipoMatriz::booleanos) {
-        panel_anade(botones,
-                    boton<edmatriz_receptor_borra_valores>("borra_valores", msg_edmatriz_borra_valores, editor));
-        panel_anade(botones, boton<edmatriz_receptor_buscar_incompatible>("buscar_incompatible",
-                                                                          msg_edmatriz_buscar_incompatible, editor));
-        panel_anade(botones, boton<edmatriz_receptor_buscar_valor_incompatible>(
-                                 "buscar_valor_incompatible", msg_edmatriz_buscar_valor_incompatible, editor));
+        panel_anade(botones, boton<receptor_borra_valores>("borra_valores", msg_edmatriz_borra_valores, editor));
+        panel_anade(botones, boton<receptor_buscar_incompatible>("buscar_incompatible",
+                                                                 msg_edmatriz_buscar_incompatible, editor));
+        panel_anade(botones, boton<receptor_buscar_valor_incompatible>("buscar_valor_incompatible",
+                                                                       msg_edmatriz_buscar_valor_incompatible, editor));
     }
     panel_alinear(botones, vk_alinea::centro_horizontal);
     panel_alinear(botones, vk_alinea::expandido_vertical);

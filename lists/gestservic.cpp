@@ -74,7 +74,7 @@ void refresca(Lista_t* lista, Servicios* servicios)
     lista_nousar_cambiaDatos(lista, nuevos, tipo_servicio, CIERTO, FALSO);
 }
 
-void gestservic_receptor_parar(Evento_t*, Lista_t* lista, Servicios* servicios)
+void receptor_parar(Evento_t*, Lista_t* lista, Servicios* servicios)
 {
     const qzservic_t* servicio = seleccionado(lista);
     if (servicio == nullptr)
@@ -83,7 +83,7 @@ void gestservic_receptor_parar(Evento_t*, Lista_t* lista, Servicios* servicios)
         refresca(lista, servicios);
 }
 
-void gestservic_receptor_arrancar(Evento_t*, Lista_t* lista, Servicios* servicios)
+void receptor_arrancar(Evento_t*, Lista_t* lista, Servicios* servicios)
 {
     const qzservic_t* servicio = seleccionado(lista);
     if (servicio == nullptr)
@@ -92,12 +92,12 @@ void gestservic_receptor_arrancar(Evento_t*, Lista_t* lista, Servicios* servicio
         refresca(lista, servicios);
 }
 
-void gestservic_receptor_refrescar(Evento_t*, Lista_t* lista, Servicios* servicios)
+void receptor_refrescar(Evento_t*, Lista_t* lista, Servicios* servicios)
 {
     refresca(lista, servicios);
 }
 
-qzbool gestservic_se_puede_borrar(Lista_t* lista)
+qzbool se_puede_borrar(Lista_t* lista)
 {
     const qzservic_t* servicio = seleccionado(lista);
     REQUIRE_NOT_NULL_OR(servicio, FALSO);
@@ -140,16 +140,15 @@ Panel_t* gestservic_panel_servicios()
                                                                nullptr, vk_campo::enumerado, estados(), FALSO));
     lista_columnaOrganiza(lista, ruta);
 
-    Componente_t* parar =
-        boton<gestservic_receptor_parar>("stop", icono_recurso_valcorte, "valcorte", u"Stop", lista, servicios);
+    Componente_t* parar = boton<receptor_parar>("stop", icono_recurso_valcorte, "valcorte", u"Stop", lista, servicios);
     Componente_t* arrancar =
-        boton<gestservic_receptor_arrancar>("start", icono_recurso_bomba, "bomba", u"Start", lista, servicios);
-    Componente_t* refrescar = boton<gestservic_receptor_refrescar>("refresh", icono_recurso_actualizar, "actualizar",
-                                                                   u"Refresh", lista, servicios);
+        boton<receptor_arrancar>("start", icono_recurso_bomba, "bomba", u"Start", lista, servicios);
+    Componente_t* refrescar =
+        boton<receptor_refrescar>("refresh", icono_recurso_actualizar, "actualizar", u"Refresh", lista, servicios);
     comp_destruyeDato(comp, "ArrEstructura(qzservic_t) **", servicios, &destruye_servicios);
 
     return pnlstbt_nousar_creaListaBotonesSinDato("id", lista, "", nullptr, nullptr, nullptr, nullptr, FALSO,
-                                                  &gestservic_se_puede_borrar, CIERTO, nullptr, FALSO, nullptr, FALSO,
-                                                  nullptr, FALSO, parar, arrancar, refrescar, nullptr, nullptr, nullptr,
-                                                  nullptr, nullptr, CIERTO, CIERTO, CIERTO);
+                                                  &se_puede_borrar, CIERTO, nullptr, FALSO, nullptr, FALSO, nullptr,
+                                                  FALSO, parar, arrancar, refrescar, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, CIERTO, CIERTO, CIERTO);
 }

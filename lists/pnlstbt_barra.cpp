@@ -143,7 +143,7 @@ pnlstbt_datos_t* pnlstbt_crea_datos(const OpcionesLista& o)
 
 // Keys and double click.
 
-void pnlstbt_receptor_tecla(Evento_t* evento, Componente_t* anadir, Componente_t* borrar, Componente_t* editar)
+void receptor_tecla(Evento_t* evento, Componente_t* anadir, Componente_t* borrar, Componente_t* editar)
 {
     const uint32_t codigo = evttecla_getCodigo(evento);
     Componente_t* boton = nullptr;
@@ -161,7 +161,7 @@ void pnlstbt_receptor_tecla(Evento_t* evento, Componente_t* anadir, Componente_t
     evttecla_consume(evento);
 }
 
-void pnlstbt_receptor_doble_click(Evento_t* evento, Componente_t* editar)
+void receptor_doble_click(Evento_t* evento, Componente_t* editar)
 {
     comp_provocaClickSimulado(editar);
     evtitsel_noContinuarEncadenamiento(evento);
@@ -305,14 +305,12 @@ Panel_t* pnlstbt_crea_barra_botones(pnlstbt_datos_t* d, const OpcionesLista& o, 
     if (o.menu != nullptr && barra.num_botones != 0)
         toolbar_anadeSeparador(barra.toolbar);
 
-    comp_anadeReceptorTecla(
-        lista_getComp(d->lista),
-        rcptecla_creaConDato(0, 0, &vk::adapter<pnlstbt_receptor_tecla>,
-                             vk::block<pnlstbt_receptor_tecla>(clave.anadir, clave.borrar, clave.editar)));
+    comp_anadeReceptorTecla(lista_getComp(d->lista),
+                            rcptecla_creaConDato(0, 0, &vk::adapter<receptor_tecla>,
+                                                 vk::block<receptor_tecla>(clave.anadir, clave.borrar, clave.editar)));
     if (lista_hayReceptorDobleClick(d->lista) == FALSO && clave.editar != nullptr && o.doble_click_edita == CIERTO)
-        lista_anadeReceptorDobleClick(d->lista,
-                                      rcpitsel_creaConDato(0, &vk::adapter<pnlstbt_receptor_doble_click>,
-                                                           vk::block<pnlstbt_receptor_doble_click>(clave.editar)));
+        lista_anadeReceptorDobleClick(d->lista, rcpitsel_creaConDato(0, &vk::adapter<receptor_doble_click>,
+                                                                     vk::block<receptor_doble_click>(clave.editar)));
     comp_setActivo(barra.toolbar, o.activo);
 
     Panel_t* panel = panel_creaConDisposicion("BotonesLista", dispcaja_creaCajaHorizontal());

@@ -113,7 +113,7 @@ void pnlstbt_pega_desde_portapapeles(Lista_t* lista, const char* tipo_fila, uint
     }
 }
 
-void pnlstbt_pega_a_continuacion(Evento_t*, pnlstbt_datos_t* datosLista)
+void pega_a_continuacion(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     const uint32_t indice = lista_getIndiceSeleccionado(datosLista->lista);
@@ -121,7 +121,7 @@ void pnlstbt_pega_a_continuacion(Evento_t*, pnlstbt_datos_t* datosLista)
                                     datosLista->fncptr_pegar_desde_portapapeles);
 }
 
-void pnlstbt_pega_al_final(Evento_t*, pnlstbt_datos_t* datosLista)
+void pega_al_final(Evento_t*, pnlstbt_datos_t* datosLista)
 {
     REQUIRE_NOT_NULL(datosLista);
     pnlstbt_pega_desde_portapapeles(datosLista->lista, datosLista->tipo_fila, lista_getNumFilas(datosLista->lista),
@@ -208,10 +208,10 @@ void vk::pnlstbt::anade_botones_portapapeles(pnlstbt_datos_t* d, Componente_t* t
     d->boton_copiar_todo = anade(boton<pnlstbt_copia_todo_al_portapapeles>(
         "copiar_todo", icono(pnlstbt_icono_recurso_copiarppall, "copiarppall"), msg_pnlstbt_copiar_todo, d));
     if (d->fncptr_pegar_desde_portapapeles != nullptr) {
-        d->boton_pegar_a_continuacion = anade(
-            boton<pnlstbt_pega_a_continuacion>("pegar_a_continuacion", icono(icono_recurso_pegarppact, "pegarppact"),
-                                               msg_pnlstbt_pegar_a_continuacion, d));
-        d->boton_pegar_al_final = anade(boton<pnlstbt_pega_al_final>(
+        d->boton_pegar_a_continuacion =
+            anade(boton<pega_a_continuacion>("pegar_a_continuacion", icono(icono_recurso_pegarppact, "pegarppact"),
+                                             msg_pnlstbt_pegar_a_continuacion, d));
+        d->boton_pegar_al_final = anade(boton<pega_al_final>(
             "pegar_al_final", icono(pnlstbt_icono_recurso_pegarppfin, "pegarppfin"), msg_pnlstbt_pegar_al_final, d));
     }
     if (d->fncptr_actualizar_desde_portapapeles != nullptr)

@@ -68,37 +68,37 @@ Imagen_t* aspa()
 
 } // namespace
 
-Imagen_t* triconos_icono_programa_usuario()
+Imagen_t* vk::triconos::triconos_icono_programa_usuario()
 {
     return concatena(tricobas_programa(), doble_flecha(), tricobas_usuario());
 }
 
-Imagen_t* triconos_icono_programa_obra()
+Imagen_t* vk::triconos::triconos_icono_programa_obra()
 {
     return concatena(tricobas_programa(), doble_flecha(), tricobas_obra());
 }
 
-Imagen_t* triconos_icono_usuario_obra()
+Imagen_t* vk::triconos::triconos_icono_usuario_obra()
 {
     return concatena(tricobas_usuario(), doble_flecha(), tricobas_obra());
 }
 
-Imagen_t* triconos_icono_usuario_con_estrella()
+Imagen_t* vk::triconos::triconos_icono_usuario_con_estrella()
 {
     return sobrepone(tricobas_usuario(), estrella());
 }
 
-Imagen_t* triconos_icono_obra_con_estrella()
+Imagen_t* vk::triconos::triconos_icono_obra_con_estrella()
 {
     return sobrepone(tricobas_obra(), estrella());
 }
 
-Imagen_t* triconos_icono_usuario_con_aspa()
+Imagen_t* vk::triconos::triconos_icono_usuario_con_aspa()
 {
     return sobrepone(tricobas_usuario(), aspa());
 }
 
-Imagen_t* triconos_icono_obra_con_aspa()
+Imagen_t* vk::triconos::triconos_icono_obra_con_aspa()
 {
     return sobrepone(tricobas_obra(), aspa());
 }

@@ -7,6 +7,8 @@
 
 #include "support/icon.h"
 
+namespace vk::triconos {
+
 /// Program, double arrow, user.
 Imagen_t* triconos_icono_programa_usuario();
 /// Program, double arrow, project.
@@ -19,6 +21,8 @@ Imagen_t* triconos_icono_obra_con_estrella();
 /// The user or project picture with a cross over it: delete.
 Imagen_t* triconos_icono_usuario_con_aspa();
 Imagen_t* triconos_icono_obra_con_aspa();
+
+} // namespace vk::triconos
 
 /// The overlays: a yellow star and a red cross in the upper right quarter of
 /// 16 by 16 pixels, and a red double-headed arrow of 12 by 16.

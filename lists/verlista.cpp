@@ -21,7 +21,7 @@ struct verlista_t
 
 namespace {
 
-void verlista_receptor_doble_click(Evento_t* evento, uint32_t* indice_seleccionado)
+void receptor_doble_click(Evento_t* evento, uint32_t* indice_seleccionado)
 {
     REQUIRE_NOT_NULL(indice_seleccionado);
     *indice_seleccionado = lista_getIndiceSeleccionado(lista_getLista(evtitsel_getComponente(evento)));
@@ -38,9 +38,9 @@ verlista_t* verlista_creaInterno(const char* nombre, ArrPuntero filas, const cha
     verlista->comp =
         lista_nousar_crea(nombre, filas, nullptr, 0, tipo_fila, ancho, alto, vk_seleccion_lista::una_fila, nullptr,
                           nullptr, nullptr, CIERTO, &verlista->indice_seleccionado, &verlista->lista, FALSO);
-    lista_anadeReceptorDobleClick(verlista->lista, rcpitsel_creaConDato(0, &vk::adapter<verlista_receptor_doble_click>,
-                                                                        vk::block<verlista_receptor_doble_click>(
-                                                                            &verlista->indice_seleccionado)));
+    lista_anadeReceptorDobleClick(
+        verlista->lista, rcpitsel_creaConDato(0, &vk::adapter<receptor_doble_click>,
+                                              vk::block<receptor_doble_click>(&verlista->indice_seleccionado)));
     return verlista;
 }
 

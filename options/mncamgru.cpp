@@ -104,7 +104,7 @@ struct Creacion
     ArrPuntero opciones = nullptr;
 };
 
-void mncamgru_receptor_seleccion(Evento_t* evento, mncamgru_t* datos_cambio_grupo)
+void receptor_seleccion(Evento_t* evento, mncamgru_t* datos_cambio_grupo)
 {
     REQUIRE_NOT_NULL(datos_cambio_grupo);
     REQUIRE(datos_cambio_grupo->func_se_selecciona_otro_grupo != nullptr);
@@ -114,7 +114,7 @@ void mncamgru_receptor_seleccion(Evento_t* evento, mncamgru_t* datos_cambio_grup
         refresca(datos_cambio_grupo);
 }
 
-void mncamgru_receptor_activado(Evento_t*, mncamgru_t* datos_cambio_grupo)
+void receptor_activado(Evento_t*, mncamgru_t* datos_cambio_grupo)
 {
     refresca(datos_cambio_grupo);
 }
@@ -126,7 +126,7 @@ ArbolMenu_t* crea_opcion(mncamgru_t* d, Opcion o, const Creacion& c)
     REQUIRE_TEXT_OR(icono.builder != nullptr, "con_botones_apuntando_arriba_abajo == FALSO", nullptr);
     const WCHAR* dado = c.textos[static_cast<size_t>(o)];
     const WCHAR* texto = dado != nullptr ? dado : nousar_msglocal_original_u(desc.texto_defecto);
-    ReceptorAccion_t* receptor = o == Opcion::seleccion ? vk::action_receiver<mncamgru_receptor_seleccion>(d)
+    ReceptorAccion_t* receptor = o == Opcion::seleccion ? vk::action_receiver<receptor_seleccion>(d)
                                                         : vk::action_receiver<receptor_accion>(d, desc.accion);
     ArbolMenu_t* opcion = arbmenu_creaOpcionConVisibilidad_u(
         desc.nombre, texto, receptor, 0, 0, imagen_nousar_carga_recurso(icono.builder, 0, vk_modulo, icono.nombre),
@@ -310,7 +310,7 @@ void mncamgru_anyade_receptor_activado(mncamgru_t* datos_cambio_grupo, Component
 {
     REQUIRE_NOT_NULL(datos_cambio_grupo);
     REQUIRE_NOT_NULL(componente);
-    vk::on_event<mncamgru_receptor_activado>(componente, vk_evento::activado, datos_cambio_grupo);
+    vk::on_event<receptor_activado>(componente, vk_evento::activado, datos_cambio_grupo);
 }
 
 ArbolMenu_t* mncamgru_menu(mncamgru_t* datos_cambio_grupo)

@@ -40,7 +40,7 @@ void destruye_registro(void** dato)
     vk::destroy(reinterpret_cast<DatosSeleccionReferencia**>(dato));
 }
 
-void pnseleccion_receptor_aceptado(Evento_t*, DatosSeleccionReferencia* registro, WCHAR** referencia)
+void receptor_aceptado(Evento_t*, DatosSeleccionReferencia* registro, WCHAR** referencia)
 {
     // No option offered or none chosen: the caller's text stays.
     if (registro->indice >= registro->referencias.size())
@@ -115,7 +115,7 @@ Panel_t* pnseleccion_nousar_panel_seleccion_dato_segun_referencias(
     panel_alinear(panel, vk_alinea::expandido_horizontal);
 
     Componente_t* comp = panel_getComp(panel);
-    vk::on_event<pnseleccion_receptor_aceptado>(comp, vk_evento::aceptado, registro, referencia_dato_seleccionado);
+    vk::on_event<receptor_aceptado>(comp, vk_evento::aceptado, registro, referencia_dato_seleccionado);
     comp_destruyeDato(comp, tipo_registro, registro, destruye_registro);
     return panel;
 }

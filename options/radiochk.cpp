@@ -130,7 +130,7 @@ size_t num_checks(const radiochk_t* grupo)
     return n;
 }
 
-void radiochk_receptor_cambio_check(Evento_t*, radiochk_t* grupo)
+void receptor_cambio_check(Evento_t*, radiochk_t* grupo)
 {
     aplica_regla_activacion(grupo);
 }
@@ -360,8 +360,8 @@ void vk::radiochk::termina_panel(radiochk_t* grupo, Panel_t* exterior)
     for (const radiochk_boton_t& b : grupo->botones) {
         if (!b.es_check())
             continue;
-        vk::on_event<radiochk_receptor_cambio_check>(b.check, vk_evento::marcado, grupo);
-        vk::on_event<radiochk_receptor_cambio_check>(b.check, vk_evento::desmarcado, grupo);
+        vk::on_event<receptor_cambio_check>(b.check, vk_evento::marcado, grupo);
+        vk::on_event<receptor_cambio_check>(b.check, vk_evento::desmarcado, grupo);
     }
     Componente_t* comp = panel_getComp(exterior);
     vk::can_finish<se_puede_finalizar>(comp, exterior, grupo);

@@ -261,7 +261,7 @@ Panel_t* radiogru_termina_panel_radios(radiogru_t* grupo, uint32_t presentacion,
     return envoltorio;
 }
 
-void radiogru_desactiva_otra_vez(Evento_t*, Componente_t* comp)
+void desactiva_otra_vez(Evento_t*, Componente_t* comp)
 {
     comp_setActivo(comp, FALSO);
 }
@@ -299,7 +299,7 @@ void decora_radio(const i_boton_t* b, Componente_t* comp)
 {
     if (!b->activo) {
         comp_setActivo(comp, FALSO);
-        vk::on_event<radiogru_desactiva_otra_vez>(comp, vk_evento::activado, comp);
+        vk::on_event<desactiva_otra_vez>(comp, vk_evento::activado, comp);
     }
     if (b->tooltip)
         comp_setToolTip_u(comp, ptr(b->tooltip));
@@ -508,7 +508,7 @@ void radiogru_crea_radio_boton(radiogru_t* grupo, uint32_t presentacion, uint32_
     }
 }
 
-void radiogru_recibe_seleccion(Evento_t*, radiogru_t* grupo, i_datos_panel_capas_t* capas)
+void recibe_seleccion(Evento_t*, radiogru_t* grupo, i_datos_panel_capas_t* capas)
 {
     radiogru_aplica_seleccion(grupo, capas);
 }
@@ -547,7 +547,7 @@ void conecta_seguimiento(radiogru_t* grupo, i_datos_panel_capas_t* capas)
     if (grupo->botones.empty())
         return;
     radiogru_aplica_seleccion(grupo, capas);
-    vk::on_selection<radiogru_recibe_seleccion>(comp_control(grupo), grupo, capas);
+    vk::on_selection<recibe_seleccion>(comp_control(grupo), grupo, capas);
     anade_aceptar(grupo, panel_getComp(grupo->contenedor_panel_radios.panel_principal_radios));
 }
 

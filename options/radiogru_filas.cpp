@@ -94,7 +94,7 @@ void radiogru_acepta_cadena(Evento_t*, ArrCADENA_u cadenas, pnpanel_datos_panel_
     *cadena = nueva;
 }
 
-void radiogru_acepta_cadena_ansi(Evento_t*, i_datos_panel_cadena_t* datos)
+void acepta_cadena_ansi(Evento_t*, i_datos_panel_cadena_t* datos)
 {
     if (arr_NumElemsCADENA_u(datos->cadenas) == 0)
         return;
@@ -361,7 +361,7 @@ Panel_t* radiogru_panel_seleccion_cadena(const char* nombre, ArrCADENA cadenas, 
     datos->cadena = glifora2_ANSI_a_UNICODE(*cadena);
     datos->cadena_caller = cadena;
     Panel_t* panel = radiogru_crea_seleccion_cadena(nombre, true, datos->cadenas, &datos->cadena, nullptr);
-    vk::on_event<radiogru_acepta_cadena_ansi>(panel_getComp(panel), vk_evento::aceptado, datos);
+    vk::on_event<acepta_cadena_ansi>(panel_getComp(panel), vk_evento::aceptado, datos);
     vk::tie(panel_getComp(panel), datos);
     return panel;
 }

@@ -29,14 +29,14 @@ void radiogru_pulsa_boton_imagen(Evento_t* evento, radiogru_t* grupo, uint32_t i
         callback_nousar_lanza_void_dato(grupo->callback_receptor_boton, dialogo);
 }
 
-void radiogru_copia_indice_actual(Evento_t*, radiogru_t* grupo)
+void copia_indice_actual(Evento_t*, radiogru_t* grupo)
 {
     if (grupo->radiogrp != nullptr)
         *grupo->radiogrp->ind_seleccion = grupo->radiogrp->indice_actual;
 }
 
 /// The tooltip of a picture button: what the caption does not already say.
-radiogru_texto tooltip_boton(const radiogru_t* grupo, const i_boton_t* b)
+TextoOpcional tooltip_boton(const radiogru_t* grupo, const i_boton_t* b)
 {
     const bool texto = hay_texto(b->texto), tooltip = hay_texto(b->tooltip);
     if (grupo->con_texto_en_boton_imagen)
@@ -77,12 +77,12 @@ void radiogru_lanza_seleccion_imagen(radiogru_t* grupo, Dialogo_t* padre)
         radiogru_pon_seleccion(grupo, eleccion, true);
 }
 
-void radiogru_abre_desde_raton(Evento_t* evento, radiogru_t* grupo)
+void abre_desde_raton(Evento_t* evento, radiogru_t* grupo)
 {
     radiogru_lanza_seleccion_imagen(grupo, dialogo_getDialogoRaton(evento));
 }
 
-void radiogru_abre_desde_accion(Evento_t* evento, radiogru_t* grupo)
+void abre_desde_accion(Evento_t* evento, radiogru_t* grupo)
 {
     radiogru_lanza_seleccion_imagen(grupo, dialogo_getDialogoAccion(evento));
 }
@@ -90,7 +90,7 @@ void radiogru_abre_desde_accion(Evento_t* evento, radiogru_t* grupo)
 /// A group that starts with nothing chosen asks for a picture as soon as
 /// its dialog shows it, once. The toolkit tells only a dialog's root panel
 /// that the dialog opened, so the first showing stands for it.
-void radiogru_abre_al_abrir_dialogo(Evento_t* evento, radiogru_t* grupo)
+void abre_al_abrir_dialogo(Evento_t* evento, radiogru_t* grupo)
 {
     Dialogo_t* dialogo = panel_getDialogoPadre(panel_getPanel(evtcomp_getComponente(evento)));
     if (grupo->seleccion_imagen_pedida || dialogo == nullptr)
@@ -129,9 +129,9 @@ Panel_t* radiogru_panel_imagenes(radiogru_t* grupo, uint32_t presentacion)
     if (presentacion == presentacion::boton_seleccion_imagen) {
         panel_setMarco(panel, 2);
         comp_anadeReceptorRaton(panel_getComp(panel),
-                                rcpraton_creaConDato(&vk::adapter<radiogru_abre_desde_raton>, nullptr, nullptr, nullptr,
-                                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                     vk::block<radiogru_abre_desde_raton>(grupo)));
+                                rcpraton_creaConDato(&vk::adapter<abre_desde_raton>, nullptr, nullptr, nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                     vk::block<abre_desde_raton>(grupo)));
     }
     grupo->panel_imagenes = panel;
     return panel;
@@ -142,7 +142,7 @@ Panel_t* radiogru_panel_menu_imagen(radiogru_t* grupo, bool con_tamano)
 {
     ArbolMenu_t* opcion =
         arbmenu_creaOpcionConVisibilidad_u("img_selec", u"", nullptr, 0, 0, nullptr, nullptr, FALSO, 0, 0);
-    arbmenu_anadeReceptorAccion(opcion, vk::action_receiver<radiogru_abre_desde_accion>(grupo));
+    arbmenu_anadeReceptorAccion(opcion, vk::action_receiver<abre_desde_accion>(grupo));
     ArbolMenu_t* menu = arbmenu_creaMenu_u("img_selec_menu", u"");
     arbmenu_anade(menu, opcion);
     grupo->opcion_menu_imagen = opcion;
@@ -167,7 +167,7 @@ Panel_t* vk::radiogru::radiogru_crea_boton_imagen(radiogru_t* grupo, uint32_t in
     Imagen_t* imagen = imagen_copia_opcional(b->imagen != nullptr ? b->imagen : b->icono);
     const bool aspecto_texto = aspecto == static_cast<uint32_t>(imagbot_aspecto::seleccion_texto);
     const WCHAR* caption = aspecto_texto || grupo->con_texto_en_boton_imagen ? ptr(b->texto) : nullptr;
-    const radiogru_texto tooltip = tooltip_boton(grupo, b);
+    const TextoOpcional tooltip = tooltip_boton(grupo, b);
     uint32_t color = ninguno;
     if (b->con_tipo_cumple) {
         if (b->tipo_cumple == cumple_no)
@@ -223,7 +223,7 @@ void vk::radiogru::crea_radio_imagen(radiogru_t* grupo, uint32_t indice, uint32_
     else
         panel_anadeEnGrid(principal, fila, columna, panel_getComp(dinamico));
     if (indice == 0)
-        vk::on_event<radiogru_copia_indice_actual>(panel_getComp(principal), vk_evento::aceptado, grupo);
+        vk::on_event<copia_indice_actual>(panel_getComp(principal), vk_evento::aceptado, grupo);
 }
 
 void vk::radiogru::radiogru_cambia_boton_pulsado(radiogru_t* grupo, uint32_t indice)
@@ -277,7 +277,7 @@ Panel_t* vk::radiogru::une_panel_imagenes(radiogru_t* grupo, uint32_t presentaci
         if (valor_de_indice(grupo, grupo->indice_boton_seleccionado_en_edicion) == ninguno ||
             (grupo->dato.tipo_dato == tipo_dato::ulong && grupo->dato.item_valor_ulong != nullptr &&
              *grupo->dato.item_valor_ulong == ninguno))
-            vk::on_event<radiogru_abre_al_abrir_dialogo>(panel_getComp(imagenes), vk_evento::mostrado, grupo);
+            vk::on_event<abre_al_abrir_dialogo>(panel_getComp(imagenes), vk_evento::mostrado, grupo);
     }
     uint16_t m = pnpaleta_tamano(vk_tamano::margen_celdas);
     if (grupo->con_margen_doble_panel_imagen_asociada)

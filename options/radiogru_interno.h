@@ -15,19 +15,19 @@
 #include <vector>
 
 /// A text that may be absent (null) or empty.
-using radiogru_texto = std::optional<std::u16string>;
+using TextoOpcional = std::optional<std::u16string>;
 
 namespace vk::radiogru {
 
-inline const WCHAR* ptr(const radiogru_texto& t)
+inline const WCHAR* ptr(const TextoOpcional& t)
 {
     return t ? t->c_str() : nullptr;
 }
-inline radiogru_texto copia(const WCHAR* t)
+inline TextoOpcional copia(const WCHAR* t)
 {
-    return t != nullptr ? radiogru_texto{std::u16string{t}} : std::nullopt;
+    return t != nullptr ? TextoOpcional{std::u16string{t}} : std::nullopt;
 }
-inline bool hay_texto(const radiogru_texto& t)
+inline bool hay_texto(const TextoOpcional& t)
 {
     return t && !t->empty();
 }
@@ -127,7 +127,7 @@ struct i_boton_t
     uint32_t valor = 0;
     std::string nombre;
     Imagen_t* icono = nullptr;
-    radiogru_texto texto, texto_linea2, tooltip, ayuda;
+    TextoOpcional texto, texto_linea2, tooltip, ayuda;
     Imagen_t* imagen = nullptr;
     bool activo = true;
     uint16_t margen_izquierdo = 0;
@@ -135,7 +135,7 @@ struct i_boton_t
     uint32_t ind_fila_fin = vk::radiogru::ninguno, ind_columna_fin = vk::radiogru::ninguno;
     struct
     {
-        radiogru_texto titulo_panel_asociado;
+        TextoOpcional titulo_panel_asociado;
         Panel_t* panel_asociado_opcional = nullptr;
         callback_t* callback_panel_asociado_opcional = nullptr;
         callback_t* callback_texto_panel_asociado = nullptr;
@@ -245,7 +245,7 @@ struct radiogru_t
     uint32_t indice_boton_seleccionado_en_edicion_valor_programa = 0;
     bool con_seleccion_inicial = false;
     uint32_t seleccion_inicial = 0;
-    radiogru_texto titulo_radiogrupo_opcional;
+    TextoOpcional titulo_radiogrupo_opcional;
     uint32_t tipo_titulo = vk::radiogru::titulo::inicial;
     struct
     {
@@ -273,7 +273,7 @@ struct radiogru_t
     uint16_t ancho_maximo_pixels_popup = 65535;
     uint16_t ancho_minimo_pixels_popup = 65535;
     bool puede_tener_foco_popup = true;
-    radiogru_texto tooltip_popup;
+    TextoOpcional tooltip_popup;
     bool atributo_con_vormika_asociados_debajo_de_cada_boton = false;
     bool aceptar_solo_capa_visible = true;
     uint32_t tipo_visibilidad_vormika_asociados = vk::radiogru::visibilidad::ocultar;
@@ -295,7 +295,7 @@ struct radiogru_t
     ArbolMenu_t* opcion_menu_imagen = nullptr;
     Panel_t* panel_tooltips = nullptr;
     /// The dialog title and columns of the picking dialog.
-    radiogru_texto titulo_dialogo_imagen;
+    TextoOpcional titulo_dialogo_imagen;
     uint32_t columnas_dialogo_imagen = vk::radiogru::ninguno;
     /// The picking dialog opened by itself already.
     bool seleccion_imagen_pedida = false;

@@ -55,14 +55,14 @@ radiogru_t* radiogru_nousar_crea_generico(const Creacion& c)
 }
 
 /// Wide copy of an ANSI text; the ANSI one is left to its owner.
-radiogru_texto desde_ansi(const char* ansi)
+TextoOpcional desde_ansi(const char* ansi)
 {
     if (ansi == nullptr)
         return std::nullopt;
     return copia(vk::Wide{ansi});
 }
 
-radiogru_texto radiogru_texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto)
+TextoOpcional radiogru_texto_boton(radiogru_t* grupo, uint32_t valor, const WCHAR* texto)
 {
     const bool con_funcion = grupo->func_texto_alloc != nullptr || grupo->func_texto != nullptr ||
                              grupo->func_texto_alloc_u != nullptr || grupo->func_texto_u != nullptr;

@@ -133,7 +133,7 @@ bool radiogru_aplica_ed_asociado(const i_datos_ed_asociado_t* e, uint32_t valor,
 }
 
 /// The component shown or hidden dies: its record forgets it.
-void radiogru_olvida_ed_asociado(void** dato)
+void olvida_ed_asociado(void** dato)
 {
     auto* enlace = static_cast<EnlaceEdAsociado*>(*dato);
     *dato = nullptr;
@@ -161,8 +161,7 @@ i_datos_ed_asociado_t* nuevo_ed_asociado(i_edit_t* ed, Componente_t* comp, uint3
     if (vigilado != nullptr) {
         registro->enlace = vk::make<EnlaceEdAsociado>();
         registro->enlace->registro = registro;
-        comp_destruyeDato(vigilado, vk::type_tag<EnlaceEdAsociado>::value, registro->enlace,
-                          radiogru_olvida_ed_asociado);
+        comp_destruyeDato(vigilado, vk::type_tag<EnlaceEdAsociado>::value, registro->enlace, olvida_ed_asociado);
     }
     return registro;
 }

@@ -98,7 +98,7 @@ TEST_F(Alerts, TheCallersIconIsShownAtTheSizeOrDestroyed)
     const auto errores = take_internal_errors();
     ASSERT_EQ(errores.size(), 2u);
     EXPECT_EQ(errores[0].expresion, "modo < modos_borde.size()");
-    EXPECT_EQ(errores[1].expresion, "tamano == tamano_alerta::ninguno");
+    EXPECT_EQ(errores[1].expresion, "tamano == pnpanel_icono_alerta::sin_icono");
     vktest::run_dialog(mal_tamano, [&](vktest::User& u) {
         EXPECT_EQ(u.try_find("alert/icono"), nullptr);
         u.press_cancel();

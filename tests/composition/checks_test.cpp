@@ -77,7 +77,7 @@ TEST_F(Checks, EveryVisibilityTypeFollowsItsCheck)
         Componente_t* check = check_creaSinDato_u("check", u"Use");
         comp_setMarcado(check, CIERTO);
         Componente_t* edit = sttext_crea_u(u"tied", vk_justifica::izquierda);
-        pnpanel_asocia_comp_a_check(check, edit, f.tipo);
+        vk::pnpanel::pnpanel_asocia_comp_a_check(check, edit, f.tipo);
         vktest::run_dialog(caja({check, edit}), [&](vktest::User& u) {
             EXPECT_EQ(visible(edit), f.visible_marcado);
             EXPECT_EQ(activo(edit), f.activo_marcado);
@@ -103,7 +103,7 @@ TEST_F(Checks, AHiddenEditIsNotValidatedNorWritten)
     Componente_t* check = check_creaSinDato_u("check", u"Use");
     Componente_t* edit = editulon_getComp(nousar_editulon_crea_u("valor", &valor, 1, 10, 1, VK_SIN_UNIDAD, u"n", 4));
     comp_setMarcado(check, CIERTO);
-    pnpanel_asocia_comp_a_check(check, edit, pnpanel_visibilidad::visible_si_marcado);
+    vk::pnpanel::pnpanel_asocia_comp_a_check(check, edit, pnpanel_visibilidad::visible_si_marcado);
     const auto r = vktest::run_dialog(caja({check, edit}), [&](vktest::User& u) {
         u.type("valor", "99");
         u.expect_message("between");
@@ -119,7 +119,7 @@ TEST_F(Checks, ShowingTheDialogAppliesTheRuleAgain)
 {
     Componente_t* check = check_creaSinDato_u("check", u"Use");
     Componente_t* edit = sttext_crea_u(u"tied", vk_justifica::izquierda);
-    pnpanel_asocia_comp_a_check(check, edit, pnpanel_visibilidad::activo_si_marcado);
+    vk::pnpanel::pnpanel_asocia_comp_a_check(check, edit, pnpanel_visibilidad::activo_si_marcado);
     comp_setActivo(edit, CIERTO); // changed behind the rule's back
     vktest::run_dialog(caja({check, edit}), [&](vktest::User& u) {
         EXPECT_FALSE(u.enabled("caja/sttext"));
@@ -132,7 +132,7 @@ TEST_F(Checks, ATypeAboveEightIsReportedAndLeavesTheComponentAlone)
     Componente_t* check = check_creaSinDato_u("check", u"Use");
     Componente_t* edit = sttext_crea_u(u"tied", vk_justifica::izquierda);
     comp_setActivo(edit, FALSO);
-    pnpanel_asocia_comp_a_check(check, edit, 9);
+    vk::pnpanel::pnpanel_asocia_comp_a_check(check, edit, 9);
     expect_internal_error("");
     vktest::run_dialog(caja({check, edit}), [&](vktest::User& u) {
         u.click("check");
@@ -142,12 +142,12 @@ TEST_F(Checks, ATypeAboveEightIsReportedAndLeavesTheComponentAlone)
     });
 
     qzbool v = 7, r = 7, a = 7;
-    EXPECT_FALSE(pnpanel_estado_tipo_visibilidad(12, CIERTO, CIERTO, &v, &r, &a));
+    EXPECT_FALSE(vk::pnpanel::pnpanel_estado_tipo_visibilidad(12, CIERTO, CIERTO, &v, &r, &a));
     expect_internal_error("");
     EXPECT_EQ(v, 7);
     EXPECT_EQ(r, 7);
     EXPECT_EQ(a, 7);
-    pnpanel_estado_tipo_visibilidad(0, FALSO, CIERTO, &v, &r, &a);
+    vk::pnpanel::pnpanel_estado_tipo_visibilidad(0, FALSO, CIERTO, &v, &r, &a);
     EXPECT_EQ(a, 7) << "without forcing, types 0 to 3 and 6 leave the enabled flag";
 }
 
@@ -158,7 +158,7 @@ TEST_F(Checks, ACheckWithManyTiedComponentsCostsOneLayout)
     for (int i = 0; i < 5; ++i) {
         Componente_t* t = sttext_crea_u(u"tied", vk_justifica::izquierda);
         panel_anade(p, t);
-        pnpanel_asocia_comp_a_check(check, t, pnpanel_visibilidad::visible_si_marcado_redispone);
+        vk::pnpanel::pnpanel_asocia_comp_a_check(check, t, pnpanel_visibilidad::visible_si_marcado_redispone);
     }
     vktest::run_dialog(p, [&](vktest::User& u) {
         uint64_t antes = comp_num_redisposiciones();
@@ -367,7 +367,7 @@ TEST_F(Checks, TwoSourcesOfTheTooltipAreAnError)
     FuentesBotonEdicion f{.callback_texto_tooltip = vk::callback<texto_boton>(&e),
                           .callback_texto_u_tooltip = vk::callback<texto_boton>(&e)};
     Panel_t* grid = panel_creaConDisposicion("grid", dispcaja_creaGrid(1, 2));
-    pnpanel_crea_check_con_boton_edicion(
+    vk::pnpanel::pnpanel_crea_check_con_boton_edicion(
         {.grid = grid, .nombre = "x", .valor_check = &usa, .fuentes = f, .edicion = vk::callback<edita>(nullptr, &e)});
     expect_internal_error("one source of the button's tooltip");
     destruye(grid);
