@@ -36,6 +36,8 @@ VK_MESSAGE(msg_pnlfich_fecha, "pnlfich.msg", 90, 74777, {.es = u"Fecha", .en = u
 
 namespace {
 
+using namespace vk::pnlfich;
+
 constexpr const char* nombre_lista = "archivos";
 constexpr const char* nombre_panel = "archivos";
 constexpr const char* nombre_dinamico = "lista_din";
@@ -142,9 +144,10 @@ void* fila_misma(void* fila)
     return fila;
 }
 
-int compara_fecha(void* a, void* b, void*)
+/// The date order, as the date column compares its rows.
+int compara_fecha_columna(void* a, void* b, void*)
 {
-    return pnlfich_compara_fecha(fila_de(a), fila_de(b));
+    return compara_fecha(fila_de(a), fila_de(b));
 }
 
 void pnlfich_guarda_descripcion(Evento_t* evento, pnlfich_control_archivos_t* control)
@@ -160,7 +163,7 @@ void pnlfich_guarda_descripcion(Evento_t* evento, pnlfich_control_archivos_t* co
     control->func_guardarDescripcionDeFichero(dialogo_getDialogoAccion(evento), fichero.c_str(), f->descripcion);
 }
 
-void pnlfich_seleccion_fila(Evento_t*, pnlfich_control_archivos_t* control)
+void seleccion_fila(Evento_t*, pnlfich_control_archivos_t* control)
 {
     if (control->seleccion1 != nullptr)
         callback_nousar_lanza_void(control->seleccion1);
@@ -168,7 +171,7 @@ void pnlfich_seleccion_fila(Evento_t*, pnlfich_control_archivos_t* control)
         callback_nousar_lanza_void(control->seleccion2);
 }
 
-void pnlfich_doble_click(Evento_t*, pnlfich_control_archivos_t* control)
+void doble_click_fila(Evento_t*, pnlfich_control_archivos_t* control)
 {
     if (control->doble_click != nullptr)
         callback_nousar_lanza_void(control->doble_click);
@@ -186,7 +189,7 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
     Lista_t* lista = nullptr;
     Componente_t* comp = lista_nousar_crea(nombre_lista, control->filas, nullptr, 0, tipo_fila_fichero, control->ancho,
                                            control->alto, vk_seleccion_lista::varias_filas, nullptr,
-                                           pnlfich_destruye_datos_fichero, nullptr, CIERTO, nullptr, &lista, CIERTO);
+                                           destruye_datos_fichero, nullptr, CIERTO, nullptr, &lista, CIERTO);
     control->lista = lista;
     // The rows come sorted by the list's own orders; the toolkit's sorting
     // by a column would undo them.
@@ -239,9 +242,10 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
     }
 
     if (control->mostrar_columna_fecha == CIERTO)
-        lista_columnaAnade(lista, con_color(lista_nousar_columnaCreaGenCadena_U(
-                                      nousar_msglocal_original_u(msg_pnlfich_fecha), 0, fila_misma, texto_fecha,
-                                      nullptr, nullptr, nullptr, nullptr, compara_fecha, FALSO, CIERTO, control)));
+        lista_columnaAnade(lista,
+                           con_color(lista_nousar_columnaCreaGenCadena_U(
+                               nousar_msglocal_original_u(msg_pnlfich_fecha), 0, fila_misma, texto_fecha, nullptr,
+                               nullptr, nullptr, nullptr, compara_fecha_columna, FALSO, CIERTO, control)));
 
     if (control->func_dame_informacion_extra != nullptr) {
         Columna_t* extra = lista_nousar_columnaCreaCalculada2U(
@@ -252,11 +256,11 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
     }
 
     if (control->seleccion1 != nullptr || control->seleccion2 != nullptr)
-        lista_anadeReceptorDeFila(lista, rcpitsel_creaConDato(0, &vk::adapter<pnlfich_seleccion_fila>,
-                                                              vk::block<pnlfich_seleccion_fila>(control)));
+        lista_anadeReceptorDeFila(
+            lista, rcpitsel_creaConDato(0, &vk::adapter<seleccion_fila>, vk::block<seleccion_fila>(control)));
     if (control->doble_click != nullptr)
         lista_anadeReceptorDobleClick(
-            lista, rcpitsel_creaConDato(0, &vk::adapter<pnlfich_doble_click>, vk::block<pnlfich_doble_click>(control)));
+            lista, rcpitsel_creaConDato(0, &vk::adapter<doble_click_fila>, vk::block<doble_click_fila>(control)));
 
     Panel_t* panel = panel_creaConDisposicion(nombre_panel, dispborde_creaDisposicionEnBordes());
     panel_anadeEnBorde(panel, comp, vk_borde::centro);
@@ -271,7 +275,7 @@ bool existe_fichero(std::u16string_view ruta)
 /// After a listing, the row of the file to select, when it is listed: the
 /// first row naming the same file, letter case ignored where the path rules
 /// ignore it (two files that differ only in letter case are two files).
-void pnlfich_selecciona_fichero(pnlfich_control_archivos_t* control)
+void selecciona_fichero(pnlfich_control_archivos_t* control)
 {
     if (control->fichero_a_seleccionar == nullptr || control->fichero_a_seleccionar[0] == 0)
         return;
@@ -305,9 +309,11 @@ pnlfich_control_archivos_t::~pnlfich_control_archivos_t()
     callback_nousar_destruye(&seleccion2);
     callback_nousar_destruye(&doble_click);
     if (filas != nullptr)
-        arr_DestruyeEstructurasConTipo(&filas, pnlfich_destruye_datos_fichero);
+        arr_DestruyeEstructurasConTipo(&filas, destruye_datos_fichero);
     libera(texto_ruta);
 }
+
+namespace vk::pnlfich {
 
 void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* directorio, qzbool desde_arbol)
 {
@@ -315,12 +321,12 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     uint32_t tipo = pnlfich_item::ninguno;
     if (desde_arbol == CIERTO && control->tree != nullptr) {
         TreeItem_t* item = tree_getItemSeleccionado(control->tree);
-        tipo = item != nullptr ? vk::pnlfich::i_pnlFich_getTipoItem(item) : pnlfich_item::ninguno;
+        tipo = item != nullptr ? i_pnlFich_getTipoItem(item) : pnlfich_item::ninguno;
     }
     if (tipo == pnlfich_item::acceso_rapido) {
         if (control->tipo_item != pnlfich_item::acceso_rapido) {
             control->lista = nullptr;
-            panel_cambia_panel_dinamico(control->lista_din, pnlfich_crea_pantalla_accesos_rapidos(control->tree));
+            panel_cambia_panel_dinamico(control->lista_din, crea_pantalla_accesos_rapidos(control->tree));
         }
         control->tipo_item = tipo;
         return;
@@ -356,7 +362,7 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     // the widths the user may have set.
     if (nueva != nullptr)
         lista_reorganizaColumnas(control->lista);
-    pnlfich_selecciona_fichero(control);
+    selecciona_fichero(control);
     control->tipo_item = tipo;
 }
 
@@ -411,12 +417,14 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
     Panel_t* panel = panel_creaConDisposicion(nombre_panel, dispborde_creaDisposicionEnBordes());
     panel_setEnBorde(panel, control->lista_din, vk_borde::centro);
     if (botones != nullptr)
-        vk::pnlfich::pon_banda_botones(panel, nombre_botones, botones);
+        pon_banda_botones(panel, nombre_botones, botones);
     if (control_archivos != nullptr)
         *control_archivos = control;
     vk::tie(panel_getComp(panel), control);
     return panel;
 }
+
+} // namespace vk::pnlfich
 
 void pnlFich_actualiza_lista_archivos_u(pnlfich_control_archivos_t* control_archivos, const WCHAR* directorio)
 {

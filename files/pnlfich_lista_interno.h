@@ -85,8 +85,10 @@ VK_TYPE_TAG(i_datos_fichero_t);
 VK_TYPE_TAG(pnlfich_datos_obra_t);
 VK_TYPE_TAG(pnlfich_control_archivos_t);
 
+namespace vk::pnlfich {
+
 /// The row destructor the list and the record use.
-void pnlfich_destruye_datos_fichero(void** datos_fichero);
+void destruye_datos_fichero(void** datos_fichero);
 
 /// The rows of the files of `directorio` that match `filtros`, sorted, and
 /// whether they call for the flags and version columns.
@@ -108,9 +110,11 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
 /// screen when `desde_arbol` is 1 and the tree's quick-access root is selected.
 void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* directorio, qzbool desde_arbol);
 /// The quick-access screen shown in the list's place for `tree`.
-Panel_t* pnlfich_crea_pantalla_accesos_rapidos(Tree_t* tree);
+Panel_t* crea_pantalla_accesos_rapidos(Tree_t* tree);
 
 /// Comparisons of rows, for sorting: selectable files first, then by name or
 /// by date (newest first; rows without a date are level with any).
-int pnlfich_compara_nombre(const i_datos_fichero_t* a, const i_datos_fichero_t* b);
-int pnlfich_compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b);
+int compara_nombre(const i_datos_fichero_t* a, const i_datos_fichero_t* b);
+int compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b);
+
+} // namespace vk::pnlfich

@@ -30,6 +30,8 @@ VK_MESSAGE(msg_pnlfich_error_lectura, "pnlfich.msg", 468, 399574,
 
 namespace {
 
+using namespace vk::pnlfich;
+
 void libera(WCHAR*& texto)
 {
     widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
@@ -117,8 +119,8 @@ WCHAR* pnlfich_lee_descripcion_trapada(const WCHAR* path, void* dato, pnlfich_ob
 
 /// The description of a file as a listing reads it; nothing means the file
 /// is left out.
-bool pnlfich_descripcion(const std::u16string& path, void* dato, pnlfich_obtener_descripcion_t obtener,
-                         pnlfich_datos_obra_t* datos_obra, WCHAR*& descripcion)
+bool describe_fichero(const std::u16string& path, void* dato, pnlfich_obtener_descripcion_t obtener,
+                      pnlfich_datos_obra_t* datos_obra, WCHAR*& descripcion)
 {
     descripcion = nullptr;
     if (obtener == nullptr || qzdir_se_puede_leer_UNICODE(path.c_str()) != CIERTO) {
@@ -146,7 +148,7 @@ i_datos_fichero_t* pnlfich_lee_datos_fichero(const Fichero_t* fichero, void* dat
     const std::u16string path = vk::rutas::locales().une(qzarfich_directorio_u(fichero), qzarfich_nombre_u(fichero));
     const DatosObra obra = crea_datos_obra(path);
     WCHAR* descripcion = nullptr;
-    if (!pnlfich_descripcion(path, dato, obtener, obra.get(), descripcion))
+    if (!describe_fichero(path, dato, obtener, obra.get(), descripcion))
         return nullptr;
     pnlfich_datos_obra_t* d = obra.get();
     uint32_t indice_bandera = 0;
@@ -287,7 +289,7 @@ ClaveFecha clave_fecha(i_datos_fichero_t* f)
     return {f->es_seleccionable == CIERTO, f->con_fecha, fecha, f};
 }
 
-/// The date order of pnlfich_compara_fecha, on the keys.
+/// The date order of compara_fecha, on the keys.
 int compara_clave_fecha(const ClaveFecha& a, const ClaveFecha& b)
 {
     if (a.seleccionable != b.seleccionable)
@@ -310,22 +312,6 @@ void ordena_por_fecha(std::vector<i_datos_fichero_t*>& filas)
 
 } // namespace
 
-int pnlfich_compara_nombre(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
-{
-    if (const int s = seleccionables_primero(a, b))
-        return s;
-    return widestr_nousar_compara(a->nombre, b->nombre);
-}
-
-int pnlfich_compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
-{
-    if (const int s = seleccionables_primero(a, b))
-        return s;
-    if (!a->con_fecha || !b->con_fecha)
-        return 0;
-    return compara_tm(b->fecha, a->fecha);
-}
-
 i_datos_fichero_t::~i_datos_fichero_t()
 {
     libera(nombre);
@@ -342,7 +328,25 @@ pnlfich_datos_obra_t::~pnlfich_datos_obra_t()
     libera(mensaje_error_obra_seleccionable);
 }
 
-void pnlfich_destruye_datos_fichero(void** datos_fichero)
+namespace vk::pnlfich {
+
+int compara_nombre(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
+{
+    if (const int s = seleccionables_primero(a, b))
+        return s;
+    return widestr_nousar_compara(a->nombre, b->nombre);
+}
+
+int compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
+{
+    if (const int s = seleccionables_primero(a, b))
+        return s;
+    if (!a->con_fecha || !b->con_fecha)
+        return 0;
+    return compara_tm(b->fecha, a->fecha);
+}
+
+void destruye_datos_fichero(void** datos_fichero)
 {
     REQUIRE_TEXT_OR(datos_fichero != nullptr, "(datos_fichero) != NULL", );
     REQUIRE_TEXT_OR(*datos_fichero != nullptr, "(*datos_fichero) != NULL", );
@@ -372,7 +376,7 @@ ArrPuntero pnlfich_obtiene_ficheros_directorio(ArrCADENA_u filtros, const WCHAR*
             for (i_datos_fichero_t* f : filas)
                 f->indice_bandera = 0;
         if (qzarbin_es_directorio_ejemplos(directorio) == CIERTO) {
-            ordena(filas, pnlfich_compara_nombre);
+            ordena(filas, compara_nombre);
             if (env_esta_definido_ENPRUEBA() != CIERTO)
                 *hay_version_que_mostrar = FALSO;
         } else {
@@ -383,6 +387,8 @@ ArrPuntero pnlfich_obtiene_ficheros_directorio(ArrCADENA_u filtros, const WCHAR*
         arr_AppendPunteroConTipo(resultado, f, tipo_fila_fichero);
     return resultado;
 }
+
+} // namespace vk::pnlfich
 
 void pnlfich_dame_nombres_ficheros_obras_contenidos_en_un_directorio(const WCHAR* directorio, ArrCADENA_u filtros,
                                                                      ArrCADENA_u nombres, void* dato,
@@ -413,7 +419,7 @@ void pnlfich_dame_nombres_ficheros_obras_contenidos_en_un_directorio(const WCHAR
         arr_AppendCADENA_u(*nombres_ficheros, f->nombre);
         arr_AppendCADENA_u(*descripciones, f->descripcion);
     }
-    arr_DestruyeEstructurasConTipo(&filas, pnlfich_destruye_datos_fichero);
+    arr_DestruyeEstructurasConTipo(&filas, destruye_datos_fichero);
 }
 
 WCHAR* pnlfich_obtenerDescripcionFichero(const WCHAR* path, void* dato, pnlfich_obtener_descripcion_t obtener)
@@ -421,7 +427,7 @@ WCHAR* pnlfich_obtenerDescripcionFichero(const WCHAR* path, void* dato, pnlfich_
     REQUIRE_NOT_NULL_OR(path, nullptr);
     const DatosObra obra = crea_datos_obra(path);
     WCHAR* descripcion = nullptr;
-    pnlfich_descripcion(path, dato, obtener, obra.get(), descripcion);
+    describe_fichero(path, dato, obtener, obra.get(), descripcion);
     return descripcion;
 }
 
