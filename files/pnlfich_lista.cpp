@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 VK_MODULO(vk_modulo_pnlfich)
 
@@ -46,11 +47,6 @@ constexpr const char* tipo_control = "struct pnlfich_control_archivos_t *";
 constexpr const WCHAR* variable_version_real = u"PNLFICH_MOSTRAR_VERSION_REAL";
 /// Theme background of the rows of files that cannot be chosen.
 constexpr uint32_t fondo_no_seleccionable = vk_fondo_tema::fila_no_seleccionable;
-
-void libera(WCHAR*& texto)
-{
-    widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
-}
 
 std::u16string texto(const WCHAR* t)
 {
@@ -249,8 +245,8 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
 
     if (control->func_dame_informacion_extra != nullptr) {
         Columna_t* extra = lista_nousar_columnaCreaCalculada2U(
-            control->titulo_extra != nullptr ? control->titulo_extra : u"", tipo_columna_fichero, vk_campo::texto_u,
-            valor_extra, control, tipo_control, FALSO);
+            control->titulo_extra != nullptr ? control->titulo_extra.get() : u"", tipo_columna_fichero,
+            vk_campo::texto_u, valor_extra, control, tipo_control, FALSO);
         lista_columnaAnade(lista, con_color(extra));
         control->columna_organiza = extra;
     }
@@ -280,7 +276,7 @@ void selecciona_fichero(pnlfich_control_archivos_t* control)
     if (control->fichero_a_seleccionar == nullptr || control->fichero_a_seleccionar[0] == 0)
         return;
     constexpr auto reglas = vk::rutas::locales();
-    const std::u16string_view path = control->fichero_a_seleccionar;
+    const std::u16string_view path = control->fichero_a_seleccionar.get();
     const size_t separador = path.find_last_of(reglas.separadores());
     const std::u16string_view nombre = separador == std::u16string_view::npos ? path : path.substr(separador + 1);
     const std::u16string_view directorio =
@@ -299,18 +295,7 @@ void selecciona_fichero(pnlfich_control_archivos_t* control)
 
 pnlfich_control_archivos_t::~pnlfich_control_archivos_t()
 {
-    libera(directorio_actual);
-    libera(fichero_a_seleccionar);
-    if (filtros != nullptr)
-        arr_DestruyeCADENA_u(&filtros);
-    libera(nombre_columna_obra);
-    libera(titulo_extra);
-    callback_nousar_destruye(&seleccion1);
-    callback_nousar_destruye(&seleccion2);
-    callback_nousar_destruye(&doble_click);
-    if (filas != nullptr)
-        arr_DestruyeEstructurasConTipo(&filas, destruye_datos_fichero);
-    libera(texto_ruta);
+    vk::destroy_text(&texto_ruta);
 }
 
 namespace vk::pnlfich {
@@ -351,11 +336,12 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     // The old list goes before the rows it shows.
     if (nueva != nullptr)
         panel_cambia_panel_dinamico(control->lista_din, nueva);
-    WCHAR* anterior = control->directorio_actual;
-    control->directorio_actual = vk::copy_or_empty(directorio);
-    libera(anterior);
+    // `directorio` may be the current one: it is copied before that goes.
+    control->directorio_actual.reset(vk::copy_or_empty(directorio));
     lista_filaBorrarTodas(control->lista);
-    control->filas = filas;
+    // The list destroys the array it showed, which the record held until now.
+    control->filas.release();
+    control->filas.reset(filas);
     lista_nousar_cambiaDatos(control->lista, filas, tipo_fila_fichero, CIERTO, FALSO);
     lista_columnaOrganiza(control->lista, control->columna_organiza);
     // A new list fits its columns to its first rows; later listings keep
@@ -376,24 +362,15 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
                                            uint16_t ancho, uint16_t alto, Componente_t* botones,
                                            pnlfich_control_archivos_t** control_archivos)
 {
-    // A refused panel frees what it was handed.
-    const auto rechaza = [&](const char* expresion, int linea) {
-        REPORT_TEXT_AT(expresion, linea);
-        callback_nousar_destruye(&seleccion1);
-        callback_nousar_destruye(&seleccion2);
-        callback_nousar_destruye(&doble_click);
-        if (botones != nullptr)
-            comp_destruye(&botones);
-        return nullptr;
-    };
-    if (nombre_columna_obra == nullptr)
-        return rechaza("(nombre_columna_obra) != NULL", __LINE__);
-    if (fecha_larga == CIERTO && con_fecha != CIERTO)
-        return rechaza("mostrar_columna_fecha == CIERTO", __LINE__);
+    // Taken over at once, so that a refused panel frees them.
+    vk::OwnedCallback primera{seleccion1}, segunda{seleccion2}, doble{doble_click};
+    vk::Owned<Componente_t*, &comp_destruye> banda{botones};
+    REQUIRE_TEXT_OR(nombre_columna_obra != nullptr, "(nombre_columna_obra) != NULL", nullptr);
+    REQUIRE_TEXT_OR(fecha_larga != CIERTO || con_fecha == CIERTO, "mostrar_columna_fecha == CIERTO", nullptr);
     auto* control = vk::make<pnlfich_control_archivos_t>();
-    control->fichero_a_seleccionar = vk::copy_or_null(fichero_a_seleccionar);
-    control->filtros = filtros != nullptr ? arr_CopiaCADENA_u(filtros) : nullptr;
-    control->nombre_columna_obra = vk::copy_or_null(nombre_columna_obra);
+    control->fichero_a_seleccionar.reset(vk::copy_or_null(fichero_a_seleccionar));
+    control->filtros.reset(filtros != nullptr ? arr_CopiaCADENA_u(filtros) : nullptr);
+    control->nombre_columna_obra.reset(vk::copy_or_null(nombre_columna_obra));
     control->con_extension = con_extension;
     control->dato = dato;
     control->func_obtenerDescripcionDeFichero = obtener;
@@ -402,22 +379,22 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
     control->con_version = con_version;
     control->mostrar_columna_fecha = con_fecha;
     control->fecha_larga = fecha_larga;
-    control->titulo_extra = vk::copy_or_null(titulo_extra);
+    control->titulo_extra.reset(vk::copy_or_null(titulo_extra));
     control->func_dame_informacion_extra = informacion_extra;
-    control->seleccion1 = seleccion1;
-    control->seleccion2 = seleccion2;
-    control->doble_click = doble_click;
+    control->seleccion1 = std::move(primera);
+    control->seleccion2 = std::move(segunda);
+    control->doble_click = std::move(doble);
     control->ancho = ancho;
     control->alto = alto;
-    control->filas = arr_CreaPunteroConTipo(0, tipo_fila_fichero);
+    control->filas.reset(arr_CreaPunteroConTipo(0, tipo_fila_fichero));
     control->texto_ruta = vk::copy_or_null(u"");
     control->lista_din = panel_crea_dinamico(nombre_dinamico);
     pnlfich_actualiza_lista(control, directorio, FALSO);
 
     Panel_t* panel = panel_creaConDisposicion(nombre_panel, dispborde_creaDisposicionEnBordes());
     panel_setEnBorde(panel, control->lista_din, vk_borde::centro);
-    if (botones != nullptr)
-        pon_banda_botones(panel, nombre_botones, botones);
+    if (banda != nullptr)
+        pon_banda_botones(panel, nombre_botones, banda.release());
     if (control_archivos != nullptr)
         *control_archivos = control;
     vk::tie(panel_getComp(panel), control);
@@ -450,14 +427,14 @@ const WCHAR* pnlFich_get_directorio_fichero_seleccionado(pnlfich_control_archivo
 {
     REQUIRE_NOT_NULL_OR(control_archivos, nullptr);
     const i_datos_fichero_t* f = fila_seleccionada(control_archivos);
-    return f != nullptr ? f->directorio : nullptr;
+    return f != nullptr ? f->directorio.get() : nullptr;
 }
 
 const WCHAR* pnlFich_get_nombre_base_fichero_seleccionado(pnlfich_control_archivos_t* control_archivos)
 {
     REQUIRE_NOT_NULL_OR(control_archivos, nullptr);
     const i_datos_fichero_t* f = fila_seleccionada(control_archivos);
-    return f != nullptr ? f->nombre : nullptr;
+    return f != nullptr ? f->nombre.get() : nullptr;
 }
 
 const WCHAR* pnlFich_get_directorio_seleccionado(pnlfich_control_archivos_t* control_archivos)
@@ -516,14 +493,14 @@ const WCHAR* pnlfich_get_directorio_indice_archivo_lista(pnlfich_control_archivo
 {
     REQUIRE_NOT_NULL_OR(control_archivos, nullptr);
     const i_datos_fichero_t* f = fila_lista(control_archivos, fila);
-    return f != nullptr ? f->directorio : nullptr;
+    return f != nullptr ? f->directorio.get() : nullptr;
 }
 
 const WCHAR* pnlfich_get_nombre_base_indice_archivo_lista(pnlfich_control_archivos_t* control_archivos, uint32_t fila)
 {
     REQUIRE_NOT_NULL_OR(control_archivos, nullptr);
     const i_datos_fichero_t* f = fila_lista(control_archivos, fila);
-    return f != nullptr ? f->nombre : nullptr;
+    return f != nullptr ? f->nombre.get() : nullptr;
 }
 
 qzbool pnlfich_get_es_obra_seleccionable_indice_archivo_lista(pnlfich_control_archivos_t* control_archivos,
