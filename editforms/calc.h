@@ -24,8 +24,8 @@ inline constexpr char borra_entrada = 'C';
 inline constexpr char borra_todo = 'A';
 } // namespace calc_tecla
 
-/// Clears everything but the memory and whether an entry is in progress.
 namespace vk::edit {
+/// Clears everything but the memory and whether an entry is in progress.
 void calc_inicializa();
 /// Sets the value on display, and nothing else.
 void calc_pon_valor(double valor);

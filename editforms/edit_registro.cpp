@@ -122,6 +122,10 @@ void vk::edit::pnpanel_destruye_edit(i_edit_t** edit)
     if (registro == nullptr)
         return;
 
+    // The rows go first, while the panels of this record that may hold their
+    // controls still stand: a row leaves alone what it finds placed.
+    registro->edits.reset();
+
     libera_boton(registro->entidad_ed_boton);
     libera_boton(registro->boton_adicional);
     callback_nousar_destruye(&registro->datos_ayuda.ayuda_callback_opc);

@@ -69,7 +69,7 @@ bool comp_crece(const Componente_t* comp)
 
 // Shares `sobra` among the chosen cells, equally, the first ones taking the
 // remainder.
-void reparte(std::vector<int>& tamanos, const std::vector<bool>& elegidas, int sobra)
+void reparte(PorCelda<int>& tamanos, const PorCelda<bool>& elegidas, int sobra)
 {
     const int n = static_cast<int>(std::count(elegidas.begin(), elegidas.end(), true));
     if (n == 0 || sobra <= 0)
@@ -85,7 +85,7 @@ void reparte(std::vector<int>& tamanos, const std::vector<bool>& elegidas, int s
 }
 
 // Takes `falta` pixels away, never below the minimum sizes.
-void encoge(std::vector<int>& tamanos, const std::vector<int>& minimos, int falta)
+void encoge(PorCelda<int>& tamanos, const PorCelda<int>& minimos, int falta)
 {
     while (falta > 0) {
         int holgura_total = 0;
@@ -111,7 +111,7 @@ void encoge(std::vector<int>& tamanos, const std::vector<int>& minimos, int falt
 // A child spanning `n` cells from `inicio` that needs more than they sum
 // widens the cell that would take spare room anyway: the centre of a border
 // layout, else one that can grow, else the last.
-void ensancha_tramo(std::vector<int>& tamanos, const std::vector<bool>& crece, size_t inicio, int n, int necesita,
+void ensancha_tramo(PorCelda<int>& tamanos, const PorCelda<bool>& crece, size_t inicio, int n, int necesita,
                     bool bordes)
 {
     int suma = 0;
@@ -132,7 +132,7 @@ void ensancha_tramo(std::vector<int>& tamanos, const std::vector<bool>& crece, s
     tamanos[destino] += necesita - suma;
 }
 
-int n_ocupadas(const std::vector<bool>& ocupada)
+int n_ocupadas(const PorCelda<bool>& ocupada)
 {
     return static_cast<int>(std::count(ocupada.begin(), ocupada.end(), true));
 }
@@ -426,7 +426,7 @@ std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
         generacion_medidas_ = generacion;
         antes_de_invalidar_.reset();
         Medidas m;
-        std::vector<QSize> minimos;
+        PorCelda<QSize> minimos;
         m.natural_hijo.reserve(hijos_.size());
         minimos.reserve(hijos_.size());
         for (const auto& h : hijos_) {
@@ -445,7 +445,7 @@ std::shared_ptr<const VkLayout::Medidas> VkLayout::medidas() const
 
 // Which cells are taken and which can grow depends on the children alone:
 // the smallest pass takes them from the natural one.
-VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, const Ejes* natural) const
+VkLayout::Ejes VkLayout::calcula(const PorCelda<QSize>& de_hijos, const Ejes* natural) const
 {
     const bool minimo = natural != nullptr;
     int num_filas = 0, num_columnas = 0;
@@ -475,8 +475,9 @@ VkLayout::Ejes VkLayout::calcula(const std::vector<QSize>& de_hijos, const Ejes*
     const Ejes& celdas = minimo ? *natural : e;
 
     const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
-    auto ensancha = [bordes](std::vector<int>& tamanos, const std::vector<bool>& crece, size_t inicio, int n,
-                             int necesita) { ensancha_tramo(tamanos, crece, inicio, n, necesita, bordes); };
+    auto ensancha = [bordes](PorCelda<int>& tamanos, const PorCelda<bool>& crece, size_t inicio, int n, int necesita) {
+        ensancha_tramo(tamanos, crece, inicio, n, necesita, bordes);
+    };
     // Single cells first, then spanning children widen one of their cells.
     for (int pasada = 0; pasada < 2; ++pasada) {
         for (size_t k = 0; k < hijos_.size(); ++k) {
@@ -565,16 +566,16 @@ void VkLayout::reparte_natural(Ejes& e) const
     const double p = proporcion;
     if (lados.size() != 2 || p <= 0.0 || p >= 1.0)
         return;
-    std::vector<int>& v = vertical ? e.filas : e.columnas;
+    PorCelda<int>& v = vertical ? e.filas : e.columnas;
     const double largo = std::max(v[lados[0]] / p, v[lados[1]] / (1.0 - p));
     const int total = static_cast<int>(std::ceil(largo - 1e-9));
     v[lados[0]] = static_cast<int>(std::lround(total * p));
     v[lados[1]] = total - v[lados[0]];
 }
 
-QSize VkLayout::total(const std::vector<int>& filas, const std::vector<int>& columnas, const Ejes& ocupacion) const
+QSize VkLayout::total(const PorCelda<int>& filas, const PorCelda<int>& columnas, const Ejes& ocupacion) const
 {
-    auto suma = [this](const std::vector<int>& v, const std::vector<bool>& ocupada) {
+    auto suma = [this](const PorCelda<int>& v, const PorCelda<bool>& ocupada) {
         int total_eje = 0, n = 0;
         for (size_t i = 0; i < v.size(); ++i) {
             if (!ocupada[i])
@@ -806,13 +807,13 @@ void VkLayout::coloca_hijos(const QRect& rect)
     const std::shared_ptr<const Medidas> medidas_colocadas = medidas();
     const Medidas& m = *medidas_colocadas;
     const Ejes& nat = m.natural;
-    std::vector<int> filas = nat.filas, columnas = nat.columnas;
+    PorCelda<int> filas = nat.filas, columnas = nat.columnas;
     const bool bordes = disposicion_.tipo == TipoDisposicion::bordes;
-    const std::vector<bool>* fila_ocupada = &nat.fila_ocupada;
-    const std::vector<bool>* columna_ocupada = &nat.columna_ocupada;
+    const PorCelda<bool>* fila_ocupada = &nat.fila_ocupada;
+    const PorCelda<bool>* columna_ocupada = &nat.columna_ocupada;
 
-    auto distribuye = [&](std::vector<int>& tamanos, const std::vector<int>& mins, const std::vector<bool>& ocupada,
-                          const std::vector<bool>& crece_celda, const std::vector<bool>& de_tamano_dado, const Eje& eje,
+    auto distribuye = [&](PorCelda<int>& tamanos, const PorCelda<int>& mins, const PorCelda<bool>& ocupada,
+                          const PorCelda<bool>& crece_celda, const PorCelda<bool>& de_tamano_dado, const Eje& eje,
                           int disponible, const std::set<int>* fijas) {
         int usado = 0, n = 0;
         for (size_t i = 0; i < tamanos.size(); ++i) {
@@ -829,14 +830,14 @@ void VkLayout::coloca_hijos(const QRect& rect)
             encoge(tamanos, mins, -sobra);
             return 0;
         }
-        std::vector<bool> elegibles(tamanos.size(), false);
+        PorCelda<bool> elegibles(tamanos.size(), false);
         bool alguna_elegible = false;
         for (size_t i = 0; i < tamanos.size(); ++i) {
             elegibles[i] =
                 ocupada[i] && !de_tamano_dado[i] && (fijas == nullptr || fijas->count(static_cast<int>(i)) == 0);
             alguna_elegible = alguna_elegible || elegibles[i];
         }
-        std::vector<bool> crecen(tamanos.size(), false);
+        PorCelda<bool> crecen(tamanos.size(), false);
         bool alguna_crece = false;
         for (size_t i = 0; i < tamanos.size(); ++i) {
             crecen[i] = elegibles[i] && crece_celda[i];
@@ -844,7 +845,7 @@ void VkLayout::coloca_hijos(const QRect& rect)
         }
         if (bordes) {
             // The centre takes all spare room, even when it holds nothing.
-            std::vector<bool> centro(tamanos.size(), false);
+            PorCelda<bool> centro(tamanos.size(), false);
             centro[1] = true;
             reparte(tamanos, centro, sobra);
             return 0;
@@ -865,7 +866,7 @@ void VkLayout::coloca_hijos(const QRect& rect)
     };
 
     // A border layout's centre takes the spare room even when it is empty.
-    std::vector<bool> fila_ocupada_centro, columna_ocupada_centro;
+    PorCelda<bool> fila_ocupada_centro, columna_ocupada_centro;
     if (bordes && n_ocupadas(nat.fila_ocupada) > 0) {
         fila_ocupada_centro = nat.fila_ocupada;
         columna_ocupada_centro = nat.columna_ocupada;
@@ -881,8 +882,8 @@ void VkLayout::coloca_hijos(const QRect& rect)
     const int y0 = r.top() + distribuye(filas, m.min_filas, *fila_ocupada, nat.fila_crece, nat.fila_fija, eje_v,
                                         r.height(), nullptr);
 
-    auto inicios = [this](const std::vector<int>& tamanos, const std::vector<bool>& ocupada, int origen) {
-        std::vector<int> inicio(tamanos.size() + 1, origen);
+    auto inicios = [this](const PorCelda<int>& tamanos, const PorCelda<bool>& ocupada, int origen) {
+        PorCelda<int> inicio(tamanos.size() + 1, origen);
         int cursor = origen;
         bool primera = true;
         for (size_t i = 0; i < tamanos.size(); ++i) {

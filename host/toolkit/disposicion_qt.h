@@ -15,13 +15,107 @@
 #include <QLayout>
 #include <QList>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 struct Componente_t;
+
+/// Values kept per cell of one axis, or per child. Most panels are boxes of
+/// a few cells, measured once for every change they see: up to `en_linea`
+/// values live inside the container, so measuring and placing such a panel
+/// costs no allocation.
+template <class T>
+class PorCelda
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    static constexpr uint32_t en_linea = 4;
+
+    PorCelda() = default;
+    PorCelda(size_t n, const T& v) { assign(n, v); }
+    PorCelda(const PorCelda& otra) { copia(otra); }
+    PorCelda& operator=(const PorCelda& otra)
+    {
+        if (this != &otra)
+            copia(otra);
+        return *this;
+    }
+    PorCelda(PorCelda&& otra) noexcept { *this = std::move(otra); }
+    PorCelda& operator=(PorCelda&& otra) noexcept
+    {
+        if (this == &otra)
+            return *this;
+        if (otra.fuera_) {
+            fuera_ = std::move(otra.fuera_);
+            capacidad_ = otra.capacidad_;
+        } else {
+            fuera_.reset();
+            capacidad_ = en_linea;
+            std::copy(otra.linea_, otra.linea_ + otra.n_, linea_);
+        }
+        n_ = otra.n_;
+        otra.n_ = 0;
+        otra.capacidad_ = en_linea;
+        return *this;
+    }
+    ~PorCelda() = default;
+
+    void assign(size_t n, const T& v)
+    {
+        reserve(n);
+        n_ = static_cast<uint32_t>(n);
+        std::fill(begin(), end(), v);
+    }
+    /// Keeps the values there are.
+    void reserve(size_t n)
+    {
+        if (n <= capacidad_)
+            return;
+        auto nuevo = std::make_unique<T[]>(n);
+        std::copy(begin(), end(), nuevo.get());
+        fuera_ = std::move(nuevo);
+        capacidad_ = static_cast<uint32_t>(n);
+    }
+    void push_back(const T& v)
+    {
+        if (n_ == capacidad_)
+            reserve(2 * size_t{capacidad_});
+        data()[n_++] = v;
+    }
+
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    T* data() { return fuera_ ? fuera_.get() : linea_; }
+    const T* data() const { return fuera_ ? fuera_.get() : linea_; }
+    T& operator[](size_t i) { return data()[i]; }
+    const T& operator[](size_t i) const { return data()[i]; }
+    T* begin() { return data(); }
+    T* end() { return data() + n_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + n_; }
+
+private:
+    void copia(const PorCelda& otra)
+    {
+        reserve(otra.n_);
+        n_ = otra.n_;
+        std::copy(otra.begin(), otra.end(), begin());
+    }
+
+    T linea_[en_linea] = {};
+    std::unique_ptr<T[]> fuera_;
+    // Cell counts are small, and a form keeps a measurement a box.
+    uint32_t capacidad_ = en_linea;
+    uint32_t n_ = 0;
+};
 
 enum class TipoDisposicion {
     pila,
@@ -173,26 +267,26 @@ private:
     };
     struct Ejes
     {
-        std::vector<int> filas, columnas; // sizes
-        std::vector<bool> fila_crece, columna_crece;
-        std::vector<bool> fila_ocupada, columna_ocupada;
+        PorCelda<int> filas, columnas; // sizes
+        PorCelda<bool> fila_crece, columna_crece;
+        PorCelda<bool> fila_ocupada, columna_ocupada;
         /// Cells that hold only children of a given size, which take no spare room.
-        std::vector<bool> fila_fija, columna_fija;
+        PorCelda<bool> fila_fija, columna_fija;
     };
     struct Medidas
     {
         Ejes natural;
-        std::vector<int> min_filas, min_columnas; // the smallest sizes, in the cells of `natural`
-        std::vector<QSize> natural_hijo;          // per child, in the order of hijos_
+        PorCelda<int> min_filas, min_columnas; // the smallest sizes, in the cells of `natural`
+        PorCelda<QSize> natural_hijo;          // per child, in the order of hijos_
     };
     std::shared_ptr<const Medidas> medidas() const;
     void olvida_crece();
     /// The layout of the panel that holds this one's panel, or null.
     VkLayout* layout_padre() const;
     /// The natural pass without `natural`, the smallest pass with it.
-    Ejes calcula(const std::vector<QSize>& de_hijos, const Ejes* natural) const;
+    Ejes calcula(const PorCelda<QSize>& de_hijos, const Ejes* natural) const;
     void reparte_natural(Ejes& e) const;
-    QSize total(const std::vector<int>& filas, const std::vector<int>& columnas, const Ejes& ocupacion) const;
+    QSize total(const PorCelda<int>& filas, const PorCelda<int>& columnas, const Ejes& ocupacion) const;
     bool cuenta(const Hijo& h) const;
     QMargins margenes() const;
     void coloca_proporcional(const QRect& r);

@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <numeric>
 #include <set>
-#include <unordered_set>
 #include <utility>
 
 VK_MODULO("velkit eventos")
@@ -31,13 +33,6 @@ using Despacho = VkDespacho;
 
 int profundidad_disposicion = 0;
 using Diferido = std::pair<Componente_t*, uint32_t>;
-struct HashDiferido
-{
-    size_t operator()(const Diferido& d) const noexcept
-    {
-        return std::hash<const void*>()(d.first) ^ (static_cast<size_t>(d.second) << 1);
-    }
-};
 // Layout events waiting for the outermost layout pass to end, in order.
 std::vector<Diferido>& diferidos()
 {
@@ -49,6 +44,28 @@ std::vector<std::vector<Diferido>*>& rondas_en_curso()
 {
     static std::vector<std::vector<Diferido>*> rondas;
     return rondas;
+}
+
+// Which places of a round hold the first event of their component and code.
+// Sorting the places costs two allocations, where a set of the entries would
+// cost one a box of the form that was laid out.
+std::vector<bool> primeras_apariciones(const std::vector<Diferido>& ronda)
+{
+    std::vector<size_t> orden(ronda.size());
+    std::iota(orden.begin(), orden.end(), size_t{0});
+    std::sort(orden.begin(), orden.end(), [&ronda](size_t a, size_t b) {
+        const Diferido& da = ronda[a];
+        const Diferido& db = ronda[b];
+        if (da.first != db.first)
+            return std::less<const Componente_t*>()(da.first, db.first);
+        if (da.second != db.second)
+            return da.second < db.second;
+        return a < b;
+    });
+    std::vector<bool> primera(ronda.size(), false);
+    for (size_t k = 0; k < orden.size(); ++k)
+        primera[orden[k]] = k == 0 || ronda[orden[k]] != ronda[orden[k - 1]];
+    return primera;
 }
 
 Receptor_t* crea_receptor(TipoReceptor tipo, uint32_t evento, vk_func_receptor_t manejador, bloque_parametros_t* bloque)
@@ -150,12 +167,12 @@ void vk_disposicion_termina()
         // Once per component and code in a round, at its first place. A
         // component that dies meanwhile (a handler may run a modal dialog,
         // which destroys at once) is blanked out of the round.
-        std::unordered_set<Diferido, HashDiferido> servidos;
-        servidos.reserve(ronda.size());
+        // Every place of a dead component is blanked, its first one too.
+        const std::vector<bool> primera = primeras_apariciones(ronda);
         rondas_en_curso().push_back(&ronda);
         for (size_t i = 0; i < ronda.size(); ++i) {
             const auto [comp, codigo] = ronda[i];
-            if (comp == nullptr || !servidos.insert(ronda[i]).second)
+            if (comp == nullptr || !primera[i])
                 continue;
             vk_lanza(comp, TipoReceptor::comp, codigo);
         }

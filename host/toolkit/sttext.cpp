@@ -150,8 +150,13 @@ struct StText_t : Componente_t
     {
         tipo_letra = codigo;
         QFont fuente = vk_fuente(codigo);
-        fuente.setUnderline(enlace);
-        etiqueta()->setFont(fuente);
+        if (fuente.underline() != enlace)
+            fuente.setUnderline(enlace);
+        // No panel sets a font of its own, so a label that shows the font
+        // asked for already keeps it without one set: setting it anyway
+        // costs a pass over the widget for each of a form's many labels.
+        if (etiqueta()->font() != fuente)
+            etiqueta()->setFont(fuente);
         // A width in characters follows the font.
         if (ancho_caracteres >= 0)
             etiqueta()->ancho_fijo = ancho_caracteres * QFontMetrics(etiqueta()->font()).averageCharWidth();

@@ -134,6 +134,23 @@ TEST_F(EditRecord, ControlsNobodyPlacedDieWithTheRecordPlacedOnesStay)
     EXPECT_EQ(colocado.muertos, 1);
 }
 
+TEST_F(EditRecord, RowsOfAMultiRowDieWhileItsPanelsStillHoldThem)
+{
+    // The row's control sits in the multi-row's additional panel: the row
+    // must see it placed and leave it to that panel.
+    uint32_t valor = 4;
+    Testigo testigo;
+    i_edit_t* fila = pnpanel_ed_ulong_u("n", u"Plantas", &valor, 0, 10, nullptr);
+    i_edit_t* multi = pnpanel_ed_multiedit_2(fila, pnpanel_ed_titulo_u(u"b"));
+    Panel_t* adicional = panel_crea("adicional");
+    panel_anade(adicional, pnpanel_ed_get_comp_edicion_principal(fila));
+    pnpanel_ed_set_panel_adicional_edit(multi, adicional);
+    testigo.vigila(pnpanel_ed_get_comp_edicion_principal(fila));
+    testigo.vigila(panel_getComp(adicional));
+    pnpanel_destruye_edit(&multi);
+    EXPECT_EQ(testigo.muertos, 2);
+}
+
 TEST_F(EditRecord, KindTestsCoverEveryKind)
 {
     i_edit_t* edit = pnpanel_crea_edit_vacio();

@@ -3,6 +3,9 @@
 // emptied, and the panel setters forms rely on.
 #include "tests/host/toolkit/toolkit_test.h"
 
+#include <string>
+#include <vector>
+
 using namespace tktest;
 
 namespace {
@@ -31,6 +34,40 @@ TEST_F(TableLayout, ColumnsLineUpAcrossRowsAndBlocksSpanThem)
         EXPECT_EQ(relativa(u, "d", "t"), QRect(60, 10, 30, 20));
         EXPECT_EQ(relativa(u, "e", "t"), QRect(0, 30, 90, 10));
         EXPECT_EQ(u.geometry("t").size(), QSize(90, 40));
+        u.press_cancel();
+    });
+}
+
+// A table of many rows, as a form is, measures and places as a small one:
+// every row as tall as its cells, every column as wide as its widest, and a
+// block below them all widening the last column.
+TEST_F(TableLayout, ManyRowsLineUpAsAFewDo)
+{
+    constexpr int filas = 12;
+    Panel_t* t = tabla();
+    std::vector<std::string> nombres;
+    for (int f = 0; f < filas; ++f) {
+        nombres.push_back("a" + std::to_string(f));
+        nombres.push_back("b" + std::to_string(f));
+    }
+    for (int f = 0; f < filas; ++f) {
+        const auto alto = static_cast<uint16_t>(4 + f);
+        const size_t i = 2 * static_cast<size_t>(f);
+        disptabla_setEnCelda(t, comp(bloque(nombres[i].c_str(), static_cast<uint16_t>(10 + f), alto)), f, 0, 0, FALSO);
+        disptabla_setEnCelda(t, comp(bloque(nombres[i + 1].c_str(), 20, alto)), f, 1, 0, FALSO);
+    }
+    disptabla_setEnBloque(t, comp(bloque("pie", 50, 6)), filas, 0, filas, 1, 0, FALSO);
+    disptabla_cierra_disposicion(t);
+    vktest::run_dialog(suelto(t), [&](vktest::User& u) {
+        int y = 0;
+        for (int f = 0; f < filas; ++f) {
+            const size_t i = 2 * static_cast<size_t>(f);
+            EXPECT_EQ(relativa(u, nombres[i], "t"), QRect(0, y, 21, 4 + f)) << "row " << f;
+            EXPECT_EQ(relativa(u, nombres[i + 1], "t"), QRect(21, y, 29, 4 + f)) << "row " << f;
+            y += 4 + f;
+        }
+        EXPECT_EQ(relativa(u, "pie", "t"), QRect(0, y, 50, 6));
+        EXPECT_EQ(u.geometry("t").size(), QSize(50, y + 6));
         u.press_cancel();
     });
 }
