@@ -170,12 +170,12 @@ i_edit_t* pnpanel_ed_titulo_negrita_con_aspecto_u(const WCHAR* titulo, uint32_t 
 
 i_edit_t* pnpanel_ed_titulo_u(const WCHAR* titulo)
 {
-    return pnpanel_ed_titulo_con_aspecto_u(titulo, 0);
+    return pnpanel_ed_titulo_con_aspecto_u(titulo, pnpanel_aspecto_titulo::normal);
 }
 
 i_edit_t* pnpanel_ed_titulo_negrita_u(const WCHAR* titulo)
 {
-    return pnpanel_ed_titulo_negrita_con_aspecto_u(titulo, 0);
+    return pnpanel_ed_titulo_negrita_con_aspecto_u(titulo, pnpanel_aspecto_titulo::normal);
 }
 
 i_edit_t* pnpanel_ed_titulo_con_aspecto(const char* titulo, uint32_t aspecto)

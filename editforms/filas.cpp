@@ -104,7 +104,7 @@ ResultadoFila vk::edit::pnpanel_crea_fila_edit(const ContextoFila& c)
 {
     i_edit_t* e = c.edit;
     const PosicionesValor p = pnpanel_posiciones_valor_edit(c.tabla, c.titulo_encima);
-    TituloFila t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
+    TituloFila t = titulo_de(c, p.tipo_comp_sttext, pnpanel_aspecto_titulo::normal);
     t.fin_modo1 = p.columna_edi_fin;
     ValorFila v = valor_de(e);
     pnpanel_crea_titulo_fila_edit(t, v.titulo, v.crear_titulo, c.negrita, e->comp_titulo_especial,
@@ -118,7 +118,7 @@ ResultadoFila vk::edit::pnpanel_crea_fila_texto(const ContextoFila& c, bool mult
 {
     i_edit_t* e = c.edit;
     const PosicionesValor p = pnpanel_posiciones_valor_edit(c.tabla, c.titulo_encima);
-    TituloFila t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
+    TituloFila t = titulo_de(c, p.tipo_comp_sttext, pnpanel_aspecto_titulo::normal);
     t.fin_modo1 = p.columna_edi_fin;
     t.tipo_celda_titulo = multilinea ? i_tipo_celda::fila_completa : i_tipo_celda::normal;
     ValorFila v = valor_de(e);
@@ -143,8 +143,8 @@ void vk::edit::pnpanel_crea_fila_check(const ContextoFila& c, bool con_extras)
     pnpanel_pon_titulo_fila_edit(titulo_de(c, modo, ch.tipo_linea_titulo), ch.comp_check, CIERTO);
     if (caja != nullptr)
         pnpanel_pon_en_tabla_edits(
-            caja, i_tipo_celda::normal, ch.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO, c.tabla,
-            c.tabla->fila_actual, c.tabla->columna_edit, c.tabla->columna_edit, e->edcomponentes1, CIERTO);
+            caja, i_tipo_celda::normal, ch.tipo_linea_titulo == pnpanel_aspecto_titulo::sombreado ? CIERTO : FALSO,
+            c.tabla, c.tabla->fila_actual, c.tabla->columna_edit, c.tabla->columna_edit, e->edcomponentes1, CIERTO);
 }
 
 ResultadoFila vk::edit::pnpanel_crea_fila_check_y_edit(const ContextoFila& c)
@@ -155,8 +155,8 @@ ResultadoFila vk::edit::pnpanel_crea_fila_check_y_edit(const ContextoFila& c)
     pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
     pnpanel_pon_titulo_fila_edit(
-        titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal), ch.comp_check,
-        CIERTO);
+        titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, pnpanel_aspecto_titulo::normal),
+        ch.comp_check, CIERTO);
     ValorFila v = valor_de(e);
     v.boton = &e->boton_adicional;
     v.estado = &e->datos_estado;
@@ -170,7 +170,7 @@ ResultadoFila vk::edit::pnpanel_crea_fila_check_y_edit(const ContextoFila& c)
         r = pnpanel_pon_valor_fila_edit(c, tabla->fila_actual, tabla->columna_edit, tabla->columna_edit, v,
                                         e->edcomponentes2);
     } else {
-        TituloFila t = titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal);
+        TituloFila t = titulo_de(c, i_modo_titulo::celda, pnpanel_aspecto_titulo::normal);
         t.fila = tabla->fila_actual + 1;
         t.nivel = c.nivel + (ch.posicion_edit == i_posicion_edit::abajo_dentro ? 1 : 0);
         t.icono = t.imagen = nullptr;
@@ -222,7 +222,7 @@ void vk::edit::pnpanel_crea_fila_check_con_boton_edicion(const ContextoFila& c)
         titulo = vk::pnpanel::pnpanel_crea_texto_con_aspecto(texto, c.longitud_minima_textos, c.negrita, 0, 0);
         vk::pnpanel::pnpanel_ajusta_ancho_texto(titulo, c.longitud_maxima_textos);
     }
-    pnpanel_pon_titulo_fila_edit(titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal), titulo, CIERTO);
+    pnpanel_pon_titulo_fila_edit(titulo_de(c, i_modo_titulo::celda, pnpanel_aspecto_titulo::normal), titulo, CIERTO);
     ArrPuntero lista = es_check ? e->edcomponentes2 : e->edcomponentes1;
     pnpanel_pon_en_tabla_edits(caja, i_tipo_celda::normal, FALSO, c.tabla, c.tabla->fila_actual, c.tabla->columna_edit,
                                c.tabla->columna_edit, lista, CIERTO);
@@ -239,7 +239,7 @@ ResultadoFila vk::edit::pnpanel_crea_fila_check_y_panel(const ContextoFila& c)
     const EntidadEdCheck& ch = e->entidad_ed_check;
     const uint32_t alineacion_panel = e->entidad_ed_panel.alineacion_panel;
     pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
-    TituloFila t = titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal);
+    TituloFila t = titulo_de(c, i_modo_titulo::celda, pnpanel_aspecto_titulo::normal);
     t.tipo_celda_titulo = tipo_celda_de_panel(alineacion_panel);
     pnpanel_pon_titulo_fila_edit(t, ch.comp_check, CIERTO);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
@@ -272,8 +272,8 @@ void vk::edit::pnpanel_crea_fila_check_y_panel_activado_desactivado(const Contex
     pnpanel_ajusta_texto_check(ch.comp_check, c.negrita, c.longitud_maxima_textos);
     const bool junto = ch.posicion_edit == i_posicion_edit::junto;
     pnpanel_pon_titulo_fila_edit(
-        titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, i_aspecto_titulo::normal), ch.comp_check,
-        CIERTO);
+        titulo_de(c, junto ? i_modo_titulo::celda : i_modo_titulo::hasta_fin, pnpanel_aspecto_titulo::normal),
+        ch.comp_check, CIERTO);
     Panel_t* marcado = e->entidad_ed_panel.panel;
     Panel_t* sin_marcar = e->entidad_ed_panel.panel_desactivado;
     if (marcado == nullptr && sin_marcar == nullptr)
@@ -301,7 +301,7 @@ ResultadoFila vk::edit::pnpanel_crea_fila_sttext_y_panel(const ContextoFila& c)
     i_tabla_edits_t* tabla = c.tabla;
     const uint32_t alineacion_panel = e->entidad_ed_panel.alineacion_panel;
     const PosicionesValor p = pnpanel_posiciones_valor_edit(tabla, c.titulo_encima);
-    TituloFila t = titulo_de(c, p.tipo_comp_sttext, i_aspecto_titulo::normal);
+    TituloFila t = titulo_de(c, p.tipo_comp_sttext, pnpanel_aspecto_titulo::normal);
     t.fin_modo1 = p.columna_edi_fin;
     t.tipo_celda_titulo = tipo_celda_de_panel(alineacion_panel);
     pnpanel_crea_titulo_fila_edit(t, e->entidad_ed_panel.texto, CIERTO, c.negrita, e->comp_titulo_especial,
@@ -345,7 +345,7 @@ void vk::edit::crea_fila_doubles(const ContextoFila& c, uint32_t num_doubles)
     i_edit_t* e = c.edit;
     i_tabla_edits_t* tabla = c.tabla;
     const EntidadEdDouble& primero = e->entidad_ed_double[0];
-    pnpanel_crea_titulo_fila_edit(titulo_de(c, i_modo_titulo::celda, i_aspecto_titulo::normal), primero.titulo,
+    pnpanel_crea_titulo_fila_edit(titulo_de(c, i_modo_titulo::celda, pnpanel_aspecto_titulo::normal), primero.titulo,
                                   primero.titulo_a_la_izquierda, c.negrita, e->comp_titulo_especial,
                                   c.longitud_minima_textos, c.longitud_maxima_textos);
     for (uint32_t k = 0; k < num_doubles; ++k) {

@@ -188,12 +188,12 @@ Panel_t* pnpanel_anade_linea_a_titulo(Panel_t* panel, uint32_t aspecto)
 {
     Panel_t* linea = nullptr;
     switch (aspecto) {
-    case i_aspecto_titulo::normal:
-    case i_aspecto_titulo::sombreado:
-    case i_aspecto_titulo::ultimo: return panel;
-    case i_aspecto_titulo::con_linea: linea = pnpanel_linea_horizontal(); break;
-    case i_aspecto_titulo::con_linea_simple:
-    case i_aspecto_titulo::con_linea_simple_2: linea = pnpanel_linea_horizontal_simple(); break;
+    case pnpanel_aspecto_titulo::normal:
+    case pnpanel_aspecto_titulo::sombreado:
+    case pnpanel_aspecto_titulo::nota: return panel;
+    case pnpanel_aspecto_titulo::con_linea: linea = pnpanel_linea_horizontal(); break;
+    case pnpanel_aspecto_titulo::con_linea_simple:
+    case pnpanel_aspecto_titulo::encabezado_con_linea_simple: linea = pnpanel_linea_horizontal_simple(); break;
     default: REPORT_UNHANDLED(); return panel;
     }
     linea = pnpanel_encapsula_panel_alineado(linea, pnpanel_alineacion::expandido);
@@ -264,7 +264,7 @@ void vk::edit::pnpanel_pon_titulo_fila_edit(const TituloFila& t, Componente_t* c
                                                   t.tipo_celda_titulo == i_tipo_celda::fila_completa);
     if (t.comp_titulo != nullptr)
         *t.comp_titulo = comp;
-    const qzbool sombreado = t.aspecto == i_aspecto_titulo::sombreado ? CIERTO : FALSO;
+    const qzbool sombreado = t.aspecto == pnpanel_aspecto_titulo::sombreado ? CIERTO : FALSO;
     const bool con_subtitulo = t.subtitulo != nullptr && widestr_nousar_hay_texto(t.subtitulo->texto) == CIERTO &&
                                tabla->columna_subtitulo != VK_NINGUNO;
     if (caja != nullptr) {

@@ -17,7 +17,7 @@ struct TituloFila
     Imagen_t** icono = nullptr;
     Imagen_t** imagen = nullptr;
     SubtituloEdit* subtitulo = nullptr;
-    uint32_t aspecto = i_aspecto_titulo::normal;
+    uint32_t aspecto = pnpanel_aspecto_titulo::normal;
     /// 0 puts the title at the top of its cell; otherwise it is centred.
     uint32_t tipo_celda_titulo = i_tipo_celda::normal;
     qzbool pegado = FALSO;

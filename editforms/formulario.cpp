@@ -552,7 +552,8 @@ void pon_check_suelto(Forma& f, ContextoFila c)
     c.junto = FALSO;
     c.columna_fin = pnpanel_columna_fin_edit(propia, c.edit, FALSO);
     pnpanel_crea_fila_check(c, false);
-    const qzbool sombreado = c.edit->entidad_ed_check.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO;
+    const qzbool sombreado =
+        c.edit->entidad_ed_check.tipo_linea_titulo == pnpanel_aspecto_titulo::sombreado ? CIERTO : FALSO;
     pnpanel_anade_fila_edit(propia, c.edit, FALSO, FALSO, nullptr, sombreado);
     pnpanel_aplica_indentacion_derecha_edit(c.edit, f.estado.nivel_indentacion_derecha);
     disptabla_cierra_disposicion_sin_comprobar_vacio(propia->panel);
@@ -592,7 +593,7 @@ void pon_fila(Forma& f, i_edit_t* edit, uint32_t indice, uint32_t filas_tabla)
                                 FALSO);
     };
     const qzbool sombreado_check =
-        edit->entidad_ed_check.tipo_linea_titulo == i_aspecto_titulo::sombreado ? CIERTO : FALSO;
+        edit->entidad_ed_check.tipo_linea_titulo == pnpanel_aspecto_titulo::sombreado ? CIERTO : FALSO;
     bool avanza = true;
     bool derecha = true;
 

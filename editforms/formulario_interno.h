@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editforms/edit_rasgos.h"
+#include "vormika/pnpanel/edit.h"
 
 #include <initializer_list>
 
@@ -57,16 +58,6 @@ inline constexpr uint32_t centrado = 5;
 inline constexpr uint32_t centrado_encima = 6;
 inline constexpr uint32_t ultimo = 6;
 } // namespace i_alineacion_edits
-
-/// Title aspects that also draw: a line after the title, a plain line, shading.
-namespace i_aspecto_titulo {
-inline constexpr uint32_t normal = 0;
-inline constexpr uint32_t con_linea = 1;
-inline constexpr uint32_t con_linea_simple = 2;
-inline constexpr uint32_t con_linea_simple_2 = 3;
-inline constexpr uint32_t sombreado = 4;
-inline constexpr uint32_t ultimo = 5;
-} // namespace i_aspecto_titulo
 
 /// Line kinds of kind 37; the last also closes the open table.
 namespace i_tipo_linea {

@@ -29,13 +29,6 @@ VK_MODULO("pnpanel (VORMIKA.DLL)")
 
 namespace {
 
-/// How the texts of one entry are joined.
-namespace union_ {
-constexpr uint32_t espacio = 0;
-constexpr uint32_t coma = 1;
-constexpr uint32_t parentesis = 2;
-} // namespace union_
-
 constexpr uint32_t alineacion_panel_fila = 1;
 
 } // namespace
@@ -68,7 +61,7 @@ struct pnpanel_control_texto_incorporar_t
     vk::OwnedWide titulo;
     std::vector<i_datos_texto_incorporar_t*> datos_textos_incorporar;
     qzbool en_un_solo_edit = FALSO;
-    uint32_t tipo_union = union_::espacio;
+    uint32_t tipo_union = pnpanel_union_textos::espacio;
     EditText_t* edit_texto_unico = nullptr;
     /// The single edit writes it in place, so it stays a bare text.
     WCHAR* texto_unico = nullptr;
@@ -86,7 +79,8 @@ using Control = pnpanel_control_texto_incorporar_t;
 
 bool union_valida(uint32_t tipo)
 {
-    return tipo == union_::espacio || tipo == union_::coma || tipo == union_::parentesis;
+    return tipo == pnpanel_union_textos::espacio || tipo == pnpanel_union_textos::coma ||
+           tipo == pnpanel_union_textos::parentesis;
 }
 
 // The first text as it is, even empty; each later one only when it has text.
@@ -97,9 +91,9 @@ std::u16string une(const std::vector<std::u16string>& textos, uint32_t tipo)
         if (textos[i].empty())
             continue;
         switch (tipo) {
-        case union_::espacio: unido += u' ' + textos[i]; break;
-        case union_::coma: unido += u", " + textos[i]; break;
-        case union_::parentesis: unido += u" (" + textos[i] + u')'; break;
+        case pnpanel_union_textos::espacio: unido += u' ' + textos[i]; break;
+        case pnpanel_union_textos::coma: unido += u", " + textos[i]; break;
+        case pnpanel_union_textos::parentesis: unido += u" (" + textos[i] + u')'; break;
         default: break;
         }
     }
@@ -336,7 +330,7 @@ i_edit_t* pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU(const char* nombre,
                                                     .titulo = titulo,
                                                     .tooltip = tooltip,
                                                     .en_un_solo_edit = FALSO,
-                                                    .tipo_union = union_::espacio,
+                                                    .tipo_union = pnpanel_union_textos::espacio,
                                                     .ancho_unico = 0,
                                                     .editable = editable,
                                                     .puede_quedar_vacio = puede_quedar_vacio,
@@ -352,7 +346,7 @@ i_edit_t* pnpanel_ed_texto_con_boton_incorporar_2_ArrCadenaU(
 {
     REQUIRE_NOT_NULL_OR(dato1, nullptr);
     REQUIRE_NOT_NULL_OR(dato2, nullptr);
-    REQUIRE_OR(tipo_union <= union_::parentesis, nullptr);
+    REQUIRE_OR(tipo_union <= pnpanel_union_textos::parentesis, nullptr);
     Datos datos{crea_dato(titulo1, dato1, ancho1, textos1), crea_dato(titulo2, dato2, ancho2, textos2)};
     return pnpanel_crea_texto_con_boton_incorporar(datos,
                                                    {.nombre = nombre,

@@ -67,11 +67,6 @@ constexpr double parte_auxiliar = 0.6;
 /// What is left of the path row's buttons to the menu: one pixel under them.
 constexpr int32_t bajo_boton = 1;
 
-namespace disposicion {
-constexpr uint32_t al_lado = 0; // DISP_BORDE_CENTRO
-constexpr uint32_t debajo = 2;  // DISP_BORDE_SUR
-} // namespace disposicion
-
 constexpr auto reglas = vk::rutas::locales();
 
 std::u16string texto(const WCHAR* t)
@@ -343,11 +338,11 @@ Panel_t* pnlfich_crea_panel_arbol_y_lista(const Opciones& o, pnlfich_control_arc
                                           Tree_t** tree_out, Panel_t** auxiliar_out)
 {
     uint32_t disposicion_lista = o.disposicion_lista;
-    if (disposicion_lista != disposicion::al_lado && disposicion_lista != disposicion::debajo) {
+    if (disposicion_lista != vk_borde::centro && disposicion_lista != vk_borde::sur) {
         REPORT_TEXT("disposicion_lista == DISP_BORDE_CENTRO || disposicion_lista == DISP_BORDE_SUR");
-        disposicion_lista = disposicion::debajo;
+        disposicion_lista = vk_borde::sur;
     }
-    const bool al_lado = disposicion_lista == disposicion::al_lado;
+    const bool al_lado = disposicion_lista == vk_borde::centro;
     Panel_t* panel = panel_creaConDisposicion("pnlfich_arbol_y_lista",
                                               al_lado ? dispporc_creaCajaHorizontal() : dispporc_creaCajaVertical());
     const double parte_lista = al_lado ? parte_lista_al_lado : parte_lista_debajo;

@@ -179,7 +179,7 @@ Panel_t* panel_edicion(imagnfic_t* copia_de_imagen_de_disco_para_edicion, uint32
     comp_setVisible(edicion->borrar,
                     imagnfic_es_imagen_vacia_o_en_blanco(copia_de_imagen_de_disco_para_edicion) == CIERTO ? FALSO
                                                                                                           : CIERTO);
-    Panel_t* panel = pnpanel_crea_en_bordes_2_centro_sur("usuario", imagen, botones, 0);
+    Panel_t* panel = pnpanel_crea_en_bordes_2_centro_sur("usuario", imagen, botones, pnpanel_margen_celdas::sin_margen);
     comp_anadeReceptorFichero(
         edicion->area,
         rcpfich_creaConDato(&vk::adapter<suelta>, vk::block<suelta>(edicion, o.celda_extra, o.callback)));

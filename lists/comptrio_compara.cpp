@@ -93,7 +93,7 @@ vk::OwnedWide ayuda_copia(vk_func_mensaje_t origen, vk_func_mensaje_t destino)
 
 Panel_t* panel_comparacion(datos_panel_t* datos_panel, comptrio_modo_t m)
 {
-    const bool apilado = datos_panel->orientacion == orientacion_apilada;
+    const bool apilado = datos_panel->orientacion == comptrio_orientacion::apilado;
     Panel_t* compara =
         panel_creaConDisposicion("compara", apilado ? dispporc_creaCajaVertical() : dispporc_creaCajaHorizontal());
     Panel_t* btncopy =

@@ -23,9 +23,6 @@ inline constexpr comptrio_modo_t ultimo = usuario_obra;
 /// The levels the user edits.
 enum class Nivel : uint32_t { usuario, obra };
 
-/// The orientation that lays the compared levels one above the other.
-inline constexpr uint16_t orientacion_apilada = 1;
-
 /// One three-level panel, tied to the panel's component. The program datum
 /// is the caller's; the user and project data are working copies the record
 /// owns, written back to the caller's slots when the dialog is accepted.

@@ -211,9 +211,10 @@ void alinea_radios(radiogru_t* grupo, Panel_t* panel, uint32_t presentacion, uin
         static constexpr uint32_t horizontal[] = {vk_alinea::izquierda, vk_alinea::centro_horizontal,
                                                   vk_alinea::derecha, vk_alinea::expandido_horizontal,
                                                   vk_alinea::expandido_horizontal};
-        const uint32_t h = horizontal[std::min<uint32_t>(grupo->alineacion_radios, 4)];
+        const uint32_t h =
+            horizontal[std::min(grupo->alineacion_radios, radiogru_alineacion_radios::expandido_centrado_vertical)];
         uint32_t v = posicion == posicion::derecha_centrado ? vk_alinea::centro_vertical : vk_alinea::arriba;
-        if (grupo->alineacion_radios == 4)
+        if (grupo->alineacion_radios == radiogru_alineacion_radios::expandido_centrado_vertical)
             v = vk_alinea::centro_vertical;
         panel_alinear_ex(panel, h, FALSO, 0, 0);
         panel_alinear_ex(panel, v, grupo->con_botones_juntos ? CIERTO : FALSO, 0, 0);
@@ -631,13 +632,15 @@ Panel_t* radiogru_crea_panel(radiogru_t* grupo, const OpcionesPanelGrupo& o, i_d
         if (r.imagen && o.presentacion != presentacion::botones_imagen)
             resultado = une_panel_imagenes(grupo, o.presentacion, radios, hay_contenedor, o.con_tamano_iconos);
         else if (o.presentacion == presentacion::botones_imagen)
-            resultado = pnpanel_crea_en_bordes_2_norte_centro(
-                "botones_e_imagenes", grupo->contenedor_panel_radios.panel_grid_simula_radiogrp, radios, 0);
+            resultado = pnpanel_crea_en_bordes_2_norte_centro("botones_e_imagenes",
+                                                              grupo->contenedor_panel_radios.panel_grid_simula_radiogrp,
+                                                              radios, pnpanel_margen_celdas::sin_margen);
         else
             resultado = radios;
         if (r.tooltip && grupo->con_cuadro_tooltip) {
             radiogru_panel_tooltips(grupo, o.presentacion, columnas_de_botones(celdas));
-            resultado = pnpanel_crea_en_bordes_2_centro_sur("botones_y_tooltips", resultado, grupo->panel_tooltips, 0);
+            resultado = pnpanel_crea_en_bordes_2_centro_sur("botones_y_tooltips", resultado, grupo->panel_tooltips,
+                                                            pnpanel_margen_celdas::sin_margen);
         }
         conecta_seguimiento(grupo, capas);
     }
@@ -651,7 +654,8 @@ Panel_t* radiogru_panel_titulo_y_datos(radiogru_t* grupo, Panel_t* panel, uint32
 {
     const WCHAR* titulo = ptr(grupo->titulo_radiogrupo_opcional);
     Componente_t* texto = negrita ? sttext_creaNegrita_u(titulo) : sttext_creaSimple_u(titulo);
-    if (presentacion == presentacion::desplegable && grupo->alineacion_radios >= 3) {
+    if (presentacion == presentacion::desplegable &&
+        grupo->alineacion_radios >= radiogru_alineacion_radios::expandido) {
         Panel_t* bordes = panel_creaConDisposicion("tit_y_dat", dispborde_creaDisposicionEnBordes());
         panel_anadeEnBorde(bordes, texto, vk_borde::oeste);
         panel_setEnBorde(bordes, panel, vk_borde::centro);
@@ -661,7 +665,7 @@ Panel_t* radiogru_panel_titulo_y_datos(radiogru_t* grupo, Panel_t* panel, uint32
     panel_anade(caja, texto);
     panel_anadePanel(caja, panel);
     panel_alinearPegado(caja, vk_alinea::arriba);
-    if (grupo->alineacion_radios <= 1) {
+    if (grupo->alineacion_radios <= radiogru_alineacion_radios::centrado) {
         panel_alinear(caja, vk_alinea::izquierda);
     } else {
         panel_setSeparacionColumna(caja, 0, 1, 2);
@@ -694,7 +698,7 @@ Panel_t* radiogru_pon_titulo(radiogru_t* grupo, Panel_t* panel, uint32_t present
     case titulo::encima_negrita_indentado: pnpanel_pon_titulo_negrita_a_panel_u(titulo, &panel); return panel;
     case titulo::grupo:
     case titulo::grupo_indentado: return grupanel_panel_con_titulo_u(titulo, panel, estilo_grupanel_radio);
-    case titulo::grupo_simple: return grupanel_panel_con_titulo_u(titulo, panel, estilo_grupanel_simple);
+    case titulo::grupo_con_borde: return grupanel_panel_con_titulo_u(titulo, panel, estilo_grupanel_con_borde);
     default: REPORT_UNHANDLED(); return panel;
     }
 }
@@ -805,7 +809,8 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
         if (Panel_t* l = linea_de(tipo_linea, false))
             panel_setEnBorde(holder, l, vk_borde::norte);
         radiogru_situa_contenedor(capas, holder, true, posicion, false);
-        return pnpanel_crea_en_bordes_2_norte_centro("radiogru_y_capas", panel, holder, 0);
+        return pnpanel_crea_en_bordes_2_norte_centro("radiogru_y_capas", panel, holder,
+                                                     pnpanel_margen_celdas::sin_margen);
     }
     case posicion::derecha_en_bordes: {
         Panel_t* holder =
@@ -813,7 +818,8 @@ Panel_t* radiogru_coloca_contenedor(Panel_t* panel, i_datos_panel_capas_t* capas
         if (Panel_t* l = linea_de(tipo_linea, true))
             panel_setEnBorde(holder, l, vk_borde::oeste);
         radiogru_situa_contenedor(capas, holder, true, posicion, false);
-        return pnpanel_crea_en_bordes_2_oeste_centro("radiogru_y_capas", panel, holder, 0);
+        return pnpanel_crea_en_bordes_2_oeste_centro("radiogru_y_capas", panel, holder,
+                                                     pnpanel_margen_celdas::sin_margen);
     }
     default: REPORT_UNHANDLED(); return panel;
     }

@@ -161,7 +161,7 @@ i_edit_t* radiogru_ed_vertical_u(const WCHAR* titulo, radiogru_t* grupo, uint32_
         return radiogru_crea_ed_sttext_y_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), 0, grupo);
     case titulo::negrita_sombreado:
     case titulo::grupo:
-    case titulo::grupo_simple:
+    case titulo::grupo_con_borde:
     case titulo::grupo_indentado:
         radiogru_set_titulo_u(grupo, titulo, tipo_titulo);
         return radiogru_crea_ed_panel(titulo, radiogru_panel_vertical_con_panel_capas_abajo(grupo), grupo);

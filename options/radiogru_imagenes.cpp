@@ -284,21 +284,21 @@ Panel_t* vk::radiogru::une_panel_imagenes(radiogru_t* grupo, uint32_t presentaci
         m = static_cast<uint16_t>(2 * m);
     Panel_t* resultado = nullptr;
     switch (grupo->alineacion_panel_imagen_asociada) {
-    case 0:
+    case radiogru_imagen_asociada::izquierda:
         resultado = panel_creaConDisposicion("botones_e_imagenes", dispborde_creaDisposicionEnBordes());
         panel_setEnBorde(resultado, panel_radios, vk_borde::este);
         panel_setEnBorde(resultado, imagenes, vk_borde::centro);
         if (hay_contenedor)
             panel_setMargen(imagenes, 0, m);
         break;
-    case 1:
+    case radiogru_imagen_asociada::derecha:
         resultado = panel_creaConDisposicion("botones_e_imagenes", dispborde_creaDisposicionEnBordes());
         panel_setEnBorde(resultado, panel_radios, vk_borde::oeste);
         panel_setEnBorde(resultado, imagenes, vk_borde::centro);
         if (hay_contenedor)
             panel_setMargen(imagenes, m, 0);
         break;
-    case 2: {
+    case radiogru_imagen_asociada::debajo: {
         resultado = panel_creaConDisposicion("botones_e_imagenes", dispborde_creaDisposicionEnBordes());
         panel_setEnBorde(resultado, panel_radios, vk_borde::norte);
         Panel_t* centro =

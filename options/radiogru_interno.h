@@ -103,7 +103,7 @@ inline constexpr uint32_t inicial = encima;
 
 /// Group-panel styles the groups use.
 inline constexpr uint32_t estilo_grupanel_radio = grupanel_estilo::titulo;
-inline constexpr uint32_t estilo_grupanel_simple = grupanel_estilo::borde;
+inline constexpr uint32_t estilo_grupanel_con_borde = grupanel_estilo::borde;
 /// Table cells of the radios: room around each, and no expansion.
 inline constexpr uint16_t margen_celda_tabla = 3;
 /// What each call of the left-margin setter adds to the container.
@@ -260,7 +260,7 @@ struct radiogru_t
     bool con_marco_panel_botones = false;
     uint32_t atributo_ancho_maximo_caracteres_texto_radio = vk::radiogru::ninguno;
     bool con_linea_separadora_entre_cada_radio = false;
-    uint32_t alineacion_radios = 0;
+    uint32_t alineacion_radios = radiogru_alineacion_radios::izquierda;
     bool con_botones_juntos = false;
     uint16_t margenes_panel_radios[4] = {0, 0, 0, 0}; // top, bottom, left, right
     uint32_t tipo_aspecto_boton_imagen = 0;
@@ -279,7 +279,7 @@ struct radiogru_t
     uint32_t tipo_visibilidad_vormika_asociados = vk::radiogru::visibilidad::ocultar;
     bool con_scroll_vertical_vormika_asociados = false;
     uint16_t margenes_panel_capas[4] = {0, 0, 0, 0}; // top, bottom, left, right
-    uint32_t alineacion_panel_imagen_asociada = 2;
+    uint32_t alineacion_panel_imagen_asociada = radiogru_imagen_asociada::debajo;
     bool con_borde_en_panel_imagen_asociada = true;
     bool con_margen_doble_panel_imagen_asociada = false;
     uint32_t color_fondo_panel_imagen_asociada = 0xFFFFFF;

@@ -5,6 +5,7 @@
 #include "host/base/interno.h"
 #include "host/base/qzardir_interno.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -111,12 +112,21 @@ vk_host::FicheroConsultado* vk_host::consulta_fichero(const WCHAR* ruta)
 const std::string& vk_host::inicio_consultado(FicheroConsultado& fichero, size_t n)
 {
     if (!fichero.inicio_leido) {
+        // A regular file may give less than asked before its end (a signal,
+        // a network file system). Its end is a read that gives nothing, or
+        // the length it had when opened; after a failed read nothing more is
+        // asked of it either.
+        const auto largo = static_cast<uint64_t>(std::max<off_t>(fichero.datos.st_size, 0));
         fichero.inicio.resize(n);
-        const ssize_t leidos = lee(fichero.fd, fichero.inicio.data(), n);
-        fichero.inicio.resize(leidos > 0 ? static_cast<size_t>(leidos) : 0);
-        // A regular file gives less than asked only at its end; after a
-        // failed read nothing more is asked of it either.
-        fichero.completo = fichero.inicio.size() < n;
+        size_t leidos = 0;
+        bool fin = false;
+        while (leidos < n && !fin) {
+            const ssize_t r = lee(fichero.fd, fichero.inicio.data() + leidos, n - leidos);
+            leidos += r > 0 ? static_cast<size_t>(r) : 0;
+            fin = r <= 0 || (largo > 0 && leidos >= largo);
+        }
+        fichero.inicio.resize(leidos);
+        fichero.completo = fin;
         fichero.inicio_leido = true;
     }
     return fichero.inicio;

@@ -37,9 +37,12 @@ struct FicheroLc_t
     size_t posicion = 0;
     /// Being read: the descriptor has nothing more to give.
     bool fin = false;
-    /// A regular file gives less than asked only at its end, which spares
-    /// the read that would only say so.
-    bool regular = false;
+    /// Being read: the bytes taken from the descriptor, and the file's
+    /// length when it was opened, when known (0 otherwise). A file that has
+    /// given that length is at its end as opened, which spares the read
+    /// that would only say so.
+    uint64_t leido = 0;
+    uint64_t largo = 0;
     /// The depth of the trapped region it was opened in; 0 outside any.
     uint32_t region = 0;
 };
@@ -120,7 +123,8 @@ FicheroLc_t* vk_host::abre_fichero_consultado()
     f->fd = c.fd;
     f->bytes = std::move(c.inicio);
     f->fin = c.completo;
-    f->regular = true;
+    f->leido = f->bytes.size();
+    f->largo = c.datos.st_size > 0 ? static_cast<uint64_t>(c.datos.st_size) : 0;
     return registra(f);
 }
 
@@ -149,8 +153,12 @@ size_t f_lc_fread(void* destino, size_t tamanyo, size_t num, FicheroLc_t* ficher
         do
             n = ::read(f.fd, hacia, cabe);
         while (n < 0 && errno == EINTR);
+        // A short read is no end: a regular file may give less than asked
+        // and more afterwards (a signal, a network file system), and taking
+        // that for its end would drop the rest.
         const size_t leidos = n > 0 ? static_cast<size_t>(n) : 0;
-        if (n <= 0 || (f.regular && leidos < cabe))
+        f.leido += leidos;
+        if (n <= 0 || (f.largo > 0 && f.leido >= f.largo))
             f.fin = true;
         if (directo) {
             dados += leidos;
@@ -234,6 +242,10 @@ void qzario_cierra_ficheros_abierto_en_contexto_trapable()
             ::close(f->fd);
         vk_host::destruye(&f);
     }
+    // The reader may have asked about another file before its fault, and
+    // the open those questions share would outlive the region; a file asked
+    // about before the region is merely opened again.
+    vk_host::termina_consulta();
 }
 
 ContextoTrapable_t* trapable_nousar_try_catch_INI(uint32_t, uint32_t* estado)

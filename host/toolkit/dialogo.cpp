@@ -654,6 +654,23 @@ Componente_t* vk_host_comp_de_widget(QWidget* widget)
     return vk_comp_de_widget(widget);
 }
 
+namespace {
+/// The page's own tabs: the tab control that no other tab control holds. A
+/// page whose tabs hold tabs of their own would otherwise be shown at the
+/// tab asked for of whichever inner control the search met first.
+QTabWidget* solapas_exteriores(QWidget* ventana)
+{
+    for (auto* solapas : ventana->findChildren<QTabWidget*>()) {
+        QWidget* w = solapas->parentWidget();
+        while (w != nullptr && w != ventana && qobject_cast<QTabWidget*>(w) == nullptr)
+            w = w->parentWidget();
+        if (w == nullptr || w == ventana)
+            return solapas;
+    }
+    return nullptr;
+}
+} // namespace
+
 bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fichero, const vk_captura_t& como)
 {
     if (panel == nullptr)
@@ -670,7 +687,7 @@ bool vk_host_captura_panel(Panel_t* panel, const char* titulo, const char* fiche
     d.ventana->show();
     QApplication::processEvents();
     if (como.solapa >= 0)
-        if (auto* solapas = d.ventana->findChild<QTabWidget*>())
+        if (auto* solapas = solapas_exteriores(d.ventana))
             solapas->setCurrentIndex(std::min(como.solapa, solapas->count() - 1));
     d.ventana->adjustSize();
     QApplication::processEvents();

@@ -183,8 +183,9 @@ VORMIKA_API void radiogru_destruye_vacio(radiogru_t** grupo);
 
 /// The title styles (`tipo_titulo`): a plain or bold text beside the group
 /// (`sombreado`: the group shaded); a title, plain or bold, above it; or a
-/// group panel around it, of the title style (`grupo`) or of the border
-/// style (`grupo_simple`). `indentado` styles first indent the group as
+/// group panel around it, its title bar on the group background
+/// (`grupanel_estilo::titulo`) and for `grupo_con_borde` framed as well
+/// (`grupanel_estilo::borde`). `indentado` styles first indent the group as
 /// under a check.
 namespace radiogru_titulo {
 inline constexpr uint32_t texto = 0;
@@ -195,7 +196,7 @@ inline constexpr uint32_t encima_indentado = 4;
 inline constexpr uint32_t encima_negrita = 5;
 inline constexpr uint32_t encima_negrita_indentado = 6;
 inline constexpr uint32_t grupo = 7;
-inline constexpr uint32_t grupo_simple = 8;
+inline constexpr uint32_t grupo_con_borde = 8;
 inline constexpr uint32_t grupo_indentado = 9;
 } // namespace radiogru_titulo
 
@@ -313,7 +314,7 @@ VORMIKA_API CajaSeleccion_t* radiogru_convierte_a_cajasel(radiogru_t* grupo);
 VORMIKA_API void radiogru_set_aceptar_solo_capa_visible(radiogru_t* grupo, qzbool aceptar_solo_capa_visible);
 VORMIKA_API void radiogru_set_alineacion_botones_imagenes(radiogru_t* grupo, uint32_t alineacion_a,
                                                           uint32_t alineacion_b);
-/// Where the picture of the chosen option goes, beside the radios.
+/// Where the picture panel goes: left of the radios, right of them or below.
 namespace radiogru_imagen_asociada {
 inline constexpr uint32_t izquierda = 0;
 inline constexpr uint32_t derecha = 1;

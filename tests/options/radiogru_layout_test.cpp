@@ -751,7 +751,7 @@ TEST_F(Layout, EachFormThatHandsTheContainerBackLaysTheOptionsOutAsItSays)
          row, false},
         {"horizontal_con_titulo",
          [](radiogru_t* g, Panel_t**) {
-             return radiogru_panel_horizontal_con_titulo(g, "Kind", radiogru_titulo::grupo_simple);
+             return radiogru_panel_horizontal_con_titulo(g, "Kind", radiogru_titulo::grupo_con_borde);
          },
          row, false},
         {"horizontal_con_capas_y_titulo_u",

@@ -224,12 +224,13 @@ VORMIKA_API Panel_t* pnpanel_separacion_doble();
 VORMIKA_API Panel_t* pnpanel_separacion_simple_si_hay_panel(Panel_t* panel);
 /// The theme's margin between the panel's cells.
 VORMIKA_API void pnpanel_set_margen_entre_celdas(Panel_t* panel);
-/// 0 nothing, 1 a frame of the theme's outer-margin unit, 2 twice that.
+/// The frames of `pnpanel_set_margen_exterior`.
 namespace pnpanel_margen_exterior {
 inline constexpr uint32_t ninguno = 0;
 inline constexpr uint32_t simple = 1;
 inline constexpr uint32_t doble = 2;
 } // namespace pnpanel_margen_exterior
+/// 0 nothing, 1 a frame of the theme's outer-margin unit, 2 twice that.
 VORMIKA_API void pnpanel_set_margen_exterior(Panel_t* panel, uint32_t tipo_margen);
 /// Top alignment and the column separations of a two-column edit grid.
 VORMIKA_API void pnpanel_set_alineacion_para_edicion_2(Panel_t* panel);

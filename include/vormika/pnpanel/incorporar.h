@@ -28,17 +28,19 @@ VORMIKA_API i_edit_t* pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU(const c
                                                                          qzbool filtrar_con_texto_actual,
                                                                          pnpanel_control_texto_incorporar_t** control);
 
-/// The same over two texts, each with its title, variable, width and offered
-/// texts (both lists taken over). With `en_un_solo_edit` 1 the two texts are
-/// shown joined in one read-only edit `ancho` characters wide, and both
-/// variables are written when the form is accepted; otherwise each has its
-/// own edit. `tipo_union` says how texts are joined: 0 with a blank, 1 with
-/// ", ", 2 the second in parentheses after a blank.
+/// How the two-text control joins its texts (`tipo_union`).
 namespace pnpanel_union_textos {
 inline constexpr uint32_t espacio = 0;
 inline constexpr uint32_t coma = 1;
 inline constexpr uint32_t parentesis = 2;
 } // namespace pnpanel_union_textos
+/// The row of `pnpanel_ed_texto_con_boton_incorporar_1_ArrCadenaU` over two
+/// texts, each with its title, variable, width and offered texts (both lists
+/// taken over). With `en_un_solo_edit` 1 the two texts are shown joined in
+/// one read-only edit `ancho` characters wide, and both variables are written
+/// when the form is accepted; otherwise each has its own edit. `tipo_union`
+/// says how texts are joined: 0 with a blank, 1 with ", ", 2 the second in
+/// parentheses after a blank.
 VORMIKA_API i_edit_t* pnpanel_ed_texto_con_boton_incorporar_2_ArrCadenaU(
     const char* nombre, const WCHAR* titulo, const WCHAR* tooltip, const WCHAR* titulo1, WCHAR** dato1, uint32_t ancho1,
     ArrCADENA_u* textos1, const WCHAR* titulo2, WCHAR** dato2, uint32_t ancho2, ArrCADENA_u* textos2,

@@ -39,15 +39,6 @@ VORMIKA_API Panel_t* pnpanel_panel_area_texto_con_dato(const char* nombre, const
 // characters and re-wrapped on resize, and `panel_inferior` (which the alert
 // then owns; null for none) under the text.
 
-/// `tipo_letra` is the toolkit font code of the text. `icono` (null: the
-/// kind's own icon; kind 4 has none) is destroyed by the call on every path,
-/// also when no icon is shown. `tamano_icono`: 0 none, 1 automatic (24
-/// pixels for a text of one line of at most `ancho` characters, 32
-/// otherwise), 2 16 pixels, 3 24, 4 32; another value is an internal error
-/// and shows none. `modo_borde`: 0 no border, 1 one pixel on every side,
-/// 2 a bar at the left as wide as a character of the dialog font, 3 that bar
-/// and one pixel on the other sides; another value is an internal error and
-/// draws none.
 /// The alert kinds, each with its own colours and icon.
 namespace pnpanel_tipo_alerta {
 inline constexpr uint32_t error = 0;
@@ -72,6 +63,15 @@ inline constexpr uint32_t barra = 2;
 inline constexpr uint32_t barra_y_fino = 3;
 } // namespace pnpanel_borde_alerta
 
+/// `tipo_letra` is the toolkit font code of the text. `icono` (null: the
+/// kind's own icon; kind 4 has none) is destroyed by the call on every path,
+/// also when no icon is shown. `tamano_icono`: 0 none, 1 automatic (24
+/// pixels for a text of one line of at most `ancho` characters, 32
+/// otherwise), 2 16 pixels, 3 24, 4 32; another value is an internal error
+/// and shows none. `modo_borde`: 0 no border, 1 one pixel on every side,
+/// 2 a bar at the left as wide as a character of the dialog font, 3 that bar
+/// and one pixel on the other sides; another value is an internal error and
+/// draws none.
 VORMIKA_API Panel_t* pnpanel_alert_ex(uint32_t tipo, const WCHAR* texto, uint32_t tipo_letra, uint32_t ancho,
                                       Imagen_t* icono, Panel_t* panel_inferior, uint32_t tamano_icono,
                                       uint32_t modo_borde);

@@ -310,19 +310,26 @@ TEST_F(ProjectFiles, PatternsIgnoreCaseAndListOnlyFiles)
 TEST_F(ProjectFiles, ARegionThatCatchesAFaultClosesWhatWasOpenedInsideIt)
 {
     graba("p.obr", "1", "1", 0, 5);
+    graba("q.obr", "1", "1", 0, 6);
+    const std::u16string p = w(ruta("p.obr"));
     const uint64_t vivos = qzarspy_bloques_vivos();
     FicheroLc_t* fuera = f_lc_fopen(ruta("p.obr").c_str(), "rb");
     qzario_set_lecturas_trapables();
     uint32_t estado_exterior = 0, estado = 0;
     ContextoTrapable_t* exterior = trapable_nousar_try_catch_INI(0, &estado_exterior);
     FicheroLc_t* en_exterior = f_lc_fopen(ruta("p.obr").c_str(), "rb");
+    const size_t abiertos = descriptores();
+    // Asked about before the region, opened inside it, as a listing does.
+    ASSERT_EQ(qzarbin_es_fichero_qzar_valido(p.c_str()), CIERTO);
     ContextoTrapable_t* contexto = trapable_nousar_try_catch_INI(0, &estado);
     EXPECT_EQ(estado, estado_exterior + 1);
     bool atrapado = false;
     try {
-        FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(w(ruta("p.obr")).c_str(), nullptr, nullptr, nullptr);
+        FicheroLc_t* f = qzarbin_abre_fichero_para_lectura_u(p.c_str(), nullptr, nullptr, nullptr);
         qzarsave_flujo_t datos = qzarsave_registra_bin(f);
         qzarsave_libera(&datos);
+        // A reader that asks about another file before its fault.
+        EXPECT_EQ(qzarbin_es_fichero_qzar_valido(w(ruta("q.obr")).c_str()), CIERTO);
         throw qzarsave_error_t{"damaged"};
     } catch (const qzarsave_error_t& fallo) {
         EXPECT_EQ(trapable_nousar_ChequeaExcepcion(exterior, &fallo), FALSO); // not the innermost
@@ -332,6 +339,7 @@ TEST_F(ProjectFiles, ARegionThatCatchesAFaultClosesWhatWasOpenedInsideIt)
         atrapado = true;
     }
     EXPECT_TRUE(atrapado);
+    EXPECT_EQ(descriptores(), abiertos);
     EXPECT_EQ(trapable_nousar_hubo_error(contexto), CIERTO);
     trapable_nousar_try_catch_END(&contexto, 0, estado);
     EXPECT_EQ(contexto, nullptr);
