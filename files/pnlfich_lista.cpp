@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 VK_MODULO(vk_modulo_pnlfich)
 
@@ -36,6 +37,8 @@ VK_MESSAGE(msg_pnlfich_fecha, "pnlfich.msg", 90, 74777, {.es = u"Fecha", .en = u
 
 namespace {
 
+using namespace vk::pnlfich;
+
 constexpr const char* nombre_lista = "archivos";
 constexpr const char* nombre_panel = "archivos";
 constexpr const char* nombre_dinamico = "lista_din";
@@ -44,11 +47,6 @@ constexpr const char* tipo_control = "struct pnlfich_control_archivos_t *";
 constexpr const WCHAR* variable_version_real = u"PNLFICH_MOSTRAR_VERSION_REAL";
 /// Theme background of the rows of files that cannot be chosen.
 constexpr uint32_t fondo_no_seleccionable = vk_fondo_tema::fila_no_seleccionable;
-
-void libera(WCHAR*& texto)
-{
-    widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
-}
 
 std::u16string texto(const WCHAR* t)
 {
@@ -142,9 +140,10 @@ void* fila_misma(void* fila)
     return fila;
 }
 
-int compara_fecha(void* a, void* b, void*)
+/// The date order, as the date column compares its rows.
+int compara_fecha_columna(void* a, void* b, void*)
 {
-    return pnlfich_compara_fecha(fila_de(a), fila_de(b));
+    return compara_fecha(fila_de(a), fila_de(b));
 }
 
 void pnlfich_guarda_descripcion(Evento_t* evento, pnlfich_control_archivos_t* control)
@@ -160,7 +159,7 @@ void pnlfich_guarda_descripcion(Evento_t* evento, pnlfich_control_archivos_t* co
     control->func_guardarDescripcionDeFichero(dialogo_getDialogoAccion(evento), fichero.c_str(), f->descripcion);
 }
 
-void pnlfich_seleccion_fila(Evento_t*, pnlfich_control_archivos_t* control)
+void seleccion_fila(Evento_t*, pnlfich_control_archivos_t* control)
 {
     if (control->seleccion1 != nullptr)
         callback_nousar_lanza_void(control->seleccion1);
@@ -168,7 +167,7 @@ void pnlfich_seleccion_fila(Evento_t*, pnlfich_control_archivos_t* control)
         callback_nousar_lanza_void(control->seleccion2);
 }
 
-void pnlfich_doble_click(Evento_t*, pnlfich_control_archivos_t* control)
+void doble_click_fila(Evento_t*, pnlfich_control_archivos_t* control)
 {
     if (control->doble_click != nullptr)
         callback_nousar_lanza_void(control->doble_click);
@@ -186,7 +185,7 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
     Lista_t* lista = nullptr;
     Componente_t* comp = lista_nousar_crea(nombre_lista, control->filas, nullptr, 0, tipo_fila_fichero, control->ancho,
                                            control->alto, vk_seleccion_lista::varias_filas, nullptr,
-                                           pnlfich_destruye_datos_fichero, nullptr, CIERTO, nullptr, &lista, CIERTO);
+                                           destruye_datos_fichero, nullptr, CIERTO, nullptr, &lista, CIERTO);
     control->lista = lista;
     // The rows come sorted by the list's own orders; the toolkit's sorting
     // by a column would undo them.
@@ -239,24 +238,25 @@ Panel_t* pnlfich_crea_lista(pnlfich_control_archivos_t* control, qzbool hay_band
     }
 
     if (control->mostrar_columna_fecha == CIERTO)
-        lista_columnaAnade(lista, con_color(lista_nousar_columnaCreaGenCadena_U(
-                                      nousar_msglocal_original_u(msg_pnlfich_fecha), 0, fila_misma, texto_fecha,
-                                      nullptr, nullptr, nullptr, nullptr, compara_fecha, FALSO, CIERTO, control)));
+        lista_columnaAnade(lista,
+                           con_color(lista_nousar_columnaCreaGenCadena_U(
+                               nousar_msglocal_original_u(msg_pnlfich_fecha), 0, fila_misma, texto_fecha, nullptr,
+                               nullptr, nullptr, nullptr, compara_fecha_columna, FALSO, CIERTO, control)));
 
     if (control->func_dame_informacion_extra != nullptr) {
         Columna_t* extra = lista_nousar_columnaCreaCalculada2U(
-            control->titulo_extra != nullptr ? control->titulo_extra : u"", tipo_columna_fichero, vk_campo::texto_u,
-            valor_extra, control, tipo_control, FALSO);
+            control->titulo_extra != nullptr ? control->titulo_extra.get() : u"", tipo_columna_fichero,
+            vk_campo::texto_u, valor_extra, control, tipo_control, FALSO);
         lista_columnaAnade(lista, con_color(extra));
         control->columna_organiza = extra;
     }
 
     if (control->seleccion1 != nullptr || control->seleccion2 != nullptr)
-        lista_anadeReceptorDeFila(lista, rcpitsel_creaConDato(0, &vk::adapter<pnlfich_seleccion_fila>,
-                                                              vk::block<pnlfich_seleccion_fila>(control)));
+        lista_anadeReceptorDeFila(
+            lista, rcpitsel_creaConDato(0, &vk::adapter<seleccion_fila>, vk::block<seleccion_fila>(control)));
     if (control->doble_click != nullptr)
         lista_anadeReceptorDobleClick(
-            lista, rcpitsel_creaConDato(0, &vk::adapter<pnlfich_doble_click>, vk::block<pnlfich_doble_click>(control)));
+            lista, rcpitsel_creaConDato(0, &vk::adapter<doble_click_fila>, vk::block<doble_click_fila>(control)));
 
     Panel_t* panel = panel_creaConDisposicion(nombre_panel, dispborde_creaDisposicionEnBordes());
     panel_anadeEnBorde(panel, comp, vk_borde::centro);
@@ -271,12 +271,12 @@ bool existe_fichero(std::u16string_view ruta)
 /// After a listing, the row of the file to select, when it is listed: the
 /// first row naming the same file, letter case ignored where the path rules
 /// ignore it (two files that differ only in letter case are two files).
-void pnlfich_selecciona_fichero(pnlfich_control_archivos_t* control)
+void selecciona_fichero(pnlfich_control_archivos_t* control)
 {
     if (control->fichero_a_seleccionar == nullptr || control->fichero_a_seleccionar[0] == 0)
         return;
     constexpr auto reglas = vk::rutas::locales();
-    const std::u16string_view path = control->fichero_a_seleccionar;
+    const std::u16string_view path = control->fichero_a_seleccionar.get();
     const size_t separador = path.find_last_of(reglas.separadores());
     const std::u16string_view nombre = separador == std::u16string_view::npos ? path : path.substr(separador + 1);
     const std::u16string_view directorio =
@@ -295,19 +295,10 @@ void pnlfich_selecciona_fichero(pnlfich_control_archivos_t* control)
 
 pnlfich_control_archivos_t::~pnlfich_control_archivos_t()
 {
-    libera(directorio_actual);
-    libera(fichero_a_seleccionar);
-    if (filtros != nullptr)
-        arr_DestruyeCADENA_u(&filtros);
-    libera(nombre_columna_obra);
-    libera(titulo_extra);
-    callback_nousar_destruye(&seleccion1);
-    callback_nousar_destruye(&seleccion2);
-    callback_nousar_destruye(&doble_click);
-    if (filas != nullptr)
-        arr_DestruyeEstructurasConTipo(&filas, pnlfich_destruye_datos_fichero);
-    libera(texto_ruta);
+    vk::destroy_text(&texto_ruta);
 }
+
+namespace vk::pnlfich {
 
 void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* directorio, qzbool desde_arbol)
 {
@@ -315,12 +306,12 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     uint32_t tipo = pnlfich_item::ninguno;
     if (desde_arbol == CIERTO && control->tree != nullptr) {
         TreeItem_t* item = tree_getItemSeleccionado(control->tree);
-        tipo = item != nullptr ? vk::pnlfich::i_pnlFich_getTipoItem(item) : pnlfich_item::ninguno;
+        tipo = item != nullptr ? i_pnlFich_getTipoItem(item) : pnlfich_item::ninguno;
     }
     if (tipo == pnlfich_item::acceso_rapido) {
         if (control->tipo_item != pnlfich_item::acceso_rapido) {
             control->lista = nullptr;
-            panel_cambia_panel_dinamico(control->lista_din, pnlfich_crea_pantalla_accesos_rapidos(control->tree));
+            panel_cambia_panel_dinamico(control->lista_din, crea_pantalla_accesos_rapidos(control->tree));
         }
         control->tipo_item = tipo;
         return;
@@ -345,18 +336,19 @@ void pnlfich_actualiza_lista(pnlfich_control_archivos_t* control, const WCHAR* d
     // The old list goes before the rows it shows.
     if (nueva != nullptr)
         panel_cambia_panel_dinamico(control->lista_din, nueva);
-    WCHAR* anterior = control->directorio_actual;
-    control->directorio_actual = vk::copy_or_empty(directorio);
-    libera(anterior);
+    // `directorio` may be the current one: it is copied before that goes.
+    control->directorio_actual.reset(vk::copy_or_empty(directorio));
     lista_filaBorrarTodas(control->lista);
-    control->filas = filas;
+    // The list destroys the array it showed, which the record held until now.
+    control->filas.release();
+    control->filas.reset(filas);
     lista_nousar_cambiaDatos(control->lista, filas, tipo_fila_fichero, CIERTO, FALSO);
     lista_columnaOrganiza(control->lista, control->columna_organiza);
     // A new list fits its columns to its first rows; later listings keep
     // the widths the user may have set.
     if (nueva != nullptr)
         lista_reorganizaColumnas(control->lista);
-    pnlfich_selecciona_fichero(control);
+    selecciona_fichero(control);
     control->tipo_item = tipo;
 }
 
@@ -370,24 +362,15 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
                                            uint16_t ancho, uint16_t alto, Componente_t* botones,
                                            pnlfich_control_archivos_t** control_archivos)
 {
-    // A refused panel frees what it was handed.
-    const auto rechaza = [&](const char* expresion, int linea) {
-        REPORT_TEXT_AT(expresion, linea);
-        callback_nousar_destruye(&seleccion1);
-        callback_nousar_destruye(&seleccion2);
-        callback_nousar_destruye(&doble_click);
-        if (botones != nullptr)
-            comp_destruye(&botones);
-        return nullptr;
-    };
-    if (nombre_columna_obra == nullptr)
-        return rechaza("(nombre_columna_obra) != NULL", __LINE__);
-    if (fecha_larga == CIERTO && con_fecha != CIERTO)
-        return rechaza("mostrar_columna_fecha == CIERTO", __LINE__);
+    // Taken over at once, so that a refused panel frees them.
+    vk::OwnedCallback primera{seleccion1}, segunda{seleccion2}, doble{doble_click};
+    vk::Owned<Componente_t*, &comp_destruye> banda{botones};
+    REQUIRE_TEXT_OR(nombre_columna_obra != nullptr, "(nombre_columna_obra) != NULL", nullptr);
+    REQUIRE_TEXT_OR(fecha_larga != CIERTO || con_fecha == CIERTO, "mostrar_columna_fecha == CIERTO", nullptr);
     auto* control = vk::make<pnlfich_control_archivos_t>();
-    control->fichero_a_seleccionar = vk::copy_or_null(fichero_a_seleccionar);
-    control->filtros = filtros != nullptr ? arr_CopiaCADENA_u(filtros) : nullptr;
-    control->nombre_columna_obra = vk::copy_or_null(nombre_columna_obra);
+    control->fichero_a_seleccionar.reset(vk::copy_or_null(fichero_a_seleccionar));
+    control->filtros.reset(filtros != nullptr ? arr_CopiaCADENA_u(filtros) : nullptr);
+    control->nombre_columna_obra.reset(vk::copy_or_null(nombre_columna_obra));
     control->con_extension = con_extension;
     control->dato = dato;
     control->func_obtenerDescripcionDeFichero = obtener;
@@ -396,27 +379,29 @@ Panel_t* pnlfich_crea_panel_lista_archivos(const WCHAR* directorio, const WCHAR*
     control->con_version = con_version;
     control->mostrar_columna_fecha = con_fecha;
     control->fecha_larga = fecha_larga;
-    control->titulo_extra = vk::copy_or_null(titulo_extra);
+    control->titulo_extra.reset(vk::copy_or_null(titulo_extra));
     control->func_dame_informacion_extra = informacion_extra;
-    control->seleccion1 = seleccion1;
-    control->seleccion2 = seleccion2;
-    control->doble_click = doble_click;
+    control->seleccion1 = std::move(primera);
+    control->seleccion2 = std::move(segunda);
+    control->doble_click = std::move(doble);
     control->ancho = ancho;
     control->alto = alto;
-    control->filas = arr_CreaPunteroConTipo(0, tipo_fila_fichero);
+    control->filas.reset(arr_CreaPunteroConTipo(0, tipo_fila_fichero));
     control->texto_ruta = vk::copy_or_null(u"");
     control->lista_din = panel_crea_dinamico(nombre_dinamico);
     pnlfich_actualiza_lista(control, directorio, FALSO);
 
     Panel_t* panel = panel_creaConDisposicion(nombre_panel, dispborde_creaDisposicionEnBordes());
     panel_setEnBorde(panel, control->lista_din, vk_borde::centro);
-    if (botones != nullptr)
-        vk::pnlfich::pon_banda_botones(panel, nombre_botones, botones);
+    if (banda != nullptr)
+        pon_banda_botones(panel, nombre_botones, banda.release());
     if (control_archivos != nullptr)
         *control_archivos = control;
     vk::tie(panel_getComp(panel), control);
     return panel;
 }
+
+} // namespace vk::pnlfich
 
 void pnlFich_actualiza_lista_archivos_u(pnlfich_control_archivos_t* control_archivos, const WCHAR* directorio)
 {
@@ -442,14 +427,14 @@ const WCHAR* pnlFich_get_directorio_fichero_seleccionado(pnlfich_control_archivo
 {
     REQUIRE_NOT_NULL_OR(control_archivos, nullptr);
     const i_datos_fichero_t* f = fila_seleccionada(control_archivos);
-    return f != nullptr ? f->directorio : nullptr;
+    return f != nullptr ? f->directorio.get() : nullptr;
 }
 
 const WCHAR* pnlFich_get_nombre_base_fichero_seleccionado(pnlfich_control_archivos_t* control_archivos)
 {
     REQUIRE_NOT_NULL_OR(control_archivos, nullptr);
     const i_datos_fichero_t* f = fila_seleccionada(control_archivos);
-    return f != nullptr ? f->nombre : nullptr;
+    return f != nullptr ? f->nombre.get() : nullptr;
 }
 
 const WCHAR* pnlFich_get_directorio_seleccionado(pnlfich_control_archivos_t* control_archivos)
@@ -508,14 +493,14 @@ const WCHAR* pnlfich_get_directorio_indice_archivo_lista(pnlfich_control_archivo
 {
     REQUIRE_NOT_NULL_OR(control_archivos, nullptr);
     const i_datos_fichero_t* f = fila_lista(control_archivos, fila);
-    return f != nullptr ? f->directorio : nullptr;
+    return f != nullptr ? f->directorio.get() : nullptr;
 }
 
 const WCHAR* pnlfich_get_nombre_base_indice_archivo_lista(pnlfich_control_archivos_t* control_archivos, uint32_t fila)
 {
     REQUIRE_NOT_NULL_OR(control_archivos, nullptr);
     const i_datos_fichero_t* f = fila_lista(control_archivos, fila);
-    return f != nullptr ? f->nombre : nullptr;
+    return f != nullptr ? f->nombre.get() : nullptr;
 }
 
 qzbool pnlfich_get_es_obra_seleccionable_indice_archivo_lista(pnlfich_control_archivos_t* control_archivos,

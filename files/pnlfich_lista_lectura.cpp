@@ -20,6 +20,7 @@
 #include "platform/trapable.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 VK_MODULO(vk_modulo_pnlfich)
@@ -30,10 +31,7 @@ VK_MESSAGE(msg_pnlfich_error_lectura, "pnlfich.msg", 468, 399574,
 
 namespace {
 
-void libera(WCHAR*& texto)
-{
-    widestr_nousar_destruye(&texto, vk_modulo, __LINE__);
-}
+using namespace vk::pnlfich;
 
 /// The project data of one file, owned while it is read.
 using DatosObra = vk::Owned<pnlfich_datos_obra_t*, &vk::destroy<pnlfich_datos_obra_t>>;
@@ -41,7 +39,7 @@ using DatosObra = vk::Owned<pnlfich_datos_obra_t*, &vk::destroy<pnlfich_datos_ob
 DatosObra crea_datos_obra(const std::u16string& path)
 {
     DatosObra obra{vk::make<pnlfich_datos_obra_t>()};
-    obra.get()->nombre_obra = vk::copy_or_null(path.c_str());
+    obra.get()->nombre_obra.reset(vk::copy_or_null(path.c_str()));
     return obra;
 }
 
@@ -71,7 +69,7 @@ WCHAR* pnlfich_lee_descripcion(const WCHAR* path, void* dato, pnlfich_obtener_de
     if (datos_obra->con_version_parche != CIERTO) {
         if (version != nullptr && parche != nullptr) {
             const vk::Wide v{version}, p{parche};
-            datos_obra->version_parche = vk::copy_or_null(vk::versiones::con_parche(v.get(), p.get()).c_str());
+            datos_obra->version_parche.reset(vk::copy_or_null(vk::versiones::con_parche(v.get(), p.get()).c_str()));
             datos_obra->con_version_parche = CIERTO;
         }
         datos_obra->marca_cabecera = marca;
@@ -100,7 +98,7 @@ WCHAR* pnlfich_lee_descripcion_trapada(const WCHAR* path, void* dato, pnlfich_ob
         // A fault says more than what the caller may have noted before it:
         // its reason replaces the earlier one.
         datos_obra->es_obra_seleccionable = CIERTO;
-        libera(datos_obra->mensaje_error_obra_seleccionable);
+        datos_obra->mensaje_error_obra_seleccionable.reset();
         WCHAR* motivo = vk::copy_or_null(nousar_msglocal_original_u(msg_pnlfich_error_lectura));
         pnlfich_set_es_obra_no_seleccionable(datos_obra, &motivo);
     } catch (...) {
@@ -117,17 +115,16 @@ WCHAR* pnlfich_lee_descripcion_trapada(const WCHAR* path, void* dato, pnlfich_ob
 
 /// The description of a file as a listing reads it; nothing means the file
 /// is left out.
-bool pnlfich_descripcion(const std::u16string& path, void* dato, pnlfich_obtener_descripcion_t obtener,
-                         pnlfich_datos_obra_t* datos_obra, WCHAR*& descripcion)
+bool describe_fichero(const std::u16string& path, void* dato, pnlfich_obtener_descripcion_t obtener,
+                      pnlfich_datos_obra_t* datos_obra, vk::OwnedWide& descripcion)
 {
-    descripcion = nullptr;
     if (obtener == nullptr || qzdir_se_puede_leer_UNICODE(path.c_str()) != CIERTO) {
-        descripcion = vk::copy_or_null(u"");
+        descripcion.reset(vk::copy_or_null(u""));
         return true;
     }
     if (qzdir_longitud64_fichero_u(path.c_str()) == 0 || qzarbin_es_fichero_qzar_valido(path.c_str()) != CIERTO)
         return false;
-    descripcion = pnlfich_lee_descripcion_trapada(path.c_str(), dato, obtener, datos_obra);
+    descripcion.reset(pnlfich_lee_descripcion_trapada(path.c_str(), dato, obtener, datos_obra));
     return descripcion != nullptr;
 }
 
@@ -145,26 +142,26 @@ i_datos_fichero_t* pnlfich_lee_datos_fichero(const Fichero_t* fichero, void* dat
 {
     const std::u16string path = vk::rutas::locales().une(qzarfich_directorio_u(fichero), qzarfich_nombre_u(fichero));
     const DatosObra obra = crea_datos_obra(path);
-    WCHAR* descripcion = nullptr;
-    if (!pnlfich_descripcion(path, dato, obtener, obra.get(), descripcion))
+    vk::OwnedWide descripcion;
+    if (!describe_fichero(path, dato, obtener, obra.get(), descripcion))
         return nullptr;
     pnlfich_datos_obra_t* d = obra.get();
     uint32_t indice_bandera = 0;
     if (d->con_pais == CIERTO) {
-        REQUIRE_TEXT_OR(static_cast<int32_t>(d->pais) >= 0, "(int)pais >= 0", (libera(descripcion), nullptr));
+        REQUIRE_TEXT_OR(static_cast<int32_t>(d->pais) >= 0, "(int)pais >= 0", nullptr);
         indice_bandera = d->pais + 1;
     }
     auto* fila = vk::make<i_datos_fichero_t>();
-    fila->nombre = vk::copy_or_null(qzarfich_nombre_u(fichero));
-    fila->directorio = vk::copy_or_null(qzarfich_directorio_u(fichero));
+    fila->nombre.reset(vk::copy_or_null(qzarfich_nombre_u(fichero)));
+    fila->directorio.reset(vk::copy_or_null(qzarfich_directorio_u(fichero)));
     pon_fecha(fichero, fila);
-    fila->descripcion = descripcion;
+    fila->descripcion = descripcion.release();
     fila->marca_cabecera = d->marca_cabecera;
-    fila->version =
-        vk::copy_or_null(d->con_version_parche == CIERTO && d->version_parche != nullptr ? d->version_parche : u"");
+    fila->version.reset(vk::copy_or_null(
+        d->con_version_parche == CIERTO && d->version_parche != nullptr ? d->version_parche.get() : u""));
     fila->indice_bandera = indice_bandera;
     fila->es_seleccionable = d->es_obra_seleccionable;
-    fila->motivo_no_seleccionable = vk::copy_or_null(d->mensaje_error_obra_seleccionable);
+    fila->motivo_no_seleccionable.reset(vk::copy_or_null(d->mensaje_error_obra_seleccionable));
     return fila;
 }
 
@@ -287,7 +284,7 @@ ClaveFecha clave_fecha(i_datos_fichero_t* f)
     return {f->es_seleccionable == CIERTO, f->con_fecha, fecha, f};
 }
 
-/// The date order of pnlfich_compara_fecha, on the keys.
+/// The date order of compara_fecha, on the keys.
 int compara_clave_fecha(const ClaveFecha& a, const ClaveFecha& b)
 {
     if (a.seleccionable != b.seleccionable)
@@ -310,14 +307,21 @@ void ordena_por_fecha(std::vector<i_datos_fichero_t*>& filas)
 
 } // namespace
 
-int pnlfich_compara_nombre(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
+i_datos_fichero_t::~i_datos_fichero_t()
+{
+    vk::destroy_text(&descripcion);
+}
+
+namespace vk::pnlfich {
+
+int compara_nombre(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
 {
     if (const int s = seleccionables_primero(a, b))
         return s;
     return widestr_nousar_compara(a->nombre, b->nombre);
 }
 
-int pnlfich_compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
+int compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b)
 {
     if (const int s = seleccionables_primero(a, b))
         return s;
@@ -326,23 +330,7 @@ int pnlfich_compara_fecha(const i_datos_fichero_t* a, const i_datos_fichero_t* b
     return compara_tm(b->fecha, a->fecha);
 }
 
-i_datos_fichero_t::~i_datos_fichero_t()
-{
-    libera(nombre);
-    libera(directorio);
-    libera(descripcion);
-    libera(version);
-    libera(motivo_no_seleccionable);
-}
-
-pnlfich_datos_obra_t::~pnlfich_datos_obra_t()
-{
-    libera(nombre_obra);
-    libera(version_parche);
-    libera(mensaje_error_obra_seleccionable);
-}
-
-void pnlfich_destruye_datos_fichero(void** datos_fichero)
+void destruye_datos_fichero(void** datos_fichero)
 {
     REQUIRE_TEXT_OR(datos_fichero != nullptr, "(datos_fichero) != NULL", );
     REQUIRE_TEXT_OR(*datos_fichero != nullptr, "(*datos_fichero) != NULL", );
@@ -372,7 +360,7 @@ ArrPuntero pnlfich_obtiene_ficheros_directorio(ArrCADENA_u filtros, const WCHAR*
             for (i_datos_fichero_t* f : filas)
                 f->indice_bandera = 0;
         if (qzarbin_es_directorio_ejemplos(directorio) == CIERTO) {
-            ordena(filas, pnlfich_compara_nombre);
+            ordena(filas, compara_nombre);
             if (env_esta_definido_ENPRUEBA() != CIERTO)
                 *hay_version_que_mostrar = FALSO;
         } else {
@@ -383,6 +371,8 @@ ArrPuntero pnlfich_obtiene_ficheros_directorio(ArrCADENA_u filtros, const WCHAR*
         arr_AppendPunteroConTipo(resultado, f, tipo_fila_fichero);
     return resultado;
 }
+
+} // namespace vk::pnlfich
 
 void pnlfich_dame_nombres_ficheros_obras_contenidos_en_un_directorio(const WCHAR* directorio, ArrCADENA_u filtros,
                                                                      ArrCADENA_u nombres, void* dato,
@@ -395,14 +385,14 @@ void pnlfich_dame_nombres_ficheros_obras_contenidos_en_un_directorio(const WCHAR
     *nombres_ficheros = arr_CreaCADENA_u(0);
     *descripciones = arr_CreaCADENA_u(0);
     qzbool banderas = FALSO, version = FALSO;
-    ArrPuntero filas =
-        pnlfich_obtiene_ficheros_directorio(filtros, directorio, FALSO, dato, obtener, &banderas, &version);
+    const vk::OwnedRecords<destruye_datos_fichero> filas{
+        pnlfich_obtiene_ficheros_directorio(filtros, directorio, FALSO, dato, obtener, &banderas, &version)};
     for (uint32_t i = 0; i < arr_NumElemsPuntero(filas); ++i) {
         const auto* f = static_cast<const i_datos_fichero_t*>(arr_GetPunteroConTipo(filas, i, tipo_fila_fichero));
         if (f->es_seleccionable != CIERTO)
             continue;
         if (nombres != nullptr) {
-            std::u16string_view base(f->nombre);
+            std::u16string_view base(f->nombre.get());
             base.remove_suffix(vk::rutas::extension(base).size());
             bool esta = false;
             for (uint32_t j = 0; j < arr_NumElemsCADENA_u(nombres) && !esta; ++j)
@@ -413,16 +403,15 @@ void pnlfich_dame_nombres_ficheros_obras_contenidos_en_un_directorio(const WCHAR
         arr_AppendCADENA_u(*nombres_ficheros, f->nombre);
         arr_AppendCADENA_u(*descripciones, f->descripcion);
     }
-    arr_DestruyeEstructurasConTipo(&filas, pnlfich_destruye_datos_fichero);
 }
 
 WCHAR* pnlfich_obtenerDescripcionFichero(const WCHAR* path, void* dato, pnlfich_obtener_descripcion_t obtener)
 {
     REQUIRE_NOT_NULL_OR(path, nullptr);
     const DatosObra obra = crea_datos_obra(path);
-    WCHAR* descripcion = nullptr;
-    pnlfich_descripcion(path, dato, obtener, obra.get(), descripcion);
-    return descripcion;
+    vk::OwnedWide descripcion;
+    describe_fichero(path, dato, obtener, obra.get(), descripcion);
+    return descripcion.release();
 }
 
 const WCHAR* pnlfich_get_nombre_obra_datos_obra(pnlfich_datos_obra_t* pnlfich_datos_obra)
@@ -438,7 +427,7 @@ void pnlfich_set_version_parche_datos_obra(pnlfich_datos_obra_t* pnlfich_datos_o
                     "pnlfich_datos_obra->con_version_parche == FALSO", );
     REQUIRE_NOT_NULL(version_y_parche);
     pnlfich_datos_obra->con_version_parche = CIERTO;
-    pnlfich_datos_obra->version_parche = glifora2_ANSI_a_UNICODE(version_y_parche);
+    pnlfich_datos_obra->version_parche.reset(glifora2_ANSI_a_UNICODE(version_y_parche));
 }
 
 void pnlfich_set_pais_datos_obra(pnlfich_datos_obra_t* pnlfich_datos_obra, uint32_t pais)
@@ -458,6 +447,5 @@ void pnlfich_set_es_obra_no_seleccionable(pnlfich_datos_obra_t* pnlfich_datos_ob
                     "pnlfich_datos_obra->mensaje_error_obra_seleccionable == NULL", );
     REQUIRE_NOT_NULL(mensaje);
     pnlfich_datos_obra->es_obra_seleccionable = FALSO;
-    pnlfich_datos_obra->mensaje_error_obra_seleccionable = *mensaje;
-    *mensaje = nullptr;
+    pnlfich_datos_obra->mensaje_error_obra_seleccionable.reset(std::exchange(*mensaje, nullptr));
 }

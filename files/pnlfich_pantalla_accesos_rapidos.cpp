@@ -59,7 +59,9 @@ void edita_accesos_rapidos(Evento_t* evento, Tree_t* tree)
 
 } // namespace
 
-Panel_t* pnlfich_crea_pantalla_accesos_rapidos(Tree_t* tree)
+namespace vk::pnlfich {
+
+Panel_t* crea_pantalla_accesos_rapidos(Tree_t* tree)
 {
     Componente_t* texto = sttext_creaSimple_u(nousar_msglocal_original_u(msg_pnlfich_acceso_rapido));
     sttext_setTipoLetra(sttext_getStText(texto), vk_letra::encabezado_negrita);
@@ -74,3 +76,5 @@ Panel_t* pnlfich_crea_pantalla_accesos_rapidos(Tree_t* tree)
     panel_setMargen(pantalla, margen, margen);
     return pantalla;
 }
+
+} // namespace vk::pnlfich

@@ -9,6 +9,8 @@
 // 16-bit values, 1 for bytes.
 #pragma once
 
+#include "support/memory.h"
+
 #include "platform/qzarmem.h"
 #include "platform/rellamo.h"
 #include "platform/velkit/componente.h"
@@ -225,5 +227,8 @@ callback_t* callback(A... argumentos)
         &callback_adapter<F>,
         detail::bloque_de<F, typename detail::firma<decltype(F)>::parametros>::bloque(argumentos...));
 }
+
+/// A callback object held by a record or a scope, destroyed with it.
+using OwnedCallback = Owned<callback_t*, &callback_nousar_destruye>;
 
 } // namespace vk
