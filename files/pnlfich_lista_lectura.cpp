@@ -95,12 +95,11 @@ WCHAR* pnlfich_lee_descripcion_trapada(const WCHAR* path, void* dato, pnlfich_ob
         trapable_nousar_try_catch_ERROR(contexto);
         qzario_cierra_ficheros_abierto_en_contexto_trapable();
         descripcion = vk::copy_or_null(u"");
-        // A fault says more than what the caller may have noted before it:
-        // its reason replaces the earlier one.
-        datos_obra->es_obra_seleccionable = CIERTO;
-        datos_obra->mensaje_error_obra_seleccionable.reset();
+        // A caller that had already marked the file keeps its own reason:
+        // the setter reports the second marking and leaves the text with us.
         WCHAR* motivo = vk::copy_or_null(nousar_msglocal_original_u(msg_pnlfich_error_lectura));
         pnlfich_set_es_obra_no_seleccionable(datos_obra, &motivo);
+        vk::destroy_text(&motivo);
     } catch (...) {
         // Any other fault of the caller's function passes on, with the
         // region closed and trappable reads off again.

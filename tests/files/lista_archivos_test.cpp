@@ -307,14 +307,15 @@ TEST_F(FileList, AColumnNotWantedNeverRebuildsTheList)
     });
 }
 
-TEST_F(FileList, AReasonGivenBeforeAReadFaultGivesWayToTheFault)
+TEST_F(FileList, AFileMarkedBeforeAReadFaultKeepsItsReasonAndTheSecondMarkingIsReported)
 {
     proyecto("marcado.abc", {u"M", Contenido::marca_y_falla});
     vktest::run_dialog(panel({}, w(obras_)), [&](vktest::User& u) {
+        expect_internal_error("pnlfich_datos_obra->es_obra_seleccionable == CIERTO");
         ASSERT_EQ(pnlFich_num_archivos_lista(control_), 1u);
         WCHAR* motivo = nullptr;
         EXPECT_EQ(pnlfich_get_es_obra_seleccionable_indice_archivo_lista(control_, 0, &motivo), FALSO);
-        EXPECT_EQ(vktest::utf8(motivo), "An error occurred while reading the file.");
+        EXPECT_EQ(vktest::utf8(motivo), "own reason");
         widestr_nousar_destruye(&motivo, "test", __LINE__);
         EXPECT_EQ(qzario_lecturas_trapables(), FALSO);
         u.press_cancel();
