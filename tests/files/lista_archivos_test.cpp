@@ -286,6 +286,26 @@ TEST_F(FileList, TheFlagsColumnShowsOnlyWhenCountriesDiffer)
     });
 }
 
+// A refresh frees the current directory text and the old rows' texts: a
+// directory handed in as one of them is read before it goes.
+TEST_F(FileList, RelistingADirectoryTextTheListItselfAnswers)
+{
+    proyecto("a.abc", {u"A"});
+    proyecto("b.abc", {u"B"});
+    edad("a.abc", 2);
+    vktest::run_dialog(panel({}, w(obras_)), [&](vktest::User& u) {
+        ASSERT_EQ(nombres(), (std::vector<std::u16string>{u"b.abc", u"a.abc"}));
+        // A row's directory, which ends in its separator.
+        pnlFich_actualiza_lista_archivos_u(control_, pnlfich_get_directorio_indice_archivo_lista(control_, 0));
+        EXPECT_EQ(std::u16string(pnlFich_get_directorio_seleccionado(control_)), w(obras_) + u"/");
+        EXPECT_EQ(nombres(), (std::vector<std::u16string>{u"b.abc", u"a.abc"}));
+        pnlFich_actualiza_lista_archivos_u(control_, pnlFich_get_directorio_seleccionado(control_));
+        EXPECT_EQ(std::u16string(pnlFich_get_directorio_seleccionado(control_)), w(obras_) + u"/");
+        EXPECT_EQ(nombres(), (std::vector<std::u16string>{u"b.abc", u"a.abc"}));
+        u.press_cancel();
+    });
+}
+
 TEST_F(FileList, AColumnNotWantedNeverRebuildsTheList)
 {
     proyecto("a.abc", {u"A", Contenido::con_pais, vk_pais::espanya});
