@@ -23,12 +23,12 @@
 
 VK_MODULO(vk_modulo_pnpanel)
 
+namespace {
+
 VK_MESSAGE(msg_pnpanel_edicion_bloqueada, "pnpanel.msg", 82, 138733,
            {.es = u"Edición bloqueada", .en = u"Editing locked"})
 VK_MESSAGE(msg_pnpanel_edicion_desbloqueada, "pnpanel.msg", 118, 138734,
            {.es = u"Edición desbloqueada", .en = u"Editing unlocked"})
-
-namespace {
 
 constexpr uint32_t ancho_franja = 20;
 constexpr uint32_t alto_franja = 200;

@@ -30,10 +30,10 @@ using namespace vk::pnpanel;
 
 VK_MODULO(vk_modulo_pnpanel)
 
+namespace {
+
 VK_MESSAGE(msg_pnpanel_no_volver_a_mostrar, "pnpanel.msg", 44, 60071,
            {.es = u"No volver a mostrar este mensaje.", .en = u"Do not show this message again."})
-
-namespace {
 
 constexpr const char* tipo_wchar = "WCHAR *";
 constexpr const char* tipo_char = "char *";

@@ -21,9 +21,9 @@ using namespace vk::pnpanel;
 
 VK_MODULO("pnpanel (VORMIKA.DLL)")
 
-VK_MESSAGE(msg_pnpanel_vacio, "pnpanel.msg", 154, 67112, {.es = u"Vacío", .en = u"Empty"})
-
 namespace {
+
+VK_MESSAGE(msg_pnpanel_vacio, "pnpanel.msg", 154, 67112, {.es = u"Vacío", .en = u"Empty"})
 
 constexpr const char* nombre_area = "imagen";
 constexpr uint32_t ancho_maximo_texto = 100;

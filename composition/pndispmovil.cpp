@@ -168,8 +168,9 @@ Panel_t* crea_cerrable(pndispmovil_t* rec)
             vk_tamano_ribbon::pequeno, vk_estilo_ribbon::plano, nullptr),
         pnpanel_alineacion::arriba_derecha_pegado);
     Panel_t* parte = parte_ocultable(rec);
-    return rec->horizontal == CIERTO ? pnpanel_crea_en_bordes_2_norte_centro("cerrable", boton, parte, 0)
-                                     : pnpanel_crea_en_bordes_2_centro_este("cerrable", parte, boton, 0);
+    return rec->horizontal == CIERTO
+               ? pnpanel_crea_en_bordes_2_norte_centro("cerrable", boton, parte, pnpanel_margen_celdas::sin_margen)
+               : pnpanel_crea_en_bordes_2_centro_este("cerrable", parte, boton, pnpanel_margen_celdas::sin_margen);
 }
 
 } // namespace

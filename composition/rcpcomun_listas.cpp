@@ -13,12 +13,12 @@
 
 VK_MODULO("rcpcomun (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_rcpcomun_referencias_en_blanco, "rcpcomun.msg", 4, 85138,
            {.es = u"No puede haber referencias en blanco.", .en = u"There cannot be blank references."})
 VK_MESSAGE(msg_rcpcomun_referencia_repetida, "rcpcomun.msg", 42, 65029,
            {.es = u"La referencia '%s' está repetida.", .en = u"The reference '%s' is repeated."})
-
-namespace {
 
 void receptor_doble_click_acepta(Evento_t* evento)
 {

@@ -30,10 +30,6 @@ namespace {
 constexpr const char* nombre_capas = "capas_panel_solapa";
 constexpr uint32_t capa_contenido = 0;
 constexpr uint32_t capa_vacia = 1;
-constexpr uint32_t margen_exterior = 1;
-
-enum class Fondo : uint32_t { ninguno = 0, tema = 1, transparente = 2 };
-
 struct Pagina
 {
     const WCHAR* titulo;
@@ -75,7 +71,7 @@ void sigue_activacion(Tab_t* tab, Panel_t* capas, uint32_t indice, pnpanel_tipo_
     tab_anadeReceptorActivacionSolapa(tab, receptor);
 }
 
-void pnpanel_anade_pagina_solapas(Tab_t* tab, const Pagina& p, Fondo fondo, bool fondo_valido)
+void pnpanel_anade_pagina_solapas(Tab_t* tab, const Pagina& p, uint32_t fondo, bool fondo_valido)
 {
     if (p.panel == nullptr) {
         Imagen_t* icono = p.icono;
@@ -86,16 +82,16 @@ void pnpanel_anade_pagina_solapas(Tab_t* tab, const Pagina& p, Fondo fondo, bool
     if (p.indice != nullptr)
         *p.indice = indice;
     Panel_t* pagina = p.activacion != nullptr ? capas_de(p.panel) : p.panel;
-    pnpanel_set_margen_exterior(pagina, margen_exterior);
+    pnpanel_set_margen_exterior(pagina, pnpanel_margen_exterior::simple);
     if (fondo_valido)
         panel_setTexto_u(pagina, vk::formatted(u" %s ", p.titulo != nullptr ? p.titulo : u""));
     if (p.icono != nullptr)
         panel_setIcono(pagina, p.icono);
     if (widestr_nousar_hay_texto(p.ayuda) == CIERTO)
         comp_setAyuda_u(panel_getComp(pagina), p.ayuda);
-    if (fondo == Fondo::tema)
+    if (fondo == pnpanel_fondo_solapas::color_tema)
         comp_setColorFondo(panel_getComp(pagina), pnpaleta_color_rgbe_tema_fondo(vk_fondo_tema::pagina_solapa));
-    else if (fondo == Fondo::transparente)
+    else if (fondo == pnpanel_fondo_solapas::transparente)
         comp_setColorFondoTransparente(panel_getComp(pagina));
     if (p.activacion != nullptr) {
         tab_anadeSolapaATabConActivacion(tab, pagina, p.activacion);
@@ -110,11 +106,12 @@ Panel_t* crea_en_solapas(const char* nombre, std::initializer_list<Pagina> pagin
 {
     Tab_t* tab = nullptr;
     Componente_t* comp_tab = tab_crea(nombre, &tab);
-    const bool fondo_valido = tipo_fondo <= static_cast<uint32_t>(Fondo::transparente);
+    const bool fondo_valido = tipo_fondo <= pnpanel_fondo_solapas::transparente;
     if (!fondo_valido)
         REPORT_UNHANDLED();
-    const Fondo fondo = fondo_valido ? static_cast<Fondo>(tipo_fondo) : Fondo::ninguno;
-    tab_setTipoSolapas(tab, fondo == Fondo::transparente ? vk_estilo_solapas::plano : vk_estilo_solapas::normal);
+    const uint32_t fondo = fondo_valido ? tipo_fondo : pnpanel_fondo_solapas::sin_fondo;
+    tab_setTipoSolapas(tab, fondo == pnpanel_fondo_solapas::transparente ? vk_estilo_solapas::plano
+                                                                         : vk_estilo_solapas::normal);
     for (const Pagina& p : paginas)
         pnpanel_anade_pagina_solapas(tab, p, fondo, fondo_valido);
     if (tab_out != nullptr)
@@ -144,7 +141,7 @@ void pnpanel_anade_solapa_u(const WCHAR* titulo, const WCHAR* ayuda, Panel_t* pa
         *o.indice = indice;
     Panel_t* pagina = pnpanel_encapsula_pegado(panel_getComp(panel));
     if (o.con_margen)
-        pnpanel_set_margen_exterior(pagina, margen_exterior);
+        pnpanel_set_margen_exterior(pagina, pnpanel_margen_exterior::simple);
     if (o.alineada && panel_esAlineable(panel) == CIERTO) {
         panel_alinearPegado(pagina, vk_alinea::izquierda);
         panel_alinearPegado(pagina, vk_alinea::arriba);

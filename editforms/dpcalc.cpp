@@ -37,12 +37,12 @@ VK_MODULO("dpcalc (VORMIKA.DLL)")
 
 using namespace vk::edit;
 
+namespace {
+
 VK_MESSAGE(msg_dpcalc_rango, "dpcalc.msg", 1, 59303,
            {.es = u"El valor de '%s' debe estar entre %.*f %s y %.*f %s.",
             .en = u"The value '%s' must be between %.*f %s and %.*f %s."})
 VK_MESSAGE(msg_dpcalc_titulo, "dpcalc.msg", 2, 59304, {.es = u"Calculadora", .en = u"Calculator"})
-
-namespace {
 
 /// Layers of a field's panel.
 constexpr uint32_t capa_boton = 0;

@@ -16,8 +16,12 @@ VK_MODULO(vk_modulo_edit)
 
 using namespace vk::edit;
 
+namespace {
+
 VK_MESSAGE(msg_pnpanel_no_puede_quedar_en_blanco, "pnpanel.msg", 412, 138730,
            {.es = u"'%s' no puede quedar en blanco.", .en = u"'%s' cannot be left blank."})
+
+} // namespace
 
 using vk::Wide;
 

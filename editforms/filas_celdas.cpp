@@ -184,6 +184,8 @@ void vk::edit::pnpanel_aplica_indentacion_izquierda(Panel_t* panel, uint32_t niv
 
 // Titles.
 
+namespace {
+
 Panel_t* pnpanel_anade_linea_a_titulo(Panel_t* panel, uint32_t aspecto)
 {
     Panel_t* linea = nullptr;
@@ -243,6 +245,8 @@ Panel_t* pnpanel_crea_panel_subtitulo(SubtituloEdit* subtitulo)
     pnpanel_refresca_subtitulo(subtitulo);
     return capas;
 }
+
+} // namespace
 
 void vk::edit::pnpanel_refresca_subtitulo(SubtituloEdit* subtitulo)
 {
@@ -318,6 +322,8 @@ const WCHAR* vk::edit::pnpanel_texto_unidades_edit(const EntidadEdDouble* d, con
     return widestr_nousar_hay_texto(t) == CIERTO ? t : nullptr;
 }
 
+namespace {
+
 Componente_t* pnpanel_crea_texto_unidades(const ValorFila& v, qzbool negrita)
 {
     if (v.comp_unidades != nullptr)
@@ -328,6 +334,8 @@ Componente_t* pnpanel_crea_texto_unidades(const ValorFila& v, qzbool negrita)
     return negrita == CIERTO ? sttext_creaNegritaConJustificacion_u(texto, vk_justifica::izquierda)
                              : sttext_crea_u(texto, vk_justifica::izquierda);
 }
+
+} // namespace
 
 Panel_t* vk::edit::pnpanel_pon_unidades_fila_edit(i_tabla_edits_t* tabla, uint32_t fila, const ValorFila& v,
                                                   qzbool negrita, ArrPuntero lista)
@@ -353,6 +361,8 @@ void vk::edit::pnpanel_alinea_panel_segun_modo(Panel_t* panel, uint32_t modo, ui
     }
 }
 
+namespace {
+
 Panel_t* pnpanel_crea_boton_adicional(i_datos_boton_edit_t* boton)
 {
     vk::pnpanel::pnpanel_actualiza_boton(boton->comp_boton, std::exchange(boton->icono_boton, nullptr),
@@ -361,6 +371,8 @@ Panel_t* pnpanel_crea_boton_adicional(i_datos_boton_edit_t* boton)
         vk::on_action<lanza_callback_boton_adicional>(boton->comp_boton, boton->callback_boton);
     return pnpanel_encapsula_celda_edit(boton->comp_boton, vk_alinea::izquierda);
 }
+
+} // namespace
 
 Panel_t* vk::edit::pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t modo, uint32_t alineacion_caja,
                                                         uint32_t alineacion, qzbool junto, i_datos_boton_edit_t* boton,
@@ -409,6 +421,8 @@ Panel_t* vk::edit::pnpanel_crea_panel_y_boton_adicional(Panel_t* panel, uint32_t
     return resultado != nullptr ? vk::pnpanel::pnpanel_comprueba_alineacion_caja(resultado, alineacion_caja) : nullptr;
 }
 
+namespace {
+
 void pnpanel_alinea_caja_valor(Panel_t* caja, uint32_t alineacion, qzbool pegado)
 {
     (pegado == CIERTO ? panel_alinearPegado : panel_alinear)(caja, vk_alinea::centro_vertical);
@@ -423,6 +437,8 @@ void pnpanel_alinea_caja_valor(Panel_t* caja, uint32_t alineacion, qzbool pegado
     default: REPORT_UNHANDLED();
     }
 }
+
+} // namespace
 
 ResultadoFila vk::edit::pnpanel_pon_valor_fila_edit(const ContextoFila& c, uint32_t fila, uint32_t columna_ini,
                                                     uint32_t columna_fin, const ValorFila& v, ArrPuntero lista)

@@ -32,10 +32,10 @@ VK_MODULO("pnbustxt (VORMIKA.DLL)")
 
 using namespace vk::edit;
 
+namespace {
+
 VK_MESSAGE(msg_pnbustxt_texto_a_buscar, "pnbustxt.msg", 1, 137738, {.es = u"Texto a buscar", .en = u"Search text"})
 VK_MESSAGE(msg_pnbustxt_aplicar, "pnbustxt.msg", 2, 29683, {.es = u"Aplicar", .en = u"Apply"})
-
-namespace {
 
 /// Beyond this many texts the list is filtered only when asked to.
 constexpr size_t max_textos_filtrado_al_escribir = 1000000;

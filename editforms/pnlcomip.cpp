@@ -25,10 +25,10 @@ VK_MODULO("pnlcomip (VORMIKA.DLL)")
 
 using namespace vk::edit;
 
+namespace {
+
 VK_MESSAGE(msg_pnlcomip_ip_incorrecta, "pnlcomip.msg", 1, 138192,
            {.es = u"Dirección IP incorrecta.", .en = u"Incorrect IP address."})
-
-namespace {
 
 constexpr size_t piezas_direccion = 4;
 constexpr uint32_t ancho_direccion = 15;

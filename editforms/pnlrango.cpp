@@ -25,7 +25,11 @@
 
 VK_MODULO("pnlrango (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnlrango_posicion, "pnlrango.msg", 1, 138664, {.es = u"%lu de %lu", .en = u"%lu of %lu"})
+
+} // namespace
 
 #pragma pack(push, 1)
 struct pnlrango_t

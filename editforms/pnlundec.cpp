@@ -17,6 +17,8 @@
 
 VK_MODULO("pnlundec (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnlundec_unidades_inglesas, "pnlundec.msg", 1, 53943,
            {.es = u"Unidades Inglesas", .en = u"US Customary Units"})
 VK_MESSAGE(msg_pnlundec_m_1, "pnlundec.msg", 2, 138685,
@@ -31,8 +33,6 @@ VK_MESSAGE(msg_pnlundec_cm_1, "pnlundec.msg", 6, 138689,
            {.es = u"Centímetros con un decimal", .en = u"Centimetres with one decimal place"})
 VK_MESSAGE(msg_pnlundec_mm_0, "pnlundec.msg", 7, 138690,
            {.es = u"Milímetros sin decimales", .en = u"Millimetres without decimal place"})
-
-namespace {
 
 constexpr const char* tipo_acotacion = "enum TipoAcotacion_t *";
 

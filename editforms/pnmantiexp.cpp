@@ -23,10 +23,10 @@
 
 VK_MODULO("pnmantiexp (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnmantiexp_coeficiente, "pnmantiexp.msg", 1, 86337, {.es = u"Coeficiente", .en = u"Coefficient"})
 VK_MESSAGE(msg_pnmantiexp_exponente, "pnmantiexp.msg", 2, 86338, {.es = u"Exponente", .en = u"Exponent"})
-
-namespace {
 
 struct i_datos_panel_t
 {

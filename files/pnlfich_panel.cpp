@@ -32,14 +32,14 @@
 
 VK_MODULO(vk_modulo_pnlfich)
 
+namespace {
+
 VK_MESSAGE(msg_pnlfich_ruta_anadida, "pnlfich.msg", 378, 287493,
            {.es = u"Se ha añadido la ruta '%s' a '%s'", .en = u"Path '%s' has been added to '%s'"})
 VK_MESSAGE(msg_pnlfich_ruta_existe, "pnlfich.msg", 408, 287494,
            {.es = u"Ya existe la ruta '%s' en '%s'", .en = u"Path '%s' already exists in '%s'"})
 VK_MESSAGE(msg_pnlfich_ruta_no_anadida, "pnlfich.msg", 438, 287495,
            {.es = u"No es posible añadir la ruta '%s' a '%s'", .en = u"It is not possible to add path '%s' to '%s'"})
-
-namespace {
 
 /// The link between the tree, the path edit and the file list.
 struct DatosSeleccion_t

@@ -17,8 +17,12 @@ VK_ICON(pnlfich_icono_recurso_acceso_rapido, datos_pnlfich_icono_recurso_acceso_
 VK_ICON(pnlfich_icono_recurso_desplegar, datos_pnlfich_icono_recurso_desplegar, pnlfich_desplegar)
 VK_ICON(pnlfich_icono_recurso_carpeta, datos_pnlfich_icono_recurso_carpeta, pnlfich_e)
 
+namespace vk::pnlfich {
+
 VK_MESSAGE(msg_pnlfich_mi_pc, "pnlfich.msg", 282, 138328, {.es = u"Mi PC", .en = u"My PC"})
 VK_MESSAGE(msg_pnlfich_acceso_rapido, "pnlfich.msg", 4, 287492, {.es = u"Acceso rápido", .en = u"Quick access"})
 VK_MESSAGE(msg_pnlfich_escritorio, "pnlfich.msg", 140, 138325, {.es = u"Escritorio", .en = u"Desktop"})
 VK_MESSAGE(msg_pnlfich_mis_documentos, "pnlfich.msg", 186, 138326, {.es = u"Mis documentos", .en = u"My documents"})
 VK_MESSAGE(msg_pnlfich_entorno_red, "pnlfich.msg", 42, 138323, {.es = u"Entorno de red", .en = u"Network neighborhood"})
+
+} // namespace vk::pnlfich

@@ -33,8 +33,12 @@ VK_ICON_DECLARE(pnlfich_icono_recurso_desplegar, datos_pnlfich_icono_recurso_des
 /// Resource "e", a folder; 16 px, 24 bits.
 VK_ICON_DECLARE(pnlfich_icono_recurso_carpeta, datos_pnlfich_icono_recurso_carpeta);
 
+namespace vk::pnlfich {
+
 registro_mensaje_t* msg_pnlfich_mi_pc(registro_mensaje_t* registro);
 registro_mensaje_t* msg_pnlfich_acceso_rapido(registro_mensaje_t* registro);
 registro_mensaje_t* msg_pnlfich_escritorio(registro_mensaje_t* registro);
 registro_mensaje_t* msg_pnlfich_mis_documentos(registro_mensaje_t* registro);
 registro_mensaje_t* msg_pnlfich_entorno_red(registro_mensaje_t* registro);
+
+} // namespace vk::pnlfich

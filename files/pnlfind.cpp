@@ -16,6 +16,8 @@
 
 VK_MODULO("pnlfind (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnlfind_titulo_reemplazar, "pnlfind.msg", 4, 138329, {.es = u"Reemplazar", .en = u"Replace"})
 VK_MESSAGE(msg_pnlfind_no_quedan, "pnlfind.msg", 52, 138330,
            {.es = u"No quedan cadenas por reemplazar.", .en = u"There are no strings to replace."})
@@ -31,8 +33,6 @@ VK_MESSAGE(msg_pnlfind_buscar_siguiente, "pnlfind.msg", 341, 138336, {.es = u"Bu
 VK_MESSAGE(msg_pnlfind_reemplazar, "pnlfind.msg", 389, 138337, {.es = u"Reemplazar", .en = u"Replace"})
 VK_MESSAGE(msg_pnlfind_reemplazar_todo, "pnlfind.msg", 437, 138338, {.es = u"Reemplazar todo", .en = u"Replace all"})
 VK_MESSAGE(msg_pnlfind_cancelar, "pnlfind.msg", 485, 138339, {.es = u"Cancelar", .en = u"Cancel"})
-
-namespace {
 
 constexpr uint32_t ancho_edits = 40;
 constexpr uint32_t filas_edits = 2;

@@ -26,6 +26,8 @@
 
 VK_MODULO(vk_modulo_pnseldir)
 
+using namespace vk::pnseldir;
+
 namespace {
 
 /// The one run of the dialog, alive on the launcher's stack while it runs.

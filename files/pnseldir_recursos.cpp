@@ -4,6 +4,8 @@
 
 VK_ICON(pnseldir_icono_recurso_crear_directorio, pnseldir_datos_icono_recurso_crear_directorio, pnseldir_0)
 
+namespace vk::pnseldir {
+
 VK_MESSAGE(msg_pnseldir_directorio_actual, "pnseldir.msg", 4, 138903,
            {.es = u"Directorio actual:", .en = u"Current directory:"})
 VK_MESSAGE(msg_pnseldir_seleccione_directorio, "pnseldir.msg", 52, 138904,
@@ -25,3 +27,5 @@ VK_MESSAGE(msg_pnseldir_no_existe_crear, "pnseldir.msg", 389, 138911,
            {.es = u"El directorio '%s' no existe. ¿Desea crearlo?",
             .en = u"Directory '%s' does not exist. Do you want to create it?"})
 VK_MESSAGE(msg_pnseldir_unidad, "pnseldir.msg", 438, 30577, {.es = u"Unidad", .en = u"Drive"})
+
+} // namespace vk::pnseldir

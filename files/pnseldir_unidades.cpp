@@ -18,6 +18,8 @@
 
 VK_MODULO(vk_modulo_pnseldir)
 
+using namespace vk::pnseldir;
+
 namespace {
 
 constexpr const char* tipo_callback = "struct CallbackDatoSTDatoST(void, Dialogo_t, CajaSeleccion_t) *";

@@ -2,6 +2,8 @@
 
 #include "support/message.h"
 
+namespace vk::pnselfic {
+
 VK_MESSAGE(msg_pnselfic_no_se_puede_escribir, "pnselfic.msg", 4, 138921,
            {.es = u"No se puede escribir en este fichero. Es posible que el fichero esté siendo usado por otra "
                   u"aplicación o bien que no tenga permiso de escritura sobre este directorio.",
@@ -25,3 +27,5 @@ VK_MESSAGE(msg_pnselfic_sobreescribir, "pnselfic.msg", 413, 138928,
             .en = u"%s This file already exists. Would you like to overwrite?"})
 VK_MESSAGE(msg_pnselfic_nombre_incorrecto, "pnselfic.msg", 463, 74780,
            {.es = u"El nombre del fichero es incorrecto", .en = u"The name of the file is incorrect"})
+
+} // namespace vk::pnselfic

@@ -3,6 +3,8 @@
 
 #include "platform/vk_types.h"
 
+namespace vk::pnselfic {
+
 registro_mensaje_t* msg_pnselfic_no_se_puede_escribir(registro_mensaje_t* registro);
 registro_mensaje_t* msg_pnselfic_nombre_no_valido(registro_mensaje_t* registro);
 registro_mensaje_t* msg_pnselfic_abrir(registro_mensaje_t* registro);
@@ -15,3 +17,5 @@ registro_mensaje_t* msg_pnselfic_guardar_como(registro_mensaje_t* registro);
 /// A format with one path.
 registro_mensaje_t* msg_pnselfic_sobreescribir(registro_mensaje_t* registro);
 registro_mensaje_t* msg_pnselfic_nombre_incorrecto(registro_mensaje_t* registro);
+
+} // namespace vk::pnselfic

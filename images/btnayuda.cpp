@@ -25,13 +25,13 @@
 
 VK_MODULO("btnayuda (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_btnayuda_tooltip, "btnayuda.msg", 4, 37773,
            {.es = u"Pulse para ver información detallada sobre este tema",
             .en = u"Click to view detailed information on this subject"})
 VK_MESSAGE(msg_btnayuda_ayuda, "btnayuda.msg", 45, 74889, {.es = u"Ayuda", .en = u"Help"})
 VK_MESSAGE(msg_btnayuda_informacion, "btnayuda.msg", 85, 58247, {.es = u"Información", .en = u"Information"})
-
-namespace {
 
 constexpr const char* tipo_texto = "char *";
 constexpr const char* tipo_texto_u = "WCHAR *";

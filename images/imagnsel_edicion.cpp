@@ -19,11 +19,11 @@ using namespace vk::pnselimg;
 
 VK_MODULO("imagnsel (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_imagnsel_ninguna, "imagnsel.msg", 4, 61023, {.es = u"Ninguna", .en = u"None"})
 VK_MESSAGE(msg_imagnsel_predefinida, "imagnsel.msg", 42, 106540, {.es = u"Predefinida", .en = u"Predefined"})
 VK_MESSAGE(msg_imagnsel_usuario, "imagnsel.msg", 80, 44727, {.es = u"De usuario", .en = u"User"})
-
-namespace {
 
 constexpr const char* tipo_capa_anterior = "unsigned long *";
 

@@ -21,7 +21,11 @@
 
 VK_MODULO("pnbtnrgb (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnbtnrgb_color, "pnbtnrgb.msg", 4, 183364, {.es = u"Color", .en = u"Colour"})
+
+} // namespace
 
 struct pnbtnrgb_control_t
 {

@@ -32,6 +32,8 @@
 
 VK_MODULO("pnlmapa (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnlmapa_ver_mapa, "pnlmapa.msg", 4, 138457, {.es = u"Ver el mapa", .en = u"View the map"})
 VK_MESSAGE(msg_pnlmapa_mapa, "pnlmapa.msg", 42, 13299, {.es = u"Mapa", .en = u"Map"})
 VK_MESSAGE(msg_pnlmapa_ayuda, "pnlmapa.msg", 80, 138459,
@@ -39,6 +41,8 @@ VK_MESSAGE(msg_pnlmapa_ayuda, "pnlmapa.msg", 80, 138459,
                   u"reducido. Puede hacer zoom sobre el mapa en lugar de hacerlo sobre la pantalla.",
             .en = u"Activate the window in which you can see the complete drawing at all times in a reduced "
                   u"size. You can zoom in on the map instead of zooming over the screen."})
+
+} // namespace
 
 VK_ICON_DECLARE(pnlmapa_icono_recurso_1, datos_pnlmapa_icono_recurso_1);
 VK_ICON(pnlmapa_icono_recurso_1, datos_pnlmapa_icono_recurso_1, pnlmapa_1)

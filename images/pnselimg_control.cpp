@@ -28,11 +28,15 @@ using namespace vk::pnselimg;
 
 VK_MODULO("pnselimg (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnselimg_seleccionar, "pnselimg.msg", 349, 138938,
            {.es = u"Seleccionar imagen de disco", .en = u"Select an image from disk"})
 VK_MESSAGE(msg_pnselimg_ampliar, "pnselimg.msg", 423, 138940, {.es = u"Ampliar la imagen", .en = u"Enlarge image"})
 VK_MESSAGE(msg_pnselimg_borrar, "pnselimg.msg", 459, 138941,
            {.es = u"Eliminar la imagen seleccionada", .en = u"Delete the selected image"})
+
+} // namespace
 
 VK_TYPE_TAG(pnselimg_t);
 VK_TYPE_TAG(EdicionImagen);

@@ -21,6 +21,8 @@ using namespace vk::pnselimg;
 
 VK_MODULO("pnselimg (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnselimg_fichero_corrupto, "pnselimg.msg", 4, 138929,
            {.es = u"El archivo de imagen está corrupto y no es válido.",
             .en = u"The image file is damaged and not valid."})
@@ -37,8 +39,6 @@ VK_MESSAGE(msg_pnselimg_no_es_imagen, "pnselimg.msg", 387, 138939,
            {.es = u"No es un archivo de imagen válido.", .en = u"Not a valid image file."})
 VK_MESSAGE(msg_pnselimg_png, "pnselimg.msg", 491, 0,
            {.es = u"Portable Network Graphics", .en = u"Portable Network Graphics"})
-
-namespace {
 
 struct TipoImagen
 {

@@ -11,13 +11,13 @@
 
 VK_MODULO("btaccnlst (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_btaccnlst_eliminar_todos, "btaccnlst.msg", 4, 224502,
            {.es = u"Eliminar todos los elementos de la lista", .en = u"Eliminate all the elements of the list"})
 VK_MESSAGE(msg_btaccnlst_pregunta, "btaccnlst.msg", 35, 224503,
            {.es = u"¿Desea eliminar todos los elementos de la lista?",
             .en = u"Do you wish to eliminate all the elements of the list?"})
-
-namespace {
 
 void receptor_eliminar_todos(Evento_t* evento, Lista_t* lista)
 {

@@ -16,11 +16,11 @@ VK_MODULO("comptrio (VORMIKA.DLL)")
 
 namespace vk::comptrio {
 
+namespace {
+
 VK_MESSAGE(msg_comptrio_datos_programa, "comptrio.msg", 124, 47083,
            {.es = u"Datos del programa", .en = u"Program data"})
 VK_MESSAGE(msg_comptrio_datos_usuario, "comptrio.msg", 148, 47084, {.es = u"Datos del usuario", .en = u"User data"})
-
-namespace {
 
 /// Everything the two exports may hand the builder; the plain export leaves
 /// the extra datum and the callbacks taking it null, the other the plain

@@ -19,9 +19,13 @@
 
 VK_MODULO("edarrp2d (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_edarrp2d_valores_crecientes, "edarrp2d.msg", 4, 65966,
            {.es = u"Los valores de %s deben ser estrictamente crecientes.",
             .en = u"The values of %s must be strictly increasing."})
+
+} // namespace
 
 /// The toolbar's datum: both axes as the point dialog shows them, and the
 /// number of points the table keeps.

@@ -13,6 +13,8 @@
 
 VK_MODULO("edmatriz (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_edmatriz_iguala_valores, "edmatriz.msg", 4, 66310, {.es = u"Igualar valores", .en = u"Match values"})
 VK_MESSAGE(msg_edmatriz_borra_valores, "edmatriz.msg", 42, 66311,
            {.es = u"Borrar valores incompatibles", .en = u"Delete incompatible values"})
@@ -21,6 +23,8 @@ VK_MESSAGE(msg_edmatriz_buscar_incompatible, "edmatriz.msg", 78, 66312,
 VK_MESSAGE(msg_edmatriz_buscar_valor_incompatible, "edmatriz.msg", 92, 66313,
            {.es = u"Buscar la siguiente combinación incompatible con valor asignado",
             .en = u"Search the next incompatible combination with an assigned value"})
+
+} // namespace
 
 namespace vk::edmatriz {
 

@@ -18,13 +18,13 @@
 
 VK_MODULO("lscolgen (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_lscolgen_no_es_numero, "lscolgen.msg", 60, 115691,
            {.es = u"La cadena introducida no es un número.", .en = u"The string entered is not a number."})
 VK_MESSAGE(msg_lscolgen_fuera_de_rango, "lscolgen.msg", 4, 165378,
            {.es = u"El valor introducido está fuera de rango:\n(%.1f, %.1f)",
             .en = u"The value entered is out of range:\n(%.1f, %.1f)"})
-
-namespace {
 
 namespace t = lscolgen_tipo;
 

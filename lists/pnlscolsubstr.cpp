@@ -17,10 +17,10 @@
 
 VK_MODULO("pnlscolsubstr (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnlscolsubstr_no_es_numero, "pnlscolsubstr.msg", 4, 360149,
            {.es = u"La cadena introducida no es un número.", .en = u"The string entered is not a number."})
-
-namespace {
 
 struct DatosColumna
 {

@@ -19,6 +19,8 @@ using namespace vk::pnlstbt;
 
 VK_MODULO("pnlstbt (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnlstbt_anadir, "pnlstbt.msg", 4, 138672,
            {.es = u"Añadir un elemento nuevo a la lista", .en = u"Add new element to the list"})
 VK_MESSAGE(msg_pnlstbt_vaciar, "pnlstbt.msg", 53, 233518,
@@ -34,8 +36,6 @@ VK_MESSAGE(msg_pnlstbt_subir, "pnlstbt.msg", 233, 138676,
            {.es = u"Subir en la lista el elemento seleccionado", .en = u"Move selected element up the list"})
 VK_MESSAGE(msg_pnlstbt_bajar, "pnlstbt.msg", 282, 138677,
            {.es = u"Bajar en la lista el elemento seleccionado", .en = u"Move selected element down the list"})
-
-namespace {
 
 /// The toolbar's frame, in pixels.
 constexpr uint16_t marco_toolbar = 1;

@@ -24,6 +24,8 @@ using namespace vk::pnlstbt;
 
 VK_MODULO("pnlstbt (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_pnlstbt_copiar_linea_actual, "pnlstbt.msg", 331, 138678,
            {.es = u"Copia al portapapeles el elemento seleccionado de la lista",
             .en = u"Copies the selected element from the list to the clipboard"})
@@ -41,6 +43,8 @@ VK_MESSAGE(msg_pnlstbt_lista_vacia, "pnlstbt.msg", 563, 138683,
            {.es = u"La lista está vacía", .en = u"The list is empty"})
 VK_MESSAGE(msg_pnlstbt_actualizar_a_continuacion, "pnlstbt.msg", 609, 138684,
            {.es = u"Actualizar con el contenido del portapapeles", .en = u"Update with the clipboard contents"})
+
+} // namespace
 
 VK_ICON(pnlstbt_icono_recurso_copiarppall, datos_pnlstbt_icono_recurso_copiarppall, copiarppall)
 VK_ICON(pnlstbt_icono_recurso_pegarppfin, datos_pnlstbt_icono_recurso_pegarppfin, pegarppfin)

@@ -22,13 +22,13 @@ using namespace vk::mncamgru;
 
 VK_MODULO("mncamgru (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_mncamgru_principio, "mncamgru.msg", 4, 123139, {.es = u"Primero", .en = u"First"})
 VK_MESSAGE(msg_mncamgru_anterior, "mncamgru.msg", 52, 123140, {.es = u"Anterior", .en = u"Previous"})
 VK_MESSAGE(msg_mncamgru_seleccion, "mncamgru.msg", 100, 123141, {.es = u"Selección", .en = u"Selection"})
 VK_MESSAGE(msg_mncamgru_siguiente, "mncamgru.msg", 148, 123142, {.es = u"Siguiente", .en = u"Next"})
 VK_MESSAGE(msg_mncamgru_final, "mncamgru.msg", 196, 123143, {.es = u"Último", .en = u"Last"})
-
-namespace {
 
 constexpr const char* tipo_opcion = "struct ArbolMenu_t *";
 constexpr const char* nombre_menu = "cambiaGrupo";

@@ -29,13 +29,13 @@ VK_ICON(mncamgru_icono_recurso_6, datos_mncamgru_icono_recurso_6, mncamgru_6)
 VK_ICON(mncamgru_icono_recurso_7, datos_mncamgru_icono_recurso_7, mncamgru_7)
 VK_ICON(mncamgru_icono_recurso_8, datos_mncamgru_icono_recurso_8, mncamgru_8)
 
+namespace {
+
 VK_MESSAGE(msg_mncamgru_explicacion_copiar, "mncamgru.msg", 244, 123144,
            {.es = u"Seleccione el grupo al que se van a copiar los elementos seleccionados y pulse el botón '%s' "
                   u"para realizar la copia.",
             .en = u"Select the group to which the selected elements are to be copied and press the '%s' button to "
                   u"carry out the copy."})
-
-namespace {
 
 constexpr const char* tipo_menu = "struct ArbolMenu_t *";
 constexpr const char* tipo_registro = "struct mncamgru_t *";

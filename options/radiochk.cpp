@@ -18,8 +18,12 @@ using namespace vk::radiochk;
 
 VK_MODULO("radiochk (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_radiochk_debe_seleccionar_al_menos_una_opcion, "radiochk.msg", 4, 142789,
            {.es = u"Debe seleccionar al menos una opción.", .en = u"You must select at least one option."})
+
+} // namespace
 
 VK_TYPE_TAG(radiochk_t);
 

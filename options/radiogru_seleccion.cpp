@@ -19,13 +19,13 @@ using namespace vk::radiogru;
 
 VK_MODULO("radiogru (VORMIKA.DLL)")
 
+namespace {
+
 VK_MESSAGE(msg_radiogru_seleccione_opcion, "radiogru.msg", 51, 363755,
            {.es = u"Debe seleccionar una opción.", .en = u"You must select an option."})
 VK_MESSAGE(msg_radiogru_opcion_no_utilizable, "radiogru.msg", 4, 142790,
            {.es = u"La opción seleccionada no se puede utilizar (%s)",
             .en = u"The selected option cannot be used (%s)"})
-
-namespace {
 
 /// A stored boolean as a value: 0 for FALSO, 1 for CIERTO.
 uint32_t valor_booleano(qzbool v)
