@@ -154,7 +154,9 @@ constexpr CasoMemoria casos_memoria[] = {
      "BM_AbreVistaConModeloPropio/100000", 64.0},
 };
 
-// Keeps the real time per iteration of every run.
+// Keeps the real time per iteration of every case: the median of its
+// repetitions, so that a moment of load elsewhere on the machine does not
+// decide a ratio, or the one run of a case run once.
 class Recogida : public benchmark::ConsoleReporter
 {
 public:
@@ -164,13 +166,16 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred)
                 continue;
-            tiempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
+                continue;
+            const std::string nombre = r.run_name.str();
+            tiempos[nombre] = r.GetAdjustedRealTime();
             // A case that times both sides itself names them in counters.
             for (const char* lado : {"libreria", "referencia"})
                 if (const auto t = r.counters.find(std::string(lado) + "_ms"); t != r.counters.end())
                     tiempos[r.run_name.function_name + ":" + lado] = t->second.value;
             if (const auto b = r.counters.find("bytes_por_fila"); b != r.counters.end())
-                bytes_por_fila[r.benchmark_name()] = b->second.value;
+                bytes_por_fila[nombre] = b->second.value;
         }
     }
     std::map<std::string, double> tiempos, bytes_por_fila;
@@ -192,7 +197,14 @@ int decimales(double ratio)
 int main(int argc, char** argv)
 {
     vk_host_arranca(&argc, argv, true);
-    benchmark::Initialize(&argc, argv);
+    // Every case is repeated and its median kept, unless the command line
+    // says otherwise (its flags come after these and win).
+    static char repeticiones[] = "--benchmark_repetitions=5";
+    static char solo_agregados[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> argumentos{argv, argv + argc};
+    argumentos.insert(argumentos.begin() + (argc > 0 ? 1 : 0), {repeticiones, solo_agregados});
+    int num_argumentos = static_cast<int>(argumentos.size());
+    benchmark::Initialize(&num_argumentos, argumentos.data());
     Recogida recogida;
     benchmark::RunSpecifiedBenchmarks(&recogida);
     benchmark::Shutdown();
