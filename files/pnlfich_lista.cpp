@@ -31,11 +31,11 @@
 
 VK_MODULO(vk_modulo_pnlfich)
 
+namespace {
+
 VK_MESSAGE(msg_pnlfich_descripcion, "pnlfich.msg", 330, 74725, {.es = u"Descripción", .en = u"Description"})
 VK_MESSAGE(msg_pnlfich_version, "pnlfich.msg", 232, 138327, {.es = u"Versión", .en = u"Version"})
 VK_MESSAGE(msg_pnlfich_fecha, "pnlfich.msg", 90, 74777, {.es = u"Fecha", .en = u"Date"})
-
-namespace {
 
 using namespace vk::pnlfich;
 

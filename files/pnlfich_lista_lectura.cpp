@@ -25,11 +25,11 @@
 
 VK_MODULO(vk_modulo_pnlfich)
 
+namespace {
+
 VK_MESSAGE(msg_pnlfich_error_lectura, "pnlfich.msg", 468, 399574,
            {.es = u"Se ha producido un error durante la lectura del archivo.",
             .en = u"An error occurred while reading the file."})
-
-namespace {
 
 using namespace vk::pnlfich;
 
