@@ -248,12 +248,22 @@ TEST_F(ProjectFiles, QuestionsInARowShareOneOpenUntilAnotherCallEndsIt)
         graba("p.obr", "1", "2", 0, 1);
     }
     // Once the sharing's time is over, the file on disk answers.
-    vk_host::vida_fichero_consultado(0);
-    ASSERT_EQ(qzdir_se_puede_leer_UNICODE(p.c_str()), CIERTO);
-    sustituye();
-    EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), 2 * largo);
-    EXPECT_EQ(descriptores(), antes);
-    vk_host::vida_fichero_consultado(50);
+    {
+        // The usual time comes back however this block is left, so that a
+        // failed check here does not change the tests that follow.
+        struct VidaHabitual
+        {
+            VidaHabitual(const VidaHabitual&) = delete;
+            VidaHabitual& operator=(const VidaHabitual&) = delete;
+            VidaHabitual() = default;
+            ~VidaHabitual() { vk_host::vida_fichero_consultado(50); }
+        } const restaura;
+        vk_host::vida_fichero_consultado(0);
+        ASSERT_EQ(qzdir_se_puede_leer_UNICODE(p.c_str()), CIERTO);
+        sustituye();
+        EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), 2 * largo);
+        EXPECT_EQ(descriptores(), antes);
+    }
 
     // An empty file and one that is no project file keep nothing open.
     std::ofstream(ruta("vacio.obr")).flush();
