@@ -333,6 +333,7 @@ TEST_F(FileList, AFileMarkedBeforeAReadFaultKeepsItsReasonAndTheSecondMarkingIsR
     vktest::run_dialog(panel({}, w(obras_)), [&](vktest::User& u) {
         expect_internal_error("pnlfich_datos_obra->es_obra_seleccionable == CIERTO");
         ASSERT_EQ(pnlFich_num_archivos_lista(control_), 1u);
+        EXPECT_EQ(std::u16string(pnlfich_get_descripcion_indice_archivo_lista(control_, 0)), u"");
         WCHAR* motivo = nullptr;
         EXPECT_EQ(pnlfich_get_es_obra_seleccionable_indice_archivo_lista(control_, 0, &motivo), FALSO);
         EXPECT_EQ(vktest::utf8(motivo), "own reason");

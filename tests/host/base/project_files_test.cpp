@@ -196,6 +196,17 @@ size_t descriptores()
 // or with time, after which the file on disk answers. No descriptor stays.
 TEST_F(ProjectFiles, QuestionsInARowShareOneOpenUntilAnotherCallEndsIt)
 {
+    // A sharing time no moment of load can outlast, so that only the calls
+    // end a sharing here; the usual time comes back however the test is
+    // left, so that a failed check does not change the tests that follow.
+    constexpr uint32_t vida_larga = 600000;
+    struct VidaHabitual
+    {
+        VidaHabitual(const VidaHabitual&) = delete;
+        VidaHabitual& operator=(const VidaHabitual&) = delete;
+        VidaHabitual() { vk_host::vida_fichero_consultado(vida_larga); }
+        ~VidaHabitual() { vk_host::vida_fichero_consultado(50); }
+    } const restaura;
     graba("p.obr", "1", "2", 0, 1);
     graba("otro.obr", "1", "2", 0, 2);
     const std::u16string p = w(ruta("p.obr"));
@@ -248,22 +259,12 @@ TEST_F(ProjectFiles, QuestionsInARowShareOneOpenUntilAnotherCallEndsIt)
         graba("p.obr", "1", "2", 0, 1);
     }
     // Once the sharing's time is over, the file on disk answers.
-    {
-        // The usual time comes back however this block is left, so that a
-        // failed check here does not change the tests that follow.
-        struct VidaHabitual
-        {
-            VidaHabitual(const VidaHabitual&) = delete;
-            VidaHabitual& operator=(const VidaHabitual&) = delete;
-            VidaHabitual() = default;
-            ~VidaHabitual() { vk_host::vida_fichero_consultado(50); }
-        } const restaura;
-        vk_host::vida_fichero_consultado(0);
-        ASSERT_EQ(qzdir_se_puede_leer_UNICODE(p.c_str()), CIERTO);
-        sustituye();
-        EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), 2 * largo);
-        EXPECT_EQ(descriptores(), antes);
-    }
+    vk_host::vida_fichero_consultado(0);
+    ASSERT_EQ(qzdir_se_puede_leer_UNICODE(p.c_str()), CIERTO);
+    sustituye();
+    EXPECT_EQ(qzdir_longitud64_fichero_u(p.c_str()), 2 * largo);
+    EXPECT_EQ(descriptores(), antes);
+    vk_host::vida_fichero_consultado(vida_larga);
 
     // An empty file and one that is no project file keep nothing open.
     std::ofstream(ruta("vacio.obr")).flush();
